@@ -8,6 +8,7 @@
 // ones, never crash.
 
 #include "Core/Source/GameObjects/Achievements/Collectible.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/Conditions/Scene/DiaryTutorialConditions.h"
 #include "Core/Source/GameObjects/Conditions/Scene/ItemConditions.h"
@@ -195,6 +196,10 @@ TEST(ItemConditions, TheLocationConditionsFollowTheItemFromTheMapToTheHandAndUse
     // An unset item makes a location test give up: not fulfilled, reversed.
     EXPECT_EQ(game.Answers({"UnsetCItemOnMapCondition", "UnsetCItemInInvCondition", "UnsetCItemUsedUpCondition"}),
               "000");
+    key->SetObjectState(zk::EItemObjectState::OnMap);
+    key.reset();
+    game.Delete("Key");
+    EXPECT_EQ(game.Answers(asked), "0000") << "a deleted item";
 }
 
 TEST(ItemConditions, TheItemPickedConditionReportsItsStatusAndLogsAMissingItemAtEveryEvaluation) {
@@ -238,6 +243,69 @@ TEST(ItemConditions, TheItemPickedConditionReportsItsStatusAndLogsAMissingItemAt
                   game.In<zk::CCondition>("UnsetReversed")->GetPath() + ": CItemPickedCondition has no target!",
                   path + ": CItemPickedCondition has no target!",
               }));
+}
+
+// The hint system's question "would this use progress the game?": the use
+// fired in simulation mode, where no action does its work. A guarded use
+// counts as progress through its item-picked condition; a bad-item
+// condition makes it none, for either item system.
+TEST(ItemConditions, ThePickedConditionsSteerASimulatedUse) {
+    ScGame game([](ScLevel& level) {
+        zk::HierarchyObjectPtr key = level.Add("CItem", "Key");
+        zk::HierarchyObjectPtr lamp = level.Add("CItemV2Def", "Lamp");
+        struct SUse {
+            const char* name;
+            const char* condition;
+            const char* field;
+            zk::HierarchyObjectPtr target;
+            const char* badField;  // nullptr: a good condition
+        };
+        for (const SUse& use :
+             std::vector<SUse>{{"UseKey", "CItemPickedCondition", "Item", key, nullptr},
+                               {"BadKey", "CItemPickedCondition", "Item", key, "Is bad Item condition"},
+                               {"UseLamp", "CIsItemPickedV2Condition", "Item Definition", lamp, nullptr},
+                               {"BadLamp", "CIsItemPickedV2Condition", "Item Definition", lamp, "Not GPA"}}) {
+            zk::HierarchyObjectPtr action = level.Add("CLogDebugInfoAction", use.name, {{"Log text", use.name}});
+            ScFields fields = {{use.field, ScGuid(use.target)}};
+            if (use.badField) fields[use.badField] = "1";
+            level.Add(use.condition, std::string("Conditions_") + use.name, fields, action);
+        }
+    });
+    ASSERT_TRUE(game.Entered());
+    auto inventory = game.In<zk::CInventory>("Inventory");
+    auto key = game.In<zk::CItem>("Key");
+    inventory->AddItem(key);
+    inventory->GrabItemToHand(key);
+    std::shared_ptr<zk::CItemV2Instance> lamp = game.In<zk::CItemV2Def>("Lamp")->CreateInstance();
+    ASSERT_TRUE(lamp);
+    lamp->Select();
+    struct SCase {
+        const char* action;
+        bool progress;
+    };
+    zk::TestSupport::LogCapture log;
+    for (const SCase& entry :
+         std::vector<SCase>{{"UseKey", true}, {"BadKey", false}, {"UseLamp", true}, {"BadLamp", false}}) {
+        SCOPED_TRACE(entry.action);
+        auto action = game.In<zk::CActionLogic>(entry.action);
+        EXPECT_EQ(action->IsGameProgressionActionLow(), entry.progress);
+        zk::CActionLogic::SetFakeFireMode(true);
+        zk::CActionLogic::ResetFakeFireState();
+        EXPECT_TRUE(action->FireAction()) << "the item is held: the simulated use goes through";
+        EXPECT_EQ(zk::CActionLogic::WasGameProgressionActionFired(), entry.progress);
+        zk::CActionLogic::SetFakeFireMode(false);
+        zk::CActionLogic::ResetFakeFireState();
+    }
+    // Nothing held: the uses' conditions fail, nothing is simulated.
+    inventory->DropSelectedWithoutReturn();
+    lamp->Deselect();
+    zk::CActionLogic::SetFakeFireMode(true);
+    for (const char* action : {"UseKey", "UseLamp"}) EXPECT_FALSE(game.In<zk::CActionLogic>(action)->FireAction());
+    EXPECT_FALSE(zk::CActionLogic::WasGameProgressionActionFired());
+    zk::CActionLogic::SetFakeFireMode(false);
+    zk::CActionLogic::ResetFakeFireState();
+    EXPECT_TRUE(log.Messages('m').empty()) << "a simulated use writes nothing";
+    zk::DestroyItemV2Instance(lamp);
 }
 
 TEST(ItemConditions, TheItemInBoxConditionAcceptsAPrefixEitherWayOrTheNamedItem) {
