@@ -6,6 +6,17 @@
 // global flag changed by the set-flag action with "Save after change" for
 // ten player profiles against fwrite of the same files' bytes, the figure
 // that tells designers whether saving on every click is affordable.
+//
+// Release build, this machine (shared with other builds), medians of three in
+// one run: the ten-condition list 610 ns in "all" mode and 751 ns in "any"
+// mode (60 to 75 ns a member: collecting the list's members by name, the
+// class test, the virtual IsFulfilled and the reference's resolution)
+// against 7.3 ns for ten direct virtual calls; the compare-flag condition
+// 73 ns against 15.5 ns for the map look-up and from_chars; a flag change
+// saved for ten profiles 16.5 ms of wall time (6.5 ms of CPU) against
+// 3.3 ms (1.4 ms of CPU) for writing the same 21 files (31 KB) with fwrite:
+// the atomic save costs about five plain writes, too much to save on every
+// click of a busy scene, fine for a flag set once in a while.
 
 #include "Core/Source/GameObjects/Actions/GlobalPropertyAction.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
