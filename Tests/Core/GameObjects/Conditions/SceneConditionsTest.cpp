@@ -35,6 +35,8 @@
 #include "Core/Source/ProjectObjects/ProjectConfigObjects.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Support/Game/MapGame.h"
@@ -165,6 +167,63 @@ private:
     MapGame m_Game;
     bool m_Entered = false;
 };
+
+// ---- Registration ----
+
+struct SScRegistered {
+    const char* className;
+    std::vector<std::pair<std::string, std::string>> fields;  // name, editor description, in editor order
+};
+
+TEST(SceneConditionRegistration, EveryClassRegistersItsFieldsInEditorOrderWithTheirTexts) {
+    const std::string item = "An Item object to be checked by this condition.";
+    const std::string hoItem = "Select a target to be checked by this condition.";
+    const std::string zoom = "A ZoomContent object to be checked by this condition.";
+    const std::vector<SScRegistered> classes = {
+        {"CItemOnMapCondition", {{"Item", item}}},
+        {"CItemInInvCondition", {{"Item", item}}},
+        {"CItemUsedUpCondition", {{"Item", item}}},
+        {"CItemIsCompletedCondition", {{"Target", ""}}},
+        {"CItemPickedCondition",
+         {{"Item", item},
+          {"Is bad Item condition",
+           "When selected, the action to which this condition is attached will not be treated as a GPA."}}},
+        {"CItemInBoxCondition", {{"ItemBox", ""}, {"Item", ""}}},
+        {"CIsItemPickedV2Condition", {{"Item Definition", ""}, {"Not GPA", ""}}},
+        {"CHOPassedCondition", {{"Ho instance", "Select a HOInstance object to be checked by this condition."}}},
+        {"CIsHoItemCollectedCondition", {{"Target", hoItem}}},
+        {"CIsHoItemOnTheListCondition", {{"Target", hoItem}}},
+        {"CMinigamePassedCondition", {{"Minigame", "A Minigame object to be checked by this condition."}}},
+        {"CZoomCurrentlyOpenCondition", {{"Zoom", zoom}}},
+        {"CZoomFinishedCondition", {{"Zoom", zoom}}},
+        {"CZoomShownCondition", {{"Zoom", zoom}}},
+        {"CIsLocationVisitedCondition", {{"Location", "A Project_Location target to be checked by this condition."}}},
+        {"CCutscenePlayedCondition",
+         {{"Cutscene", "Select a CutsceneInvoker object to be checked by this condition."}}},
+        {"CIsDiaryOpenCondition", {{"Diary", ""}}},
+        {"CIsDiaryTabOpenCondition", {{"Diary Tab", ""}}},
+        {"CObjectiveStateCondition",
+         {{"Target", "A DiaryObjective object to be checked by this condition."},
+          {"Objective state", "Objective state"}}},
+        {"CIsTutorialActiveCondition", {{"Tutorial", ""}}},
+        {"CIsTutorialFinishedCondition", {{"Tutorial", ""}}},
+        {"CIsTutorialGroupSkippedCondition", {{"Tutorial Group", ""}}},
+        {"CIsCollectibleCollectedCondition", {{"Target Collectible", ""}}},
+    };
+    for (const SScRegistered& entry : classes) {
+        SCOPED_TRACE(entry.className);
+        zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(entry.className, false);
+        ASSERT_TRUE(type);
+        std::vector<std::pair<std::string, std::string>> own;
+        // The class's own fields come after the base's "Reverse".
+        bool afterBase = false;
+        for (const zk::FieldPtr& field : type->GetFields()) {
+            if (afterBase) own.emplace_back(field->GetName(), field->GetDescription());
+            afterBase = afterBase || field->GetName() == "Reverse";
+        }
+        EXPECT_EQ(own, entry.fields);
+    }
+}
 
 // ---- Item and inventory conditions ----
 
