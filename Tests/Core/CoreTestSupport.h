@@ -150,7 +150,10 @@ inline constexpr int kCoreClassCount = 146
                                        // spring joint.
                                        + 4
                                        // The zooming rectangle and the two zoom actions.
-                                       + 3;
+                                       + 3
+                                       // The item, scene-progress, diary, tutorial and collectible conditions, the
+                                       // diary tab, the diary objective and the collectible.
+                                       + 26;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

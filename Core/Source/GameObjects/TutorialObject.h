@@ -23,6 +23,8 @@ public:
     // The tutorial activated last still lives.
     static bool IsAnyTutorialActive();
 
+    // A tutorial is active while it is shown.
+    bool IsActive() { return IsVisible(); }
     // "Tutorial finished": set when the tutorial was closed as finished.
     bool IsFinished() { return m_TutorialFinished; }
     // Clears "Compulsory": the tutorial is no longer shown when the player

@@ -6,10 +6,13 @@
 
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
+#include "Core/Source/GameObjects/Conditions/IsInMainMenuCondition.h"
+#include "Core/Source/GameObjects/Conditions/IsOpenedFromMainMenuCondition.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Widgets/Checkbox.h"
 #include "Core/Source/Widgets/Slider.h"
@@ -17,6 +20,7 @@
 #include "Tests/Core/FileSystem/FileSystemTestSupport.h"
 #include "Tests/Core/Profile/ProfileTestSupport.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <functional>
@@ -328,6 +332,57 @@ TEST_F(GameState, OldContentTypesMigrateOnce) {
     ASSERT_TRUE(progress);
     EXPECT_EQ(text(*progress, "Content Name"), Guid(contents["Content_Extras"]));
     loaded->Finalize();
+}
+
+// Level1 and Level2 are plain scenes; Level2 is a location marked "Is Main
+// Menu", which still counts as a location.
+projecttest::MapGame::Layout MainMenuLevels() {
+    return [](projecttest::MapGameLayout& layout) {
+        layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
+        layout.Location("Level2", "level2.morlmap")->m_IsMainMenu = true;
+        for (const char* name : {"level1", "level2"}) {
+            projecttest::FileBuilder level;
+            level.Add<CNonWideScene2D>(std::string(name) + "Scene");
+            level.Save(layout.folder, std::string(name) + ".morlmap");
+        }
+    };
+}
+
+TEST(MainMenuConditions, FollowTheRealMapSwitchesOfTheProject) {
+    projecttest::MapGame game(MainMenuLevels());
+    // The two conditions, plain and reversed, made in the map the player is
+    // in (the content's maps go when the player returns to the menu).
+    auto answers = [&game] {
+        std::shared_ptr<CHierarchy> map = game.Current();
+        std::string text;
+        for (const auto& [type, reversed] : std::vector<std::pair<ClassTypeInfoPtr, bool>>{
+                 {CIsInMainMenuCondition::GetStaticTypeInfo(), false},
+                 {CIsOpenedFromMainMenuCondition::GetStaticTypeInfo(), false},
+                 {CIsInMainMenuCondition::GetStaticTypeInfo(), true},
+                 {CIsOpenedFromMainMenuCondition::GetStaticTypeInfo(), true}}) {
+            auto* condition = static_cast<CCondition*>(
+                CHierarchyObject::From(map->CreateObject(type, "Asked" + std::to_string(text.size()), map->GetRoot())));
+            if (!condition) return std::string("no condition");
+            if (reversed) condition->SetBoolFields(condition->GetBoolFields() | CCondition::kReverseBit);
+            text += condition->IsFulfilled() ? '1' : '0';
+            map->DestroyObject(condition->GetObjectSelf());
+        }
+        return text;
+    };
+    struct SStep {
+        const char* node;
+        const char* answers;  // in menu, opened from menu, both reversed
+    };
+    // Reversed, both answer true in the main menu and "Reverse" elsewhere:
+    // never fulfilled.
+    const std::vector<SStep> steps = {
+        {"MainMenu", "1100"}, {"Level1", "0000"}, {"Level2", "0100"}, {"MainMenu", "1100"}, {"Level1", "0000"},
+    };
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.node);
+        ASSERT_TRUE(game.Enter(step.node));
+        EXPECT_EQ(answers(), step.answers);
+    }
 }
 
 }  // namespace

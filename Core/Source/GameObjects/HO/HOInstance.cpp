@@ -12,9 +12,13 @@ ZK_RTTI_IMPLEMENT(CHOInstance, CPanel, 0)
 bool CHOInstance::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CHOInstance> fields(type);
     fields.Field("Ho Minigame", &CHOInstance::m_HoMinigame, 1);
+    fields.Field("FoundItems", &CHOInstance::m_FoundItems, 1);
+    fields.Field("RealHoItemsToFound", &CHOInstance::m_RealHoItemsToFound, 1);
     DeclareFunction(type, "StartHoGame", &CHOInstance::StartHoGame);
     return true;
 }
+
+bool CHOInstance::IsCompleted(bool /*countTaken*/) const { return m_FoundItems >= m_RealHoItemsToFound; }
 
 void CHOInstance::StartHoGame() {
     if (m_Running) return;

@@ -9,6 +9,7 @@
 
 #include "Include/Reference/ReferencePtr.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace zk {
@@ -26,6 +27,12 @@ public:
     virtual bool IsActive() const { return m_Running; }
     void StopHoGame() { m_Running = false; }
 
+    // "FoundItems" reached "RealHoItemsToFound"; with countTaken the items
+    // taken away from the scene would count too, which the least form keeps
+    // no record of, so it answers the same.
+    bool IsCompleted(bool countTaken) const;
+    int32_t GetFoundItems() const { return m_FoundItems; }
+
     std::shared_ptr<CHoMinigameBase> GetHoMinigameBase() const;
     bool HasHoMinigame() const;
     bool IsHoMinigameShown() const;
@@ -33,6 +40,8 @@ public:
     bool PauseHoMinigame();
 
     reference_ptr<CHoMinigameBase> m_HoMinigame;  // "Ho Minigame"
+    int32_t m_FoundItems = 0;                     // "FoundItems"
+    int32_t m_RealHoItemsToFound = 0;             // "RealHoItemsToFound"
 
 private:
     bool m_Running = false;

@@ -8,6 +8,8 @@
 
 #include "Core/Source/GameObjects/LogicObject.h"
 
+#include <cstdint>
+
 namespace zk {
 
 class CZoomContent : public CLogicObject {
@@ -22,6 +24,16 @@ public:
 
     bool IsForcedVisible() const { return m_ForcedVisible; }
     void SetForcedVisible(bool forced) { m_ForcedVisible = forced; }
+
+    // Flag word bit "Shown": set the first time the zoom is shown, kept.
+    static constexpr uint32_t kShownBit = 0x100000;
+    bool IsShown() const { return (m_BoolFields & kShownBit) != 0; }
+    void MarkShown() { m_BoolFields |= kShownBit; }
+    // "Expired Counter" reached 0.
+    bool IsExpired() const { return m_ExpiredCounter == 0; }
+    int32_t GetExpiredCounter() const { return m_ExpiredCounter; }
+
+    int32_t m_ExpiredCounter = -1;  // "Expired Counter"
 
 private:
     bool m_ForcedVisible = false;

@@ -7,7 +7,13 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CBaseMinigame, CGameObject, 0)
+ZK_RTTI_IMPLEMENT(CBaseMinigame, CGameObject, 0)
+
+bool CBaseMinigame::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CBaseMinigame> fields(type);
+    fields.Field("Finished", &CBaseMinigame::m_Finished, 1);
+    return true;
+}
 
 std::shared_ptr<CSimpleFader> CBaseMinigame::FadeObject(std::shared_ptr<CHierarchyObject2D> target, bool fadeIn,
                                                         float duration, float delay) {

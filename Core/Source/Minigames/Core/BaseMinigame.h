@@ -44,6 +44,12 @@ public:
 
     CAnimatorList& GetAnimators() { return m_Animators; }
 
+    // "Finished": the player solved the game (saved with it).
+    bool IsFinished() const { return m_Finished; }
+    void SetFinished(bool finished) { m_Finished = finished; }
+
+    bool m_Finished = false;  // "Finished"
+
 private:
     CAnimatorList m_Animators;
 };

@@ -1,0 +1,22 @@
+// CDiaryObjective: its fields.
+
+#include "Core/Source/GameObjects/Diary/DiaryObjective.h"
+
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CDiaryObjective, CHierarchyObject, 0)
+
+bool CDiaryObjective::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CDiaryObjective> fields(type);
+    fields.Field("Title", &CDiaryObjective::m_Title);
+    fields.Field("Description", &CDiaryObjective::m_Description);
+    fields.Field("Use in live tile", &CDiaryObjective::m_UseInLiveTile);
+    fields.Field("Associated live tile graphic", &CDiaryObjective::m_AssociatedLiveTileGraphic);
+    // Game state: saved with the objective.
+    fields.Field("Stan zadania", &CDiaryObjective::m_ObjectiveState, 1);
+    return true;
+}
+
+}  // namespace zk
