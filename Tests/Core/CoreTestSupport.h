@@ -143,7 +143,10 @@ inline constexpr int kCoreClassCount = 146
                                        // The global-property conditions and actions (bases, has, compare, set, clear).
                                        + 6
                                        // The game-state conditions.
-                                       + 23;
+                                       + 23
+                                       // The passive element, the object highlight settings, the key and
+                                       // back-button triggers, the image button and the no-input button.
+                                       + 6;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

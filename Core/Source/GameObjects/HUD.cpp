@@ -1,5 +1,7 @@
 #include "Core/Source/GameObjects/HUD.h"
 
+#include "Core/Source/GameObjects/Actions/CustomAction.h"
+
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -15,6 +17,7 @@ ZK_RTTI_IMPLEMENT(CHUD, CWidget, 0)
 bool CHUD::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CHUD> fields(type);
     fields.Field("Inventory Enabled", &CHUD::m_InventoryEnabled, kFieldFlag1);
+    fields.Field("Bad Use Item Action", &CHUD::m_BadUseItemAction);
     return true;
 }
 

@@ -7,11 +7,14 @@
 
 #include "Core/Source/Widgets/CursorContextDisplay.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
 #include <string>
 
 namespace zk {
+
+class CCustomAction;
 
 class CHUD : public CWidget, public ICursorContextDisplay {
     ZK_RTTI_CLASS(CHUD)
@@ -39,6 +42,10 @@ public:
     const std::string& GetCursorContextText() const { return m_CursorContextText; }
     const color& GetCursorContextColor() const { return m_CursorContextColor; }
     const std::string& GetCursorContextBackground() const { return m_CursorContextBackground; }
+
+    // "Bad Use Item Action": triggered when an item is used where it does
+    // nothing (the wrong-use feedback of active elements).
+    reference_ptr<CCustomAction> m_BadUseItemAction;
 
 private:
     std::string m_CursorContextText;
