@@ -107,8 +107,12 @@ bool CActiveElement::SetState(const std::string& name, bool resize) {
     if (!texture) return false;
     texture->SetString(picture);
     if (resize && (size.x != 0.0f || size.y != 0.0f)) {
+        // A state's size is not the default size: the resize must not
+        // overwrite "Def Tex Width" and "Def Tex Height" as an edit would.
+        m_ApplyingState = true;
         SetWidth(size.x);
         SetHeight(size.y);
+        m_ApplyingState = false;
     }
     return true;
 }
@@ -132,7 +136,9 @@ bool CActiveElement::MeasureImage(const std::string& path, float& width, float& 
     texture->SetString(path);
     const std::shared_ptr<IGfxImage2D>& image = GetImage();
     bool measured = false;
-    if (image && image->HasContent()) {
+    // The editor measures before the map has loaded its resources.
+    if (image && !image->IsLoaded()) image->LoadResources();
+    if (image && image->IsLoaded() && image->HasContent() && image->GetImageWidth() > 0.0f) {
         width = image->GetImageWidth();
         height = image->GetImageHeight();
         measured = true;
@@ -276,10 +282,8 @@ void CActiveElement::OnPropertyChange(const std::shared_ptr<CClassField>& field)
     if (name == "Texture Name" && field->GetGroup().empty()) {
         if (InToolHierarchy(*this)) m_DefaultTexture = GetTextureName();
     } else if (name == "Width" || name == "Height") {
-        if (name == "Width")
-            m_DefaultWidth = GetWidth();
-        else
-            m_DefaultHeight = GetHeight();
+        if (!m_ApplyingState && name == "Width") m_DefaultWidth = GetWidth();
+        if (!m_ApplyingState && name == "Height") m_DefaultHeight = GetHeight();
         if (m_HighlightImage) m_HighlightImage->SetSize(GetWidth(), GetHeight());
     }
 }

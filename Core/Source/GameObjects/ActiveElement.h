@@ -123,7 +123,8 @@ private:
     vec2 ToSwipeSpace(const vec2& position);
 
     bool m_IsMouseOver = false;
-    bool m_CursorLayerSet = false;  // the enter placed the cursor on layer 5
+    bool m_CursorLayerSet = false;
+    bool m_ApplyingState = false;  // SetState is resizing the element  // the enter placed the cursor on layer 5
     std::shared_ptr<IGfxImage2D> m_HighlightImage;
     float m_HighlightLevel = 0.0f;
     int32_t m_HighlightFade = kHighlightIdle;

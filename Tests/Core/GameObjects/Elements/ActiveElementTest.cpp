@@ -8,6 +8,9 @@
 
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/ActiveElementState.h"
+#include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/PassiveElement.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Property.h"
@@ -115,8 +118,13 @@ TEST(ActiveElementStates, DefaultSizesOfZero) {
     ASSERT_TRUE(map.door);
     map.door->m_DefaultWidth = 0;
     map.door->m_DefaultHeight = 0;
+    ASSERT_TRUE(map.door->FindProperty("Width", "")->SetFloat(70.0f));
+    ASSERT_TRUE(map.door->FindProperty("Height", "")->SetFloat(30.0f));
+    map.door->m_DefaultWidth = 0;
+    map.door->m_DefaultHeight = 0;
     ASSERT_TRUE(map.door->SetState("Default", true));
-    EXPECT_EQ(map.door->GetWidth(), 64.0f) << "both 0: the size is left alone";
+    EXPECT_EQ(map.door->GetWidth(), 70.0f) << "both 0: the size is left alone";
+    EXPECT_EQ(map.door->GetHeight(), 30.0f);
     map.door->m_DefaultHeight = 40;
     ASSERT_TRUE(map.door->SetState("Default", true));
     EXPECT_EQ(map.door->GetWidth(), 0.0f) << "one of them 0: both are applied";
@@ -130,13 +138,16 @@ TEST(ActiveElementStates, ReflectedCallsAndTheSavedState) {
     ASSERT_TRUE(map.door->SetState("Open", true));
     // Saved with the element; loading does not switch again.
     map.world.log.Clear();
-    auto reloaded = map.world.SaveAndLoad("door2.morlmap");
-    ASSERT_TRUE(reloaded);
-    auto door = map.world.FindAs<CActiveElement>("Door");
+    const std::string path = map.world.Game() + "/door2.morlmap";
+    ASSERT_TRUE(map.world.Loaded()->Save(path, ""));
+    std::shared_ptr<zk::CHierarchy> reloaded = zk::CMorl::Morl()->CreateHierarchy(false, false);
+    ASSERT_TRUE(reloaded->Load(path, true));
+    auto door = projecttest::FindAs<CActiveElement>(reloaded, "Door");
     ASSERT_TRUE(door);
     EXPECT_EQ(door->GetCurState(), "Open");
     EXPECT_EQ(door->GetTextureName(), "open.png");
     EXPECT_TRUE(map.world.log.Errors().empty());
+    reloaded->Finalize();
 }
 
 TEST(ActiveElementCursor, LayerFiveShowsTheUsePresetOrTheType) {
@@ -201,6 +212,73 @@ TEST(ActiveElementCursor, TheOldCursorTypeFieldLoadsIntoTheNewOne) {
     EXPECT_EQ(door->GetCursorType(), 19);
 }
 
+TEST(PassiveElementCursor, LayerFourOnlyWithTheCloseUpCursor) {
+    const struct {
+        bool closeUp;
+        int type;
+        const char* shown;
+    } rows[] = {{false, 9, ""}, {true, 34, "Comment"}, {true, 7, "Close Up"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.type);
+        ElementWorld world;
+        world.Add("CHUD", "HUD");
+        auto element = world.Add("CPassiveElement", "Picture");
+        world.Set(element, "Close up cursor", row.closeUp ? "1" : "0");
+        world.Set(element, "Cursor type", std::to_string(row.type));
+        world.Set(element, "Cursor Context", "CTX_PICTURE");
+        ASSERT_TRUE(world.SaveAndLoad());
+        auto picture = world.FindAs<zk::CPassiveElement>("Picture");
+        auto hud = world.FindAs<zk::CHUD>("HUD");
+        ASSERT_TRUE(picture && hud);
+        zk::GetCursor()->SetLayerCursor(4, "Gears");
+        if (row.closeUp) zk::GetCursor()->SetLayerCursor(4, "");
+        picture->MouseEnter(nullptr, {});
+        EXPECT_EQ(ElementWorld::Layer(4), row.closeUp ? row.shown : "Gears") << "off: the cursor is never touched";
+        EXPECT_EQ(ElementWorld::Layer(5), "");
+        EXPECT_TRUE(hud->IsCursorContextTextShown());
+        EXPECT_EQ(hud->GetCursorContextText(), "CTX_PICTURE");
+        picture->MouseLeave(nullptr, {});
+        EXPECT_EQ(ElementWorld::Layer(4), row.closeUp ? "" : "Gears");
+        EXPECT_FALSE(hud->IsCursorContextTextShown());
+        EXPECT_FALSE(picture->CanGlimmer());
+    }
+}
+
+TEST(ActiveElementCursor, TheContextTextGoesToTheHud) {
+    ElementWorld world;
+    world.Add("CHUD", "HUD");
+    auto element = world.Add("CActiveElement", "Door");
+    world.Set(element, "Cursor Context", "CTX_DOOR");
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto door = world.FindAs<CActiveElement>("Door");
+    auto hud = world.FindAs<zk::CHUD>("HUD");
+    ASSERT_TRUE(door && hud);
+    door->MouseEnter(nullptr, {});
+    EXPECT_TRUE(hud->IsCursorContextTextShown());
+    EXPECT_EQ(hud->GetCursorContextText(), "CTX_DOOR");
+    EXPECT_EQ(hud->GetCursorContextColor().a, 1.0f);
+    door->MouseLeave(nullptr, {});
+    EXPECT_FALSE(hud->IsCursorContextTextShown());
+    // The fonts: the HUD has no context font yet, the comments none.
+    world.log.Clear();
+    std::vector<std::pair<std::string, std::string>> texts;
+    door->GatherFontTexts(texts);
+    const std::string path = door->GetPath();
+    EXPECT_EQ(world.log.Count('e', "[GatherFontTexts] Unable to get font name for ActiveElementHint from CComment in " +
+                                       path + "!"),
+              1u);
+    EXPECT_EQ(
+        world.log.Count('e', "[GatherFontTexts] Unable to get font name for CursorContext from HUD in " + path + "!"),
+        1u);
+    std::vector<std::string> fonts;
+    std::string extra;
+    EXPECT_TRUE(door->GetTextFontName("Cursor Context", 0, fonts, extra));
+    EXPECT_TRUE(door->GetTextFontName("GPAction Hint", 0, fonts, extra));
+    ASSERT_EQ(fonts.size(), 2u);
+    EXPECT_EQ(fonts[0].rfind("CursorContext", 0), 0u);
+    EXPECT_EQ(fonts[1].rfind("BlackBar", 0), 0u);
+}
+
 // The hover overlay with the settings' "ActiveElement" group.
 struct GlowMap {
     ElementWorld world;
@@ -216,7 +294,7 @@ struct GlowMap {
         }
         auto element = world.Add("CActiveElement", "Door");
         world.Set(element, "Texture Name", texture);
-        world.Set(element, "Color", "1 1 1 0.8");
+        world.Set(element, "Color", "1:1:1:0.8");
         EXPECT_TRUE(world.SaveAndLoad("glow.morlmap"));
         door = world.FindAs<CActiveElement>("Door");
     }

@@ -15,9 +15,18 @@
 #include "Core/Source/GameObjects/Item.h"
 #include "Core/Source/GameObjects/PassiveElement.h"
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "Tests/Support/Game/MapGame.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
 
 namespace elementtest {
 namespace {
@@ -27,12 +36,75 @@ using zk::CPassiveElement;
 using Strings = std::vector<std::string>;
 namespace GA = zk::EGamepadInputAction;
 
+// The played game of the item tests: the map "Level1" (level1.morlmap)
+// through the real project, so that the inventory is the project's live
+// one. The layout adds objects by class name under the scene.
+class ElementGame {
+public:
+    using Lay = std::function<void(ElementGame&)>;
+    explicit ElementGame(const Lay& lay)
+        : m_Game([this, lay](projecttest::MapGameLayout& layout) {
+              layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
+              projecttest::FileBuilder file;
+              m_File = &file;
+              m_Scene = file.Add<zk::CNonWideScene2D>("Level1Scene");
+              lay(*this);
+              file.Save(layout.folder, "level1.morlmap");
+              m_File = nullptr;
+          }) {
+        m_Entered = static_cast<bool>(m_Game.Enter("Level1"));
+    }
+    bool Entered() const { return m_Entered; }
+    zk::HierarchyObjectPtr Add(const std::string& className, const std::string& name,
+                               const zk::HierarchyObjectPtr& parent = nullptr) {
+        return m_File->Get()->CreateObject(zk::CRTTISystem::FindType(className, false), name,
+                                           parent ? parent : m_Scene->GetObjectSelf());
+    }
+    bool Set(const zk::HierarchyObjectPtr& object, const std::string& field, const std::string& text) {
+        zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
+        std::shared_ptr<zk::IProperty> property = held ? held->FindProperty(field, "") : nullptr;
+        return property && property->SetString(text);
+    }
+    bool Link(const zk::HierarchyObjectPtr& object, const std::string& field, const zk::HierarchyObjectPtr& target) {
+        zk::CHierarchyObject* held = zk::CHierarchyObject::From(target);
+        return held && Set(object, field, zk::MORL_GUID::ToString(*held->GetGuid()));
+    }
+    void Logging(const zk::HierarchyObjectPtr& parent, const std::string& event, const std::string& text) {
+        Set(Add("CLogDebugInfoAction", event + "_" + text, parent), "Log text", text);
+        m_Texts.insert(text);
+    }
+    std::vector<std::string> Ran() {
+        std::vector<std::string> ran;
+        for (const std::string& message : log.Messages())
+            if (m_Texts.count(message)) ran.push_back(message);
+        log.Clear();
+        return ran;
+    }
+    template <class T>
+    std::shared_ptr<T> FindAs(const std::string& name) const {
+        return m_Game.In<T>(name);
+    }
+    zk::HierarchyObjectPtr Find(const std::string& name) const {
+        std::shared_ptr<zk::CHierarchyObject> object = m_Game.In<zk::CHierarchyObject>(name);
+        return object ? object->GetObjectSelf() : nullptr;
+    }
+
+    actiontest::LogLines log;
+
+private:
+    projecttest::FileBuilder* m_File = nullptr;
+    std::shared_ptr<zk::CNonWideScene2D> m_Scene;
+    std::set<std::string> m_Texts;
+    projecttest::MapGame m_Game;
+    bool m_Entered = false;
+};
+
 // An inventory holding the key and the rope, a HUD whose wrong-use action
 // logs "bad", and the elements: "Door" (use, real use, item use and click
 // lists), "Wall" (a use list only), "Plain" (no lists) and the passive
 // "Picture" ("OnCloseUp").
 struct UseMap {
-    ElementWorld world;
+    std::unique_ptr<ElementGame> game;
     std::shared_ptr<zk::CInventory> inventory;
     std::shared_ptr<zk::CItem> key;
     std::shared_ptr<zk::CCustomAction> bad;
@@ -40,35 +112,39 @@ struct UseMap {
     std::shared_ptr<CPassiveElement> picture;
 
     explicit UseMap(bool withInventory = true, bool withHud = true) {
-        if (withInventory) {
-            world.Add("CInventory", "Inventory");
-            world.Add("CItem", "Key");
-            world.Add("CItem", "Rope");
-        }
-        auto badUse = world.Add("CCustomAction", "BadUse");
-        world.Logging(badUse, "OnTrigger", "bad");
-        world.Set(badUse, "Only Once", "1");
-        if (withHud) world.Link(world.Add("CHUD", "HUD"), "Bad Use Item Action", badUse);
-        auto element = world.Add("CActiveElement", "Door");
-        for (const char* event : {"OnUse", "OnUseNoGPA", "OnUseItem", "OnClick"}) world.Logging(element, event, event);
-        world.Logging(world.Add("CActiveElement", "Wall"), "OnUse", "wall");
-        world.Add("CActiveElement", "Plain");
-        world.Logging(world.Add("CPassiveElement", "Picture"), "OnCloseUp", "closeup");
-        EXPECT_TRUE(world.SaveAndLoad("use.morlmap"));
-        inventory = world.FindAs<zk::CInventory>("Inventory");
-        key = world.FindAs<zk::CItem>("Key");
-        bad = world.FindAs<zk::CCustomAction>("BadUse");
-        door = world.FindAs<CActiveElement>("Door");
-        wall = world.FindAs<CActiveElement>("Wall");
-        plain = world.FindAs<CActiveElement>("Plain");
-        picture = world.FindAs<CPassiveElement>("Picture");
+        game = std::make_unique<ElementGame>([&](ElementGame& world) {
+            if (withInventory) {
+                world.Add("CInventory", "Inventory");
+                world.Add("CItem", "Key");
+                world.Add("CItem", "Rope");
+            }
+            auto badUse = world.Add("CCustomAction", "BadUse");
+            world.Logging(badUse, "OnTrigger", "bad");
+            world.Set(badUse, "Only Once", "1");
+            if (withHud) world.Link(world.Add("CHUD", "HUD"), "Bad Use Item Action", badUse);
+            auto element = world.Add("CActiveElement", "Door");
+            for (const char* event : {"OnUse", "OnUseNoGPA", "OnUseItem", "OnClick"})
+                world.Logging(element, event, event);
+            world.Logging(world.Add("CActiveElement", "Wall"), "OnUse", "wall");
+            world.Add("CActiveElement", "Plain");
+            world.Logging(world.Add("CPassiveElement", "Picture"), "OnCloseUp", "closeup");
+        });
+        EXPECT_TRUE(game->Entered());
+        inventory = withInventory ? game->FindAs<zk::CInventory>("Inventory") : nullptr;
+        key = withInventory ? game->FindAs<zk::CItem>("Key") : nullptr;
+        bad = game->FindAs<zk::CCustomAction>("BadUse");
+        door = game->FindAs<CActiveElement>("Door");
+        wall = game->FindAs<CActiveElement>("Wall");
+        plain = game->FindAs<CActiveElement>("Plain");
+        picture = game->FindAs<CPassiveElement>("Picture");
         if (inventory) {
             inventory->AddItem(key);
-            inventory->AddItem(world.FindAs<zk::CItem>("Rope"));
+            inventory->AddItem(game->FindAs<zk::CItem>("Rope"));
         }
-        world.Ran();
+        game->Ran();
     }
     void Hold() { inventory->GrabItemToHand(key); }
+    std::vector<std::string> Ran() { return game->Ran(); }
 };
 
 TEST(ElementUse, ClicksByButton) {
@@ -87,10 +163,10 @@ TEST(ElementUse, ClicksByButton) {
         UseMap map;
         ASSERT_TRUE(map.door && map.picture);
         map.door->MouseClick(row.kind, {});
-        EXPECT_EQ(map.world.Ran(), row.door);
+        EXPECT_EQ(map.Ran(), row.door);
         EXPECT_EQ(map.door->HasBeenUsed(), !row.door.empty());
         map.picture->MouseClick(row.kind, {});
-        EXPECT_EQ(map.world.Ran(), row.picture);
+        EXPECT_EQ(map.Ran(), row.picture);
         EXPECT_EQ(map.picture->HasBeenUsed(), !row.picture.empty());
     }
 }
@@ -100,7 +176,7 @@ TEST(ElementUse, AnItemInHandAndTheWrongUseFeedback) {
     ASSERT_TRUE(map.inventory && map.key && map.door && map.wall && map.plain);
     // Nothing in hand: nothing happens.
     map.door->UseOnObject(nullptr);
-    EXPECT_EQ(map.world.Ran(), Strings{});
+    EXPECT_EQ(map.Ran(), Strings{});
     map.Hold();
     const struct {
         const char* name;
@@ -113,19 +189,19 @@ TEST(ElementUse, AnItemInHandAndTheWrongUseFeedback) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        map.world.Set(map.world.Find("BadUse"), "Was executed", "0");
-        map.world.Set(map.world.Find("BadUse"), "Only Once", "0");
+        map.game->Set(map.game->Find("BadUse"), "Was executed", "0");
+        map.game->Set(map.game->Find("BadUse"), "Only Once", "0");
         row.element->UseOnObject(nullptr);
-        EXPECT_EQ(map.world.Ran(), row.ran);
+        EXPECT_EQ(map.Ran(), row.ran);
     }
     // The passive element takes no item and gives no feedback.
     map.picture->UseOnObject(nullptr);
-    EXPECT_EQ(map.world.Ran(), Strings{});
+    EXPECT_EQ(map.Ran(), Strings{});
     // Through the item system's use: the wall refuses, the feedback comes.
     EXPECT_FALSE(map.wall->UseItem(map.key));
-    EXPECT_EQ(map.world.Ran(), Strings{"bad"});
+    EXPECT_EQ(map.Ran(), Strings{"bad"});
     EXPECT_TRUE(map.door->UseItem(map.key));
-    EXPECT_EQ(map.world.Ran(), Strings{"OnUseItem"});
+    EXPECT_EQ(map.Ran(), Strings{"OnUseItem"});
 }
 
 TEST(ElementUse, WithoutAHudThereIsNoFeedback) {
@@ -134,7 +210,7 @@ TEST(ElementUse, WithoutAHudThereIsNoFeedback) {
     map.Hold();
     map.wall->UseOnObject(nullptr);
     EXPECT_FALSE(map.wall->UseItem(map.key));
-    EXPECT_EQ(map.world.Ran(), Strings{});
+    EXPECT_EQ(map.Ran(), Strings{});
     EXPECT_FALSE(map.bad->WasExecuted());
 }
 
@@ -153,7 +229,7 @@ TEST(ElementUse, SimulatedUsesStaySilent) {
     EXPECT_TRUE(map.bad->WasExecuted());
     zk::CActionLogic::SetFakeFireMode(false);
     zk::CActionLogic::ResetFakeFireState();
-    EXPECT_EQ(map.world.Ran(), Strings{}) << "nothing ran for real";
+    EXPECT_EQ(map.Ran(), Strings{}) << "nothing ran for real";
     EXPECT_FALSE(map.door->HasBeenUsed());
 }
 
@@ -162,7 +238,7 @@ TEST(ElementSwipes, StrictThresholdsOnGestureRecords) {
     auto element = world.Add("CActiveElement", "Door");
     world.Set(element, "Width", "100");
     world.Set(element, "Height", "50");
-    world.Set(element, "Position", "200 100");
+    world.Set(element, "Transformation.Position", "200:100");
     for (const char* event : {"OnSwipeLeft", "OnSwipeRight", "OnSwipeUp", "OnSwipeDown"})
         world.Logging(element, event, event);
     ASSERT_TRUE(world.SaveAndLoad());
@@ -224,12 +300,12 @@ TEST(ElementGamepad, OffersAndActions) {
     EXPECT_EQ(offers(*map.picture), (std::vector<int32_t>{GA::Talk}));
 
     EXPECT_TRUE(map.door->OnGamepadAction(GA::Examine));
-    EXPECT_EQ(map.world.Ran(), (Strings{"OnUse", "OnUseNoGPA", "OnClick"}));
+    EXPECT_EQ(map.Ran(), (Strings{"OnUse", "OnUseNoGPA", "OnClick"}));
     EXPECT_FALSE(map.door->OnGamepadAction(GA::UseItem)) << "the key stays in hand";
-    EXPECT_EQ(map.world.Ran(), Strings{"OnUseItem"});
+    EXPECT_EQ(map.Ran(), Strings{"OnUseItem"});
     EXPECT_FALSE(map.door->OnGamepadAction(GA::Select));
     EXPECT_TRUE(map.picture->OnGamepadAction(GA::Talk));
-    EXPECT_EQ(map.world.Ran(), Strings{"closeup"});
+    EXPECT_EQ(map.Ran(), Strings{"closeup"});
     EXPECT_FALSE(map.picture->OnGamepadAction(GA::UseItem));
     zk::SGamepadActionTexts texts{"Look", ""};
     map.door->GetGamepadActionTexts(GA::Examine, texts);
@@ -244,31 +320,33 @@ TEST(ElementGamepad, UseItemWithoutAnInventoryDoesNothing) {
     ASSERT_TRUE(map.door);
     EXPECT_FALSE(map.door->OnGamepadAction(GA::UseItem));
     EXPECT_FALSE(map.door->OnGamepadAction(GA::UseItemV2));
-    EXPECT_EQ(map.world.Ran(), Strings{});
+    EXPECT_EQ(map.Ran(), Strings{});
 }
 
 // The door's item use triggers custom action A, which triggers B, which
 // triggers A again and uses the key (used up when fired).
 struct CycleMap {
-    ElementWorld world;
+    std::unique_ptr<ElementGame> game;
     std::shared_ptr<CActiveElement> door;
     std::shared_ptr<zk::CInventory> inventory;
     std::shared_ptr<zk::CItem> key;
     explicit CycleMap(bool collectable) {
-        world.Add("CInventory", "Inventory");
-        auto item = world.Add("CItem", "Key");
-        world.Set(item, "Collectable", collectable ? "1" : "0");
-        auto a = world.Add("CCustomAction", "A");
-        auto b = world.Add("CCustomAction", "B");
-        auto element = world.Add("CActiveElement", "Door");
-        world.Link(world.Add("CTriggerAction", "OnUseItem_toA", element), "Custom action", a);
-        world.Link(world.Add("CTriggerAction", "OnTrigger_toB", a), "Custom action", b);
-        world.Link(world.Add("CTriggerAction", "OnTrigger_backToA", b), "Custom action", a);
-        world.Link(world.Add("CUseItemAction", "OnTrigger_useKey", b), "Target", item);
-        EXPECT_TRUE(world.SaveAndLoad("cycle.morlmap"));
-        door = world.FindAs<CActiveElement>("Door");
-        inventory = world.FindAs<zk::CInventory>("Inventory");
-        key = world.FindAs<zk::CItem>("Key");
+        game = std::make_unique<ElementGame>([&](ElementGame& world) {
+            world.Add("CInventory", "Inventory");
+            auto item = world.Add("CItem", "Key");
+            world.Set(item, "Collectable", collectable ? "1" : "0");
+            auto a = world.Add("CCustomAction", "A");
+            auto b = world.Add("CCustomAction", "B");
+            auto element = world.Add("CActiveElement", "Door");
+            world.Link(world.Add("CTriggerAction", "OnUseItem_toA", element), "Custom action", a);
+            world.Link(world.Add("CTriggerAction", "OnTrigger_toB", a), "Custom action", b);
+            world.Link(world.Add("CTriggerAction", "OnTrigger_backToA", b), "Custom action", a);
+            world.Link(world.Add("CUseItemAction", "OnTrigger_useKey", b), "Target", item);
+        });
+        EXPECT_TRUE(game->Entered());
+        door = game->FindAs<CActiveElement>("Door");
+        inventory = game->FindAs<zk::CInventory>("Inventory");
+        key = game->FindAs<zk::CItem>("Key");
         if (inventory) inventory->AddItem(key);
     }
 };

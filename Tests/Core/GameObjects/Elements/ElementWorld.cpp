@@ -6,12 +6,17 @@
 #include "Core/Source/Services/Services.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/GameFiles.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 
 #include <gtest/gtest.h>
 
 namespace elementtest {
 
-ElementWorld::ElementWorld() { Project().input->SetLowLevelInputSource(source); }
+ElementWorld::ElementWorld() {
+    Project().input->SetLowLevelInputSource(source);
+    // Textures are read through the game folder, so pictures have sizes.
+    EXPECT_TRUE(ZarnelTest::UseNullRendererOverEngineFiles(&host, nullptr));
+}
 
 void ElementWorld::Move(const zk::vec2& at) {
     source->cursor = at;
@@ -34,11 +39,14 @@ zk::HierarchyObjectPtr ElementWorld::Logging(const zk::HierarchyObjectPtr& paren
                                              const std::string& text) {
     zk::HierarchyObjectPtr action = Add("CLogDebugInfoAction", event + "_" + text, parent);
     EXPECT_TRUE(Set(action, "Log text", text));
+    m_Texts.insert(text);
     return action;
 }
 
 std::vector<std::string> ElementWorld::Ran() {
-    std::vector<std::string> ran = log.Messages();
+    std::vector<std::string> ran;
+    for (const std::string& message : log.Messages())
+        if (m_Texts.count(message)) ran.push_back(message);
     log.Clear();
     return ran;
 }

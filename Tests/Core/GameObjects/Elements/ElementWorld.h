@@ -8,11 +8,13 @@
 
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Tests/Support/Core/FixedSizeHost.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/ActionWorld.h"
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +39,13 @@ public:
     void Move(const zk::vec2& at);
     void Frame(float seconds = 0.05f);
 
+    ZarnelTest::FixedSizeHost host{1024, 768};
     std::shared_ptr<ZarnelTest::PointerInputSource> source = std::make_shared<ZarnelTest::PointerInputSource>();
 
     actiontest::LogLines log;
+
+private:
+    std::set<std::string> m_Texts;
 };
 
 }  // namespace elementtest

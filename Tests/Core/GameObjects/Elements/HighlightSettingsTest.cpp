@@ -54,7 +54,9 @@ TEST(ObjectHighlightSettings, TheLastInitialisedIsActive) {
     ASSERT_TRUE(loadedFirst);
     EXPECT_EQ(zk::GetObjectHighlightSettings(), loadedFirst);
     EXPECT_EQ(loadedFirst->m_PassiveElement.Intensity, 0.75f) << "loaded from the file";
-    EXPECT_TRUE(world.log.Errors().empty());
+    // The written map's instance was live when the loaded one initialised.
+    EXPECT_EQ(world.log.Errors(), std::vector<std::string>{"Instance of ObjectHighlightSettings already exist"});
+    world.log.Clear();
 
     std::shared_ptr<zk::CHierarchy> other = world.Loaded();
     auto made = zk::rtti_pointer_cast<CObjectHighlightSettings>(

@@ -72,7 +72,7 @@ struct FlickMap {
     explicit FlickMap(int direction) {
         auto made = world.Add("CFlickListener", "Listener");
         world.Set(made, "Direction", std::to_string(direction));
-        world.Set(made, "Position", "100 100");
+        world.Set(made, "Transformation.Position", "100:100");
         world.Set(made, "Width", "100");
         world.Set(made, "Height", "100");
         world.Logging(made, "OnFlick", "flick");
@@ -87,7 +87,7 @@ struct FlickMap {
         info.State = zk::EGestureState::Performed;
         info.Position = at;
         info.Velocity = velocity;
-        zk::GetInput()->GetWidgetsInputManager()->OnGesturePerformed(-1, &info);
+        zk::GetInput()->GetWidgetsInputManager()->OnGesturePerformed(zk::CWidgetsInputManager::kMainKey, &info);
     }
 };
 
@@ -190,7 +190,7 @@ struct ButtonMap {
     static std::string Shown(zk::CImageButton& button) {
         std::string shown;
         for (zk::CHierarchyObject* child : button.GetChildren()) {
-            auto* widget = zk::CWidget::From(child);
+            auto* widget = child->IsKindOf(zk::CWidget::s_classTypeInfoRaw) ? zk::CWidget::From(child) : nullptr;
             if (widget && widget->IsVisibleLocal()) shown += (shown.empty() ? "" : "+") + child->GetName();
         }
         return shown;
@@ -202,7 +202,8 @@ TEST(ImageButtons, PicturesFollowHoverAndPress) {
     ASSERT_TRUE(map.full && map.bare);
     EXPECT_EQ(ButtonMap::Shown(*map.full), "Out") << "after the load";
     for (zk::CHierarchyObject* child : map.full->GetChildren())
-        EXPECT_TRUE(zk::CWidget::From(child)->IsNoInput()) << "pictures never take input";
+        if (child->IsKindOf(zk::CWidget::s_classTypeInfoRaw))
+            EXPECT_TRUE(zk::CWidget::From(child)->IsNoInput()) << "pictures never take input";
     map.full->MouseEnter(nullptr, {});
     EXPECT_EQ(ButtonMap::Shown(*map.full), "Over");
     EXPECT_EQ(ElementWorld::Layer(16), "Hand");
