@@ -10,7 +10,8 @@
 // CNoInputButton: keeps "No Input" set so that clicks pass through it, but
 // follows the pointer each frame and gives itself the enter, leave and
 // move-over events, so hover effects work on an object that never takes a
-// click. Kept for old hierarchies: its class carries a deprecation note.
+// click (the designer sets its "No Input"). Kept for old hierarchies: its
+// class carries a deprecation note.
 
 #include "Core/Source/Widgets/Widget.h"
 
@@ -75,7 +76,7 @@ class CNoInputButton : public CWidget {
     ZK_RTTI_CLASS(CNoInputButton)
 
 public:
-    CNoInputButton() noexcept { m_BoolFields |= kNoInputBit; }
+    CNoInputButton() noexcept = default;
 
     // The button and every widget above it, up to the first ancestor that
     // is not a widget, are visible and enabled.

@@ -104,6 +104,13 @@ TEST(FlickListenerFlicks, RegisteredInTheFirstUpdateAfterBecomingWanted) {
     EXPECT_TRUE(map.listener->IsRegistered());
     map.Flick({150, 150}, {500, 0});
     EXPECT_EQ(map.world.Ran(), Strings{"flick"});
+    map.listener->LeaveLocation();
+    EXPECT_FALSE(map.listener->IsRegistered()) << "leaving drops the registration at once";
+    EXPECT_FALSE(map.listener->IsRegistrationWanted());
+    map.listener->EnterLocation();
+    EXPECT_TRUE(map.listener->IsRegistrationWanted()) << "entered while visible";
+    map.world.Frame();
+    EXPECT_TRUE(map.listener->IsRegistered());
     map.listener->Hide();
     EXPECT_FALSE(map.listener->IsRegistered());
     map.world.Frame();
@@ -223,6 +230,22 @@ TEST(ImageButtons, PicturesFollowHoverAndPress) {
     EXPECT_EQ(ButtonMap::Shown(*map.bare), "") << "names are exact";
 }
 
+TEST(ImageButtons, InsideADialogTheCursorGoesOnLayerEighteen) {
+    ElementWorld world;
+    auto dialog = world.Add("CDialog", "Menu");
+    auto made = world.Add("CImageButton", "InDialog", dialog);
+    world.Set(made, "Cursor", "2");
+    world.Add("CWidget", "Out", made);
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto button = world.FindAs<zk::CImageButton>("InDialog");
+    ASSERT_TRUE(button);
+    button->MouseEnter(nullptr, {});
+    EXPECT_EQ(ElementWorld::Layer(18), "Hand");
+    EXPECT_EQ(ElementWorld::Layer(16), "");
+    button->MouseLeave(nullptr, {});
+    EXPECT_EQ(ElementWorld::Layer(18), "");
+}
+
 TEST(ImageButtons, ATouchTapShowsPressForTwoFramesAndClicksOnce) {
     ButtonMap map;
     ASSERT_TRUE(map.full);
@@ -266,6 +289,7 @@ TEST(ImageButtons, GamepadActions) {
 TEST(NoInputButtons, FollowThePointerWithoutTakingClicks) {
     ElementWorld world;
     auto made = world.Add("CNoInputButton", "Hover");
+    ASSERT_TRUE(world.Set(made, "No Input", "1"));  // as the designer places it
     world.Set(made, "Width", "100");
     world.Set(made, "Height", "100");
     ASSERT_TRUE(world.SaveAndLoad());
