@@ -11,6 +11,14 @@
 // The hover overlay of 1,000 active elements fading in, one frame of their
 // updates (each advances its level and tints its overlay drawable on the
 // null renderer), against 1,000 colour multiplications in a plain array.
+//
+// Release build, this machine (shared with other builds), medians of three:
+// the collectable-item test 239 us a call against 87 us for the reusing walk
+// (both read the use-item targets by field name; the element's extra cost is
+// its per-call lists, visited set and the references resolved afresh), and
+// a hover frame of 1,000 elements 56 us (about 56 ns an element: the panel's
+// update, the settings' weak reference and the drawable's tint) against
+// 0.73 us for the 1,000 plain multiplications, which the compiler vectorises.
 
 #include "Core/Source/GameObjects/Actions/CustomAction.h"
 #include "Core/Source/GameObjects/Actions/Inventory/UseItemAction.h"
