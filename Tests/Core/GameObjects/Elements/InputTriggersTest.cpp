@@ -9,10 +9,13 @@
 #include "Core/Source/GameObjects/FlickListener.h"
 #include "Core/Source/GameObjects/ImageButton.h"
 #include "Core/Source/GameObjects/InputTriggers.h"
+#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/InGameConsole.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/Services/Services.h"
 #include "Tests/Support/Game/TriggerLog.h"
@@ -63,6 +66,41 @@ TEST(KeyTriggers, DebugOnlyByDefaultAndTheBackKey) {
     byDefault->SetDebugModeMark(true);  // a debug build's mark
     EXPECT_TRUE(byDefault->KeyboardKeyUp(136));
     EXPECT_EQ(world.Ran(), Strings{"default"});
+}
+
+// The engine has no console of its own; this one is open while it lives.
+class COpenConsoleForKeys : public zk::IInGameConsole {
+public:
+    bool IsAvailable() override { return true; }
+    void Shutdown() override {}
+    void Update(float) override {}
+    void SetHierarchy(std::shared_ptr<zk::IHierarchy>) override {}
+    bool IsActive() override { return true; }
+    const std::string& GetLastText() override { return m_Text; }
+    std::string TakeCommand(bool) override { return std::string(); }
+    bool OfferCharacter(int32_t) override { return true; }
+    bool OfferKey(int32_t, int32_t) override { return true; }
+
+private:
+    std::string m_Text;
+};
+
+TEST(KeyTriggers, NothingFiresWhileTheConsoleIsOpen) {
+    ElementWorld world;
+    auto open = world.Add("CKeyTrigger", "Open");
+    world.Set(open, "Debug mode only", "0");
+    world.Logging(open, "OnKeyPressed", "open");
+    world.Logging(world.Add("CBackButtonTrigger", "Back"), "OnBackButtonKeyPressed", "back");
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto console = std::make_shared<COpenConsoleForKeys>();
+    zk::SetInGameConsole(console);
+    for (const char* name : {"Open", "Back"})
+        for (int key : {136, 132})
+            EXPECT_FALSE(zk::CHierarchyObject::From(world.Find(name))->KeyboardKeyUp(key)) << name << " " << key;
+    zk::SetInGameConsole(nullptr);
+    EXPECT_EQ(world.Ran(), Strings{});
+    EXPECT_TRUE(zk::CHierarchyObject::From(world.Find("Back"))->KeyboardKeyUp(132));
+    EXPECT_EQ(world.Ran(), Strings{"back"});
 }
 
 // A flick listener of 100 x 100 at (100, 100) and a map updated by frames.
@@ -174,6 +212,36 @@ TEST(FlickListenerFlicks, AFlickAnotherWidgetTookOrWithNoInput) {
     map.listener->m_InputActive = true;
     map.listener->OnGesturePerformed(nullptr, &info);
     EXPECT_EQ(map.world.Ran(), Strings{});
+}
+
+TEST(FlickListenerFlicks, WithAZoomOpenOnlyListenersInsideItCount) {
+    ElementWorld world;
+    auto scene = world.Add("CZoomScene", "Zoom");
+    auto content = world.Add("CZoomContent", "Content", scene);
+    for (const auto& [name, parent] : {std::pair{"Inside", content}, std::pair{"Outside", zk::HierarchyObjectPtr()}}) {
+        auto listener = world.Add("CFlickListener", name, parent);
+        world.Set(listener, "Width", "300");
+        world.Set(listener, "Height", "300");
+        world.Logging(listener, "OnFlick", name);
+    }
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto zoom = world.FindAs<zk::CZoomScene>("Zoom");
+    ASSERT_TRUE(zoom);
+    zk::SFlickGestureEventInfo info;
+    info.GestureType = zk::EGestureType::Flick;
+    info.Position = {150, 150};
+    info.Velocity = {400, 0};
+    auto flick = [&] {
+        for (const char* name : {"Inside", "Outside"})
+            world.FindAs<zk::CFlickListener>(name)->OnGesturePerformed(nullptr, &info);
+        return world.Ran();
+    };
+    zoom->OpenZoom(world.Find("Content"));
+    ASSERT_TRUE(zk::CZoomScene::GetOpenedZoomContent());
+    EXPECT_EQ(flick(), Strings{"Inside"});
+    zoom->CloseOpenedZoom(false);
+    ASSERT_FALSE(zk::CZoomScene::GetOpenedZoomContent());
+    EXPECT_EQ(flick(), Strings{"Outside"}) << "the closed zoom hides its listener too";
 }
 
 // Image buttons: one with all three pictures, one with "Out" only.
