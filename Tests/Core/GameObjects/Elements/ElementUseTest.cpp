@@ -244,6 +244,9 @@ TEST(ElementSwipes, StrictThresholdsOnGestureRecords) {
     ASSERT_TRUE(world.SaveAndLoad());
     auto door = world.FindAs<CActiveElement>("Door");
     ASSERT_TRUE(door);
+    std::vector<int32_t> offered;
+    door->GetSupportedGamepadActions(offered);
+    EXPECT_EQ(offered, (std::vector<int32_t>{GA::Select, GA::Deselect})) << "swipe actions offer no use";
     std::set<int> kinds;
     door->GetExpectedGestures(kinds);
     EXPECT_EQ(kinds, (std::set<int>{0, zk::EGestureType::SimpleTouch}));

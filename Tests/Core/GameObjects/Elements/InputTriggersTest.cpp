@@ -356,6 +356,10 @@ TEST(ImageButtons, GamepadActions) {
 
 TEST(NoInputButtons, FollowThePointerWithoutTakingClicks) {
     ElementWorld world;
+    auto below = world.Add("CActiveElement", "Below");
+    world.Set(below, "Width", "100");
+    world.Set(below, "Height", "100");
+    world.Logging(below, "OnUse", "below used");
     auto made = world.Add("CNoInputButton", "Hover");
     ASSERT_TRUE(world.Set(made, "No Input", "1"));  // as the designer places it
     world.Set(made, "Width", "100");
@@ -375,6 +379,12 @@ TEST(NoInputButtons, FollowThePointerWithoutTakingClicks) {
     EXPECT_EQ(heard.Heard(), (Strings{"Hover.OnMouseEnter", "Hover.OnMouseMoveOver", "Hover.OnMouseMoveOver"}));
     EXPECT_TRUE(button->IsPointerInside());
     EXPECT_TRUE(button->IsNoInput()) << "the flag is set again";
+    world.Ran();
+    auto* low = world.Project().input->GetLowLevelInput().get();
+    low->MouseDown({10, 10}, 0, 0);
+    low->MouseUp({10, 10}, 0, 0);
+    world.Frame();
+    EXPECT_EQ(world.Ran(), Strings{"below used"}) << "the click reaches the element below";
     heard.Clear();
     button->Hide();
     world.Frame();
