@@ -153,7 +153,10 @@ inline constexpr int kCoreClassCount = 146
                                        + 3
                                        // The item, scene-progress, diary, tutorial and collectible conditions, the
                                        // diary tab, the diary objective and the collectible.
-                                       + 26;
+                                       + 26
+                                       // The passive element, the object highlight settings, the key and
+                                       // back-button triggers, the image button and the no-input button.
+                                       + 6;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -3,6 +3,8 @@
 // the active HUD's objects does not pan the view.
 #include "Core/Source/GameObjects/HUD.h"
 
+#include "Core/Source/GameObjects/Actions/CustomAction.h"
+
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/SceneViewQueries.h"
@@ -24,6 +26,7 @@ bool CHUD::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Cursor context label", &CHUD::m_CursorContextLabel)
         .Description("Select a Label object to display the cursor context text.");
     fields.Field("Touch Device switcher scenario", &CHUD::m_TouchSwitcherScenario);
+    fields.Field("Bad Use Item Action", &CHUD::m_BadUseItemAction);
     return true;
 }
 

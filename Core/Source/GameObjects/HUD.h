@@ -16,6 +16,7 @@
 
 namespace zk {
 
+class CCustomAction;
 class CLabel;
 class CScenario;
 
@@ -47,6 +48,10 @@ public:
     const std::string& GetCursorContextText() const { return m_CursorContextText; }
     const color& GetCursorContextColor() const { return m_CursorContextColor; }
     const std::string& GetCursorContextBackground() const { return m_CursorContextBackground; }
+
+    // "Bad Use Item Action": triggered when an item is used where it does
+    // nothing (the wrong-use feedback of active elements).
+    reference_ptr<CCustomAction> m_BadUseItemAction;
 
 private:
     std::string m_CursorContextText;

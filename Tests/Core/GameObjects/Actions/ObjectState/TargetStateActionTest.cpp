@@ -212,6 +212,9 @@ TEST(SetStateActionTest, SwitchesTheElementAndAnswersForIt) {
         SetField(*open, "State Image", "open.png");
         SetField(*open, "m_Width", "40");
         SetField(*open, "m_Height", "30");
+        // No open.png in the folder: the measure failed; the designer's size
+        // is marked as right.
+        SetField(*open, "SizeOk", "1");
         auto holder = Add<CWidget>(h, scene, "COsaFixtureHolder", "Holder");
         auto known = Add<CSetStateAction>(h, holder, "OnTest_Known");
         known->m_Target = RefTo<CActiveElement>(element);
