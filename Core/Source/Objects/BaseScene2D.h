@@ -341,6 +341,10 @@ private:
     // ---------------------------------------------------------------------
 
 protected:
+    // FitViewRect's steps for a zoom limit: the aspect kept when asked (the
+    // scene size's or the design's, between 4:3 and the screen's), the size
+    // limits, the aspect restored and the move into the zooming rectangle.
+    void FitViewRectWithin(SViewRect& rect, const vec2& anchor, float zoomLimit, bool keepAspect);
     // The view matrix is rebuilt at its next use; the subtree refreshes.
     void MarkTransformationDirty();
 

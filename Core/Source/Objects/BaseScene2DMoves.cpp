@@ -110,6 +110,10 @@ void Shift(SViewRect& rect, float dx, float dy) {
 }  // namespace
 
 void CBaseScene2D::FitViewRect(SViewRect& rect, const vec2& anchor) {
+    FitViewRectWithin(rect, anchor, GetMaxZoomFactor(), !IsDeformationAllowed());
+}
+
+void CBaseScene2D::FitViewRectWithin(SViewRect& rect, const vec2& anchor, float zoomLimit, bool keepAspect) {
     SViewRect zone = GetZoomingRect().GetRect();
     if (zone.Width() <= 0.0f || zone.Height() <= 0.0f) {
         // An empty region would shrink the view to nothing.
@@ -117,8 +121,7 @@ void CBaseScene2D::FitViewRect(SViewRect& rect, const vec2& anchor) {
         const vec2 design = GetDesignResolution();
         zone = SViewRect{0.0f, 0.0f, design.x, design.y};
     }
-    const float maxZoom = GetMaxZoomFactor();
-    if (!IsDeformationAllowed()) {
+    if (keepAspect) {
         const vec2 design = GetDesignResolution();
         const vec2 screen = GetScreenSize();
         float aspect = design.y > 0.0f ? design.x / design.y : 4.0f / 3.0f;
@@ -134,8 +137,8 @@ void CBaseScene2D::FitViewRect(SViewRect& rect, const vec2& anchor) {
         ShrinkToAspect(rect, aspect, anchor);
     }
     const float fittedAspect = rect.Height() > 0.0f ? rect.Width() / rect.Height() : 0.0f;
-    LimitAxis(rect.Left, rect.Right, zone.Width(), maxZoom, anchor.x);
-    LimitAxis(rect.Top, rect.Bottom, zone.Height(), maxZoom, anchor.y);
+    LimitAxis(rect.Left, rect.Right, zone.Width(), zoomLimit, anchor.x);
+    LimitAxis(rect.Top, rect.Bottom, zone.Height(), zoomLimit, anchor.y);
     ShrinkToAspect(rect, fittedAspect, anchor);
     MoveInside(rect.Left, rect.Right, zone.Left, zone.Right);
     MoveInside(rect.Top, rect.Bottom, zone.Top, zone.Bottom);

@@ -27,8 +27,6 @@ ZK_RTTI_IMPLEMENT(CWideScene2D, CBaseScene2D, 0)
 namespace {
 
 constexpr float kMinimumAspect = 4.0f / 3.0f;
-// Fitting leaves aspects that differ by less than this alone.
-constexpr float kWideAspectTolerance = 0.01f;
 // How hard the pinch resists past its limits, and how long the release
 // springs back.
 constexpr float kElasticResistance = 0.3f;
@@ -52,46 +50,6 @@ float RoundEdge(float value) { return static_cast<float>(static_cast<int32_t>(va
 
 // Shrinks one side of the rectangle so that width / height becomes the
 // aspect; the anchor is the part of the rectangle that keeps its place.
-void ShrinkToAspectWide(SViewRect& rect, float aspect, const vec2& anchor) {
-    const float width = rect.Width();
-    const float height = rect.Height();
-    if (height <= 0.0f || aspect <= 0.0f || !std::isfinite(aspect)) return;
-    const float current = width / height;
-    if (aspect > current + kWideAspectTolerance) {
-        const float newHeight = width / aspect;
-        rect.Top += (height - newHeight) * anchor.y;
-        rect.Bottom = rect.Top + newHeight;
-    } else if (aspect < current - kWideAspectTolerance) {
-        const float newWidth = height * aspect;
-        rect.Left += (width - newWidth) * anchor.x;
-        rect.Right = rect.Left + newWidth;
-    }
-}
-
-// One axis of the size limits: never wider than the zone, never narrower
-// than the zone divided by the zoom limit.
-void LimitAxisWide(float& low, float& high, float zoneSize, float zoomLimit, float anchor) {
-    const float size = high - low;
-    float wanted = size;
-    if (zoneSize < size)
-        wanted = zoneSize;
-    else if (zoomLimit > 0.0f && zoneSize / zoomLimit > size)
-        wanted = zoneSize / zoomLimit;
-    const float change = wanted - size;
-    low -= change * anchor;
-    high += change * (1.0f - anchor);
-}
-
-void MoveInsideWide(float& low, float& high, float zoneLow, float zoneHigh) {
-    if (low < zoneLow) {
-        high += zoneLow - low;
-        low = zoneLow;
-    } else if (high > zoneHigh) {
-        low -= high - zoneHigh;
-        high = zoneHigh;
-    }
-}
-
 // The elastic resistance past a limit: the further past, the less it gives.
 float Resist(float past, float span) { return (1.0f - 1.0f / (past * kElasticResistance / span + 1.0f)) * span; }
 
@@ -298,35 +256,7 @@ void CWideScene2D::FitViewRectElastic(SViewRect& rect, const vec2& anchor) {
     float minimum = 1.0f;
     float maximum = 1.0f;
     GetElasticLimits(minimum, maximum);
-    const float zoomLimit = 2.0f * maximum - minimum;
-    const SViewRect zone = GetZoomingRect().GetRect();
-    const vec2 design = GetDesignResolution();
-    const vec2 screen = GetScreenSize();
-    const vec2& sceneSize = GetSceneSize();
-    float aspect = design.y > 0.0f ? design.x / design.y : kMinimumAspect;
-    if (!IsZeroSize(sceneSize) && sceneSize.y != 0.0f) aspect = sceneSize.x / sceneSize.y;
-    if (screen.y > 0.0f) aspect = std::min(aspect, screen.x / screen.y);
-    aspect = std::max(aspect, kMinimumAspect);
-    ShrinkToAspectWide(rect, aspect, anchor);
-    const float fittedAspect = rect.Height() > 0.0f ? rect.Width() / rect.Height() : 0.0f;
-    LimitAxisWide(rect.Left, rect.Right, zone.Width(), zoomLimit, anchor.x);
-    LimitAxisWide(rect.Top, rect.Bottom, zone.Height(), zoomLimit, anchor.y);
-    if (fittedAspect > 0.0f && rect.Height() > 0.0f) {
-        // Restoring the aspect only shrinks a side.
-        const float width = rect.Width();
-        const float height = rect.Height();
-        if (width / height > fittedAspect + kWideAspectTolerance) {
-            const float newWidth = height * fittedAspect;
-            rect.Left += (width - newWidth) * anchor.x;
-            rect.Right = rect.Left + newWidth;
-        } else if (width / height < fittedAspect - kWideAspectTolerance) {
-            const float newHeight = width / fittedAspect;
-            rect.Top += (height - newHeight) * anchor.y;
-            rect.Bottom = rect.Top + newHeight;
-        }
-    }
-    MoveInsideWide(rect.Left, rect.Right, zone.Left, zone.Right);
-    MoveInsideWide(rect.Top, rect.Bottom, zone.Top, zone.Bottom);
+    FitViewRectWithin(rect, anchor, 2.0f * maximum - minimum, true);
 }
 
 bool CWideScene2D::OnPinchStart(const std::shared_ptr<CWidget>& target, SGestureEventInfo* info) {
