@@ -76,26 +76,8 @@ private:
     enum class State { Menu, ToCourtyard, Courtyard, ToGarden, Garden, Dragging, Dragged, Back, Closing };
 
     uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
-    void PushMotion(int x, int y, bool held) const {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.windowID = WindowId();
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = held ? SDL_BUTTON_LMASK : 0;
-        SDL_PushEvent(&event);
-    }
-    void PushButton(bool down, int x, int y) const {
-        SDL_Event event{};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.windowID = WindowId();
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-        SDL_PushEvent(&event);
-    }
+    void PushMotion(int x, int y, bool held) const { HostTest::PushMouseMotion(WindowId(), x, y, held); }
+    void PushButton(bool down, int x, int y) const { HostTest::PushLeftButton(WindowId(), down, x, y); }
     void Close() {
         HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
         m_State = State::Closing;

@@ -52,25 +52,32 @@ void PushWindowEvent(uint32_t windowId, uint8_t windowEvent) {
     SDL_PushEvent(&event);
 }
 
-void PushLeftClick(uint32_t windowId, int x, int y) {
+void PushMouseMotion(uint32_t windowId, int x, int y, bool leftHeld) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = windowId;
     event.motion.x = x;
     event.motion.y = y;
+    event.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
     SDL_PushEvent(&event);
-    event = {};
-    event.type = SDL_MOUSEBUTTONDOWN;
+}
+
+void PushLeftButton(uint32_t windowId, bool down, int x, int y) {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.windowID = windowId;
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
     event.button.x = x;
     event.button.y = y;
     SDL_PushEvent(&event);
-    event.type = SDL_MOUSEBUTTONUP;
-    event.button.state = SDL_RELEASED;
-    SDL_PushEvent(&event);
+}
+
+void PushLeftClick(uint32_t windowId, int x, int y) {
+    PushMouseMotion(windowId, x, y, false);
+    PushLeftButton(windowId, true, x, y);
+    PushLeftButton(windowId, false, x, y);
 }
 
 int RunDemoScript(const std::function<std::shared_ptr<void>(Application&)>& start) {

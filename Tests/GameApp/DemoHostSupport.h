@@ -31,6 +31,11 @@ private:
 // frames (main thread).
 void AfterFrames(int frames, std::function<void()> action);
 
+// Queues a move of the pointer to (x, y) of the window, with the left button
+// held or not.
+void PushMouseMotion(uint32_t windowId, int x, int y, bool leftHeld);
+// Queues the left button going down or up at (x, y).
+void PushLeftButton(uint32_t windowId, bool down, int x, int y);
 // Queues a left click at (x, y) of the window: the pointer moves there, then
 // the button goes down and up.
 void PushLeftClick(uint32_t windowId, int x, int y);

@@ -141,14 +141,7 @@ private:
     enum class State { Menu, Hover, Switching, Courtyard, Closing };
 
     uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
-    void PushMotion(int x, int y) const {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.windowID = WindowId();
-        event.motion.x = x;
-        event.motion.y = y;
-        SDL_PushEvent(&event);
-    }
+    void PushMotion(int x, int y) const { HostTest::PushMouseMotion(WindowId(), x, y, false); }
     void Close() {
         HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
         m_State = State::Closing;
