@@ -17,7 +17,7 @@ using zk::vec2;
 
 constexpr float kStepOf60 = 1.0f / 60.0f;
 
-// The spec'd spring step for a body alone on one spring to a fixed end, in
+// The documented spring step for a body alone on one spring to a fixed end, in
 // the same float operations: the reference the engine's steps are held to.
 struct SReferenceBody {
     vec2 position;
