@@ -177,65 +177,28 @@ void CActiveElement::MouseEnter(const std::shared_ptr<CWidget>& previous, const 
     CWidget::MouseEnter(previous, position);
     m_IsMouseOver = true;
     UpdateCursor();
-    std::shared_ptr<CObjectHighlightSettings> settings = GetObjectHighlightSettings();
-    if (!settings || !settings->m_ActiveElement.Enabled || GetTextureName().empty()) return;
-    if (m_HighlightImage) {
-        m_HighlightFade = kHighlightFadeIn;
-        return;
-    }
-    m_HighlightImage = AddImage2D();
-    if (!m_HighlightImage) return;  // no renderer
-    m_HighlightImage->SetAlphaMode(kAlphaAdditive);
-    m_HighlightImage->SetTextureName(GetTextureName());
-    m_HighlightImage->SetSize(GetWidth(), GetHeight());
-    m_HighlightImage->SetColor(color{0.0f, 0.0f, 0.0f, 1.0f});
-    m_HighlightImage->SetVisible(true);
-    m_HighlightFade = kHighlightFadeIn;
+    if (std::shared_ptr<CObjectHighlightSettings> settings = GetObjectHighlightSettings())
+        m_Hover.Show(*this, GetTextureName(), settings->m_ActiveElement);
 }
 
 void CActiveElement::MouseLeave(const HierarchyObjectPtr& next, const vec2& position) {
     CWidget::MouseLeave(next, position);
     m_IsMouseOver = false;
     UpdateCursor();
-    if (m_HighlightImage) m_HighlightFade = kHighlightFadeOut;
-}
-
-void AdvanceHighlightFade(const SObjectHighlightRecord& record, float timeStep, float& level, int32_t& fade) {
-    if (fade == kHighlightFadeIn) {
-        level += timeStep / std::max(record.FadeInTime, 0.0001f);
-        if (level >= 1.0f) {
-            level = 1.0f;
-            fade = kHighlightIdle;
-        }
-    } else if (fade == kHighlightFadeOut) {
-        level -= timeStep / std::max(record.FadeOutTime, 0.0001f);
-        if (level <= 0.0f) {
-            level = 0.0f;
-            fade = kHighlightIdle;
-        }
-    }
-}
-
-void TintHighlight(IGfxImage2D& image, const color& absolute, float level, float intensity) {
-    color tint = absolute;
-    tint.a *= level * intensity;
-    image.SetColor(tint);
+    m_Hover.Hide();
 }
 
 void CActiveElement::Update(float timeStep) {
     CPanel::Update(timeStep);
     std::shared_ptr<CObjectHighlightSettings> settings = GetObjectHighlightSettings();
     if (!settings) return;
-    AdvanceHighlightFade(settings->m_ActiveElement, timeStep, m_HighlightLevel, m_HighlightFade);
-    if (m_HighlightImage)
-        TintHighlight(*m_HighlightImage, GetColorAbsolute(), m_HighlightLevel, settings->m_ActiveElement.Intensity);
+    m_Hover.Step(settings->m_ActiveElement, timeStep, GetColorAbsolute());
 }
 
 void CActiveElement::UpdateGfxColor() {
     CGameObject::UpdateGfxColor();
     std::shared_ptr<CObjectHighlightSettings> settings = GetObjectHighlightSettings();
-    if (settings && m_HighlightImage)
-        TintHighlight(*m_HighlightImage, GetColorAbsolute(), m_HighlightLevel, settings->m_ActiveElement.Intensity);
+    if (settings) m_Hover.Tint(settings->m_ActiveElement, GetColorAbsolute());
 }
 
 // The overlay is one of the element's drawables, so the base step gives it
@@ -284,7 +247,7 @@ void CActiveElement::OnPropertyChange(const std::shared_ptr<CClassField>& field)
     } else if (name == "Width" || name == "Height") {
         if (!m_ApplyingState && name == "Width") m_DefaultWidth = GetWidth();
         if (!m_ApplyingState && name == "Height") m_DefaultHeight = GetHeight();
-        if (m_HighlightImage) m_HighlightImage->SetSize(GetWidth(), GetHeight());
+        m_Hover.Resize(GetWidth(), GetHeight());
     }
 }
 

@@ -9,6 +9,7 @@
 // swipes, editor hooks, fonts), ActiveElementUse.cpp (use by click and with
 // items, the gamepad's actions and the collectable-item test).
 
+#include "Core/Source/GameObjects/ElementHoverOverlay.h"
 #include "Core/Source/GameObjects/GameObject.h"
 
 #include <cstdint>
@@ -22,17 +23,6 @@ namespace zk {
 class CActiveElementState;
 class CItem;
 class IGfxImage2D;
-
-// The hover overlay's fade: fading in, fading out, or still.
-enum EHighlightFade : int32_t { kHighlightFadeIn = 0, kHighlightFadeOut = 1, kHighlightIdle = 2 };
-
-struct SObjectHighlightRecord;
-
-// The hover overlay's fade, shared by the elements: the level moves towards
-// its end at the rate of the record's fade times and stops there.
-void AdvanceHighlightFade(const SObjectHighlightRecord& record, float timeStep, float& level, int32_t& fade);
-// The overlay's colour: the absolute colour with its alpha scaled.
-void TintHighlight(IGfxImage2D& image, const color& absolute, float level, float intensity);
 
 class CActiveElement : public CGameObject {
     ZK_RTTI_CLASS(CActiveElement)
@@ -99,9 +89,9 @@ public:
     void CollectItemsForUse(std::vector<std::shared_ptr<CRttiClass>>& items);
 
     bool IsMouseOver() const { return m_IsMouseOver; }
-    float GetHighlightLevel() const { return m_HighlightLevel; }
-    int32_t GetHighlightFade() const { return m_HighlightFade; }
-    const std::shared_ptr<IGfxImage2D>& GetHighlightImage() const { return m_HighlightImage; }
+    float GetHighlightLevel() const { return m_Hover.level; }
+    int32_t GetHighlightFade() const { return m_Hover.fade; }
+    const std::shared_ptr<IGfxImage2D>& GetHighlightImage() const { return m_Hover.image; }
 
     std::string m_DefaultTexture;           // "Default Texture"
     float m_DefaultWidth = 10.0f;           // "Def Tex Width"
@@ -125,9 +115,7 @@ private:
     bool m_IsMouseOver = false;
     bool m_CursorLayerSet = false;
     bool m_ApplyingState = false;  // SetState is resizing the element  // the enter placed the cursor on layer 5
-    std::shared_ptr<IGfxImage2D> m_HighlightImage;
-    float m_HighlightLevel = 0.0f;
-    int32_t m_HighlightFade = kHighlightIdle;
+    SHoverOverlay m_Hover;
     vec2 m_SwipeStart{0.0f, 0.0f};
 };
 

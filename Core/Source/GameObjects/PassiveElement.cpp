@@ -9,13 +9,13 @@
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/GameObjects/ElementItemUse.h"
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/ItemTypeDesc.h"
 #include "Core/Source/GameObjects/ObjectHighlightSettings.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HitTest.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Services/Services.h"
-#include "Core/Source/GameObjects/ItemTypeDesc.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
@@ -70,50 +70,34 @@ void CPassiveElement::UpdateCursor(bool over) {
 void CPassiveElement::MouseEnter(const std::shared_ptr<CWidget>& previous, const vec2& position) {
     CWidget::MouseEnter(previous, position);
     UpdateCursor(true);
-    std::shared_ptr<CObjectHighlightSettings> settings = GetObjectHighlightSettings();
-    if (!settings || !settings->m_PassiveElement.Enabled || GetTextureName().empty()) return;
-    if (m_HighlightImage) {
-        m_HighlightFade = kHighlightFadeIn;
-        return;
-    }
-    m_HighlightImage = AddImage2D();
-    if (!m_HighlightImage) return;
-    m_HighlightImage->SetAlphaMode(kAlphaAdditive);
-    m_HighlightImage->SetTextureName(GetTextureName());
-    m_HighlightImage->SetSize(GetWidth(), GetHeight());
-    m_HighlightImage->SetColor(color{0.0f, 0.0f, 0.0f, 1.0f});
-    m_HighlightImage->SetVisible(true);
-    m_HighlightFade = kHighlightFadeIn;
+    if (std::shared_ptr<CObjectHighlightSettings> settings = GetObjectHighlightSettings())
+        m_Hover.Show(*this, GetTextureName(), settings->m_PassiveElement);
 }
 
 void CPassiveElement::MouseLeave(const HierarchyObjectPtr& next, const vec2& position) {
     CWidget::MouseLeave(next, position);
     UpdateCursor(false);
-    if (m_HighlightImage) m_HighlightFade = kHighlightFadeOut;
+    m_Hover.Hide();
 }
 
 void CPassiveElement::Update(float timeStep) {
     CPanel::Update(timeStep);
     std::shared_ptr<CObjectHighlightSettings> settings = GetObjectHighlightSettings();
     if (!settings) return;
-    AdvanceHighlightFade(settings->m_PassiveElement, timeStep, m_HighlightLevel, m_HighlightFade);
-    if (m_HighlightImage)
-        TintHighlight(*m_HighlightImage, GetColorAbsolute(), m_HighlightLevel, settings->m_PassiveElement.Intensity);
+    m_Hover.Step(settings->m_PassiveElement, timeStep, GetColorAbsolute());
 }
 
 void CPassiveElement::UpdateGfxColor() {
     CGameObject::UpdateGfxColor();
     std::shared_ptr<CObjectHighlightSettings> settings = GetObjectHighlightSettings();
-    if (settings && m_HighlightImage)
-        TintHighlight(*m_HighlightImage, GetColorAbsolute(), m_HighlightLevel, settings->m_PassiveElement.Intensity);
+    if (settings) m_Hover.Tint(settings->m_PassiveElement, GetColorAbsolute());
 }
 
 void CPassiveElement::RefreshGfx(bool force) { CGameObject::RefreshGfx(force); }
 
 void CPassiveElement::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CGameObject::OnPropertyChange(field);
-    if (field && (field->GetName() == "Width" || field->GetName() == "Height") && m_HighlightImage)
-        m_HighlightImage->SetSize(GetWidth(), GetHeight());
+    if (field && (field->GetName() == "Width" || field->GetName() == "Height")) m_Hover.Resize(GetWidth(), GetHeight());
 }
 
 void CPassiveElement::OnCreate(bool loading) {

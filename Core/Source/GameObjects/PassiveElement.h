@@ -5,6 +5,7 @@
 // text, and it brightens with the active element's fading overlay. It never
 // glimmers for hints.
 
+#include "Core/Source/GameObjects/ElementHoverOverlay.h"
 #include "Core/Source/GameObjects/GameObject.h"
 
 #include <cstdint>
@@ -50,17 +51,15 @@ public:
     bool CanGlimmer() override { return false; }
 
     bool IsCloseUpCursor() const { return (m_BoolFields & kCloseUpCursorBit) != 0; }
-    float GetHighlightLevel() const { return m_HighlightLevel; }
-    int32_t GetHighlightFade() const { return m_HighlightFade; }
-    const std::shared_ptr<IGfxImage2D>& GetHighlightImage() const { return m_HighlightImage; }
+    float GetHighlightLevel() const { return m_Hover.level; }
+    int32_t GetHighlightFade() const { return m_Hover.fade; }
+    const std::shared_ptr<IGfxImage2D>& GetHighlightImage() const { return m_Hover.image; }
 
     std::string m_CursorContext;                     // "Cursor Context"
     int32_t m_CursorTypeValue = kCommentCursorType;  // "Cursor type"
 
 private:
-    std::shared_ptr<IGfxImage2D> m_HighlightImage;
-    float m_HighlightLevel = 0.0f;
-    int32_t m_HighlightFade = 2;
+    SHoverOverlay m_Hover;
 };
 
 }  // namespace zk
