@@ -327,17 +327,21 @@ TEST(ElementGamepad, UseItemWithoutAnInventoryDoesNothing) {
 }
 
 // The door's item use triggers custom action A, which triggers B, which
-// triggers A again and uses the key (used up when fired).
+// triggers A again, uses the key (used up when fired) and asks whether the
+// coin is picked; a second picked condition names no item.
 struct CycleMap {
     std::unique_ptr<ElementGame> game;
     std::shared_ptr<CActiveElement> door;
     std::shared_ptr<zk::CInventory> inventory;
     std::shared_ptr<zk::CItem> key;
-    explicit CycleMap(bool collectable) {
+    std::shared_ptr<zk::CItem> coin;
+    CycleMap(bool keyCollectable, bool coinCollectable) {
         game = std::make_unique<ElementGame>([&](ElementGame& world) {
             world.Add("CInventory", "Inventory");
             auto item = world.Add("CItem", "Key");
-            world.Set(item, "Collectable", collectable ? "1" : "0");
+            world.Set(item, "Collectable", keyCollectable ? "1" : "0");
+            auto other = world.Add("CItem", "Coin");
+            world.Set(other, "Collectable", coinCollectable ? "1" : "0");
             auto a = world.Add("CCustomAction", "A");
             auto b = world.Add("CCustomAction", "B");
             auto element = world.Add("CActiveElement", "Door");
@@ -345,34 +349,44 @@ struct CycleMap {
             world.Link(world.Add("CTriggerAction", "OnTrigger_toB", a), "Custom action", b);
             world.Link(world.Add("CTriggerAction", "OnTrigger_backToA", b), "Custom action", a);
             world.Link(world.Add("CUseItemAction", "OnTrigger_useKey", b), "Target", item);
+            world.Link(world.Add("CItemPickedCondition", "CoinPicked", b), "Item", other);
+            world.Add("CItemPickedCondition", "NothingPicked", b);
         });
         EXPECT_TRUE(game->Entered());
         door = game->FindAs<CActiveElement>("Door");
         inventory = game->FindAs<zk::CInventory>("Inventory");
         key = game->FindAs<zk::CItem>("Key");
+        coin = game->FindAs<zk::CItem>("Coin");
         if (inventory) inventory->AddItem(key);
     }
 };
 
-TEST(ElementGamepad, TheCollectableItemTestEndsOnCycles) {
-    for (bool collectable : {true, false}) {
-        SCOPED_TRACE(collectable);
-        CycleMap map(collectable);
-        ASSERT_TRUE(map.door && map.key);
+TEST(ElementGamepad, TheCollectableItemTestEndsOnCyclesAndAsksUsedAndPickedItems) {
+    struct SCase {
+        bool key, coin, collectable;
+    };
+    for (const SCase& entry : {SCase{true, false, true}, SCase{false, true, true}, SCase{false, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "key " << entry.key << ", coin " << entry.coin);
+        CycleMap map(entry.key, entry.coin);
+        ASSERT_TRUE(map.door && map.key && map.coin);
         std::vector<std::shared_ptr<zk::CRttiClass>> items;
         map.door->CollectItemsForUse(items);
-        ASSERT_EQ(items.size(), 1u) << "each object examined once";
+        // Each object is examined once; the picked condition without an item
+        // adds an empty entry, which never counts.
+        ASSERT_EQ(items.size(), 3u);
         EXPECT_EQ(items[0], std::static_pointer_cast<zk::CRttiClass>(map.key));
-        EXPECT_EQ(map.door->HasCollectableItemForUse(), collectable);
+        EXPECT_EQ(items[1], std::static_pointer_cast<zk::CRttiClass>(map.coin));
+        EXPECT_FALSE(items[2]);
+        EXPECT_EQ(map.door->HasCollectableItemForUse(), entry.collectable);
         std::vector<int32_t> actions;
         map.door->GetSupportedGamepadActions(actions);
         const bool offered = std::find(actions.begin(), actions.end(), GA::UseItem) != actions.end();
-        EXPECT_EQ(offered, collectable) << "nothing in hand: offered for a collectable item only";
+        EXPECT_EQ(offered, entry.collectable) << "nothing in hand: offered for a collectable item only";
     }
 }
 
 TEST(ElementGamepad, AConsumedItemEmptiesTheHand) {
-    CycleMap map(true);
+    CycleMap map(true, false);
     ASSERT_TRUE(map.door && map.inventory);
     map.inventory->GrabItemToHand(map.key);
     EXPECT_TRUE(map.door->OnGamepadAction(GA::UseItem)) << "the key was used up";
