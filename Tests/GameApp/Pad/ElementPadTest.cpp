@@ -37,7 +37,10 @@ struct ElementPadUse {
 };
 
 const ElementPadUse kElementPadUses[] = {
-    {"Door", EGamepadInputAction::Examine, 1, SDL_CONTROLLER_BUTTON_A,
+    {"Door",
+     EGamepadInputAction::Examine,
+     1,
+     SDL_CONTROLLER_BUTTON_A,
      {"fired OnUse_Door", "fired OnUseNoGPA_Door", "fired OnClick_Door"}},
     {"Picture", EGamepadInputAction::Examine, 2, SDL_CONTROLLER_BUTTON_B, {"fired OnCloseUp_Picture"}},
     {"Innkeeper", EGamepadInputAction::Talk, 3, SDL_CONTROLLER_BUTTON_X, {"fired OnClick_Innkeeper"}},

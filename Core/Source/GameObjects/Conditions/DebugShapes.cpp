@@ -59,24 +59,27 @@ const matrix4& CDebugShapes::ChosenTransform() {
 
 template <class Lines>
 void CDebugShapes::Draw(const color& lineColor, const Lines& lines) {
-    if (!GetRenderer()) return;
+    // One look-up of the renderer per shape: each line of it is queued there.
+    const std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
+    if (!renderer) return;
     const matrix4 transform = ChosenTransform();
     m_Drawing = &transform;
+    m_DrawingRenderer = renderer.get();
     if (m_Outline) {
         const color outline = OutlineColor(lineColor);
         for (const vec2& offset : m_OutlineOffsets) lines(offset, outline);
     }
     lines(vec2{0.0f, 0.0f}, lineColor);
     m_Drawing = nullptr;
+    m_DrawingRenderer = nullptr;
 }
 
 void CDebugShapes::Line(const vec2& from, const vec2& to, const color& lineColor) {
-    std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
-    if (!renderer || !m_Drawing) return;
+    if (!m_DrawingRenderer || !m_Drawing) return;
     const vec2 a = DsTransformPoint(*m_Drawing, from);
     const vec2 b = DsTransformPoint(*m_Drawing, to);
-    renderer->DrawDebugLine(vec2{DsPixelCentre(a.x), DsPixelCentre(a.y)}, vec2{DsPixelCentre(b.x), DsPixelCentre(b.y)},
-                            lineColor);
+    m_DrawingRenderer->DrawDebugLine(vec2{DsPixelCentre(a.x), DsPixelCentre(a.y)},
+                                     vec2{DsPixelCentre(b.x), DsPixelCentre(b.y)}, lineColor);
 }
 
 void CDebugShapes::AddLine(const vec2& from, const vec2& to, const color& lineColor) {

@@ -14,6 +14,7 @@
 namespace zk {
 
 class CHierarchyObject;
+class IGfxRenderer;
 
 class CDebugShapes {
 public:
@@ -57,6 +58,7 @@ private:
     std::vector<vec2> m_OutlineOffsets{{-1.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, -1.0f}, {0.0f, 1.0f}};
     // The transform lines are drawn with during one shape.
     const matrix4* m_Drawing = nullptr;
+    IGfxRenderer* m_DrawingRenderer = nullptr;
 };
 
 }  // namespace zk
