@@ -315,9 +315,57 @@ def cursor():
     return picture
 
 
+def cursor_use():
+    # The "Use" pointer over things the player can work: a small hand, its
+    # fingertip (the hot spot) at the top middle.
+    size = 32
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    edge, skin = (20, 20, 30, 255), (250, 226, 196, 255)
+    picture.rect(12, 0, 19, 18, edge)
+    picture.rect(6, 12, 27, 31, edge)
+    picture.rect(13, 1, 18, 18, skin)
+    picture.rect(7, 13, 26, 30, skin)
+    for x in (17, 21):
+        picture.rect(x, 13, x + 1, 20, edge)
+    return picture
+
+
+def cursor_look():
+    # The "Close Up" pointer over things to look at: a magnifying glass, its
+    # lens's middle the hot spot.
+    size = 32
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    picture.disc(12, 12, 11, (20, 20, 30, 255))
+    picture.disc(12, 12, 8, (190, 220, 250, 200))
+    for step in range(10):
+        picture.rect(19 + step, 19 + step, 23 + step, 23 + step, (20, 20, 30, 255))
+    return picture
+
+
+def bell():
+    # The courtyard's bell on its bracket: the player rings it (an active
+    # element of the courtyard's map). See-through around it.
+    width, height = 64, 88
+    cx = width // 2
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    iron, bronze, shine = (52, 44, 46, 255), (196, 148, 52, 255), (236, 200, 110, 255)
+    picture.rect(4, 0, 60, 6, iron)
+    picture.rect(cx - 3, 6, cx + 3, 16, iron)
+    for row in range(52):
+        half = 10 + row * 18 // 52
+        picture.rect(cx - half, 16 + row, cx + half, 17 + row, bronze)
+    picture.rect(cx - 30, 68, cx + 30, 74, bronze)
+    picture.rect(cx - 14, 26, cx - 10, 60, shine)
+    picture.disc(cx, 80, 6, iron)
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
+    cursor_use().save(os.path.join(GAME, "cursor_use.png"))
+    cursor_look().save(os.path.join(GAME, "cursor_look.png"))
+    bell().save(os.path.join(GAME, "bell.png"))
     main_menu().save(os.path.join(GAME, "mainmenu.png"))
     courtyard().save(os.path.join(GAME, "courtyard.png"))
     garden().save(os.path.join(GAME, "garden.png"))

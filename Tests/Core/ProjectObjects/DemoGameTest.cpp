@@ -209,7 +209,7 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 6}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 8}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
