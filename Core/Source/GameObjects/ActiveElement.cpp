@@ -277,9 +277,13 @@ bool CActiveElement::GetTextFontName(const std::string& fieldName, int contentKi
 void CActiveElement::GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out) {
     CGameObject::GatherFontTexts(out);
     const std::string path = GetPath();
-    // The comments' font is not known to this floor: hint texts have none.
-    LogError(__FILE__, __LINE__, "zk::CActiveElement::GatherFontTexts", 0,
-             "[GatherFontTexts] Unable to get font name for ActiveElementHint from CComment in %s!", path.c_str());
+    if (std::string font; CComment::GetMinorFontName(font)) {
+        out.emplace_back(font, m_GPActionHint);
+        out.emplace_back(font, m_SwitcherHint);
+    } else {
+        LogError(__FILE__, __LINE__, "zk::CActiveElement::GatherFontTexts", 0,
+                 "[GatherFontTexts] Unable to get font name for ActiveElementHint from CComment in %s!", path.c_str());
+    }
     if (std::shared_ptr<CHUD> hud = GetActiveHUD()) {
         std::string font;
         if (hud->GetCursorContextFontName(font))

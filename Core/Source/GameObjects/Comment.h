@@ -1,32 +1,104 @@
 #pragma once
-// Comments: the lines characters speak, shown as subtitles and, when the
-// player allows it, played as voice-overs. The voice-over switch is one for
-// the whole game.
+// CComment: a comment box of the HUD or of a scene, the protagonist's short
+// remark in a label over an optional background, addressed by its kind
+// ("Comment Type"). Every comment joins a global list as it loads; a request
+// to comment picks the first live one of the requested kind, styles the text
+// with a named preset, shows it for a while and may speak its voice-over,
+// a sound named after the text key. The box fades out when its time is up,
+// when a newer comment replaces it, or when the player uses something
+// (HideAll).
+//
+// Also the comment module's free operations: invoking a comment, the minor
+// comment, the voice-over of a comment and the two voice switches, presets
+// and the font a comment of a kind draws with.
+
+#include "Core/Source/GameObjects/GameObject.h"
+#include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
+#include <string>
 
 namespace zk {
 
+class CCommentPreset;
+class CHierarchy;
+class CLabel;
 class CSoundInstance;
-class CVisibleObject;
 
-class CComment {
+class CComment : public CGameObject {
+    ZK_RTTI_CLASS(CComment)
+
 public:
-    // Switching voice-overs off pauses the voice that is speaking; switching
-    // them on resumes it.
+    static constexpr uint32_t kCommentObjectBit = 0x400;
+
+    CComment() noexcept;
+
+    // --- The box ---
+    void SetTextWithPreset(const std::string& text, const std::string& presetName);
+    void SetText(const std::string& text);
+    void ShowComment(float seconds);
+    void DoHideComment(bool fade);
+    void HideComment();
+    const std::string& GetCommentType() const { return m_CommentType; }
+    bool IsShown() const { return m_Shown; }
+    std::shared_ptr<CLabel> GetTextLabel();
+    float GetRemainingTime() const { return m_RemainingTime; }
+
+    void Update(float timeStep) override;
+    void OnLoad() override;
+    void FastForward() override;
+    bool CanGlimmer() override { return false; }
+
+    // --- The module ---
+    // Hides every live comment. Main thread only.
+    static void HideAll();
+    // The two voice switches; a voice-over starts only while both are on.
+    // Turning either off stops the speaking voice and forgets it.
     static void SetVoiceoversEnabled(bool enabled);
     static bool AreVoiceoversEnabled();
-    // The voice of the comment that speaks now (kept weakly: it ends by
-    // itself).
-    static void SetCurrentCommentSound(const std::shared_ptr<CSoundInstance>& voice);
+    static void SetCommentVoicesAllowed(bool allowed);
     // Pauses (true) or resumes (false) the speaking voice; lower first sets
     // its level to 0.5. Nothing without a speaking voice.
     static void PauseCurrentCommentSound(bool pause, bool lower);
+    // The voice-over that started last, while it lives, and its key.
+    static std::shared_ptr<CSoundInstance> GetCurrentCommentSound();
+    static const std::string& GetCurrentCommentKey();
+    // Leaving a location stops the speaking voice when it asked for that.
+    static void StopVoiceOnLocationLeave();
+    // The font of a "Minor" comment in the preset "Default".
+    static bool GetMinorFontName(std::string& font);
 
-    // A comment joins the list of live comments as it loads (kept weakly);
-    // HideAll hides every one still alive. Main thread only.
-    static void AddLiveComment(const std::shared_ptr<CVisibleObject>& comment);
-    static void HideAll();
+private:
+    reference_ptr<CLabel> m_CommentTextLabel;             // "Comment Text Label"
+    std::string m_CommentType = "Minor";                  // "Comment Type"
+    reference_ptr<CHierarchyObject> m_CommentBackground;  // "Comment Background"
+    bool m_HideOnGesture = false;                         // "Hide on Gesture"
+    float m_CommentFadeTime = 0.35f;                      // "Fade time"
+    bool m_ScalingBackground = true;                      // "Scaling background"
+    color m_DefaultFontColor{0.0f, 0.0f, 0.0f, 0.0f};     // "Default Font Color"
+    std::string m_DefaultFont;                            // "Default Font"
+    bool m_FirstLoad = true;                              // "First Load"
+    float m_BackgroundSizeAdd = 0.0f;                     // "Background Size Add"
+    bool m_Shown = false;
+    float m_RemainingTime = 0.0f;
 };
+
+// Shows the text on the first live comment of the kind (exact, case counts)
+// in the preset's style for the given seconds and, when asked, speaks its
+// voice-over; false when no comment of the kind is live.
+bool InvokeComment(const std::string& kind, const std::string& style, const std::string& textKey, float fadeOutDelay,
+                   const std::shared_ptr<CHierarchy>& hierarchy, bool playVoice, bool stopVoiceOnLocationLeave);
+// A "Minor" comment in the style "Default"; an empty key shows nothing and
+// answers true.
+bool ShowMinorComment(const std::string& textKey, float fadeOutDelay, const std::shared_ptr<CHierarchy>& hierarchy,
+                      bool playVoice, bool stopVoiceOnLocationLeave);
+// Speaks "<key>.snd" through the sound manager; one comment voice at a time,
+// and the voice that is speaking is not started again.
+void PlayCommentVoice(const std::string& textKey, bool stopOnLocationLeave);
+// The preset of that name among the registered comment presets, or empty.
+std::shared_ptr<CCommentPreset> FindCommentPreset(const std::string& name);
+// The font a comment of the kind would draw the preset with: the preset's
+// font, else its label's; false without such a comment or its label.
+bool GetCommentFontName(const std::string& kind, const std::string& presetName, std::string& font);
 
 }  // namespace zk

@@ -27,6 +27,24 @@ bool CHUD::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("Select a Label object to display the cursor context text.");
     fields.Field("Touch Device switcher scenario", &CHUD::m_TouchSwitcherScenario);
     fields.Field("Bad Use Item Action", &CHUD::m_BadUseItemAction);
+    fields.Field("Minigames configuration", "Show Help Scenario", &CHUD::m_ShowHelpScenario);
+    fields.Field("Minigames configuration", "Help Label", &CHUD::m_HelpLabel);
+    return true;
+}
+
+bool CHUD::SetMinigameHelpVisible(bool show, const std::string& textKey) {
+    std::shared_ptr<CScenario> scenario = m_ShowHelpScenario.lock();
+    if (!scenario) return false;
+    scenario->Stop();
+    const float time = scenario->GetCurrentTime();
+    if ((show && time >= 1.0f) || (!show && time <= 0.0f)) return false;
+    scenario->SetDirection(show);
+    scenario->Play();
+    if (!show) return true;
+    std::shared_ptr<CLabel> label = m_HelpLabel.lock();
+    if (!label) return false;
+    RefreshResizing();
+    label->SetCaption(textKey);
     return true;
 }
 

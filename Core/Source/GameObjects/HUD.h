@@ -44,6 +44,13 @@ public:
     bool GetCursorContextFontName(std::string& fontName) override;
     // "Touch Device switcher scenario", locked.
     std::shared_ptr<CScenario> GetTouchSwitcherScenario() const;
+    // Plays the minigame help's "Show Help Scenario" forward (show) or back
+    // (hide) and, when showing, puts the text key on its "Help Label"; false
+    // when the scenario is already where it should go or does not resolve,
+    // or when showing without a help label.
+    bool SetMinigameHelpVisible(bool show, const std::string& textKey);
+    // Lays the HUD out again for the current screen.
+    virtual void RefreshResizing() {}
     bool IsCursorContextTextShown() const { return m_CursorContextShown; }
     const std::string& GetCursorContextText() const { return m_CursorContextText; }
     const color& GetCursorContextColor() const { return m_CursorContextColor; }
@@ -63,6 +70,9 @@ private:
 public:
     reference_ptr<CLabel> m_CursorContextLabel;        // "Cursor context label"
     reference_ptr<CScenario> m_TouchSwitcherScenario;  // "Touch Device switcher scenario"
+    // Group "Minigames configuration".
+    reference_ptr<CScenario> m_ShowHelpScenario;  // "Show Help Scenario"
+    reference_ptr<CLabel> m_HelpLabel;            // "Help Label"
 };
 
 // The HUD loaded last that is still alive; empty without one.

@@ -186,26 +186,52 @@ TEST(SoundManager, BadScriptsAndMissingFilesAreLoggedAndNeverHang) {
 
 namespace {
 
-TEST(SoundManager, TheSpeakingCommentVoicePausesWithTheVoiceOverSwitch) {
+TEST(SoundManager, OneCommentVoiceSpeaksAtATimeAndTheSwitchesStopIt) {
     SoundRig rig(ManagerFiles());
     ASSERT_TRUE(rig.Ready());
-    auto voice = rig.Manager().PlayVoiceover("click.snd", true);
-    ASSERT_TRUE(voice);
     rig.Manager().SetVoiceoverMasterVolume(1.0f);
-    zk::CComment::SetCurrentCommentSound(voice);
-    EXPECT_NEAR(Rms(rig.Frame()), 16000.0, 2.0);
-    zk::CComment::SetVoiceoversEnabled(false);
-    EXPECT_TRUE(voice->IsPausedByOwner());
-    EXPECT_EQ(Rms(rig.Frame()), 0.0);
     zk::CComment::SetVoiceoversEnabled(true);
+    zk::CComment::SetCommentVoicesAllowed(true);
+    zk::PlayCommentVoice("click", true);
+    std::shared_ptr<zk::CSoundInstance> voice = zk::CComment::GetCurrentCommentSound();
+    ASSERT_TRUE(voice) << "\"click.snd\" speaks";
+    EXPECT_EQ(zk::CComment::GetCurrentCommentKey(), "click");
     EXPECT_NEAR(Rms(rig.Frame()), 16000.0, 2.0);
+    zk::PlayCommentVoice("click", false);
+    EXPECT_EQ(zk::CComment::GetCurrentCommentSound(), voice) << "the speaking voice is not started again";
+    zk::PlayCommentVoice("", true);
+    EXPECT_EQ(zk::CComment::GetCurrentCommentSound(), voice) << "an empty key starts no voice: the current one stays";
+    EXPECT_EQ(zk::CComment::GetCurrentCommentKey(), "click");
+
     zk::CComment::PauseCurrentCommentSound(true, true);
     EXPECT_EQ(Rms(rig.Frame()), 0.0);
     zk::CComment::PauseCurrentCommentSound(false, false);
     EXPECT_NEAR(Rms(rig.Frame()), 8000.0, 2.0);  // lowered to one half
-    zk::CComment::SetCurrentCommentSound(nullptr);
+
+    // Leaving the location stops a voice that asked for it, and only then.
+    zk::CComment::StopVoiceOnLocationLeave();
+    EXPECT_FALSE(zk::CComment::GetCurrentCommentSound());
+    EXPECT_EQ(Rms(rig.Frame()), 0.0);
+    zk::PlayCommentVoice("click", false);
+    voice = zk::CComment::GetCurrentCommentSound();
+    ASSERT_TRUE(voice);
+    zk::CComment::StopVoiceOnLocationLeave();
+    EXPECT_EQ(zk::CComment::GetCurrentCommentSound(), voice);
+
+    // Switching voice-overs off stops the voice; on again does not resume it.
+    zk::CComment::SetVoiceoversEnabled(false);
+    EXPECT_FALSE(zk::CComment::GetCurrentCommentSound());
+    EXPECT_EQ(Rms(rig.Frame()), 0.0);
+    zk::PlayCommentVoice("click", true);
+    EXPECT_FALSE(zk::CComment::GetCurrentCommentSound()) << "no voice while the switch is off";
+    zk::CComment::SetVoiceoversEnabled(true);
+    EXPECT_EQ(Rms(rig.Frame()), 0.0);
+    zk::PlayCommentVoice("click", true);
+    ASSERT_TRUE(zk::CComment::GetCurrentCommentSound());
+    zk::CComment::SetCommentVoicesAllowed(false);  // a cut-scene starts
+    EXPECT_FALSE(zk::CComment::GetCurrentCommentSound());
+    zk::CComment::SetCommentVoicesAllowed(true);
     zk::CComment::PauseCurrentCommentSound(true, false);  // no voice: nothing
-    EXPECT_FALSE(voice->IsPausedByOwner());
 }
 
 }  // namespace

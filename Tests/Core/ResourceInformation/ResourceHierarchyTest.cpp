@@ -15,7 +15,11 @@
 #include "Core/Source/Services/Services.h"
 #include "Tests/Core/Root/Console/DemoConsoleGame.h"
 
+#include "Tests/Core/ResourceInformation/DemoPictures.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -116,10 +120,7 @@ TEST_F(ResourceHierarchy, NewTreeHoldsOneResourcePerTextureInItsGroup) {
     ASSERT_TRUE(folder);
     EXPECT_EQ(folder->GetClassName(), "CProject_TextureResources");
     EXPECT_EQ(ChildNames(folder), (Names{"missing", "unused", "used"}));
-    EXPECT_EQ(ChildNames(Child(folder, "used")),
-              (Names{"back.png", "courtyard.png", "cursor.png", "garden.png", "lantern.png", "lantern_glow.png",
-                     "mainmenu.png", "menu.png", "menu_corner.png", "menu_edge_h.png", "menu_edge_v.png",
-                     "play_down.png", "play_over.png", "play_up.png", "to_garden.png"}));
+    EXPECT_EQ(ChildNames(Child(folder, "used")), restest::DemoUsedPictures());
     EXPECT_EQ(ChildNames(Child(folder, "unused")), (Names{"play.png", "spare.png"}));
     EXPECT_EQ(ChildNames(Child(folder, "missing")), (Names{"lost.png"}));
     for (const char* group : {"used", "unused", "missing"}) {
@@ -145,12 +146,9 @@ TEST_F(ResourceHierarchy, NewTreeHoldsOneResourcePerTextureInItsGroup) {
     reader.LoadUsedTextures(file);
     Names used;
     for (const auto& [key, descriptor] : reader.GetUsedMap()) used.push_back(key + "=" + descriptor->fileName);
-    EXPECT_EQ(used, (Names{"back.png=back.png", "courtyard.png=courtyard.png", "cursor.png=cursor.png",
-                           "garden.png=garden.png", "lantern.png=lantern.png", "lantern_glow.png=lantern_glow.png",
-                           "mainmenu.png=mainmenu.png", "menu.png=menu.png", "menu_corner.png=menu_corner.png",
-                           "menu_edge_h.png=menu_edge_h.png", "menu_edge_v.png=menu_edge_v.png",
-                           "play_down.png=play_down.png", "play_over.png=play_over.png", "play_up.png=play_up.png",
-                           "to_garden.png=to_garden.png"}));
+    Names expected;
+    for (const std::string& name : restest::DemoUsedPictures()) expected.push_back(name + "=" + name);
+    EXPECT_EQ(used, expected);
     EXPECT_EQ(reader.GetTextureGroup("BACK.PNG"), 0);
 }
 
@@ -202,10 +200,10 @@ TEST_F(ResourceHierarchy, SynchronisationMovesKeepsSettingsRemovesAndAddsAside) 
     EXPECT_EQ(ChildNames(unused), (Names{"Kitchen"}));
     // The new texture takes its plain name; the folder that held it steps
     // aside to the first free numbered name.
-    EXPECT_EQ(ChildNames(used), (Names{"Kitchen", "back.png", "courtyard.png", "cursor.png", "garden.png",
-                                       "lantern.png", "lantern_glow.png", "mainmenu.png", "menu.png", "menu_corner.png",
-                                       "menu_edge_h.png", "menu_edge_v.png", "new.png", "new.png_1", "new.png_2",
-                                       "play_down.png", "play_over.png", "play_up.png", "to_garden.png"}));
+    Names withNew = restest::DemoUsedPictures();
+    withNew.insert(withNew.end(), {"Kitchen", "new.png", "new.png_1", "new.png_2"});
+    std::sort(withNew.begin(), withNew.end());
+    EXPECT_EQ(ChildNames(used), withNew);
     EXPECT_TRUE(IsTextureResource(Child(used, "new.png")));
     EXPECT_EQ(Child(used, "new.png_2")->GetClassName(), "CProject_Group");
     EXPECT_EQ(ChildNames(Child(folder, "missing")), (Names{"lost.png"}));
@@ -287,7 +285,7 @@ TEST_F(ResourceHierarchy, ExportGoesToTheGameDataFolderAndStaysInside) {
     ASSERT_TRUE(fs::exists(written));
     zk::CTextureInformationManager reader(zk::CMorl::Instance()->Link());
     reader.LoadUsedTextures(written);
-    EXPECT_EQ(reader.GetUsedMap().size(), 15u);
+    EXPECT_EQ(reader.GetUsedMap().size(), restest::DemoUsedPictures().size());
     EXPECT_TRUE(reader.GetUsedMap().count("mainmenu.png"));
     // The resource information manager learns the used files from it too.
     zk::CResourceInformationManager resources(zk::CMorl::Instance()->Link());

@@ -16,6 +16,8 @@
 #include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
+#include "Tests/Core/ResourceInformation/DemoPictures.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,10 +107,7 @@ TEST_F(ResourceTools, TextureGroupsListAndReport) {
     textures->AddListener(&progress);
     EXPECT_FALSE(textures->GatherTextureInformation(game.project->GetHierarchy()));
     EXPECT_EQ(textures->GetErrors(), (Lines{"Missing texture: \"lost&b.png\"!"}));
-    EXPECT_EQ(Keys(textures->GetUsedMap()),
-              (Lines{"back.png", "courtyard.png", "cursor.png", "garden.png", "lantern.png", "lantern_glow.png",
-                     "mainmenu.png", "menu.png", "menu_corner.png", "menu_edge_h.png", "menu_edge_v.png",
-                     "play_down.png", "play_over.png", "play_up.png", "to_garden.png"}));
+    EXPECT_EQ(Keys(textures->GetUsedMap()), restest::DemoUsedPictures());
     EXPECT_EQ(Keys(textures->GetMissingMap()), (Lines{"lost&b.png"}));
     const Lines unused = Keys(textures->GetUnusedMap());
     for (const char* key : {"packed.png", "play.png", "spare.png"})
@@ -126,7 +125,7 @@ TEST_F(ResourceTools, TextureGroupsListAndReport) {
     EXPECT_EQ(textures->GetTextureGroup("never.png"), 2);
     std::vector<zk::TextureDescriptorPtr> used{menu};
     textures->GetUsedTextures(used);
-    EXPECT_EQ(used.size(), 16u) << "appended, not replaced";
+    EXPECT_EQ(used.size(), restest::DemoUsedPictures().size() + 1) << "appended, not replaced";
 
     // The gathering's phases without the resources synchronisation.
     ASSERT_FALSE(progress.percents.empty());
@@ -149,9 +148,7 @@ TEST_F(ResourceTools, TextureGroupsListAndReport) {
     EXPECT_STREQ(parsed->GetName(), "used_textures");
     Lines names;
     for (int i = 0; i < parsed->GetChildCount(); ++i) names.push_back(parsed->GetChild(i)->GetAttribute("name"));
-    EXPECT_EQ(names, (Lines{"back.png", "courtyard.png", "cursor.png", "garden.png", "lantern.png", "lantern_glow.png",
-                            "mainmenu.png", "menu.png", "menu_corner.png", "menu_edge_h.png", "menu_edge_v.png",
-                            "play_down.png", "play_over.png", "play_up.png", "to_garden.png"}));
+    EXPECT_EQ(names, restest::DemoUsedPictures());
 
     // The report: hostile names escaped, atlas pictures left out.
     const std::string report = ReadText(m_Dumps + "/texturesDump.html");
@@ -161,11 +158,8 @@ TEST_F(ResourceTools, TextureGroupsListAndReport) {
         << report;
     EXPECT_NE(report.find("<li>spare.png</li>"), std::string::npos);
     EXPECT_EQ(report.find("packed.png"), std::string::npos);
-    EXPECT_NE(report.find(
-                  "<h4 color=\"green\">Used textures</h4><ul><li>back.png</li><li>courtyard.png</li><li>"
-                  "cursor.png</li><li>garden.png</li><li>lantern.png</li><li>lantern_glow.png</li><li>mainmenu.png</li>"
-                  "<li>menu.png</li><li>menu_corner.png</li><li>menu_edge_h.png</li><li>menu_edge_v.png</li><li>"
-                  "play_down.png</li><li>play_over.png</li><li>play_up.png</li><li>to_garden.png</li></ul>"),
+    EXPECT_NE(report.find("<h4 color=\"green\">Used textures</h4><ul>" + restest::JoinDemoPictures("<li>", "</li>") +
+                          "</ul>"),
               std::string::npos);
 }
 
@@ -197,11 +191,7 @@ TEST_F(ResourceTools, ResourceSetAndReports) {
     resources.WriteSoundsAndTextsReports("demo.morlproject", texts, {});
     EXPECT_EQ(texts.size(), 8u) << "the four fixed keys are appended";
     EXPECT_EQ(ReadText(m_Dumps + "/usedSoundsAndMusic.html"),
-              "<h3>Used sounds and "
-              "music</h3>back.png</br>courtyard.png</br>cursor.png</br>garden.png</br>lantern.png</br>"
-              "lantern_glow.png</br>mainmenu.png</br>menu.png</br>"
-              "menu_corner.png</br>menu_edge_h.png</br>menu_edge_v.png</br>"
-              "play_down.png</br>play_over.png</br>play_up.png</br>to_garden.png</br>voice&lt;1&gt;.ogg</br>");
+              "<h3>Used sounds and music</h3>" + restest::JoinDemoPictures("", "</br>") + "voice&lt;1&gt;.ogg</br>");
     const std::string sheet = ReadText(m_Dumps + "/usedTexts.xml");
     EXPECT_EQ(sheet.rfind("<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n", 0), 0u);
     EXPECT_NE(sheet.find("Demo &lt;Deluxe&gt; &amp;"), std::string::npos) << sheet;

@@ -48,11 +48,11 @@ struct SUseGame {
         game.Log("OnUseItem_3", "use two", door);
         game.Log("OnClick_1", "clicked", door);
         game.Make("CPanel", "Key");
-        game.Make("CPanel", "Comment");
+        game.Make("CComment", "Comment");
         if (!game.Open()) return;
         this->door = game.In<CGoUsableObject>("Door");
         key = game.In<zk::CPanel>("Key");
-        comment = game.In<zk::CPanel>("Comment");
+        comment = game.In<zk::CComment>("Comment");
         registry = zk::GetProjectRegistryOf(game.Garden().get());
     }
     ~SUseGame() { zk::CActionLogic::SetFakeFireMode(false); }
@@ -60,7 +60,7 @@ struct SUseGame {
     LogicGame game;
     std::shared_ptr<CGoUsableObject> door;
     std::shared_ptr<zk::CPanel> key;
-    std::shared_ptr<zk::CPanel> comment;
+    std::shared_ptr<zk::CComment> comment;
     std::shared_ptr<zk::CInstanceRegistry> registry;
 };
 
@@ -68,13 +68,13 @@ TEST(GOInGame, AnItemUsedOnAnObjectIsTheCurrentItemWhileOnUseItemFiresAndTheComm
     SUseGame use;
     ASSERT_TRUE(use.door && use.key && use.comment && use.registry);
     use.registry->Keep<zk::ICurrentItemSlot>(std::make_shared<CLoggingItemSlot>());
-    zk::CComment::AddLiveComment(use.comment);
-    ASSERT_TRUE(use.comment->IsVisible());
+    use.comment->ShowComment(30.0f);  // a loaded comment is on the live list
+    ASSERT_TRUE(use.comment->IsShown());
     use.game.Clear();
 
     EXPECT_TRUE(use.door->UseItem(use.key));
     EXPECT_EQ(UseLines(use.game), (Lines{"begin Key", "use one", "use two", "end Key"}));
-    EXPECT_FALSE(use.comment->IsVisible()) << "a real use hides the comments";
+    EXPECT_FALSE(use.comment->IsShown()) << "a real use hides the comments";
 
     use.game.Clear();
     use.door->TryUseItem(use.key);
@@ -85,18 +85,18 @@ TEST(GOInGame, AnEmptyItemIsNoUseAndASimulatedUseLeavesTheCommentsShown) {
     SUseGame use;
     ASSERT_TRUE(use.door && use.key && use.comment && use.registry);
     use.registry->Keep<zk::ICurrentItemSlot>(std::make_shared<CLoggingItemSlot>());
-    zk::CComment::AddLiveComment(use.comment);
+    use.comment->ShowComment(30.0f);
     use.game.Clear();
 
     EXPECT_FALSE(use.door->UseItem(nullptr));
     use.door->TryUseItem(nullptr);
     EXPECT_EQ(UseLines(use.game), Lines{}) << "nothing fires, no current item";
-    EXPECT_TRUE(use.comment->IsVisible());
+    EXPECT_TRUE(use.comment->IsShown());
 
     zk::CActionLogic::SetFakeFireMode(true);
     EXPECT_TRUE(use.door->UseItem(use.key)) << "the simulated actions answer";
     zk::CActionLogic::SetFakeFireMode(false);
-    EXPECT_TRUE(use.comment->IsVisible()) << "a simulated use changes nothing on screen";
+    EXPECT_TRUE(use.comment->IsShown()) << "a simulated use changes nothing on screen";
     EXPECT_EQ(UseLines(use.game), (Lines{"begin Key", "end Key"})) << "the log actions only pretend";
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// The pictures the demo game's maps and project use, in name order: what the
+// resource tools report as used.
+
+#include <string>
+#include <vector>
+
+namespace restest {
+
+inline const std::vector<std::string>& DemoUsedPictures() {
+    static const std::vector<std::string> pictures = {
+        "back.png",        "bell.png",        "courtyard.png",    "cursor.png",    "cursor_look.png", "cursor_use.png",
+        "garden.png",      "lantern.png",     "lantern_glow.png", "mainmenu.png",  "menu.png",        "menu_corner.png",
+        "menu_edge_h.png", "menu_edge_v.png", "play_down.png",    "play_over.png", "play_up.png",     "to_garden.png"};
+    return pictures;
+}
+
+// Each name between the opening and the closing text.
+inline std::string JoinDemoPictures(const std::string& before, const std::string& after) {
+    std::string joined;
+    for (const std::string& name : DemoUsedPictures()) joined += before + name + after;
+    return joined;
+}
+
+}  // namespace restest
