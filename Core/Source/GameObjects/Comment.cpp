@@ -13,6 +13,7 @@
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 
 #include <atomic>
 #include <vector>

@@ -160,8 +160,9 @@ float CProject::GetScreenScrollSpeed() {
 }
 
 void CProject::OnLocationLeft(CHierarchy&) {
-    // A line still being spoken must not run on into the next location.
-    CComment::PauseCurrentCommentSound(true, false);
+    // A line still being spoken stops, unless it asked to run on into the
+    // next location.
+    CComment::StopVoiceOnLocationLeave();
 }
 
 void CProject::ReportAchievementEvent(const SAchievementEventInfo& info) { SendGameEvent(info); }
