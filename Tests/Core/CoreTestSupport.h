@@ -158,8 +158,8 @@ inline constexpr int kCoreClassCount = 146
                                        // back-button triggers, the image button and the no-input button.
                                        + 6
                                        // The comment, its presets and their project list, the six comment
-                                       // actions and the comment definition.
-                                       + 10;
+                                       // actions and the comment definition; the shaped glow.
+                                       + 11;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
