@@ -182,6 +182,20 @@ TEST(PolygonEdges, ShortEdgesAndWinding) {
     ASSERT_EQ(polygon.size(), 3u);
     EXPECT_EQ(polygon[0].x, 0.5f);
     EXPECT_EQ(polygon[2].y, 10.2f);
+    // A finely sampled circle (edges of about 1.26) is thinned, not emptied:
+    // every point kept lies at least the length from its neighbours.
+    Polygon circle;
+    for (int i = 0; i < 1000; ++i)
+        circle.push_back(
+            {200.0f * std::cos(6.2831853f * float(i) / 1000.0f), 200.0f * std::sin(6.2831853f * float(i) / 1000.0f)});
+    RemoveShortEdges(circle, 5.0f);
+    ASSERT_GE(circle.size(), 200u);
+    EXPECT_LE(circle.size(), 252u);
+    for (size_t i = 0; i < circle.size(); ++i) {
+        const vec2& a = circle[i];
+        const vec2& b = circle[(i + 1) % circle.size()];
+        EXPECT_GE(std::hypot(b.x - a.x, b.y - a.y), 5.0f - 1e-3f) << i;
+    }
 
     std::vector<SPolyVertex> two = {{0, 0}, {1, 1}};
     EXPECT_FALSE(EnsureWinding(two, false));

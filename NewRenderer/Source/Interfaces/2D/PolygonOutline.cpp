@@ -42,7 +42,21 @@ void RemoveShortEdges(std::vector<vec2>& polygon, float minimumLength) {
         const vec2& b = polygon[(i + 1) % n];
         if (Length(b.x - a.x, b.y - a.y) < minimumLength) doomed.push_back(i);
     }
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) polygon.erase(polygon.begin() + std::ptrdiff_t(*it));
+    if (n - doomed.size() >= 3 || n < 3) {
+        for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) polygon.erase(polygon.begin() + std::ptrdiff_t(*it));
+        return;
+    }
+    // A finely sampled outline has nothing but short edges: dropping them all
+    // would leave no outline, so it is thinned instead, keeping each point at
+    // least the length away from the last one kept.
+    std::vector<vec2> kept{polygon.front()};
+    for (size_t i = 1; i < n; ++i) {
+        const vec2& last = kept.back();
+        if (Length(polygon[i].x - last.x, polygon[i].y - last.y) >= minimumLength) kept.push_back(polygon[i]);
+    }
+    while (kept.size() > 3 && Length(kept.front().x - kept.back().x, kept.front().y - kept.back().y) < minimumLength)
+        kept.pop_back();
+    if (kept.size() >= 3) polygon = std::move(kept);
 }
 
 void RoundPolygonCorners(const std::vector<vec2>& polygon, std::vector<vec2>& out, float radius, int segments,
