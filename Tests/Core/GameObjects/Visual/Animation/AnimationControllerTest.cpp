@@ -30,6 +30,8 @@ protected:
         zk::HierarchyObjectPtr blink = world.AddPanel("Blink");
         zk::HierarchyObjectPtr nod = world.AddPanel("Nod");
         zk::HierarchyObjectPtr wave = world.AddPanel("Wave");
+        // Played by the tests that need the hierarchy busy for a fast-forward.
+        world.AddPanel("Busy");
         zk::HierarchyObjectPtr hero = world.Add("CAnimationController", "Hero");
         ASSERT_TRUE(hero);
         ASSERT_TRUE(world.Set(hero, "Default State ID", defaultId));
@@ -175,6 +177,46 @@ TEST_F(ANController, RequestsForTheOwnOrAnUnknownIdRestartOrClear) {
     EXPECT_EQ(Current(), "idle");
     EXPECT_EQ(Playing(), (std::set<std::string>{"Blink"})) << "the own ID starts the state again";
     EXPECT_EQ(AnimJournal(), (Lines{"action OnStateStarted_Idle"}));
+}
+
+TEST_F(ANController, DuringAFastForwardNoDefaultIsAskedForAndStartsWait) {
+    Build(false);
+    auto busy = world.Find<zk::CPanel>("Busy");
+    ASSERT_TRUE(busy);
+    busy->Play();
+    world.Loaded()->FastForward(1);
+    EXPECT_EQ(Current(), "");
+    EXPECT_EQ(Next(), "") << "no default during the pass";
+    world.Frames(1, 0.01f);
+    EXPECT_EQ(Next(), "idle") << "asked for on the first normal frame";
+
+    busy->Play();
+    world.Loaded()->FastForward(1);
+    auto idle = world.Find<CAnimationControllerState>("States_Idle");
+    EXPECT_EQ(Current(), "idle");
+    EXPECT_TRUE(idle->m_StartRequest) << "the start is parked";
+    EXPECT_TRUE(idle->IsActive());
+    EXPECT_FALSE(idle->m_Running);
+    EXPECT_TRUE(Playing().empty());
+    EXPECT_TRUE(AnimJournal().empty());
+    world.Frames(1, 0.01f);
+    EXPECT_EQ(Playing(), (std::set<std::string>{"Blink"})) << "and started on the first normal frame";
+    EXPECT_FALSE(idle->m_StartRequest);
+    EXPECT_EQ(AnimJournal(), (Lines{"action OnStateStarted_Idle"}));
+}
+
+TEST_F(ANController, AStoppedParkedStartStillFiresBothEvents) {
+    Build(true);
+    world.Frames(1, 0.01f);
+    auto busy = world.Find<zk::CPanel>("Busy");
+    busy->Play();
+    world.Loaded()->FastForward(1);
+    auto idle = world.Find<CAnimationControllerState>("States_Idle");
+    ASSERT_TRUE(idle->m_StartRequest);
+    idle->StopNow();
+    EXPECT_EQ(AnimJournal(), (Lines{"action OnStateStarted_Idle", "action OnStateEnded_Idle"}));
+    EXPECT_TRUE(idle->m_StartRequest) << "the request itself stays";
+    EXPECT_FALSE(idle->IsFinished());
 }
 
 TEST(ANBrokenState, AStateWhosePanelsAllFailNeverRunsAndTheDefaultIsAskedAgain) {

@@ -82,6 +82,26 @@ TEST_F(ANPanelDoor, TheEndOfThePlayingPanelIsTheObjectsEndAndTheTimeStaysReadabl
     EXPECT_NEAR(object->GetCurrentTime(), kAnimSeconds, 1e-5f);
 }
 
+TEST_F(ANPanelDoor, AFastForwardPassLeavesTheRecordedTimeAlone) {
+    Build(true);
+    object->Play();
+    world.Loaded()->FastForward(1);
+    EXPECT_FALSE(forward->IsPlaying()) << "the pass ends the panel";
+    EXPECT_EQ(AnimJournal(), (Lines{"action OnPlay_Door", "trigger OnEnd", "action OnEnd_Door"}));
+    EXPECT_EQ(object->GetCurrentTime(), 0.0f) << "not followed during the pass";
+    EXPECT_FALSE(object->IsStopped());
+    world.Frames(1, 0.01f);
+    EXPECT_NEAR(object->GetCurrentTime(), kAnimSeconds, 1e-5f);
+    EXPECT_TRUE(object->IsStopped());
+}
+
+TEST_F(ANPanelDoor, SimulatedPlayWithoutAScenarioOnlyAsksThePanel) {
+    Build(true);
+    object->FakePlay();
+    EXPECT_FALSE(forward->IsPlaying());
+    EXPECT_TRUE(AnimJournal().empty()) << "no \"OnPlay\" actions without a scenario";
+}
+
 TEST_F(ANPanelDoor, ALoopOfThePanelIsTheObjectsLoop) {
     Build(true);
     object->SetLooped(true);
