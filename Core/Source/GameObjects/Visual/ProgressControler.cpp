@@ -1,3 +1,4 @@
+// Classes: CProgressControler, CScenarioProgressControler, CColorProgressControler
 // The progress controllers: their class definitions (the shared tables)
 // and how each shows a progress value.
 

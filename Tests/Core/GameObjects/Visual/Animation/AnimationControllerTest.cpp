@@ -9,6 +9,7 @@
 #include "Core/Source/GameObjects/Visual/AnimationControllerState.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Core/GameObjects/Visual/Animation/AnimationWorld.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,27 @@ TEST_F(ANController, AStoppedParkedStartStillFiresBothEvents) {
     EXPECT_EQ(AnimJournal(), (Lines{"action OnStateStarted_Idle", "action OnStateEnded_Idle"}));
     EXPECT_TRUE(idle->m_StartRequest) << "the request itself stays";
     EXPECT_FALSE(idle->IsFinished());
+}
+
+TEST(ANEditedController, AControllerOpenInTheEditorDoesNotStep) {
+    AnimationWorld world;
+    std::shared_ptr<zk::CHierarchy> edited = ZarnelTest::MakeHierarchy("Edited", true);
+    ASSERT_TRUE(edited && edited->IsEditorMode());
+    zk::HierarchyObjectPtr hero =
+        edited->CreateObject(zk::CAnimationController::GetStaticTypeInfo(), "Hero", edited->GetRoot());
+    zk::HierarchyObjectPtr idle =
+        edited->CreateObject(CAnimationControllerState::GetStaticTypeInfo(), "States_Idle", hero);
+    auto controller = AnimationWorld::Written<zk::CAnimationController>(hero);
+    auto state = AnimationWorld::Written<CAnimationControllerState>(idle);
+    ASSERT_TRUE(controller && state);
+    controller->m_DefaultStateID = "idle";
+    state->m_StateID = "idle";
+    for (int i = 0; i < 3; ++i) edited->Update(0.1f);
+    EXPECT_FALSE(controller->GetNextState()) << "no default asked for in the editor";
+    controller->ChangeState("idle");
+    controller->Step(0.1f);
+    EXPECT_FALSE(controller->GetCurrentState()) << "nor a state started";
+    edited->Finalize();
 }
 
 TEST(ANBrokenState, AStateWhosePanelsAllFailNeverRunsAndTheDefaultIsAskedAgain) {
