@@ -147,6 +147,30 @@ TEST_F(ANController, TheActionAsksForAStateThatStartsAfterTheCurrentPass) {
     EXPECT_EQ(Current(), "idle");
 }
 
+TEST_F(ANController, ASavedControllerResumesInItsStateWithItsConnections) {
+    Build(false);
+    world.Frames(2, 0.01f);
+    world.Frames(7, 0.1f);
+    ASSERT_EQ(Playing(), (std::set<std::string>{"Nod"}));
+    std::shared_ptr<zk::CHierarchy> resumed = world.Reload("resumed.morlmap");
+    ASSERT_TRUE(resumed);
+    auto hero = projecttest::FindAs<zk::CAnimationController>(resumed, "Hero");
+    auto idle = projecttest::FindAs<CAnimationControllerState>(resumed, "States_Idle");
+    auto nod = projecttest::FindAs<zk::CPanel>(resumed, "Nod");
+    auto blink = projecttest::FindAs<zk::CPanel>(resumed, "Blink");
+    ASSERT_TRUE(hero && idle && nod && blink);
+    EXPECT_EQ(hero->GetCurrentState(), idle);
+    EXPECT_EQ(hero->GetDisplayedPanel(), nod);
+    EXPECT_TRUE(idle->m_Running);
+    EXPECT_EQ(idle->m_CurObject.lock(), nod);
+    EXPECT_TRUE(idle->m_Queue.empty());
+    EXPECT_EQ(idle->m_Controller.lock(), hero);
+    AnimJournal().clear();
+    nod->FireTrigger("OnEnd");
+    EXPECT_EQ(idle->m_CurObject.lock(), blink) << "the panel's end still reaches its state";
+    EXPECT_TRUE(blink->IsPlaying());
+}
+
 TEST_F(ANController, ChangeImmediatelyStopsTheCurrentStateAtOnce) {
     Build(true);
     world.Frames(2, 0.01f);

@@ -2,6 +2,7 @@
 
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
@@ -60,7 +61,9 @@ AnimationWorld::AnimationWorld() {
     m_Scene = m_World.Add("CNonWideScene2D", "Scene");
 }
 
-AnimationWorld::~AnimationWorld() = default;
+AnimationWorld::~AnimationWorld() {
+    for (const std::shared_ptr<zk::CHierarchy>& reloaded : m_Reloaded) reloaded->Finalize();
+}
 
 zk::HierarchyObjectPtr AnimationWorld::Add(const std::string& className, const std::string& name,
                                            const zk::HierarchyObjectPtr& parent) {
@@ -108,6 +111,14 @@ bool AnimationWorld::Load() {
     loaded->EnterLocation();
     AnimJournal().clear();
     return true;
+}
+
+std::shared_ptr<zk::CHierarchy> AnimationWorld::Reload(const std::string& fileName) {
+    if (!Loaded() || !Loaded()->Save(fileName, m_World.Game())) return nullptr;
+    std::shared_ptr<zk::CHierarchy> read = zk::CMorl::Morl()->CreateHierarchy(false, false);
+    m_Reloaded.push_back(read);
+    if (!read->Load(m_World.Game() + "/" + fileName, true)) return nullptr;
+    return read;
 }
 
 void AnimationWorld::Listen(const std::string& objectName, const std::string& trigger, const std::string& earName) {

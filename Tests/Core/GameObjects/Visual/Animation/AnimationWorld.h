@@ -81,6 +81,10 @@ public:
     std::shared_ptr<T> Find(const std::string& name) const {
         return m_World.FindAs<T>(name);
     }
+    // The loaded map as it stands, written by the engine's writer under the
+    // name and read back into a hierarchy of its own (finalized by the
+    // world); empty when either step fails.
+    std::shared_ptr<zk::CHierarchy> Reload(const std::string& fileName);
     // Connects the loaded object's trigger to a new ear of that name.
     void Listen(const std::string& objectName, const std::string& trigger, const std::string& earName);
     // Frames of the loaded hierarchy.
@@ -102,6 +106,7 @@ private:
     RendererOverGameFiles m_Renderer;
     actiontest::ActionWorld m_World;
     zk::HierarchyObjectPtr m_Scene;
+    std::vector<std::shared_ptr<zk::CHierarchy>> m_Reloaded;
 };
 
 }  // namespace animtest
