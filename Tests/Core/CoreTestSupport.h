@@ -159,7 +159,10 @@ inline constexpr int kCoreClassCount = 146
                                        + 6
                                        // The comment, its presets and their project list, the six comment
                                        // actions and the comment definition; the shaped glow.
-                                       + 11;
+                                       + 11
+                                       // The animation object, the change-state action and the three progress
+                                       // controllers.
+                                       + 5;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -208,8 +208,9 @@ TEST(TypeRegistry, LookUpByLegacyAndShortNames) {
     };
     const Row rows[] = {
         {"CNonWideScene2D", false, "CNonWideScene2D"},
-        {"CScene2D", false, "CNonWideScene2D"},  // legacy name
-        {"CAnimation", false, nullptr},          // legacy name of a class not linked here
+        {"CScene2D", false, "CNonWideScene2D"},     // legacy name
+        {"CAnimation", false, "CAnimationObject"},  // legacy name
+        {"CNewSafeLock", false, nullptr},           // legacy name of a class not linked here
         {"tcon", true, "CTestConsole"},
         {"tcon", false, nullptr},
         {"int32", false, nullptr},

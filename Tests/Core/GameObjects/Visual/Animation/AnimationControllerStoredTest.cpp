@@ -3,8 +3,8 @@
 // run-time fields carry the run-time flag, the "States" entry offers the
 // state class, and both classes survive the registry round trip.
 
-#include "Core/Source/GameObjects/AnimationController.h"
-#include "Core/Source/GameObjects/AnimationControllerState.h"
+#include "Core/Source/GameObjects/Visual/AnimationController.h"
+#include "Core/Source/GameObjects/Visual/AnimationControllerState.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Core/Source/Widgets/Panel.h"
@@ -108,7 +108,9 @@ TEST(AnimationController, DeclaresItsFieldsInOrderWithTheRunTimeFlag) {
           {"Cur Object", true},
           {"End Request", true},
           {"Start Request", true},
-          {"Controller", true}}},
+          {"Controller", true},
+          {"OnStateStarted", false},
+          {"OnStateEnded", false}}},
     };
     for (const auto& entry : cases) {
         ASSERT_TRUE(entry.type);
