@@ -156,7 +156,10 @@ inline constexpr int kCoreClassCount = 146
                                        + 26
                                        // The passive element, the object highlight settings, the key and
                                        // back-button triggers, the image button and the no-input button.
-                                       + 6;
+                                       + 6
+                                       // The clip windows, blur generator, sudden zoom, movable panel and the
+                                       // four waver classes.
+                                       + 10;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
