@@ -181,6 +181,10 @@ void CWaverBase::AdvanceChanges(float timeStep) {
             change.StartFrequency = m_Frequency;
             change.DelayOrDuration = change.Remaining;
             change.Started = 1;
+            // The frame it starts in only starts it: it then lasts its
+            // whole duration.
+            ++i;
+            continue;
         }
         const float duration = change.DelayOrDuration;
         change.Remaining -= timeStep;
