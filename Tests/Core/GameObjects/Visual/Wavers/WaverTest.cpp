@@ -243,3 +243,19 @@ TEST(WaverTwo, CapturesRestStatesAndReturnsTargetsOnFastForward) {
 
 }  // namespace
 }  // namespace wavertest
+
+namespace wavertest {
+namespace {
+
+// Every visual class of this family and its neighbours through the registry:
+// created by name, written (map file and binary twin), read back unchanged.
+// CWaver is not among them: its load marks "Rotation Fixed" on purpose (the
+// rotation tests above follow it across two loads).
+TEST(VisualClassRoundTrip, EveryFieldComesBackAsTheConstructorLeftIt) {
+    for (const char* name : {"CWaver2", "CWaverElement", "CWaverBase", "CClipWindow", "CClipWindow2", "CClipWindow3",
+                             "CBlurGenerator", "CSuddenZoom", "CMovablePanel"})
+        actiontest::ExpectClassRoundTrip(name);
+}
+
+}  // namespace
+}  // namespace wavertest
