@@ -1,3 +1,4 @@
+// Classes: CClipWindow, CClipWindow2, CClipWindow3
 // The clip windows: their fields, the image copies of the panel-based
 // windows cropped every frame, and the clip polygon of CClipWindow3 handed to
 // its subtree.

@@ -1,3 +1,4 @@
+// Classes: CWaverBase, CWaver, CWaver2, CWaverElement
 // The wavers: the waving function, the change queue, amplitude easing, the
 // two ways of holding targets' resting states, and their fields.
 
