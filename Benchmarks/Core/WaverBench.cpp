@@ -3,6 +3,11 @@
 // update: the wave time, the queue, the amplitude easing, the three sines and
 // the element's move of its target), against a raw loop of the same 3,000
 // std::sin evaluations and the same 1,000 position writes.
+//
+// Release build, this machine (shared with other builds), medians of three in
+// one run: a frame of 1,000 wavers 239 us (about 240 ns a waver: its update,
+// the element's move of its target with the change report and the subtree
+// marking), against 33.5 us for the raw sines and writes.
 
 #include "Core/Source/GameObjects/Visual/Wavers.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
