@@ -175,6 +175,46 @@ TEST(WaverQueue, AnAutoChangeIsQueuedOnceOnLoadAndWithoutElementsTheQueueStands)
     EXPECT_EQ(m.waver->GetAmplitude(), 1.0f);
 }
 
+TEST(WaverElement, ARestStateSavedOnceSurvivesAMovedTargetAcrossASaveAndLoad) {
+    SWaverMap m({{"Amplitude", "2"}, {"Frequency", "1"}, {"Affect.X", "true"}, {"Affect.Y", "true"}});
+    ASSERT_TRUE(m.waver && m.lamp);
+    auto element = m.world.FindAs<CWaverElement>("E");
+    ASSERT_TRUE(element);
+    EXPECT_TRUE(element->IsTargetSaved());
+    EXPECT_EQ(element->GetSavedPos(), (vec2{10.0f, 20.0f}));
+    // The scene data moves the lamp; the element keeps its first rest state.
+    m.lamp->SetPosition(vec2{50.0f, 60.0f});
+    ASSERT_TRUE(m.world.Loaded()->Save("moved.morlmap", m.world.Game()));
+    std::shared_ptr<CHierarchy> again = CMorl::Morl()->CreateHierarchy(false, false);
+    ASSERT_TRUE(again->Load(m.world.Game() + "/moved.morlmap", true));
+    auto reloaded = projecttest::FindAs<CWaverElement>(again, "E");
+    auto lamp = projecttest::FindAs<CHierarchyObject2D>(again, "Lamp");
+    auto waver = projecttest::FindAs<CWaver>(again, "Waver");
+    ASSERT_TRUE(reloaded && lamp && waver);
+    EXPECT_EQ(reloaded->GetSavedPos(), (vec2{10.0f, 20.0f}));
+    EXPECT_EQ(lamp->GetPosition(), (vec2{50.0f, 60.0f}));
+    again->Update(0.1f);
+    EXPECT_FLOAT_EQ(lamp->GetPosition().x, 10.0f + waver->GetLastOutput());
+    EXPECT_FLOAT_EQ(lamp->GetPosition().y, 20.0f + waver->GetLastOutput());
+    again->Finalize();
+}
+
+TEST(WaverElement, ElementsThatNoLongerExistLetTheQueueRunAndMoveNothing) {
+    SWaverMap m({{"Amplitude", "2"}, {"Frequency", "1"}, {"Affect.X", "true"}});
+    ASSERT_TRUE(m.waver && m.lamp);
+    auto element = m.world.FindAs<CWaverElement>("E");
+    ASSERT_TRUE(element);
+    m.waver->AddChange(1.0f, 2.0f, 4.0f, SWaverChange::kAmplitude, 0.0f);
+    m.map->DestroyObject(element->GetObjectSelf());
+    element.reset();
+    ASSERT_EQ(m.waver->GetElements().size(), 1u);
+    EXPECT_TRUE(m.waver->GetElements()[0].expired());
+    m.map->Update(0.5f);
+    m.map->Update(0.5f);
+    EXPECT_EQ(m.lamp->GetPosition(), (vec2{10.0f, 20.0f})) << "no element is left to move it";
+    EXPECT_NEAR(m.waver->GetAmplitude(), 3.0f, 1e-5f) << "the queue still runs";
+}
+
 TEST(WaverRotation, TheRadianAmplitudeIsConvertedOnceAcrossTwoLoads) {
     actiontest::ActionWorld world;
     auto waverObject = world.Add("CWaver", "Waver");
