@@ -162,7 +162,10 @@ inline constexpr int kCoreClassCount = 146
                                        + 11
                                        // The animation object, the change-state action and the three progress
                                        // controllers.
-                                       + 5;
+                                       + 5
+                                       // The clip windows, blur generator, sudden zoom, movable panel and the
+                                       // four waver classes.
+                                       + 10;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
