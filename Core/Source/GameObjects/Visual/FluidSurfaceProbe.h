@@ -1,0 +1,24 @@
+#pragma once
+// CFluidSurfaceProbe: makes another widget bob on a fluid surface at a
+// chosen point of its grid (fractions of the grid, 0 at the top left).
+// Placed by the designer in the surface's "Probes" list.
+
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Include/Reference/ReferencePtr.h"
+
+namespace zk {
+
+class CWidget;
+
+class CFluidSurfaceProbe : public CHierarchyObject {
+    ZK_RTTI_CLASS(CFluidSurfaceProbe)
+
+public:
+    CFluidSurfaceProbe() noexcept = default;
+
+    float m_FluidXPos = 0.0f;              // "Fluid X Pos"
+    float m_FluidYPos = 0.0f;              // "Fluid Y Pos"
+    reference_ptr<CWidget> m_ProbeTarget;  // "Probe Target"
+};
+
+}  // namespace zk
