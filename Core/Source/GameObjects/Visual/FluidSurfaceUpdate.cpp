@@ -33,6 +33,14 @@ std::vector<std::shared_ptr<T>> CollectFluidMembers(const HierarchyObjectPtr& se
     return out;
 }
 
+// trunc(fraction * count) clamped to 0..count; computed in double so that a
+// huge fraction converts defined, and a NaN one counts as 0.
+int32_t FluidGridIndex(float fraction, int32_t count) {
+    const double index = std::trunc(double(fraction) * double(count));
+    if (!(index > 0.0)) return 0;
+    return index >= double(count) ? count : static_cast<int32_t>(index);
+}
+
 // a / b, or 0 for a zero divisor.
 float FluidRatio(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
 
@@ -147,10 +155,8 @@ void CFluidSurface::PlaceProbes(const SHeightPoint* grid, int32_t nx, int32_t ny
     for (const auto& probe : CollectFluidMembers<CFluidSurfaceProbe>(GetObjectSelf(), GetProbesField())) {
         auto target = probe->m_ProbeTarget.lock();
         if (!target) continue;
-        // Truncated in double first so huge or NaN fractions stay defined.
-        const auto column =
-            static_cast<int32_t>(std::clamp(std::trunc(double(probe->m_FluidXPos) * nx), 0.0, double(nx)));
-        const auto row = static_cast<int32_t>(std::clamp(std::trunc(double(probe->m_FluidYPos) * ny), 0.0, double(ny)));
+        const int32_t column = FluidGridIndex(probe->m_FluidXPos, nx);
+        const int32_t row = FluidGridIndex(probe->m_FluidYPos, ny);
         const SHeightPoint& p = grid[row * (nx + 1) + column];
         // The probe always rides on ten times the height, whatever "3D Waves" says.
         const FluidMath::SRow4 s =

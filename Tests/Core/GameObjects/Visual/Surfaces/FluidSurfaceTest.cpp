@@ -451,6 +451,7 @@ TEST_F(FluidSurfaceTest, ProbesPutTheirTargetsOnTheWater) {
         {"middle", 0.5f, 0.6f, 2, 2},
         {"bottom right samples the extra row and column", 1.0f, 1.0f, 4, 4},
         {"outside the grid is clamped", -3.0f, 7.0f, 0, 4},
+        {"a fraction that is not a number counts as 0", NAN, 0.6f, 0, 2},
     };
     for (const FSProbeCase& c : cases) {
         SCOPED_TRACE(c.name);
