@@ -78,7 +78,9 @@ void BM_FluidSurfaceUpdate(benchmark::State& state) {
         state.SkipWithError("no fluid surface");
         return;
     }
-    surface->m_MeshSegmentsX = surface->m_MeshSegmentsY = int32_t(state.range(0));
+    const std::string segments = std::to_string(state.range(0));
+    for (const char* name : {"Mesh Segments X", "Mesh Segments Y"})
+        surface->GetClassTypeInfo()->FindField(name)->FromString(surface.get(), segments, 0);
     surface->SetWidth(800.0f);
     surface->SetHeight(600.0f);
     surface->RebuildMesh();

@@ -48,17 +48,6 @@ void RememberFluidField(const FieldDeclaration& declared, CFieldRef& out) {
 std::shared_ptr<CDropDownList> FluidGeneratorClasses() { return CreateClassDropDownList("CFluidWaveGenerator"); }
 std::shared_ptr<CDropDownList> FluidProbeClasses() { return CreateClassDropDownList("CFluidSurfaceProbe"); }
 
-void DeclareFluidCorners(FieldTable<CFluidSurface>& fields) {
-    using C = CFluidSurface;
-    for (auto [name, member] : {std::pair{"Top Left", &C::m_SurfaceTopLeft},
-                                {"Top Right", &C::m_SurfaceTopRight},
-                                {"Bottom Left", &C::m_SurfaceBottomLeft},
-                                {"Bottom Right", &C::m_SurfaceBottomRight}})
-        fields.Field("Surface", name, member).Precision(4).Step(0.1f);
-    fields.Field("Sphere Map Rect", "Top Left", &C::m_SphereMapTopLeft).Precision(4).Step(0.1f);
-    fields.Field("Sphere Map Rect", "Bottom Right", &C::m_SphereMapBottomRight).Precision(4).Step(0.1f);
-}
-
 }  // namespace
 
 bool CFluidSurface::DeclareFields(const ClassTypeInfoPtr& type) {
@@ -74,7 +63,13 @@ bool CFluidSurface::DeclareFields(const ClassTypeInfoPtr& type) {
         g_fluidDetailTextureField);
     RememberFluidField(fields.Field("Alpha Mode", &C::m_AlphaMode, kFieldNamedValues).DropDown(nullptr),
                        g_fluidAlphaModeField);
-    DeclareFluidCorners(fields);
+    for (auto [name, member] : {std::pair{"Top Left", &C::m_SurfaceTopLeft},
+                                {"Top Right", &C::m_SurfaceTopRight},
+                                {"Bottom Left", &C::m_SurfaceBottomLeft},
+                                {"Bottom Right", &C::m_SurfaceBottomRight}})
+        fields.Field("Surface", name, member).Precision(4).Step(0.1f);
+    fields.Field("Sphere Map Rect", "Top Left", &C::m_SphereMapTopLeft).Precision(4).Step(0.1f);
+    fields.Field("Sphere Map Rect", "Bottom Right", &C::m_SphereMapBottomRight).Precision(4).Step(0.1f);
     fields.Field("Reflection Angle Adjust", &C::m_ReflectionAngleAdjust).Precision(2).Step(0.1f);
     RememberFluidField(fields.Field("Vertical Stretch", &C::m_VerticalStretch), g_fluidVerticalStretchField);
     fields.Field("Camera Position", &C::m_CameraPosition).Precision(3);

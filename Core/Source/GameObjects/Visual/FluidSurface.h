@@ -82,6 +82,18 @@ public:
     static std::shared_ptr<CClassField> GetGeneratorsField();
     static std::shared_ptr<CClassField> GetProbesField();
 
+    int32_t GetMeshSegmentsX() const { return m_MeshSegmentsX; }
+    int32_t GetMeshSegmentsY() const { return m_MeshSegmentsY; }
+    int32_t GetObjectVersion() const { return m_ObjectVersion; }
+    const vec2& GetSurfaceTopLeft() const { return m_SurfaceTopLeft; }
+    const vec2& GetSurfaceTopRight() const { return m_SurfaceTopRight; }
+    const vec2& GetSurfaceBottomLeft() const { return m_SurfaceBottomLeft; }
+    const vec2& GetSurfaceBottomRight() const { return m_SurfaceBottomRight; }
+    float GetReflectionAngleAdjust() const { return m_ReflectionAngleAdjust; }
+    float GetVerticalStretch() const { return m_VerticalStretch; }
+    bool IsShowGrid() const { return m_ShowGrid; }
+
+private:
     int32_t m_MeshSegmentsX = 24;                  // "Mesh Segments X"
     int32_t m_MeshSegmentsY = 24;                  // "Mesh Segments Y"
     std::string m_WaterSphereMap = "sph.png";      // "Water Sphere Map"
@@ -110,8 +122,6 @@ public:
     float m_HorizontalMultipler = 0.0f;            // "Horizontal Multipler"
     float m_FluidSurfaceWidth = 8.0f;              // "Fluid Surface Width"
     float m_FluidSurfaceHeight = 8.0f;             // "Fluid Surface Height"
-
-private:
     // One point of the frame's height grid.
     struct SHeightPoint {
         float x, y, h;

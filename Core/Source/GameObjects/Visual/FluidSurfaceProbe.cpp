@@ -19,4 +19,6 @@ bool CFluidSurfaceProbe::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
+std::shared_ptr<CWidget> CFluidSurfaceProbe::GetProbeTarget() const { return m_ProbeTarget.lock(); }
+
 }  // namespace zk

@@ -6,6 +6,8 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Include/Reference/ReferencePtr.h"
 
+#include <memory>
+
 namespace zk {
 
 class CWidget;
@@ -16,6 +18,12 @@ class CFluidSurfaceProbe : public CHierarchyObject {
 public:
     CFluidSurfaceProbe() noexcept = default;
 
+    float GetFluidXPos() const { return m_FluidXPos; }
+    float GetFluidYPos() const { return m_FluidYPos; }
+    // The widget that follows the water; empty when unresolved.
+    std::shared_ptr<CWidget> GetProbeTarget() const;
+
+private:
     float m_FluidXPos = 0.0f;              // "Fluid X Pos"
     float m_FluidYPos = 0.0f;              // "Fluid Y Pos"
     reference_ptr<CWidget> m_ProbeTarget;  // "Probe Target"

@@ -153,10 +153,10 @@ void CFluidSurface::WriteVertices(const SHeightPoint* grid, int32_t nx, int32_t 
 
 void CFluidSurface::PlaceProbes(const SHeightPoint* grid, int32_t nx, int32_t ny) {
     for (const auto& probe : CollectFluidMembers<CFluidSurfaceProbe>(GetObjectSelf(), GetProbesField())) {
-        auto target = probe->m_ProbeTarget.lock();
+        std::shared_ptr<CWidget> target = probe->GetProbeTarget();
         if (!target) continue;
-        const int32_t column = FluidGridIndex(probe->m_FluidXPos, nx);
-        const int32_t row = FluidGridIndex(probe->m_FluidYPos, ny);
+        const int32_t column = FluidGridIndex(probe->GetFluidXPos(), nx);
+        const int32_t row = FluidGridIndex(probe->GetFluidYPos(), ny);
         const SHeightPoint& p = grid[row * (nx + 1) + column];
         // The probe always rides on ten times the height, whatever "3D Waves" says.
         const FluidMath::SRow4 s =

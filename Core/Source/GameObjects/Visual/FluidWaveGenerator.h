@@ -30,6 +30,7 @@ public:
     // speed. A zero length gives wave number 0 rather than a division fault.
     SFluidWave MakeWave() const;
 
+private:
     float m_WaveAmplitude = 0.3f;   // "Wave Amplitude"
     float m_WaveFrequency = 0.8f;   // "Wave Frequency"
     float m_WavePhaseSpeed = 3.0f;  // "Wave Phase Speed"

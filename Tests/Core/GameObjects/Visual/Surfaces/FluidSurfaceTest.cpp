@@ -17,7 +17,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -420,12 +419,12 @@ TEST_F(FluidSurfaceTest, VersionZeroSizesBecomeCornersOnce) {
                                                               {"Reflection Angle Adjust", text[4]}},
                                                              {});
         ASSERT_TRUE(surface);
-        EXPECT_EQ(surface->m_ObjectVersion, 1);
-        EXPECT_EQ(surface->m_SurfaceTopLeft, c.tl);
-        EXPECT_EQ(surface->m_SurfaceTopRight, c.tr);
-        EXPECT_EQ(surface->m_SurfaceBottomLeft, c.bl);
-        EXPECT_EQ(surface->m_SurfaceBottomRight, c.br);
-        EXPECT_FLOAT_EQ(surface->m_ReflectionAngleAdjust, c.adjustAfter);
+        EXPECT_EQ(surface->GetObjectVersion(), 1);
+        EXPECT_EQ(surface->GetSurfaceTopLeft(), c.tl);
+        EXPECT_EQ(surface->GetSurfaceTopRight(), c.tr);
+        EXPECT_EQ(surface->GetSurfaceBottomLeft(), c.bl);
+        EXPECT_EQ(surface->GetSurfaceBottomRight(), c.br);
+        EXPECT_FLOAT_EQ(surface->GetReflectionAngleAdjust(), c.adjustAfter);
     }
 }
 
@@ -434,7 +433,7 @@ TEST_F(FluidSurfaceTest, ANewSurfaceIsCurrentAndBuilt) {
     auto surface = rtti_pointer_cast<CFluidSurface>(
         CHierarchyObject::From(Add(*built, "CFluidSurface", "Water", {0, 0}, 100, 100))->GetSelf());
     ASSERT_TRUE(surface);
-    EXPECT_EQ(surface->m_ObjectVersion, 1);
+    EXPECT_EQ(surface->GetObjectVersion(), 1);
     EXPECT_TRUE(surface->IsMeshBuilt());
     EXPECT_EQ(dynamic_cast<CGfxCustom2D*>(surface->GetSurfaceDrawable().get())->GetPositions().size(), 24u * 24u);
 }
@@ -506,14 +505,15 @@ TEST_F(FluidSurfaceTest, StoredSegmentCountsAreKeptInBoundsWithAWarning) {
         HierarchyObjectPtr made = Add(*built, "CFluidSurface", "Water", {0, 0}, 100, 100);
         // Written as stored data, past the editor's bounds.
         auto* surface = dynamic_cast<CFluidSurface*>(CHierarchyObject::From(made));
-        surface->m_MeshSegmentsX = std::atoi(c.x);
-        surface->m_MeshSegmentsY = std::atoi(c.y);
+        ASSERT_TRUE(surface);
+        ASSERT_TRUE(surface->GetClassTypeInfo()->FindField("Mesh Segments X")->FromString(surface, c.x, 0));
+        ASSERT_TRUE(surface->GetClassTypeInfo()->FindField("Mesh Segments Y")->FromString(surface, c.y, 0));
         LogCapture log;
         map = WriteAndLoad(built, "counts.morlmap");
         auto loaded = Find<CFluidSurface>(map, "Water");
         ASSERT_TRUE(loaded);
-        EXPECT_EQ(loaded->m_MeshSegmentsX, c.keptX);
-        EXPECT_EQ(loaded->m_MeshSegmentsY, c.keptY);
+        EXPECT_EQ(loaded->GetMeshSegmentsX(), c.keptX);
+        EXPECT_EQ(loaded->GetMeshSegmentsY(), c.keptY);
         auto* mesh = dynamic_cast<CGfxCustom2D*>(loaded->GetSurfaceDrawable().get());
         ASSERT_TRUE(mesh);
         EXPECT_EQ(mesh->GetPositions().size(), size_t(c.keptX) * size_t(c.keptY));
@@ -531,13 +531,13 @@ TEST_F(FluidSurfaceTest, EditedValuesAreCorrected) {
     std::shared_ptr<CFluidSurface> surface = LoadSurface({}, {});
     ASSERT_TRUE(surface);
     SWSetField(*surface, "Vertical Stretch", "-1");
-    EXPECT_EQ(surface->m_VerticalStretch, 0.0f);
+    EXPECT_EQ(surface->GetVerticalStretch(), 0.0f);
     SWSetField(*surface, "Vertical Stretch", "0.25");
-    EXPECT_EQ(surface->m_VerticalStretch, 0.25f);
+    EXPECT_EQ(surface->GetVerticalStretch(), 0.25f);
     SWSetField(*surface, "Mesh Segments X", "1");
     SWSetField(*surface, "Mesh Segments Y", "900");
-    EXPECT_EQ(surface->m_MeshSegmentsX, 2);
-    EXPECT_EQ(surface->m_MeshSegmentsY, 256);
+    EXPECT_EQ(surface->GetMeshSegmentsX(), 2);
+    EXPECT_EQ(surface->GetMeshSegmentsY(), 256);
     EXPECT_EQ(dynamic_cast<CGfxCustom2D*>(surface->GetSurfaceDrawable().get())->GetPositions().size(), 512u);
     SWSetField(*surface, "Alpha Mode", "2");
     EXPECT_EQ(surface->GetSurfaceDrawable()->GetAlphaMode(), 2);
@@ -558,7 +558,7 @@ TEST_F(FluidSurfaceTest, TheEditorShowsAWireGridThatCanBeToggled) {
     EXPECT_TRUE(grid->IsVisible());
     // The editor's command button reports the field's change.
     surface->OnPropertyChange(surface->GetClassTypeInfo()->FindField("Toggle Grid"));
-    EXPECT_FALSE(surface->m_ShowGrid);
+    EXPECT_FALSE(surface->IsShowGrid());
     EXPECT_FALSE(grid->IsVisible());
     EXPECT_TRUE(surface->GetSurfaceDrawable()->IsVisible());
     // The grid rides on the same waves as the surface.
