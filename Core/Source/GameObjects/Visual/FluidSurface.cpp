@@ -180,7 +180,7 @@ void CFluidSurface::RebuildMesh() {
                       std::clamp(m_MeshSegmentsY, kMinSegments, kMaxSegments));
     m_MeshBuilt = true;
     // New drawables take the widget's visibility and the grid switch.
-    OnVisibilityChange();
+    ApplyVisibility();
 }
 
 void CFluidSurface::BuildGridTopology(int32_t nx, int32_t ny) {
@@ -266,6 +266,10 @@ void CFluidSurface::Update(float timeStep) {
 
 void CFluidSurface::OnVisibilityChange() {
     CWidget::OnVisibilityChange();
+    ApplyVisibility();
+}
+
+void CFluidSurface::ApplyVisibility() {
     const bool visible = IsVisible();
     if (m_Surface) m_Surface->SetVisible(visible);
     if (m_Grid) m_Grid->SetVisible(visible && m_ShowGrid);

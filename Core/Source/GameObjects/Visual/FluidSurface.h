@@ -132,6 +132,8 @@ private:
     // The version-0 size fields become the four corners, once.
     void ConvertVersion0();
     void SetDefaultProjection();
+    // The surface shows while the widget does; the grid also needs "Show Grid".
+    void ApplyVisibility();
     // Texture names, detail switch and both detail operations to the drawable.
     void ApplyTextures();
     void BuildGridTopology(int32_t nx, int32_t ny);
