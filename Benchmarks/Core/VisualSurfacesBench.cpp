@@ -11,12 +11,21 @@
 //   drawable, 1,600 twisted vertices, 3,042 triangles) against
 //   BM_DeformableImageTwistLoop40, the same vertices and triangles pushed
 //   into plain vectors.
+//
+// Release build, this machine (shared with other builds), medians of three:
+// UpdateSurface 92 us at 24 x 24 and 684 us at 64 x 64 against 55 us and
+// 350 us for the naive loop (the surface adds its transforms, the member
+// lists, the detail frame and five drawable calls a vertex); normalising
+// 4096 vectors takes 21 us with the magic constant against 16 us with
+// 1 / std::sqrt, which the processor computes directly; a 40 x 40 rebuild
+// takes 163 us against 35 us for the plain loop (a new drawable each time).
 
 #include "Core/Source/GameObjects/Visual/DeformableImage.h"
 #include "Core/Source/GameObjects/Visual/FluidSurface.h"
 #include "Core/Source/GameObjects/Visual/FluidSurfaceMath.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "ZarnelKernel/Source/Platform/Host.h"

@@ -6,6 +6,7 @@
 // back from the drawable, and segment counts kept in bounds.
 
 #include "Core/Source/GameObjects/Visual/DeformableImage.h"
+#include "Core/Source/RTTI/ClassField.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxAnimatedCustom2D.h"
 #include "Tests/Core/GameObjects/Visual/Surfaces/SurfaceWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"

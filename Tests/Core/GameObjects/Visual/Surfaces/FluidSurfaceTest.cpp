@@ -7,6 +7,7 @@
 
 #include "Core/Source/GameObjects/Visual/FluidSurface.h"
 #include "Core/Source/GameObjects/Visual/FluidSurfaceProbe.h"
+#include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "Tests/Core/GameObjects/Visual/Surfaces/SurfaceWorld.h"
@@ -384,6 +385,47 @@ TEST_F(FluidSurfaceTest, TheFrameUpdateFeedsTheScaledClock) {
                    {0.0002f, 8.975980f, 3.1415930f, -2.0f, 2.0f},
                    {0.0003f, 10.471975f, 3.1415927f, 0.0f, -3.0f}};
     ExpectMesh(SWReadMesh(surface->GetSurfaceDrawable()), FSExpected(setup, 2.0f * surface->GetTime()), true);
+}
+
+TEST_F(FluidSurfaceTest, AHelperFramesTheScreenSpaceDetail) {
+    std::shared_ptr<CHierarchy> built = NewMap("Framed");
+    HierarchyObjectPtr surface =
+        Add(*built, "CFluidSurface", "Water", {10, 20}, kFSWidth, kFSHeight,
+            {{"Mesh Segments X", "4"}, {"Mesh Segments Y", "4"}, {"Screen SpaceDeatil Mapping", "true"}});
+    HierarchyObjectPtr helper = Add(*built, "CWidget", "Frame", {60, 45}, 80, 40);
+    SWLink(*CHierarchyObject::From(surface), "Detail Texture Helper", helper);
+    map = WriteAndLoad(built, "framed.morlmap");
+    auto water = Find<CFluidSurface>(map, "Water");
+    ASSERT_TRUE(water);
+    water->UpdateSurface(0.5f);
+    FSSetup setup;
+    setup.screenDetail = true;
+    setup.waves = {{0.0003f, 7.853982f, 3.534292f, 2.0f, 1.2f},
+                   {0.0002f, 8.975980f, 3.1415930f, -2.0f, 2.0f},
+                   {0.0003f, 10.471975f, 3.1415927f, 0.0f, -3.0f}};
+    const FSFrame want = FSExpected(setup, 0.5f);
+    const std::vector<SWVertex> got = SWReadMesh(water->GetSurfaceDrawable());
+    ASSERT_EQ(got.size(), want.vertices.size());
+    for (size_t n = 0; n < got.size(); ++n) {
+        // The helper's corner lies at (50, 25) in the surface's pixels and it
+        // spans 80 x 40 of them.
+        const float px = want.vertices[n].u2 * kFSWidth, py = want.vertices[n].v2 * kFSHeight;
+        EXPECT_NEAR(got[n].u2, (px - 50.0f) / 80.0f, 1e-4) << n;
+        EXPECT_NEAR(got[n].v2, (py - 25.0f) / 40.0f, 1e-4) << n;
+    }
+}
+
+TEST_F(FluidSurfaceTest, AHiddenSurfaceLeavesItsMeshAlone) {
+    std::shared_ptr<CFluidSurface> surface = LoadSurface({}, {});
+    ASSERT_TRUE(surface);
+    const std::vector<SWVertex> placeholder = SWReadMesh(surface->GetSurfaceDrawable());
+    SWSetField(*surface, "Visible", "false");
+    EXPECT_FALSE(surface->GetSurfaceDrawable()->IsVisible());
+    map->Update(0.5f);
+    surface->UpdateSurface(3.0f);
+    const std::vector<SWVertex> after = SWReadMesh(surface->GetSurfaceDrawable());
+    ASSERT_EQ(after.size(), placeholder.size());
+    for (size_t n = 0; n < after.size(); ++n) EXPECT_EQ(after[n].x, placeholder[n].x) << n;
 }
 
 struct FSVersionCase {
