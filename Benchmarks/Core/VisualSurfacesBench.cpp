@@ -3,22 +3,23 @@
 //
 // - BM_FluidSurfaceUpdate/24 and /64: one UpdateSurface of a surface with
 //   the built-in waves (height grid, normals, reflection, vertex rewrite in
-//   the custom drawable) against BM_FluidSurfaceNaiveLoop, the same wave sum
+//   the custom drawable) against BM_FluidSurfaceBaselineNaiveLoop, the same wave sum
 //   and reflection into a plain array with std::sin and 1 / std::sqrt.
-// - BM_FluidNormalizeMagic against BM_FluidNormalizeSqrt: the normalisation
+// - BM_FluidNormalizeMagic against BM_FluidNormalizeBaselineSqrt: the normalisation
 //   of 4096 vectors by the magic-constant estimate and by 1 / std::sqrt.
 // - BM_DeformableImageRebuild40: RebuildMesh of a 40 x 40 image (new
 //   drawable, 1,600 twisted vertices, 3,042 triangles) against
-//   BM_DeformableImageTwistLoop40, the same vertices and triangles pushed
+//   BM_DeformableImageBaselineTwistLoop40, the same vertices and triangles pushed
 //   into plain vectors.
 //
-// Release build, this machine (shared with other builds), medians of three:
-// UpdateSurface 92 us at 24 x 24 and 684 us at 64 x 64 against 55 us and
-// 350 us for the naive loop (the surface adds its transforms, the member
-// lists, the detail frame and five drawable calls a vertex); normalising
-// 4096 vectors takes 21 us with the magic constant against 16 us with
-// 1 / std::sqrt, which the processor computes directly; a 40 x 40 rebuild
-// takes 163 us against 35 us for the plain loop (a new drawable each time).
+// Release build, this machine (shared with other builds), scripts/bench-table.py
+// pinned to one core, medians of three: UpdateSurface 90 us at 24 x 24 and
+// 497 us at 64 x 64 against 48 us and 287 us for the naive loop (1.9x and
+// 1.7x: the surface adds its transforms, the member lists, the detail frame
+// and five drawable calls a vertex); normalising 4096 vectors takes 15.1 us
+// with the magic constant against 15.6 us with 1 / std::sqrt; a 40 x 40
+// rebuild takes 114 us against 32 us for the plain loop (3.6x: a new
+// drawable and its arrays each time).
 
 #include "Core/Source/GameObjects/Visual/DeformableImage.h"
 #include "Core/Source/GameObjects/Visual/FluidSurface.h"
@@ -100,7 +101,6 @@ void BM_FluidSurfaceUpdate(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(0));
 }
-BENCHMARK(BM_FluidSurfaceUpdate)->Arg(24)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 struct FluidBenchVertex {
     float x, y, z, u, v;
@@ -108,7 +108,7 @@ struct FluidBenchVertex {
 
 // Baseline: the same grid, wave sum, normals and reflection with std::sin
 // and 1 / std::sqrt, written into a plain array.
-void BM_FluidSurfaceNaiveLoop(benchmark::State& state) {
+void BM_FluidSurfaceBaselineNaiveLoop(benchmark::State& state) {
     const int n = int(state.range(0));
     const std::vector<SFluidWave> waves = CFluidSurface::GetDefaultWaves();
     std::vector<float> heights(size_t(n + 1) * size_t(n + 1));
@@ -148,7 +148,11 @@ void BM_FluidSurfaceNaiveLoop(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(0));
 }
-BENCHMARK(BM_FluidSurfaceNaiveLoop)->Arg(24)->Arg(64)->Unit(benchmark::kMicrosecond);
+// Each size right before its baseline, so the tables pair them.
+BENCHMARK(BM_FluidSurfaceUpdate)->Arg(24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidSurfaceBaselineNaiveLoop)->Arg(24)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidSurfaceUpdate)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidSurfaceBaselineNaiveLoop)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 std::vector<vec3> FluidBenchVectors() {
     std::vector<vec3> vectors(4096);
@@ -168,7 +172,7 @@ void BM_FluidNormalizeMagic(benchmark::State& state) {
 }
 BENCHMARK(BM_FluidNormalizeMagic)->Unit(benchmark::kMicrosecond);
 
-void BM_FluidNormalizeSqrt(benchmark::State& state) {
+void BM_FluidNormalizeBaselineSqrt(benchmark::State& state) {
     std::vector<vec3> vectors = FluidBenchVectors();
     for (auto _ : state) {
         for (vec3& v : vectors) {
@@ -180,7 +184,7 @@ void BM_FluidNormalizeSqrt(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * int64_t(vectors.size()));
 }
-BENCHMARK(BM_FluidNormalizeSqrt)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FluidNormalizeBaselineSqrt)->Unit(benchmark::kMicrosecond);
 
 void BM_DeformableImageRebuild40(benchmark::State& state) {
     SurfaceBenchScene scene;
@@ -203,7 +207,7 @@ struct DeformBenchVertex {
 };
 
 // Baseline: the same twisted vertices and triangles into plain vectors.
-void BM_DeformableImageTwistLoop40(benchmark::State& state) {
+void BM_DeformableImageBaselineTwistLoop40(benchmark::State& state) {
     constexpr int n = 40;
     std::vector<DeformBenchVertex> vertices;
     std::vector<uint16_t> indices;
@@ -231,6 +235,6 @@ void BM_DeformableImageTwistLoop40(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * n * n);
 }
-BENCHMARK(BM_DeformableImageTwistLoop40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeformableImageBaselineTwistLoop40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
