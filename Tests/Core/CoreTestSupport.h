@@ -165,7 +165,10 @@ inline constexpr int kCoreClassCount = 146
                                        + 5
                                        // The clip windows, blur generator, sudden zoom, movable panel and the
                                        // four waver classes.
-                                       + 10;
+                                       + 10
+                                       // The fluid surface with its wave generator and probe, the deformable
+                                       // image and the eye object.
+                                       + 5;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
