@@ -156,7 +156,9 @@ inline constexpr int kCoreClassCount = 146
                                        + 26
                                        // The passive element, the object highlight settings, the key and
                                        // back-button triggers, the image button and the no-input button.
-                                       + 6;
+                                       + 6
+                                       // The 3D object base, the 3D object and door, the cloth and simple cloth.
+                                       + 5;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
