@@ -1,3 +1,4 @@
+// Classes: C3DDoorObject
 // The 3D door: its class definition, the leaf quad and the hinge.
 
 #include "Core/Source/GameObjects/Visual/3DDoorObject.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Classes: C3DDoorObject
 // C3DDoorObject: one textured door leaf in perspective, turned on a hinge at
 // its left, right or bottom edge. "Open Percentage" places the leaf between
 // "Close Angle" (0) and "Open Angle" (100), not clamped, so values outside

@@ -1,3 +1,4 @@
+// Classes: C3DObject
 // The 3D object: its class definition, the camera, projection and model
 // matrices and the editor's orbit preview.
 

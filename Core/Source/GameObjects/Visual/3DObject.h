@@ -1,4 +1,5 @@
 #pragma once
+// Classes: C3DObject
 // C3DObject: the 3D object with a camera, a perspective projection and a
 // model transformation (position, rotation and scaling about pivots), and an
 // editor preview in which the camera orbits the model. It has no geometry of
