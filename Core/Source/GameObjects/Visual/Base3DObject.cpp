@@ -81,9 +81,30 @@ void CBase3DObject::CreateGfx() {
 
 bool CBase3DObject::BuildMesh(std::vector<S3DVertex>&, std::vector<uint32_t>&) { return false; }
 
+bool CBase3DObject::IsMeshAcceptable(const std::vector<S3DVertex>& vertices, const std::vector<uint32_t>& indices) {
+    const char* const function = "zk::CBase3DObject::UploadMesh";
+    if (indices.size() % 3 != 0) {
+        LogWarning(__FILE__, __LINE__, function, 0,
+                   "3D object %s: %zu indices are not a multiple of three, the mesh is refused", GetName().c_str(),
+                   indices.size());
+        return false;
+    }
+    for (uint32_t index : indices)
+        if (index >= vertices.size()) {
+            LogWarning(__FILE__, __LINE__, function, 0,
+                       "3D object %s: index %u names no vertex of %zu, the mesh is refused", GetName().c_str(), index,
+                       vertices.size());
+            return false;
+        }
+    return true;
+}
+
 void CBase3DObject::UploadMesh(const std::vector<S3DVertex>& vertices, const std::vector<uint32_t>& indices) {
     if (!m_Gfx3D || !m_MeshChanged) return;
     m_MeshChanged = false;
+    // A broken list would draw triangles of wrong corners: the drawable
+    // keeps what it shows.
+    if (!IsMeshAcceptable(vertices, indices)) return;
     const size_t n = vertices.size();
     const size_t m = indices.size();
     if (n > kBase3DMaxVertices) {
@@ -116,7 +137,7 @@ void CBase3DObject::UploadMesh(const std::vector<S3DVertex>& vertices, const std
         m_Gfx3D->AddUV(v.u, v.v);
         m_Gfx3D->AddColor(color{v.r * tint.r, v.g * tint.g, v.b * tint.b, v.a * tint.a});
     }
-    for (size_t i = 0; i + 3 <= m; i += 3)
+    for (size_t i = 0; i < m; i += 3)
         m_Gfx3D->AddTriangle(static_cast<uint16_t>(indices[i]), static_cast<uint16_t>(indices[i + 1]),
                              static_cast<uint16_t>(indices[i + 2]));
     if (inPlace)

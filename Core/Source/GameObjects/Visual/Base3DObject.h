@@ -39,7 +39,9 @@ public:
     virtual bool BuildMesh(std::vector<S3DVertex>& vertices, std::vector<uint32_t>& indices);
 
     // Sends the mesh to the drawable when BuildMesh reported a change:
-    // rewritten in place when the counts are those of the last upload.
+    // rewritten in place when the counts are those of the last upload. A
+    // list of indices that is not whole triangles, or names a vertex the
+    // mesh lacks, is refused with a warning.
     void UploadMesh(const std::vector<S3DVertex>& vertices, const std::vector<uint32_t>& indices);
     // model · view · projection · scale(W/2, -H/2, 0) · translation(W/2, H/2, 0)
     // as the drawable's transformation.
@@ -75,6 +77,9 @@ public:
     static std::shared_ptr<CClassField> GetGridMinorField();
 
 protected:
+    // Whole triangles of existing vertices; else a warning and false.
+    bool IsMeshAcceptable(const std::vector<S3DVertex>& vertices, const std::vector<uint32_t>& indices);
+
     matrix4 m_ModelMatrix;
     matrix4 m_ViewMatrix;
     matrix4 m_ProjectionMatrix;

@@ -210,7 +210,7 @@ TEST_F(V3World, TheOrbitTurnsTheCameraInAnEditorHierarchyOnly) {
     EXPECT_EQ(game->GetViewMatrix(), view) << "but the view does not turn";
 }
 
-TEST_F(V3World, TheMeshIsSentWithTheObjectsColourAndOnlyWholeTriangles) {
+TEST_F(V3World, TheMeshIsSentWithTheObjectsColourAndRewrittenInPlace) {
     auto object = MakeOne<CV3TestMesh>("CV3TestMesh", 100, 100);
     ASSERT_TRUE(object);
     object->SetColor(color{0.5f, 1.0f, 1.0f, 0.25f});
@@ -218,22 +218,22 @@ TEST_F(V3World, TheMeshIsSentWithTheObjectsColourAndOnlyWholeTriangles) {
     vertices[1] = S3DVertex{1, 0, 0, 1, 0, 1.0f, 0.5f, 1.0f, 1.0f};
     vertices[2] = S3DVertex{1, 0, 1, 1, 1};
     vertices[3] = S3DVertex{0, 0, 1, 0, 1};
-    object->SetMesh(vertices, {0, 1, 2, 0, 2, 3, 1});
+    object->SetMesh(vertices, {0, 1, 2, 0, 2, 3});
     object->PreRender();
     CGfxCustom2D* mesh = V3Mesh(*object);
     ASSERT_TRUE(mesh);
     ASSERT_EQ(mesh->GetPositions().size(), 4u);
-    EXPECT_EQ(mesh->GetIndices(), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3})) << "the dangling index is left out";
+    EXPECT_EQ(mesh->GetIndices(), (std::vector<uint16_t>{0, 1, 2, 0, 2, 3}));
     EXPECT_EQ(mesh->GetPrimitiveCount(), 2);
     EXPECT_EQ(mesh->GetPositions()[2], (vec3{1, 0, 1}));
     EXPECT_EQ(mesh->GetColors()[0], (color{0.5f, 1.0f, 1.0f, 0.25f}));
     EXPECT_EQ(mesh->GetColors()[1], (color{0.5f, 0.5f, 1.0f, 0.25f})) << "vertex colour times the object's";
     EXPECT_EQ(object->GetUploadedVertexCount(), 4);
-    EXPECT_EQ(object->GetUploadedIndexCount(), 7);
+    EXPECT_EQ(object->GetUploadedIndexCount(), 6);
 
     // The same counts rewrite the buffers in place.
     vertices[2].z = 2.0f;
-    object->SetMesh(vertices, {0, 1, 2, 0, 2, 3, 1});
+    object->SetMesh(vertices, {0, 1, 2, 0, 2, 3});
     object->PreRender();
     EXPECT_EQ(mesh->GetPositions()[2], (vec3{1, 0, 2}));
     EXPECT_EQ(mesh->GetIndices().size(), 6u);
@@ -246,6 +246,40 @@ TEST_F(V3World, TheMeshIsSentWithTheObjectsColourAndOnlyWholeTriangles) {
     object->PreRender();
     EXPECT_TRUE(mesh->GetPositions().empty());
     EXPECT_EQ(object->GetUploadedVertexCount(), 0);
+}
+
+struct V3BadMeshCase {
+    const char* name;
+    std::vector<uint32_t> indices;
+    const char* warning;
+};
+
+const V3BadMeshCase kV3BadMeshCases[] = {
+    {"not whole triangles",
+     {0, 1, 2, 0, 2, 3, 1},
+     "3D object Object: 7 indices are not a multiple of three, the mesh is refused"},
+    {"a vertex the mesh lacks",
+     {0, 1, 2, 0, 2, 4},
+     "3D object Object: index 4 names no vertex of 4, the mesh is refused"},
+};
+
+TEST_F(V3World, BrokenIndexListsAreRefusedAndTheDrawableKeepsItsMesh) {
+    for (const V3BadMeshCase& c : kV3BadMeshCases) {
+        SCOPED_TRACE(c.name);
+        auto object = MakeOne<CV3TestMesh>("CV3TestMesh", 100, 100);
+        ASSERT_TRUE(object);
+        object->SetMesh(std::vector<S3DVertex>(3), {0, 1, 2});
+        object->PreRender();
+        TestSupport::LogCapture log;
+        object->SetMesh(std::vector<S3DVertex>(4), c.indices);
+        object->PreRender();
+        EXPECT_EQ(log.Messages('w'), std::vector<std::string>{c.warning});
+        CGfxCustom2D* mesh = V3Mesh(*object);
+        ASSERT_TRUE(mesh);
+        EXPECT_EQ(mesh->GetPositions().size(), 3u) << "the last good mesh stays";
+        EXPECT_EQ(mesh->GetIndices().size(), 3u);
+        EXPECT_EQ(object->GetUploadedVertexCount(), 3);
+    }
 }
 
 TEST_F(V3World, TextureBlendAndCullingReachTheDrawableNowAndAfterLoading) {
