@@ -207,11 +207,33 @@ TEST_F(ClothWorld, AZeroSizeStopsTheRebuildAndAHiddenClothStaysStill) {
     VWSetField(*cloth, "Width", "0");
     ASSERT_TRUE(cloth->GetVertexImage()) << "nothing changes";
     EXPECT_EQ(cloth->GetControlPoints()[1].values[0], 200.0f);
+    cloth->SetColor(color{1.0f, 0.5f, 0.25f, 0.75f});
+    cloth->PreRender();
+    EXPECT_EQ(*cloth->GetDrawable()->GetColor(), (color{1.0f, 0.5f, 0.25f, 0.75f})) << "tinted as a whole";
     cloth->Hide();
     cloth->Update(0.5f);
     EXPECT_TRUE(cloth->GetCurrentPositions().empty());
     cloth->PreRender();
     EXPECT_FALSE(cloth->GetDrawable()->IsVisible());
+}
+
+TEST_F(ClothWorld, DescribedPointsAreScaledOrTakenAsPixelsAndKeptInside) {
+    auto cloth = MakeOne<CCloth2D>(
+        "CCloth2D", 200, 100, false,
+        {{"Points DescriptionRelative", "0,0.5; 4\\n1,0.5; 1"}, {"Points Description", "200,0; 3\\n-5,500; 2"}});
+    ASSERT_TRUE(cloth);
+    const std::vector<SClothPoint>& points = cloth->GetControlPoints();
+    ASSERT_EQ(points.size(), 4u);
+    const vec2 expected[] = {{0, 50}, {200, 50}, {200, 0}, {0, 100}};
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(points[i].values[0], expected[i].x);
+        EXPECT_EQ(points[i].values[1], expected[i].y);
+    }
+    EXPECT_EQ(points[0].GetTermValue(0, 0), 4.0f);
+    EXPECT_EQ(points[3].GetTermValue(0, 0), 2.0f);
+    ASSERT_TRUE(cloth->GetVertexImage());
+    EXPECT_EQ(cloth->GetVertexImage()->GetRows().size(), 3u);
 }
 
 }  // namespace

@@ -167,6 +167,25 @@ TEST_F(V3World, TheGridCountsAreKeptInTheirBounds) {
     EXPECT_EQ(object->GetGridMinor(), 7);
 }
 
+TEST_F(V3World, TheEditorGridAndDebugFieldsChangeNothingOnScreen) {
+    auto object = MakeOne<C3DObject>("C3DObject", 400, 600);
+    ASSERT_TRUE(object);
+    object->PreRender();
+    const matrix4 before = *object->GetDrawable()->GetTransform();
+    const std::pair<const char*, const char*> stored[] = {
+        {"Grid.Show Grid", "1"},         {"Grid.Size", "3"},
+        {"Grid.Major Color", "1:0:0:1"}, {"Grid.Minor Color", "0:1:0:1"},
+        {"Debug.Show Debug Lines", "1"}, {"Grid.Align Mode", "3"}};
+    for (const auto& [field, text] : stored) VWSetField(*object, field, text);
+    object->PreRender();
+    EXPECT_EQ(*object->GetDrawable()->GetTransform(), before);
+    EXPECT_TRUE(V3Mesh(*object)->GetPositions().empty());
+    // A model field does move the picture.
+    VWSetField(*object, "Model Transformation.Position", "0.1:0:0");
+    object->PreRender();
+    EXPECT_NE(*object->GetDrawable()->GetTransform(), before);
+}
+
 struct V3OrbitCase {
     const char* name;
     float start, speed, expected;
