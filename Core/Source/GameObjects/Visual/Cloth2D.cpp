@@ -8,6 +8,7 @@
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,15 +55,23 @@ void RememberClothField(const FieldDeclaration& declared, CFieldRef& out) {
     if (CClassField* field = declared.Get()) out.Assign(field->GetSelf());
 }
 
-// One line's values: tokens between ';' and ',' (empty ones skipped), each
-// read as a C number (leading blanks skipped, a token without one is 0).
+// One token as a C number: leading blanks and tabs skipped, trailing
+// characters ignored, 0 without a number. Read with a dot whatever the
+// process locale (descriptions move between machines); values that are
+// not finite count as 0, so no point is placed at infinity.
+float ParseClothNumber(const std::string& token) {
+    const double value = std::strtod(token.c_str(), nullptr);
+    return std::isfinite(value) ? static_cast<float>(value) : 0.0f;
+}
+
+// One line's values: tokens between ';' and ',' (empty ones skipped).
 std::vector<float> ParseClothLine(const std::string& line) {
     std::vector<float> values;
     size_t start = 0;
     while (start <= line.size()) {
         const size_t end = line.find_first_of(";,", start);
         const std::string token = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (!token.empty()) values.push_back(static_cast<float>(std::strtod(token.c_str(), nullptr)));
+        if (!token.empty()) values.push_back(ParseClothNumber(token));
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -125,6 +134,7 @@ CCloth2D::CCloth2D() noexcept
 CCloth2D::~CCloth2D() = default;
 
 void CCloth2D::ParseDescription(const std::string& text, std::vector<SClothPoint>& out) {
+    const ClassicNumberLocale dotDecimals;
     std::string copy;
     copy.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {

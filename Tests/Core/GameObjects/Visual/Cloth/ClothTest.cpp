@@ -7,6 +7,7 @@
 #include "Core/Source/GameObjects/Visual/VertexImage.h"
 #include "Tests/Core/GameObjects/Visual/Cloth/ClothReadBack.h"
 #include "Tests/Core/GameObjects/Visual/Support/VisualWorld.h"
+#include "Tests/Support/CommaDecimalLocale.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ const ClothParseCase kClothParseCases[] = {
      "5,6\\n\\n 7 ;8 trailing",
      {{5, 6, 1, 1, 0, 1, 1, 0}, {7, 8, 1, 1, 0, 1, 1, 0}}},
     {"a token without a number reads 0", "x;20", {{0, 20, 1, 1, 0, 1, 1, 0}}},
+    {"a value that is not finite reads 0", "inf;20; nan; 1e999", {{0, 20, 0, 0, 0, 1, 1, 0}}},
 };
 
 TEST_F(ClothWorld, DescriptionsAreParsedLineByLine) {
@@ -78,6 +80,17 @@ TEST_F(ClothWorld, DescriptionsAreParsedLineByLine) {
     ASSERT_EQ(ten[0].GetTermCount(), 2u);
     const float second[] = {9, 10, 0, 1, 1, 0};
     for (size_t j = 0; j < 6; ++j) EXPECT_EQ(ten[0].GetTermValue(1, j), second[j]) << j;
+}
+
+TEST_F(ClothWorld, DescriptionsReadADotWhateverTheLocale) {
+    ZarnelTest::CommaDecimalLocale comma;
+    if (!comma.Active()) GTEST_SKIP() << "no comma-decimal locale";
+    std::vector<SClothPoint> out;
+    CCloth2D::ParseDescription("0.5,0.25; 1.5", out);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].values[0], 0.5f);
+    EXPECT_EQ(out[0].values[1], 0.25f);
+    EXPECT_EQ(out[0].values[2], 1.5f);
 }
 
 TEST_F(ClothWorld, DensitiesAreClampedTogetherWhenEdited) {
