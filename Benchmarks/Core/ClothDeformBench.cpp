@@ -3,6 +3,11 @@
 // renderer: the widget's update, the waves and the in-place rewrite of the
 // 324 drawable vertices; against a loop of the same 400 sinf calls with the
 // same arguments advancing as a frame advances them.
+//
+// Release build, this machine (shared with other builds), medians of three in
+// one run: a cloth frame 15.0 us (the 400 sines, the 324 vertices rewritten in
+// place, the widget's update) with 0 heap allocations per frame, against
+// 4.4 us for the 400 sines alone.
 
 #include "Core/Source/GameObjects/Visual/Cloth2D.h"
 #include "Core/Source/GameObjects/Visual/VertexImage.h"
