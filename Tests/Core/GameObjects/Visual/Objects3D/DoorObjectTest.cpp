@@ -137,17 +137,21 @@ TEST_F(V3DoorWorld, ANewSizeRebuildsTheQuadButLeavesThePivot) {
 }
 
 TEST_F(V3DoorWorld, ALoadedDoorKeepsTheCameraOfItsFile) {
-    std::shared_ptr<CHierarchy> built = NewMap("Doors");
-    Add(*built, "C3DDoorObject", "Door", 400, 600,
-        {{"Camera.Position", "1:-4:2"}, {"Camera.Target", "0:0:0.5"}, {"Door.Open Percentage", "50"}});
-    std::shared_ptr<CHierarchy> loaded = WriteAndLoad(built, "doors.morlmap");
-    auto door = Find<C3DDoorObject>(loaded, "Door");
-    ASSERT_TRUE(door);
-    EXPECT_EQ(door->GetCameraPosition(), (vec3{1.0f, -4.0f, 2.0f}));
-    EXPECT_EQ(door->GetCameraTarget(), (vec3{0.0f, 0.0f, 0.5f}));
-    V3ExpectVec3(door->GetModelRotation(), vec3{0, 0, 60});
-    EXPECT_TRUE(door->GetDrawable()) << "loading makes the drawable";
-    EXPECT_TRUE(door->IsGeometryChanged()) << "the quad waits for the first frame";
+    for (const bool fromMapFile : {true, false}) {
+        SCOPED_TRACE(fromMapFile ? "map file" : "binary twin");
+        std::shared_ptr<CHierarchy> built = NewMap("Doors");
+        Add(*built, "C3DDoorObject", "Door", 400, 600,
+            {{"Camera.Position", "1:-4:2"}, {"Camera.Target", "0:0:0.5"}, {"Door.Open Percentage", "50"}});
+        std::shared_ptr<CHierarchy> loaded = WriteAndLoad(built, "doors.morlmap", fromMapFile);
+        auto door = Find<C3DDoorObject>(loaded, "Door");
+        ASSERT_TRUE(door);
+        EXPECT_EQ(door->GetCameraPosition(), (vec3{1.0f, -4.0f, 2.0f}));
+        EXPECT_EQ(door->GetCameraTarget(), (vec3{0.0f, 0.0f, 0.5f}));
+        EXPECT_FLOAT_EQ(door->GetOpenPercentage(), 50.0f);
+        V3ExpectVec3(door->GetModelRotation(), vec3{0, 0, 60});
+        EXPECT_TRUE(door->GetDrawable()) << "loading makes the drawable";
+        EXPECT_TRUE(door->IsGeometryChanged()) << "the quad waits for the first frame";
+    }
 }
 
 TEST_F(V3DoorWorld, TheWholeLeafLiesInsideAPortraitRectangleNearItsMiddle) {

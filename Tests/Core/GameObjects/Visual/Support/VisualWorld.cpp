@@ -54,8 +54,8 @@ HierarchyObjectPtr VisualWorld::Add(CHierarchy& in, const std::string& className
     return made;
 }
 
-std::shared_ptr<CHierarchy> VisualWorld::WriteAndLoad(const std::shared_ptr<CHierarchy>& built,
-                                                      const std::string& file) {
+std::shared_ptr<CHierarchy> VisualWorld::WriteAndLoad(const std::shared_ptr<CHierarchy>& built, const std::string& file,
+                                                      bool fromMapFile) {
     const std::string path = ground.folder.Path(file);
     const std::string twin = CHierarchy::GetBinaryFileName(path);
     EXPECT_TRUE(built->Save(path, "")) << path;
@@ -63,7 +63,10 @@ std::shared_ptr<CHierarchy> VisualWorld::WriteAndLoad(const std::shared_ptr<CHie
     ground.files->Rescan(nullptr);
     std::shared_ptr<CHierarchy> loaded = ZarnelTest::MakeHierarchy(file);
     maps.push_back(loaded);
-    EXPECT_TRUE(loaded->LoadFromStream(twin, true)) << twin;
+    if (fromMapFile)
+        EXPECT_TRUE(loaded->Load(path, true)) << path;
+    else
+        EXPECT_TRUE(loaded->LoadFromStream(twin, true)) << twin;
     loaded->LoadResources();
     loaded->EnterLocation();
     loaded->Update(0.0f);

@@ -39,9 +39,11 @@ protected:
     // fields set from text.
     HierarchyObjectPtr Add(CHierarchy& map, const std::string& className, const std::string& name, float width,
                            float height, const VWFields& fields = {});
-    // Writes the map (file and binary twin), loads the twin into a new game
-    // hierarchy, loads its resources, enters it and updates it once.
-    std::shared_ptr<CHierarchy> WriteAndLoad(const std::shared_ptr<CHierarchy>& built, const std::string& file);
+    // Writes the map (file and binary twin), loads one of them (the twin
+    // unless told) into a new game hierarchy, loads its resources, enters it
+    // and updates it once.
+    std::shared_ptr<CHierarchy> WriteAndLoad(const std::shared_ptr<CHierarchy>& built, const std::string& file,
+                                             bool fromMapFile = false);
 
     template <class T>
     static std::shared_ptr<T> Find(const std::shared_ptr<CHierarchy>& in, const std::string& name) {
