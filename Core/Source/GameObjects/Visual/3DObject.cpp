@@ -155,41 +155,28 @@ void C3DObject::UpdateTransformations() {
     StoreIfDifferent(m_ProjectionMatrix, projection);
 }
 
-namespace {
-
-template <class Setter>
-void Change3DVector(vec3& stored, const vec3& wanted, const CFieldRef& field, Setter&& notify) {
+void C3DObject::ChangeVector(vec3& stored, const vec3& wanted, const CFieldRef& field) {
     if (stored == wanted) return;
     stored = wanted;
-    notify(field.Get());
+    FirePropertyChange(field.Get());
 }
 
-}  // namespace
+void C3DObject::SetRotationPivot(const vec3& pivot) { ChangeVector(m_RotationPivot, pivot, g_3dRotationPivotField); }
 
-void C3DObject::SetRotationPivot(const vec3& pivot) {
-    Change3DVector(m_RotationPivot, pivot, g_3dRotationPivotField,
-                   [this](const FieldPtr& f) { FirePropertyChange(f); });
-}
-
-void C3DObject::SetModelRotation(const vec3& degrees) {
-    Change3DVector(m_ModelRotation, degrees, g_3dRotationField, [this](const FieldPtr& f) { FirePropertyChange(f); });
-}
+void C3DObject::SetModelRotation(const vec3& degrees) { ChangeVector(m_ModelRotation, degrees, g_3dRotationField); }
 
 void C3DObject::SetCameraPosition(const vec3& position) {
-    Change3DVector(m_CameraPosition, position, g_3dCameraPositionField,
-                   [this](const FieldPtr& f) { FirePropertyChange(f); });
+    ChangeVector(m_CameraPosition, position, g_3dCameraPositionField);
 }
 
-void C3DObject::SetCameraTarget(const vec3& target) {
-    Change3DVector(m_CameraTarget, target, g_3dCameraTargetField, [this](const FieldPtr& f) { FirePropertyChange(f); });
-}
+void C3DObject::SetCameraTarget(const vec3& target) { ChangeVector(m_CameraTarget, target, g_3dCameraTargetField); }
 
 void C3DObject::AdvanceOrbit() {
     const uint64_t now = GetPerformanceCounter();
     const uint64_t frequency = GetPerformanceFrequency();
     float step = 0.0f;
-    // The counter only grows; a value below the last one (none yet) counts
-    // as a long pause.
+    // The counter only grows; a value below the last one would be a negative
+    // step, which clamps to 0.
     if (frequency != 0 && now >= m_LastOrbitTime)
         step = static_cast<float>(static_cast<double>(now - m_LastOrbitTime) / static_cast<double>(frequency));
     m_LastOrbitTime = now;

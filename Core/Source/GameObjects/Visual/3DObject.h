@@ -12,6 +12,8 @@
 
 namespace zk {
 
+class CFieldRef;
+
 class C3DObject : public CBase3DObject {
     ZK_RTTI_CLASS(C3DObject)
 
@@ -62,6 +64,8 @@ protected:
     static bool IsTransformationField(const std::shared_ptr<CClassField>& field);
     // The orbit's step of one drawn frame.
     void AdvanceOrbit();
+    // Sets the vector and reports the field's change when it differs.
+    void ChangeVector(vec3& stored, const vec3& wanted, const CFieldRef& field);
 
     bool m_ShowDebugLines = false;             // "Show Debug Lines"
     bool m_OrbitAround = false;                // "Orbit Around"
