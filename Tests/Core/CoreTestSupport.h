@@ -168,6 +168,7 @@ inline constexpr int kCoreClassCount = 146
                                        + 10
                                        // The fluid surface with its wave generator and probe, the deformable
                                        // image and the eye object.
+                                       // The 3D object base, the 3D object and door, the cloth and simple cloth.
                                        + 5;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;

@@ -106,6 +106,9 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     {"CToolBox", "ShowRatio"},
     {"CToolBox", "Transformation.Pivot"},
     {"CToolBox", "Transformation.Position"},
+    // The door's hinge sets its pivot and rotation when the drawable is made.
+    {"C3DDoorObject", "Model Transformation.Rotation Pivot"},
+    {"C3DDoorObject", "Model Transformation.Rotation"},
 };
 
 void DropRecomputed(const CClassTypeInfo& type, FieldTexts& texts) {
