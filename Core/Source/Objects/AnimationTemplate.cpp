@@ -16,6 +16,7 @@
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "Include/RTTI/FunctionTypes.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 
@@ -110,11 +111,20 @@ std::shared_ptr<CAnimationTemplate> CAnimationTemplate::Invoke(const std::shared
                                                                const std::shared_ptr<CHierarchyObject>& listener,
                                                                const std::string& endFunction) {
     const std::shared_ptr<CHierarchy> hierarchy = parent ? parent->GetOwnerHierarchy() : nullptr;
-    if (!hierarchy) return nullptr;
-    CHierarchyObject* made = CHierarchyObject::From(hierarchy->CloneObject(GetObjectSelf(), parent->GetObjectSelf()));
+    // A prototype destroyed since the caller took it cannot be copied; the
+    // listener still hears the end, so it never waits for ever.
+    CHierarchyObject* made =
+        hierarchy && GetOwnerHierarchy()
+            ? CHierarchyObject::From(hierarchy->CloneObject(GetObjectSelf(), parent->GetObjectSelf()))
+            : nullptr;
     const std::shared_ptr<CAnimationTemplate> copy =
         made ? rtti_pointer_cast<CAnimationTemplate>(made->GetSelf()) : nullptr;
-    if (!copy) return nullptr;
+    if (!copy) {
+        ZK_LOG_WARNING(0, "Animation template \"%s\" is gone or has no place to play: nothing copied",
+                       GetName().c_str());
+        NotifyEndWithoutCopy<CAnimationTemplate>(listener, endFunction);
+        return nullptr;
+    }
     if (animated)
         copy->SetPositionAbsolute(animated->GetPositionAbsolute());
     else

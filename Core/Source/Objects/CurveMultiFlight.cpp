@@ -28,7 +28,13 @@ bool CurvePointIsFinite(const SCurveControlPoint& point) {
            std::isfinite(point.tangent.y);
 }
 
-float CurveLength(const vec2& v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+// In double: coordinates far out (1e30, say) would overflow a float square
+// and make the whole path last for ever.
+double CurveLength(const vec2& a, const vec2& b) {
+    const double dx = static_cast<double>(a.x) - b.x;
+    const double dy = static_cast<double>(a.y) - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 vec2 CurveTurn(const vec2& v, float angle) {
     const float c = std::cos(angle);
@@ -82,13 +88,13 @@ void CCurveMultiFlight::InsertPathSample(float time, const vec2& point) {
         m_Path.insert(at, SCurvePathSample{time, point});
 }
 
-void CCurveMultiFlight::SamplePathSegment(const SCurveControlPoint& from, const SCurveControlPoint& to, float timeScale,
-                                          float& length, vec2& previous) {
+void CCurveMultiFlight::SamplePathSegment(const SCurveControlPoint& from, const SCurveControlPoint& to,
+                                          double timeScale, double& length, vec2& previous) {
     const vec2 p0 = from.position;
     const vec2 p1 = to.position;
     const vec2 t0 = from.tangent;
     const vec2 t1 = to.tangent;
-    const double chord = CurveLength(vec2{p0.x - p1.x, p0.y - p1.y});
+    const double chord = CurveLength(p0, p1);
     const double wanted = std::floor(chord * kCurveSamplesPerUnit) + 1.0;
     const uint32_t samples = static_cast<uint32_t>(std::min<double>(wanted, kMaxSamplesPerSegment));
     for (uint32_t j = 1; j <= samples; ++j) {
@@ -101,8 +107,8 @@ void CCurveMultiFlight::SamplePathSegment(const SCurveControlPoint& from, const 
         const float h11 = s3 - s2;
         const vec2 p{h00 * p0.x + h01 * p1.x + h10 * t0.x + h11 * t1.x,
                      h00 * p0.y + h01 * p1.y + h10 * t0.y + h11 * t1.y};
-        length += CurveLength(vec2{p.x - previous.x, p.y - previous.y});
-        InsertPathSample(length * timeScale, p);
+        length += CurveLength(p, previous);
+        InsertPathSample(static_cast<float>(length * timeScale), p);
         previous = p;
     }
 }
@@ -120,14 +126,15 @@ void CCurveMultiFlight::OnReferencePointsChanged(int32_t count) {
     m_Path.clear();
     m_ArrivalTimes.clear();
     m_DepartureTimes.clear();
-    const float timeScale = m_MovementSpeed > 0.0f ? 1.0f / m_MovementSpeed : 1.0f;
-    float length = 0.0f;
+    const double timeScale = m_MovementSpeed > 0.0f ? 1.0 / m_MovementSpeed : 1.0;
+    double length = 0.0;
     vec2 previous = points.front().position;
     InsertPathSample(0.0f, previous);
     for (size_t i = 1; i < points.size(); ++i) {
         SamplePathSegment(points[i - 1], points[i], timeScale, length, previous);
-        if (points[i].kind == SCurveControlPoint::kArrival) m_ArrivalTimes.push_back(length * timeScale);
-        if (points[i].kind == SCurveControlPoint::kDeparture) m_DepartureTimes.push_back(length * timeScale);
+        const float time = static_cast<float>(length * timeScale);
+        if (points[i].kind == SCurveControlPoint::kArrival) m_ArrivalTimes.push_back(time);
+        if (points[i].kind == SCurveControlPoint::kDeparture) m_DepartureTimes.push_back(time);
     }
     RetimeLegs();
 }

@@ -91,8 +91,8 @@ protected:
     void InsertPathSample(float time, const vec2& point);
     // Samples one Hermite segment onto the path; length grows by the
     // distance travelled.
-    void SamplePathSegment(const SCurveControlPoint& from, const SCurveControlPoint& to, float timeScale, float& length,
-                           vec2& previous);
+    void SamplePathSegment(const SCurveControlPoint& from, const SCurveControlPoint& to, double timeScale,
+                           double& length, vec2& previous);
     // Hands each leg's samples to RetimeSamples.
     void RetimeLegs();
     // The first path entry whose time is not below the time (end when none).

@@ -118,8 +118,9 @@ int32_t CMultiFlight::RefreshReferencePoints() {
     const int32_t mode = GetCoordinateMode();
     for (size_t i = 0; i < m_ReferenceObjects.size(); ++i) {
         const std::shared_ptr<CHierarchyObject2D> object = m_ReferenceObjects[i].lock();
-        // A reference object that is gone keeps its last point.
-        if (!object) continue;
+        // A reference object that is gone (or already out of its hierarchy)
+        // keeps its last point.
+        if (!object || !object->GetOwnerHierarchy()) continue;
         vec2 point = object->GetPositionAbsolute();
         if (mode == 1) point = GlobalToLocal(point, false);
         const vec2 previous = m_ReferencePoints[i];

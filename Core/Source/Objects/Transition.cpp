@@ -12,6 +12,7 @@
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 
@@ -45,7 +46,13 @@ std::shared_ptr<CTransition> CTransition::Play(const std::shared_ptr<CTransition
         return nullptr;
     }
     const std::shared_ptr<CTransition> copy = transition->Copy(parent, source, target);
-    if (!copy) return nullptr;
+    if (!copy) {
+        // The listener still hears the end, so it never waits for ever.
+        ZK_LOG_WARNING(0, "Transition \"%s\" is gone or has no place to play: nothing copied",
+                       transition->GetName().c_str());
+        NotifyEndWithoutCopy<CTransition>(listener, endFunction);
+        return nullptr;
+    }
     if (listener && !endFunction.empty()) copy->ConnectUniqueTriggerTo("OnEnd", listener->GetSelf(), endFunction);
     copy->StartTransition();
     return copy;
@@ -57,7 +64,7 @@ std::shared_ptr<CTransition> CTransition::Copy(const std::shared_ptr<CHierarchyO
     // The copy stands where the source does: without a source there is no
     // place for it.
     const std::shared_ptr<CHierarchy> hierarchy = parent ? parent->GetOwnerHierarchy() : nullptr;
-    if (!hierarchy || !source) return nullptr;
+    if (!hierarchy || !source || !GetOwnerHierarchy()) return nullptr;
     CHierarchyObject* made = CHierarchyObject::From(hierarchy->CloneObject(GetObjectSelf(), parent->GetObjectSelf()));
     const std::shared_ptr<CTransition> copy = made ? rtti_pointer_cast<CTransition>(made->GetSelf()) : nullptr;
     if (!copy) return nullptr;
