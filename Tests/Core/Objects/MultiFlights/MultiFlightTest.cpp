@@ -4,11 +4,16 @@
 // flight alive, local coordinates, the icon panel, fast-forward, the old
 // field name, and Play without reference points.
 
+#include "Core/Source/Objects/AnimationTemplate.h"
 #include "Core/Source/Objects/Scenario.h"
+#include "Core/Source/Objects/Transition.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Core/Objects/MultiFlights/MultiFlightTestClasses.h"
 #include "Tests/Core/Objects/MultiFlights/MultiFlightWorld.h"
+#include "Tests/Support/Game/ActionWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -272,6 +277,116 @@ TEST(MultiFlight, PlayWithoutReferencePointsLogsTheErrorAndEndsOnItsFirstUpdate)
     EXPECT_FALSE(world.Find<CMultiFlight>("Flight"));
     // Nothing was placed.
     EXPECT_EQ(world.Find<CWidget>("EndMark")->GetPosition(), (vec2{0, 0}));
+}
+
+// Each class's own fields in registration order, with their descriptions.
+TEST(MultiFlightClasses, OwnFieldsInOrderWithTheirDescriptions) {
+    struct SClassFields {
+        ClassTypeInfoPtr type;
+        std::vector<std::pair<std::string, std::string>> fields;
+    };
+    const std::string timeText = "Time after OnStart to call OnStartTime event";
+    const SClassFields classes[] = {
+        {CMultiFlight::GetStaticTypeInfo(),
+         {{"Start Pos Markers", "Objects placed on first reference position"},
+          {"End Pos Markers", "Objects placed on last reference position"},
+          {"Dependent Objects", "Flight will not be destroyed if any of this object is playing"},
+          {"Reference Icon Panel", "Holder of reference icon set from code"},
+          {"Use local coordinates",
+           "Set this if flight should be using local coordinates e.g. is placed on location rather than on HUD. <br "
+           "/> Should be set for 'hint' flights."},
+          {"Events.OnStart", ""},
+          {"Events.OnEnd", ""}}},
+        {CCurveMultiFlight::GetStaticTypeInfo(),
+         {{"Movement Speed", "Movement speed in px/s"},
+          {"Start Time", timeText},
+          {"End Time", "Time before OnEnd to call OnEndTime event"},
+          {"Events.OnStartTime", ""},
+          {"Events.OnEndTime", ""}}},
+        {CCurveCircleMultiFlight::GetStaticTypeInfo(),
+         {{"Middle Circle Radius", "Radius of middle circles"},
+          {"Last Circle Radius", "Radius of last circles"},
+          {"Deviation Angle", "Deviation angle of lines between circles"},
+          {"Tangent Multiplier", "Multiplier of tangents between circles"},
+          {"Glow Time", timeText},
+          {"Glow Delay", timeText},
+          {"Mid Point FX Delay", timeText},
+          {"Main FX", "Particle launched after OnStartTime"},
+          {"Marker FX", "Particle to exchange Main Particle after entering marker"},
+          {"Glow FX", "Particle faded in after reaching reference point"},
+          {"Mid Point FX", "Particle launched after reaching not last reference point"}}},
+        {CAnimationTemplate::GetStaticTypeInfo(),
+         {{"Scenario", "Optional animation scenario."},
+          {"End event source",
+           "Reference to object whose end of animation should trigger ending of this animation. Optional when "
+           "scenario is specified."},
+          {"Hook", "Optional reference to object inside animation under which cloned animated object should be placed"},
+          {"End flight", "Optional reference to flight which should have end position set by animation invoker"},
+          {"Events.OnStart", ""},
+          {"Anim Obj", ""}}},
+        {CTransition::GetStaticTypeInfo(),
+         {{"End event source",
+           "Obligatory reference to object whose end of animation should trigger ending of this transition"},
+          {"From Hook",
+           "Optional reference to object inside animation under which cloned source object should be placed"},
+          {"To Hook",
+           "Optional reference to object inside animation under which cloned target object should be placed"},
+          {"Events.OnStart", ""}}},
+    };
+    for (const SClassFields& c : classes) {
+        ASSERT_TRUE(c.type);
+        SCOPED_TRACE(c.type->GetName());
+        std::vector<std::pair<std::string, std::string>> own;
+        for (const FieldPtr& field : c.type->GetOwnFields())
+            own.emplace_back(field->GetFullName(), field->GetDescription());
+        EXPECT_EQ(own, c.fields);
+    }
+}
+
+TEST(MultiFlightClasses, DefaultValues) {
+    MultiFlightWorld world;
+    world.Add<CCurveScenarioMultiFlight>("Scenario");
+    world.Add<CCurveCircleMultiFlight>("Circle");
+    world.Add<CMultiFlight>("Plain");
+    ASSERT_TRUE(world.Load(true));
+    struct SDefault {
+        const char* object;
+        const char* field;
+        float value;
+    };
+    const SDefault defaults[] = {
+        {"Scenario", "Movement Speed", 650.0f},
+        {"Scenario", "Start Time", 0.0f},
+        {"Scenario", "End Time", 0.0f},
+        {"Scenario", "Exit Deviation Angle", 0.5f},
+        {"Scenario", "Entry Deviation Angle", -0.5f},
+        {"Scenario", "Tangent Multiplier", 1.3f},
+        {"Scenario", "Reference Point Wait Duration", 0.5f},
+        {"Circle", "Middle Circle Radius", 40.0f},
+        {"Circle", "Last Circle Radius", 60.0f},
+        {"Circle", "Deviation Angle", 0.5f},
+        {"Circle", "Tangent Multiplier", 1.3f},
+        {"Circle", "Glow Time", 0.5f},
+        {"Circle", "Glow Delay", 0.0f},
+        {"Circle", "Mid Point FX Delay", 0.0f},
+    };
+    for (const SDefault& d : defaults) {
+        SCOPED_TRACE(std::string(d.object) + " " + d.field);
+        const auto property = world.Find<CMultiFlight>(d.object)->FindProperty(d.field, "");
+        ASSERT_TRUE(property);
+        EXPECT_FLOAT_EQ(property->GetFloat(), d.value);
+    }
+    EXPECT_TRUE(world.Find<CMultiFlight>("Scenario")->FindProperty("Smooth Move", "")->GetBool());
+    EXPECT_FALSE(world.Find<CMultiFlight>("Plain")->FindProperty("Use local coordinates", "")->GetBool());
+    EXPECT_FALSE(world.Find<CMultiFlight>("Plain")->IsPlaying());
+}
+
+TEST(MultiFlightClasses, DefaultsSurviveTheWriterAndLoaderInBothForms) {
+    for (const char* name : {"CMultiFlight", "CCurveMultiFlight", "CCurveScenarioMultiFlight",
+                             "CCurveCircleMultiFlight", "CAnimationTemplate", "CTransition"}) {
+        SCOPED_TRACE(name);
+        actiontest::ExpectClassRoundTrip(name);
+    }
 }
 
 }  // namespace
