@@ -1,3 +1,5 @@
+// Classes: CCurveMultiFlight, CCurveScenarioMultiFlight
+//
 // The curve multi-flights: the path rebuild (Hermite sampling at a fixed
 // speed, per-leg retiming), the per-frame step along the path, and the
 // scenario variant's control points, easing, waits and scenario scrubbing.
