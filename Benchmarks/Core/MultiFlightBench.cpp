@@ -1,13 +1,22 @@
 // Curve multi-flights: the path rebuild for 10 reference points spread over
-// 5,000 units against inserting as many (time, point) pairs into a
-// std::map; the per-frame path look-up as an ordered-map lower_bound
-// against std::lower_bound on the sorted vector the flights keep; and 1,000
-// scenario multi-flights updated per frame against a straight lerp loop
-// over 1,000 points.
+// 5,000 units (289 samples) against inserting as many (time, point) pairs
+// into a std::map; the per-frame path look-up as the flights do it (an
+// ordered-map lower_bound) against std::lower_bound on a sorted vector of
+// the same samples; and 1,000 scenario multi-flights updated per frame
+// against a straight lerp loop over 1,000 points.
+//
+// Figures (Release, CPU time, one shared machine, medians of 3, two runs):
+// rebuild 18-23 us against 12.5-19 us for the bare map insertions; 1,024
+// look-ups 12.7-17.3 us through the map against 14.9-16.7 us through the
+// vector (no clear winner at this size, so the map stays); 1,000 flights
+// 270-360 us per frame against about 0.5 us for the lerp loop: a frame is
+// dominated by placing each flight (the 2D object's change report and
+// subtree marking) and the reference-point refresh, not by the look-up.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/CurveMultiFlight.h"
+#include "Core/Source/RTTI/Property.h"
 
 #include <benchmark/benchmark.h>
 
@@ -55,9 +64,9 @@ void BM_MultiFlightPathRebuild(benchmark::State& state) {
     const std::vector<vec2> points = MultiFlightBenchPoints();
     for (auto _ : state) {
         flight->SetReferencePoints(points);
-        benchmark::DoNotOptimize(flight->GetPathSamples().data());
+        benchmark::DoNotOptimize(flight->GetPathSampleCount());
     }
-    state.counters["samples"] = static_cast<double>(flight->GetPathSamples().size());
+    state.counters["samples"] = static_cast<double>(flight->GetPathSampleCount());
 }
 BENCHMARK(BM_MultiFlightPathRebuild)->Unit(benchmark::kMicrosecond);
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace zk {
 
@@ -75,19 +76,13 @@ void CCurveMultiFlight::OnPlayStarted() {
     m_StartDelay = m_StartTime;
 }
 
-void CCurveMultiFlight::InsertPathSample(float time, const vec2& point) {
-    // Samples arrive in ascending order nearly always: append or replace the
-    // last entry, search only otherwise.
-    if (m_Path.empty() || m_Path.back().time < time) {
-        m_Path.push_back(SCurvePathSample{time, point});
-        return;
-    }
-    auto at = std::lower_bound(m_Path.begin(), m_Path.end(), time,
-                               [](const SCurvePathSample& sample, float t) { return sample.time < t; });
-    if (at != m_Path.end() && at->time == time)
-        at->point = point;
-    else
-        m_Path.insert(at, SCurvePathSample{time, point});
+void CCurveMultiFlight::InsertPathSample(float time, const vec2& point) { m_Path[time] = point; }
+
+std::vector<SCurvePathSample> CCurveMultiFlight::GetPathSamples() const {
+    std::vector<SCurvePathSample> samples;
+    samples.reserve(m_Path.size());
+    for (const auto& [time, point] : m_Path) samples.push_back(SCurvePathSample{time, point});
+    return samples;
 }
 
 void CCurveMultiFlight::SamplePathSegment(const SCurveControlPoint& from, const SCurveControlPoint& to,
@@ -143,26 +138,25 @@ void CCurveMultiFlight::OnReferencePointsChanged(int32_t count) {
 
 void CCurveMultiFlight::RetimeLegs() {
     std::vector<float> times;
+    std::vector<vec2> points;
     for (size_t i = 0; i < m_ArrivalTimes.size(); ++i) {
         const float end = m_ArrivalTimes[i];
         const float begin = (i > 0 && i <= m_DepartureTimes.size()) ? m_DepartureTimes[i - 1] : 0.0f;
         if (!(end - begin > 0.0f)) continue;
-        const auto first = FindPathSample(begin) - m_Path.cbegin();
-        const auto last = FindPathSample(end) - m_Path.cbegin();
-        if (last <= first) continue;
+        const auto first = m_Path.lower_bound(begin);
+        const auto last = m_Path.lower_bound(end);
+        if (first == last) continue;
         times.clear();
-        for (auto k = first; k < last; ++k) times.push_back(m_Path[static_cast<size_t>(k)].time);
+        points.clear();
+        for (auto at = first; at != last; ++at) {
+            times.push_back(at->first);
+            points.push_back(at->second);
+        }
         if (!RetimeSamples(times)) continue;
         // Take the leg's entries out and put them back under their new times.
-        std::vector<SCurvePathSample> leg(m_Path.begin() + first, m_Path.begin() + last);
-        m_Path.erase(m_Path.begin() + first, m_Path.begin() + last);
-        for (size_t k = 0; k < leg.size(); ++k) InsertPathSample(times[k], leg[k].point);
+        m_Path.erase(first, last);
+        for (size_t k = 0; k < points.size(); ++k) m_Path[times[k]] = points[k];
     }
-}
-
-std::vector<SCurvePathSample>::const_iterator CCurveMultiFlight::FindPathSample(float time) const {
-    return std::lower_bound(m_Path.cbegin(), m_Path.cend(), time,
-                            [](const SCurvePathSample& sample, float t) { return sample.time < t; });
 }
 
 bool CCurveMultiFlight::UpdateFlight(float timeStep) {
@@ -189,7 +183,7 @@ bool CCurveMultiFlight::UpdateFlight(float timeStep) {
         OnReferencePointReached(++m_ArrivalIndex);
     while (m_DepartureIndex < m_DepartureTimes.size() && m_Progress >= m_DepartureTimes[m_DepartureIndex])
         OnReferencePointLeft(++m_DepartureIndex);
-    if (!m_EndTimeFired && !m_Path.empty() && m_EndTime + m_Progress > m_Path.back().time) {
+    if (!m_EndTimeFired && !m_Path.empty() && m_EndTime + m_Progress > m_Path.rbegin()->first) {
         m_EndTimeFired = true;
         FireOnEndTime();
     }
@@ -198,11 +192,11 @@ bool CCurveMultiFlight::UpdateFlight(float timeStep) {
         if (!m_ReferencePoints.empty()) PlaceObject(*this, m_ReferencePoints.back());
         return false;
     }
-    const auto before = at == m_Path.cbegin() ? at : at - 1;
-    const float span = at->time - before->time;
-    const float t = span != 0.0f ? (m_Progress - before->time) / span : 0.0f;
-    const vec2 position{before->point.x + (at->point.x - before->point.x) * t,
-                        before->point.y + (at->point.y - before->point.y) * t};
+    const auto before = at == m_Path.cbegin() ? at : std::prev(at);
+    const float span = at->first - before->first;
+    const float t = span != 0.0f ? (m_Progress - before->first) / span : 0.0f;
+    const vec2 position{before->second.x + (at->second.x - before->second.x) * t,
+                        before->second.y + (at->second.y - before->second.y) * t};
     PlaceObject(*this, position);
     return true;
 }
