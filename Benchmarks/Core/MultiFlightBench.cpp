@@ -6,10 +6,12 @@
 // against a straight lerp loop over 1,000 points.
 //
 // Figures (Release, CPU time, one shared machine, medians of 3, two runs):
-// rebuild 18-23 us against 12.5-19 us for the bare map insertions; 1,024
-// look-ups 12.7-17.3 us through the map against 14.9-16.7 us through the
-// vector (no clear winner at this size, so the map stays); 1,000 flights
-// 270-360 us per frame against about 0.5 us for the lerp loop: a frame is
+// 1,024 look-ups 13.1-13.4 us through the map against 14.7-18.2 us through
+// the vector (no clear winner at this size, so the map stays); the rebuild
+// 56-61 us against 16-17 us for the bare map insertions (the rebuild also
+// samples the curve and re-inserts every eased leg; a sorted vector
+// rebuilt the same path in 18-23 us, but rebuilds are rare); 1,000 flights
+// 370-410 us per frame against about 0.5 us for the lerp loop: a frame is
 // dominated by placing each flight (the 2D object's change report and
 // subtree marking) and the reference-point refresh, not by the look-up.
 
