@@ -41,7 +41,25 @@ struct SCurveSetup {
     std::string endTime = "0";
     std::string wait = "0.5";
     int flyingScenarios = 0;
+    bool phaseScenarios = false;  // "Starting", "Ending" and one "Inside Points"
 };
+
+// A 2 s scenario whose track drives the width of "<name>Gauge" from 0 to
+// 200.
+std::shared_ptr<CScenario> AddGaugeScenario(MultiFlightWorld& world, const std::string& name) {
+    const auto gauge = world.Add<CHierarchyObject2D>(name + "Gauge");
+    const auto scenario = world.Add<CScenario>(name);
+    const auto track = world.Add<CTrack>("Width", scenario);
+    track->SetObject(*gauge->GetGuid());
+    world.Set(track, "Property", "Width");
+    for (const float time : {0.0f, 2.0f}) {
+        const auto key = world.Add<CKeyFloat>("Key" + std::to_string(static_cast<int>(time)), track);
+        key->SetTimeOffset(time);
+        key->SetBlendMode(1);
+        key->FindProperty("Position", "")->SetFloat(100.0f * time);
+    }
+    return scenario;
+}
 
 // Reference objects "P0".., a scenario flight "Flight" with note actions on
 // its four events and, when asked, scrubbed scenarios "Leg0"...
@@ -57,21 +75,12 @@ std::shared_ptr<CMfScenarioFlight> LoadCurve(MultiFlightWorld& world, const SCur
     world.Set(flight, "Reference Point Wait Duration", setup.wait);
     for (const char* event : {"OnStart", "OnStartTime", "OnEndTime", "OnEnd"})
         world.Add<CMfNoteAction>(std::string(event) + "_Note", flight);
-    for (int i = 0; i < setup.flyingScenarios; ++i) {
-        // A 2 s scenario whose track drives the width of "Gauge<i>" from 0
-        // to 200.
-        const auto gauge = world.Add<CHierarchyObject2D>("Gauge" + std::to_string(i));
-        const auto leg = world.Add<CScenario>("Leg" + std::to_string(i));
-        const auto track = world.Add<CTrack>("Width", leg);
-        track->SetObject(*gauge->GetGuid());
-        world.Set(track, "Property", "Width");
-        for (const float time : {0.0f, 2.0f}) {
-            const auto key = world.Add<CKeyFloat>("Key" + std::to_string(static_cast<int>(time)), track);
-            key->SetTimeOffset(time);
-            key->SetBlendMode(1);
-            key->FindProperty("Position", "")->SetFloat(100.0f * time);
-        }
-        world.AddItem(flight, "Flying Between Points", leg);
+    for (int i = 0; i < setup.flyingScenarios; ++i)
+        world.AddItem(flight, "Flying Between Points", AddGaugeScenario(world, "Leg" + std::to_string(i)));
+    if (setup.phaseScenarios) {
+        world.Link(flight, "Starting", AddGaugeScenario(world, "Starting"));
+        world.Link(flight, "Ending", AddGaugeScenario(world, "Ending"));
+        world.AddItem(flight, "Inside Points", AddGaugeScenario(world, "Inside"));
     }
     EXPECT_TRUE(world.Load(twin));
     MfJournal().clear();
@@ -241,7 +250,7 @@ TEST(CurveMultiFlight, OneFlyingScenarioForThreePointsIsDrivenByTheFirstLegOnly)
     setup.flyingScenarios = 1;
     const auto flight = LoadCurve(world, setup);
     const auto leg = world.Find<CScenario>("Leg0");
-    const auto gauge = world.Find<CHierarchyObject2D>("Gauge0");
+    const auto gauge = world.Find<CHierarchyObject2D>("Leg0Gauge");
     ASSERT_TRUE(leg && gauge);
     ASSERT_TRUE(flight->Play());
     std::vector<float> times, widths;
@@ -262,6 +271,43 @@ TEST(CurveMultiFlight, OneFlyingScenarioForThreePointsIsDrivenByTheFirstLegOnly)
         EXPECT_FLOAT_EQ(widths[i], widths[3]) << i;
     }
     EXPECT_FALSE(leg->IsPlaying());
+}
+
+TEST(CurveMultiFlight, StartingInsideAndEndingScenariosFollowTheirPhases) {
+    MultiFlightWorld world;
+    SCurveSetup setup;
+    setup.points = {{0, 0}, {600, 0}, {1250, 0}};
+    setup.startTime = "0.5";
+    setup.endTime = "0.5";
+    setup.phaseScenarios = true;
+    const auto flight = LoadCurve(world, setup);
+    const auto starting = world.Find<CScenario>("Starting");
+    const auto inside = world.Find<CScenario>("Inside");
+    const auto ending = world.Find<CScenario>("Ending");
+    ASSERT_TRUE(starting && inside && ending);
+    const float duration = flight->GetPathDuration();
+    ASSERT_TRUE(flight->Play());
+    std::vector<float> s, in, e;
+    for (int step = 0; step < 11; ++step) {
+        world.Step(0.25f);
+        s.push_back(starting->GetCurrentTime());
+        in.push_back(inside->GetCurrentTime());
+        e.push_back(ending->GetCurrentTime());
+    }
+    // Half the delay gone: "Starting" at half of its 2 s; it stays there.
+    EXPECT_NEAR(s[0], 1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(s[5], s[0]);
+    // The sixth step reaches the middle point: the pause of 0.5 s drives
+    // "Inside" from 0 to half way in the next step.
+    EXPECT_NEAR(in[5], 0.0f, 1e-3f);
+    EXPECT_NEAR(in[6], 1.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(in[10], in[6]);
+    // "Ending" from the step where the flight is "End Time" from its end.
+    EXPECT_FLOAT_EQ(e[8], 0.0f);
+    EXPECT_NEAR(e[9], 2.0f * (1.5f - (duration - 0.5f)) / 0.5f, 1e-3f);
+    EXPECT_NEAR(e[10], 2.0f * (1.75f - (duration - 0.5f)) / 0.5f, 1e-3f);
+    EXPECT_GT(world.Find<CHierarchyObject2D>("EndingGauge")->GetWidth(), 0.0f);
+    for (const auto& scenario : {starting, inside, ending}) EXPECT_FALSE(scenario->IsPlaying());
 }
 
 TEST(CurveMultiFlight, FollowsAReferenceObjectAheadAndIgnoresOnePassed) {
