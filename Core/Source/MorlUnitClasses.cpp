@@ -6,8 +6,10 @@
 #include "Core/Source/BuildSystem/ILoadInfo.h"
 #include "Core/Source/MorlStartupBuildSteps.h"
 #include "Core/Source/Objects/Action.h"
+#include "Core/Source/Objects/AnimationTemplate.h"
 #include "Core/Source/Objects/AspectKeeper2D.h"
 #include "Core/Source/Objects/BaseScene2D.h"
+#include "Core/Source/Objects/CurveCircleMultiFlight.h"
 #include "Core/Source/Objects/CurveTrack.h"
 #include "Core/Source/Objects/DockObject2D.h"
 #include "Core/Source/Objects/EnsureSceneZoomAction.h"
@@ -21,6 +23,7 @@
 #include "Core/Source/Objects/SetZoomingRectangleAction.h"
 #include "Core/Source/Objects/TimeDilator.h"
 #include "Core/Source/Objects/TimerActions.h"
+#include "Core/Source/Objects/Transition.h"
 #include "Core/Source/Objects/ZoomingRectangle.h"
 #include "Core/Source/Physics/PhysicsBodyPoint2D.h"
 #include "Core/Source/Physics/PhysicsObject2D.h"
@@ -88,6 +91,13 @@ void TouchObjectsUnitClasses() {
     TouchStaticTypeInfo<CZoomingRectangle>();
     TouchStaticTypeInfo<CSetZoomingRectangleAction>();
     TouchStaticTypeInfo<CEnsureSceneZoomAction>();
+    // Multi-flights, animation templates and transitions.
+    TouchStaticTypeInfo<CMultiFlight>();
+    TouchStaticTypeInfo<CCurveMultiFlight>();
+    TouchStaticTypeInfo<CCurveScenarioMultiFlight>();
+    TouchStaticTypeInfo<CCurveCircleMultiFlight>();
+    TouchStaticTypeInfo<CAnimationTemplate>();
+    TouchStaticTypeInfo<CTransition>();
     SetSceneMaxZoomFactorSource(&LoadInfoSceneMaxZoomFactor);
 }
 
