@@ -156,6 +156,9 @@ inline constexpr int kCoreClassCount = 146
                                        + 26
                                        // The passive element, the object highlight settings, the key and
                                        // back-button triggers, the image button and the no-input button.
+                                       + 6
+                                       // The text, texture and full-screen black overlays, the splash and sound
+                                       // screens and the link.
                                        + 6;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
