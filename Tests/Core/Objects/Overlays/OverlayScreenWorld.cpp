@@ -83,19 +83,15 @@ SDrawnImage DrawImage(zk::IGfxObject2D& image) {
     drawn.vertices = size_t(plain->GetTriangleCount()) * 3;
     if (drawn.vertices == 0) return drawn;
     const auto* data = static_cast<const zk::SClipVertex*>(buffer->Lock(range.GetOffset(), range.GetCount()));
-    float minX = data[0].x, maxX = data[0].x;
     drawn.minU = drawn.maxU = data[0].u;
     drawn.minV = drawn.maxV = data[0].v;
     for (size_t i = 0; i < drawn.vertices; ++i) {
-        minX = std::min(minX, data[i].x);
-        maxX = std::max(maxX, data[i].x);
         drawn.minU = std::min(drawn.minU, data[i].u);
         drawn.maxU = std::max(drawn.maxU, data[i].u);
         drawn.minV = std::min(drawn.minV, data[i].v);
         drawn.maxV = std::max(drawn.maxV, data[i].v);
     }
     buffer->Unlock();
-    drawn.width = maxX - minX;
     return drawn;
 }
 

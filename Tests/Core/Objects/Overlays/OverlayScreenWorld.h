@@ -5,6 +5,7 @@
 // its game.json and a profile "Alice".
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +58,9 @@ public:
     std::shared_ptr<zk::CProject> project;
 };
 
-// The image's texture coordinates and x positions as the renderer draws it.
+// The image's texture coordinates as the renderer draws it.
 struct SDrawnImage {
-    float minU = 0, maxU = 0, minV = 0, maxV = 0, width = 0;
+    float minU = 0, maxU = 0, minV = 0, maxV = 0;
     size_t vertices = 0;
 };
 SDrawnImage DrawImage(zk::IGfxObject2D& image);

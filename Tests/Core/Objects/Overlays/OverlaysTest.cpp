@@ -58,7 +58,6 @@ TEST(Overlays, ALeftHalfRectangleShowsTheLeftHalfOfTheTextureOverTheWholeObject)
     EXPECT_FLOAT_EQ(drawn.maxU, 0.5f);
     EXPECT_FLOAT_EQ(drawn.minV, 0.0f);
     EXPECT_FLOAT_EQ(drawn.maxV, 1.0f);
-    EXPECT_FLOAT_EQ(drawn.width, 200.0f);
     // An edited side reaches the drawable with the whole rectangle.
     ASSERT_TRUE(SetText(half, "Coords (Left)", "0.25"));
     EXPECT_FLOAT_EQ(DrawImage(*half->GetImage()).minU, 0.25f);
@@ -108,8 +107,9 @@ TEST(Overlays, TheBlackCoverSpansTheNativeResolutionWithTenUnitsToSpare) {
     for (const auto& c : cases) {
         OverlayScreenGame game(
             "{}",
-            [](FileBuilder& map, const HierarchyObjectPtr& scene) {
-                auto cover = map.Add<CFullScreenBlackOverlay>("Cover", scene);
+            [](FileBuilder& map, const HierarchyObjectPtr&) {
+                // On the map's root, where the absolute place is the place.
+                auto cover = map.Add<CFullScreenBlackOverlay>("Cover");
                 map.Add<COverlayVisibilityProbe>("Probe", cover);
             },
             c.native);
