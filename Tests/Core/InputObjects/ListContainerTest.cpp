@@ -6,6 +6,8 @@
 #include "Tests/Core/InputObjects/ActionListSupport.h"
 #include "Tests/Core/InputObjects/GamepadScene.h"
 
+#include "Core/Source/RTTI/Property.h"
+
 #include <gtest/gtest.h>
 
 namespace gamepadtest {

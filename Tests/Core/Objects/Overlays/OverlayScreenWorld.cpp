@@ -2,11 +2,13 @@
 
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxClip.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImageDrawable2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevelManagers/VertexBufferManager.h"
+#include "Tests/Support/Game/GameServices.h"
 
 #include <algorithm>
 
@@ -48,6 +50,10 @@ OverlayScreenGame::OverlayScreenGame(const std::string& gameJson, const MapFill&
     }
     COverlayNoteAction::Fired().clear();
     world.Start();
+    Play();
+}
+
+void OverlayScreenGame::Play() {
     project = world.LoadProject();
     if (!project) return;
     project->LoadProject();
@@ -57,6 +63,17 @@ OverlayScreenGame::OverlayScreenGame(const std::string& gameJson, const MapFill&
     if (!profile) profile = manager->CreateNewProfile("Alice", false);
     manager->SetActiveProfile(profile);
     project->LoadStartUpHierarchy();
+}
+
+void OverlayScreenGame::Restart() {
+    if (project) project->Close(true);
+    project.reset();
+    projecttest::StopGameServices(world.input);
+    zk::SetDataServices(nullptr, nullptr);
+    world.fileSystem.reset();
+    world.Start();
+    zk::CProfileManager::GetInstance()->LoadProfiles();
+    Play();
 }
 
 OverlayScreenGame::~OverlayScreenGame() {

@@ -53,9 +53,16 @@ public:
         return FindAs<T>(Current(), name);
     }
     void Frames(int count, double step = 0.05);
+    // Closes the project and stops the game's services, then starts them
+    // again over the same folder, reads the saved profiles as the engine's
+    // start-up does and plays the project from its start.
+    void Restart();
 
     projecttest::ProjectWorld world;
     std::shared_ptr<zk::CProject> project;
+
+private:
+    void Play();
 };
 
 // The image's texture coordinates as the renderer draws it.

@@ -235,7 +235,7 @@ MapFill SoundScreenMap(bool onlyOnce) {
     };
 }
 
-TEST(SoundScreen, ShownOnlyOnceItStartsOnceThenSkipsAlsoAfterTheProfilesAreReadAgain) {
+TEST(SoundScreen, ShownOnlyOnceItStartsOnceThenSkipsAlsoAfterARestartWithTheSavedProfiles) {
     OverlayScreenGame game("{}", SoundScreenMap(true));
     ASSERT_TRUE(game.project);
     auto screen = game.Find<CSoundScreen>("Sound");
@@ -253,12 +253,12 @@ TEST(SoundScreen, ShownOnlyOnceItStartsOnceThenSkipsAlsoAfterTheProfilesAreReadA
     std::stringstream saved;
     saved << file.rdbuf();
     EXPECT_NE(saved.str().find("Sound_Screen_Shown"), std::string::npos) << saved.str();
-    manager->Reset();
-    EXPECT_FALSE(manager->IsSoundScreenShown());
-    manager->LoadProfiles();
-    EXPECT_TRUE(manager->IsSoundScreenShown());
     COverlayNoteAction::Fired().clear();
-    screen->EnterLocation();
+    screen.reset();
+    game.Restart();
+    ASSERT_TRUE(game.project);
+    EXPECT_NE(CProfileManager::GetInstance(), manager) << "a new profile manager read the file";
+    EXPECT_TRUE(CProfileManager::GetInstance()->IsSoundScreenShown());
     EXPECT_EQ(COverlayNoteAction::Fired(), (std::vector<std::string>{"OnSkip_Note"}));
 }
 
