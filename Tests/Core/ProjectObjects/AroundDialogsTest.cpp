@@ -382,6 +382,26 @@ TEST(TapIndicator, ACopyEndingOnItsOwnScenarioGoesInTheUpdateAfterTheScenarioEnd
     EXPECT_TRUE(game.Indicators().empty());
 }
 
+TEST(TapIndicator, OpenedForEditingTheIndicatorNeverEnds) {
+    DialogsGame game("Level1");
+    ASSERT_TRUE(game.project);
+    for (bool editor : {true, false}) {
+        std::shared_ptr<zk::CHierarchy> map = zk::CMorl::Morl()->CreateHierarchy(editor, false);
+        auto indicator = zk::rtti_pointer_cast<zk::CTapIndicator>(
+            zk::CHierarchyObject::From(
+                map->CreateObject(zk::CTapIndicator::GetStaticTypeInfo(), "Edited", map->GetRoot()))
+                ->GetSelf());
+        ASSERT_TRUE(indicator);
+        indicator->OnLoad();
+        EXPECT_EQ(indicator->IsEnded(), !editor) << "without an end source only a game indicator ends";
+        std::weak_ptr<zk::CTapIndicator> held = indicator;
+        indicator.reset();
+        map->Update(0.05f);
+        EXPECT_EQ(held.expired(), !editor);
+        map->Finalize();
+    }
+}
+
 // --- The cheat gesture -----------------------------------------------------
 
 // Three fingers down one after the other and lifted in the same order.
