@@ -167,7 +167,8 @@ TEST(Overlays, ATextOverlayTakesItsSizeFromTheTextAndKeepsItsSpaceWidth) {
     ASSERT_TRUE(text && text->GetText());
     EXPECT_EQ(text->GetSpaceWidth(), 3.0f);
     EXPECT_EQ(text->GetText()->GetFontName(), "Default");
-    EXPECT_FALSE(text->GetText()->GetText().empty());
+    // A key the dictionary does not hold shows its own name.
+    EXPECT_EQ(text->GetText()->GetText(), "TITLE_KEY");
     EXPECT_EQ(text->GetWidth(), text->GetText()->GetTextWidth());
     EXPECT_EQ(text->GetHeight(), text->GetText()->GetTextHeight());
     // An edited width does not stick past the next frame.
