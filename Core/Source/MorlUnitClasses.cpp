@@ -16,11 +16,17 @@
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/FireActionsTrack.h"
 #include "Core/Source/Objects/FlyToActions.h"
+#include "Core/Source/Objects/FullScreenBlackOverlay.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/Key.h"
+#include "Core/Source/Objects/Link.h"
 #include "Core/Source/Objects/ListContainer.h"
 #include "Core/Source/Objects/ObjectsUnit.h"
 #include "Core/Source/Objects/SetZoomingRectangleAction.h"
+#include "Core/Source/Objects/SoundScreen.h"
+#include "Core/Source/Objects/SplashScreen.h"
+#include "Core/Source/Objects/TextOverlay.h"
+#include "Core/Source/Objects/TextureOverlay.h"
 #include "Core/Source/Objects/TimeDilator.h"
 #include "Core/Source/Objects/TimerActions.h"
 #include "Core/Source/Objects/Transition.h"
@@ -98,6 +104,13 @@ void TouchObjectsUnitClasses() {
     TouchStaticTypeInfo<CCurveCircleMultiFlight>();
     TouchStaticTypeInfo<CAnimationTemplate>();
     TouchStaticTypeInfo<CTransition>();
+    // The overlays, the start-up screens and the link.
+    TouchStaticTypeInfo<CTextOverlay>();
+    TouchStaticTypeInfo<CTextureOverlay>();
+    TouchStaticTypeInfo<CFullScreenBlackOverlay>();
+    TouchStaticTypeInfo<CSplashScreen>();
+    TouchStaticTypeInfo<CSoundScreen>();
+    TouchStaticTypeInfo<CLink>();
     SetSceneMaxZoomFactorSource(&LoadInfoSceneMaxZoomFactor);
 }
 

@@ -169,7 +169,10 @@ inline constexpr int kCoreClassCount = 152
                                        // The fluid surface with its wave generator and probe, the deformable
                                        // image and the eye object.
                                        // The 3D object base, the 3D object and door, the cloth and simple cloth.
-                                       + 5;
+                                       + 5
+                                       // The text, texture and full-screen black overlays, the splash and sound
+                                       // screens and the link.
+                                       + 6;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

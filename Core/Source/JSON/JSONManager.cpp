@@ -222,6 +222,13 @@ const std::string& CJSONManager::GetArrayItem(const std::string& key, int index,
     return entry->second.get<std::string>();
 }
 
+bool CJSONManager::IsArrayItemObject(const std::string& key, int index) {
+    auto found = m_Impl->values.find(key);
+    if (found == m_Impl->values.end() || !found->second.is<picojson::array>() || index < 0) return false;
+    const picojson::array& items = found->second.get<picojson::array>();
+    return static_cast<size_t>(index) < items.size() && items[index].is<picojson::object>();
+}
+
 void CJSONManager::InsertJsonData(const std::string& text) {
     std::string reason;
     if (!m_Impl->Merge(text, reason))

@@ -25,6 +25,9 @@ public:
     // The text under the lower-cased field of the object at index of an
     // array value; empty in every other case.
     virtual const std::string& GetArrayItem(const std::string& key, int index, const std::string& field) = 0;
+    // Whether the element at index of an array value is an object (false
+    // for a missing key, a value that is no array and an index outside it).
+    virtual bool IsArrayItemObject(const std::string& key, int index) = 0;
     // Merges a JSON text: its top-level keys replace the stored ones whole.
     // A malformed text changes nothing (logged).
     virtual void InsertJsonData(const std::string& text) = 0;
@@ -44,6 +47,7 @@ public:
     const std::string& GetString(const std::string& key) override;
     int GetArraySize(const std::string& key) override;
     const std::string& GetArrayItem(const std::string& key, int index, const std::string& field) override;
+    bool IsArrayItemObject(const std::string& key, int index) override;
     void InsertJsonData(const std::string& text) override;
 
     struct Impl;

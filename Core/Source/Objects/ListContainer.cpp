@@ -1,7 +1,11 @@
+// CListContainer: items copied from the template, filled through the
+// mappings, refilled in place, found again and removed.
+
 #include "Core/Source/Objects/ListContainer.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Widgets/BaseLabel.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <algorithm>
@@ -199,6 +203,19 @@ int32_t CListContainer::FindItemIndex(const std::string& key, const std::string&
     for (int32_t i = 0; i < m_ItemCount; ++i)
         if (FindItem(i) && GetItemValue(i, key) == value) return i;
     return -1;
+}
+
+namespace {
+
+void GatherListFonts(CHierarchyObject& object, std::vector<std::string>& fonts) {
+    if (CBaseLabel* label = dynamic_cast<CBaseLabel*>(&object)) fonts.push_back(label->GetFont());
+    for (CHierarchyObject* child : object.GetChildren()) GatherListFonts(*child, fonts);
+}
+
+}  // namespace
+
+void CListContainer::GatherTemplateFonts(std::vector<std::string>& fonts) {
+    if (std::shared_ptr<CWidget> templ = m_Template.lock()) GatherListFonts(*templ, fonts);
 }
 
 void CListContainer::UpdateItem(int32_t index, const ItemValues& values) {

@@ -1,6 +1,7 @@
 #pragma once
 // CListContainer: a widget that lists items one under another, each a copy
-// of a template widget named "item_<n>". An item is filled from a map of
+// of a template widget named "item_<n>" (the n-th item since the last
+// clear), the cursor moving down by each item's height. An item is filled from a map of
 // named values through "Mappings" entries of the form
 // key=object->property: the value of key is written, as text, into the
 // property of the item's child named object. A refill (BeginRefill, the
@@ -48,6 +49,10 @@ public:
     int32_t FindItemIndex(const std::string& key, const std::string& value);
     // Writes the values into item index as AddItem does.
     void UpdateItem(int32_t index, const ItemValues& values);
+    // Appends the font of every label in the template's subtree (the
+    // template first, then depth first): the glyphs of items made later
+    // must be ready before them.
+    void GatherTemplateFonts(std::vector<std::string>& fonts);
 
     int32_t GetItemCount() const { return m_ItemCount; }
     // The item of the index, empty when there is none.

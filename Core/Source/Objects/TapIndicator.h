@@ -1,10 +1,12 @@
 #pragma once
 // CTapIndicator: the 2D object that shows feedback where the player tapped.
-// The project clones it from the "TapIndicator" template at the tap and
-// fires its "OnPlay" actions; the indicator then waits for its end source
-// ("OnEnd", else "OnStop") and takes itself out of its hierarchy on the next
-// update after that. Without a usable end source it goes on its first
-// update; in an editing hierarchy it never goes.
+// The project copies the HUD's "TapIndicator" template under the top scene,
+// names the copy after the tap's event, places it at the tap and fires its
+// "OnPlay" actions. The indicator itself only manages its end: on load it
+// listens to its end source ("OnEnd", else "OnStop") and, once that has
+// fired, takes itself out of its hierarchy in its next update. Without a
+// usable end source it goes on its first update; in an editor hierarchy it
+// never goes.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -17,9 +19,10 @@ class CTapIndicator : public CHierarchyObject2D {
 public:
     CTapIndicator() = default;
 
-    void OnLoad() override;
     void Update(float timeStep) override;
-    // Bound method: the end source has finished.
+    void Initialize(CHierarchy* hierarchy) override;
+    void OnLoad() override;
+    // Bound method "OnTargetEnd": the end source has finished.
     void OnTargetEnd();
 
     bool IsEnded() const { return m_Ended; }

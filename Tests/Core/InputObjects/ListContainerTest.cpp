@@ -6,6 +6,8 @@
 #include "Tests/Core/InputObjects/ActionListSupport.h"
 #include "Tests/Core/InputObjects/GamepadScene.h"
 
+#include "Core/Source/RTTI/Property.h"
+
 #include <gtest/gtest.h>
 
 namespace gamepadtest {
@@ -177,6 +179,31 @@ TEST_F(ListContainerTest, WithoutATemplateNothingIsAdded) {
     EXPECT_TRUE(empty->GetChildren().empty());
     EXPECT_EQ(empty->FindItemIndex("text", "Lost"), -1);
     empty->Clear();
+    std::vector<std::string> fonts{"Kept"};
+    empty->GatherTemplateFonts(fonts);
+    EXPECT_EQ(fonts, (std::vector<std::string>{"Kept"}));
+}
+
+TEST_F(ListContainerTest, TheTemplatesLabelFontsAreGatheredTemplateFirstThenDepthFirst) {
+    GamepadScene labels;
+    ASSERT_TRUE(labels.Build([](CHierarchy& h) {
+        auto* list = AddAs<CListContainer>(h, "CListContainer", "Fonts");
+        auto labelWithFont = [&h](const char* name, CHierarchyObject* parent, const char* font) {
+            CHierarchyObject* label = Add(h, "CLabel", name, parent);
+            if (label) label->FindProperty("Font Name", "")->SetString(font);
+            return label;
+        };
+        CHierarchyObject* row = labelWithFont("LabelRow", list, "Title");
+        CHierarchyObject* inner = Add(h, "CWidget", "Inner", row);
+        labelWithFont("Deep", inner, "Small");
+        labelWithFont("Side", row, "Big");
+        if (row) list->SetTemplate(row->GetSelf());
+    }));
+    auto list = labels.Find<CListContainer>("Fonts");
+    ASSERT_TRUE(list);
+    std::vector<std::string> fonts{"Kept"};
+    list->GatherTemplateFonts(fonts);
+    EXPECT_EQ(fonts, (std::vector<std::string>{"Kept", "Title", "Small", "Big"}));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/TapIndicator.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
@@ -107,7 +108,8 @@ struct DialogsGame {
     std::shared_ptr<zk::CProject> project;
     std::shared_ptr<CRegisteringSource> source = std::make_shared<CRegisteringSource>();
 
-    explicit DialogsGame(const std::string& start, bool withTemplates = true)
+    // scenarioEnd: the template's end source is its own scenario "Anim".
+    explicit DialogsGame(const std::string& start, bool withTemplates = true, bool scenarioEnd = false)
         : world(std::map<std::string, std::string>{{"USE_SAVE", "1"}, {"Profiles.CheatAccessCode", "tester"}}) {
         {
             ProjectBuilder file;
@@ -137,6 +139,7 @@ struct DialogsGame {
             FileBuilder templates;
             auto indicator = templates.Add<zk::CTapIndicator>("TapIndicator");
             templates.Add<CTapNoteAction>("OnPlay_Note", indicator);
+            if (scenarioEnd) indicator->m_EndEventSource = templates.Add<zk::CScenario>("Anim", indicator);
             templates.Save(world.Game(), "templates.morlmap");
 
             FileBuilder level1Map;
@@ -353,6 +356,50 @@ TEST(TapIndicator, TheIndicatorWaitsForItsEndSource) {
         zk::rtti_pointer_cast<zk::CHierarchyObject>(zk::CHierarchyObject::From(plain)->GetSelf());
     indicator->OnLoad();
     EXPECT_TRUE(indicator->IsEnded());
+}
+
+TEST(TapIndicator, ACopyEndingOnItsOwnScenarioGoesInTheUpdateAfterTheScenarioEnds) {
+    DialogsGame game("Level1", true, true);
+    ASSERT_TRUE(game.project);
+    ASSERT_TRUE(game.project->ShowTapIndicator("OnTap", {120, 80}));
+    auto indicators = game.Indicators();
+    ASSERT_EQ(indicators.size(), 1u);
+    std::weak_ptr<zk::CTapIndicator> copy = indicators[0];
+    auto anim = zk::rtti_pointer_cast<zk::CScenario>(indicators[0]->m_EndEventSource.lock());
+    ASSERT_TRUE(anim);
+    // The copy listens to its own scenario, not to the template's.
+    EXPECT_EQ(anim->GetParentRaw(), indicators[0].get());
+    indicators.clear();
+    game.Frames(3);
+    ASSERT_FALSE(copy.expired()) << "a scenario that has not run keeps the indicator";
+    EXPECT_FALSE(copy.lock()->IsEnded());
+    anim->Play();
+    anim.reset();
+    game.Frames(1);
+    EXPECT_TRUE(copy.expired() || copy.lock()->IsEnded());
+    game.Frames(1);
+    EXPECT_TRUE(copy.expired());
+    EXPECT_TRUE(game.Indicators().empty());
+}
+
+TEST(TapIndicator, OpenedForEditingTheIndicatorNeverEnds) {
+    DialogsGame game("Level1");
+    ASSERT_TRUE(game.project);
+    for (bool editor : {true, false}) {
+        std::shared_ptr<zk::CHierarchy> map = zk::CMorl::Morl()->CreateHierarchy(editor, false);
+        auto indicator = zk::rtti_pointer_cast<zk::CTapIndicator>(
+            zk::CHierarchyObject::From(
+                map->CreateObject(zk::CTapIndicator::GetStaticTypeInfo(), "Edited", map->GetRoot()))
+                ->GetSelf());
+        ASSERT_TRUE(indicator);
+        indicator->OnLoad();
+        EXPECT_EQ(indicator->IsEnded(), !editor) << "without an end source only a game indicator ends";
+        std::weak_ptr<zk::CTapIndicator> held = indicator;
+        indicator.reset();
+        map->Update(0.05f);
+        EXPECT_EQ(held.expired(), !editor);
+        map->Finalize();
+    }
 }
 
 // --- The cheat gesture -----------------------------------------------------

@@ -66,6 +66,13 @@ inline constexpr SUnitClassRow kUnitClasses[] = {
     {"CSetZoomingRectangleAction", "CActionLogic", 0x0},
     {"CEnsureSceneZoomAction", "CActionLogic", 0x0},
     {"CHierarchySwitcher", "CGameObject", 0x0},
+    // The overlays, the start-up screens and the link.
+    {"CTextOverlay", "CHierarchyObject2D", 0x0},
+    {"CTextureOverlay", "CHierarchyObject2D", 0x0},
+    {"CFullScreenBlackOverlay", "CHierarchyObject2D", 0x8},
+    {"CSplashScreen", "CWidget", 0x0},
+    {"CSoundScreen", "CWidget", 0x0},
+    {"CLink", "CHierarchyObject", 0x0},
 };
 
 }  // namespace unitstest
