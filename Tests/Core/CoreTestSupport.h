@@ -168,6 +168,7 @@ inline constexpr int kCoreClassCount = 152
                                        + 10
                                        // The fluid surface with its wave generator and probe, the deformable
                                        // image and the eye object.
+                                       + 5
                                        // The 3D object base, the 3D object and door, the cloth and simple cloth.
                                        + 5
                                        // The text, texture and full-screen black overlays, the splash and sound
