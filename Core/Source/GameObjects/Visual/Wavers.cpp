@@ -393,6 +393,8 @@ bool CWaverElement::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
+std::shared_ptr<CHierarchyObject2D> CWaverElement::GetObject() const { return m_Object.lock(); }
+
 void CWaverElement::SetObject(const std::shared_ptr<CHierarchyObject2D>& target) {
     m_Object = std::static_pointer_cast<CRttiClass>(target);
 }

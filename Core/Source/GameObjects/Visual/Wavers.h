@@ -230,7 +230,7 @@ public:
     void OnLoad() override;
 
     void SetObject(const std::shared_ptr<CHierarchyObject2D>& target);
-    std::shared_ptr<CHierarchyObject2D> GetObject() const { return m_Object.lock(); }
+    std::shared_ptr<CHierarchyObject2D> GetObject() const;
     bool IsTargetSaved() const { return m_TargetSaved; }
     const vec2& GetSavedPos() const { return m_SavedPos; }
     float GetSavedRot() const { return m_SavedRot; }
