@@ -6,7 +6,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ImageLoaders/MorlImageParser.h"
 #include "Core/Source/MorlMovies.h"
-#include "Core/Source/Particles/EffectManager.h"
+#include "Core/Source/Effects/EffectManager.h"
 #include "Core/Source/RTTI/Property.h"
 
 namespace zk {

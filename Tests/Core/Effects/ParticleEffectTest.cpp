@@ -4,9 +4,9 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/Particles/Emitter2D.h"
-#include "Core/Source/Particles/Particle2D.h"
-#include "Core/Source/Particles/ParticleSystem.h"
+#include "Core/Source/Effects/Emitter2D.h"
+#include "Core/Source/Effects/Particle2D.h"
+#include "Core/Source/Effects/ParticleSystem.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Tests/Support/Core/RootGameFolder.h"
 #include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"

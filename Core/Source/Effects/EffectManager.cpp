@@ -1,8 +1,8 @@
-#include "Core/Source/Particles/EffectManager.h"
+#include "Core/Source/Effects/EffectManager.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/Particles/Emitter2D.h"
+#include "Core/Source/Effects/Emitter2D.h"
 #include "Core/Source/Services/RootParticleEffects.h"
 #include "Core/Source/Services/ServiceTable.h"
 #include "ZarnelKernel/Source/Utilities/StringOps.h"

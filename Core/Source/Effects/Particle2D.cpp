@@ -1,4 +1,4 @@
-#include "Core/Source/Particles/Particle2D.h"
+#include "Core/Source/Effects/Particle2D.h"
 
 #include "Core/Source/Curves/CurveManager.h"
 #include "Include/RTTI/ClassRegistration.h"

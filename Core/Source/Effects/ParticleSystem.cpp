@@ -1,4 +1,4 @@
-#include "Core/Source/Particles/ParticleSystem.h"
+#include "Core/Source/Effects/ParticleSystem.h"
 
 #include "Include/RTTI/ClassRegistration.h"
 

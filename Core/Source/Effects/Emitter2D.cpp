@@ -1,4 +1,4 @@
-#include "Core/Source/Particles/Emitter2D.h"
+#include "Core/Source/Effects/Emitter2D.h"
 
 #include "Include/RTTI/ClassRegistration.h"
 
