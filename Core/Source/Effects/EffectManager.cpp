@@ -1,58 +1,200 @@
+// The effect registry: cache keys, loading a description from its compiled
+// effect file or, when there is none, from its effect hierarchy, and reading
+// an effect file's header and emitter list.
+
 #include "Core/Source/Effects/EffectManager.h"
 
+#include "Core/Source/Effects/ParticleSystem.h"
+#include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/Effects/Emitter2D.h"
 #include "Core/Source/Services/RootParticleEffects.h"
 #include "Core/Source/Services/ServiceTable.h"
+#include "Core/Source/Services/Services.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
+
+#include <cstring>
+#include <limits>
 
 namespace zk {
 
 namespace {
 
-// The description of an effect hierarchy: one emitter per emitter object
-// under the system, in child order.
-std::shared_ptr<CEffectInstance2D> DescribeHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {
+constexpr const char* kManagerFunction = "zk::CEffectManager::GetEffectInstance2D";
+constexpr const char* kEffectExtension = ".zarneleffect";
+
+// No emitter record of a version is shorter than this, so a count beyond
+// the bytes left divided by it is a damaged file, not an allocation.
+uint64_t SmallestRecordBytes(uint32_t version) { return version >= 2 ? 200 : 112; }
+
+uint64_t BytesLeft(const std::shared_ptr<IStreamReader>& reader) {
+    std::shared_ptr<IStream> stream = reader->GetStream();
+    if (!stream || !stream->IsSeekable()) return std::numeric_limits<uint64_t>::max();
+    const uint32_t size = stream->GetSize();
+    const uint32_t at = stream->Tell();
+    return at >= size ? 0 : size - at;
+}
+
+const char* NameOf(const std::shared_ptr<IStreamReader>& reader) {
+    std::shared_ptr<IStream> stream = reader->GetStream();
+    return stream && stream->GetName() ? stream->GetName() : "";
+}
+
+bool ReadFloat(const std::shared_ptr<IStreamReader>& reader, float& out) { return reader->Read(out) == 4; }
+
+// The description a particle-system root filled while its hierarchy loaded.
+std::shared_ptr<CEffectInstance2D> FilledBy(const std::shared_ptr<CHierarchy>& hierarchy) {
     if (!hierarchy || !hierarchy->HasRoot()) return nullptr;
-    auto description = std::make_shared<CEffectInstance2D>();
-    HierarchyObjectPtr root = hierarchy->GetRoot();
-    for (uint32_t i = 0; i < root->GetChildCount(); ++i) {
-        CHierarchyObject* child = CHierarchyObject::From(root->GetChild(i));
-        if (auto emitter = rtti_pointer_cast<CEmitter2D>(child ? child->GetSelf() : nullptr))
-            description->AddEmitter(emitter->GetTexture());
-    }
-    return description;
+    CHierarchyObject* root = CHierarchyObject::From(hierarchy->GetRoot());
+    auto system = rtti_pointer_cast<CParticleSystem>(root ? root->GetSelf() : nullptr);
+    return system ? system->GetEffectInstance() : nullptr;
 }
 
 }  // namespace
 
-std::string CEffectInstance2D::GetEmitterTexture(size_t index) const {
-    return index < m_EmitterTextures.size() ? m_EmitterTextures[index] : std::string();
+const SEmitter2DDesc& CEffectInstance2D::GetEmitter(size_t index) const {
+    static const SEmitter2DDesc kNoEmitter;
+    if (index < m_Emitters.size()) return m_Emitters[index];
+    LogError(__FILE__, __LINE__, "zk::CEffectInstance2D::GetEmitter", 0, "FX (\"%s\"): Emitter %u requested of %u.",
+             m_Name.c_str(), static_cast<unsigned>(index), static_cast<unsigned>(m_Emitters.size()));
+    return kNoEmitter;
+}
+
+SEmitter2DDesc* CEffectInstance2D::FindEmitter(int64_t index) {
+    if (index < 0 || static_cast<uint64_t>(index) >= m_Emitters.size()) return nullptr;
+    return &m_Emitters[static_cast<size_t>(index)];
+}
+
+void CEffectInstance2D::EraseEmitter(size_t index) {
+    if (index < m_Emitters.size()) m_Emitters.erase(m_Emitters.begin() + static_cast<ptrdiff_t>(index));
+}
+
+void CEffectInstance2D::MoveEmitter(size_t from, size_t to) {
+    if (from == to || from >= m_Emitters.size() || to >= m_Emitters.size()) return;
+    RaiseRevision();
+    SEmitter2DDesc moved = m_Emitters[from];
+    m_Emitters.erase(m_Emitters.begin() + static_cast<ptrdiff_t>(from));
+    m_Emitters.insert(m_Emitters.begin() + static_cast<ptrdiff_t>(to), std::move(moved));
+}
+
+bool CEffectInstance2D::IsFinite() const {
+    for (const SEmitter2DDesc& emitter : m_Emitters)
+        if (!emitter.IsFinite()) return false;
+    return true;
+}
+
+bool CEffectInstance2D::LoadHeader(const std::shared_ptr<IStreamReader>& reader, uint32_t& version) {
+    uint32_t word = 0;
+    version = 0;
+    if (reader->Read(word) != 4) return false;
+    if ((word & 0xFFFFFF00u) != kEffectFileMarker) {
+        std::memcpy(&m_OffsetStartTime, &word, 4);
+        return true;
+    }
+    version = word & 0xFFu;
+    // A marked version-0 file keeps its whole first word as the time.
+    if (version == 0) {
+        std::memcpy(&m_OffsetStartTime, &word, 4);
+        return true;
+    }
+    uint32_t length = 0;
+    if (!ReadFloat(reader, m_OffsetStartTime) || !ReadFloat(reader, m_GenerationSize.x) ||
+        !ReadFloat(reader, m_GenerationSize.y) || reader->Read(length) != 4 || length > BytesLeft(reader))
+        return false;
+    std::string name(length, '\0');
+    if (length > 0 && reader->Read(name.data(), length) != length) return false;
+    m_GenerationHitMap = std::move(name);
+    return true;
+}
+
+int CEffectInstance2D::Load(const std::shared_ptr<IStreamReader>& reader) {
+    if (!reader) return 1;
+    uint32_t version = 0;
+    uint32_t count = 0;
+    if (!LoadHeader(reader, version) || reader->Read(count) != 4) {
+        LogError(__FILE__, __LINE__, "zk::CEffectInstance2D::Load", 0, "FX: Header of \"%s\" is cut short.",
+                 NameOf(reader));
+        return 1;
+    }
+    if (version <= kEffectFileVersion && count > BytesLeft(reader) / SmallestRecordBytes(version)) {
+        LogError(__FILE__, __LINE__, "zk::CEffectInstance2D::Load", 0,
+                 "FX: \"%s\" claims %u emitters, more than its data holds.", NameOf(reader), count);
+        return 1;
+    }
+    // An unsupported version reads nothing, so its count sizes nothing
+    // either: one failed record stands for all.
+    if (version > kEffectFileVersion) count = count > 0 ? 1 : 0;
+    m_Emitters.assign(count, SEmitter2DDesc());
+    bool all = true;
+    bool any = false;
+    for (SEmitter2DDesc& emitter : m_Emitters) {
+        // After a damaged record the rest of the data is no record at all.
+        const bool loaded = all && emitter.Load(reader, version);
+        all = all && loaded;
+        any = any || loaded;
+    }
+    if (all) return 0;
+    return any ? 2 : 1;
 }
 
 std::shared_ptr<CEffectManager> CEffectManager::GetInstance() { return ReadService(&SServiceTable::effectManager); }
 
-std::shared_ptr<CEffectInstance2D> CEffectManager::GetEffectInstance2D(const std::string& path, bool load) {
-    std::string key = path;
-    ToLowerInPlace(key);
-    {
-        std::lock_guard<std::mutex> guard(m_Lock);
-        auto it = m_Effects.find(key);
-        if (it != m_Effects.end()) return it->second;
+bool CEffectManager::SNoCase::operator()(const std::string& a, const std::string& b) const {
+    return CompareNoCase(a.c_str(), b.c_str()) < 0;
+}
+
+std::string CEffectManager::KeyOf(const std::string& name) {
+    const size_t dot = name.rfind('.');
+    const size_t separator = name.find_last_of("/\\");
+    if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return name;
+    return name.substr(0, dot);
+}
+
+int CEffectManager::LoadInto(const std::shared_ptr<CEffectInstance2D>& description, const std::string& name) {
+    std::shared_ptr<IFileSystem> files = GetFileSystem();
+    const std::string fileName = description->GetName() + kEffectExtension;
+    std::shared_ptr<IStreamReader> reader = files ? files->ReadStream(fileName) : nullptr;
+    if (reader) return description->Load(reader);
+    IRootParticleEffects* root = m_Root.Get();
+    std::shared_ptr<CHierarchy> hierarchy = root ? root->LoadParticleEffect(name, 0, false) : nullptr;
+    if (!hierarchy) return 1;
+    // The system root fills the entry of its own name; a name given with a
+    // folder keys another entry, which takes the same content.
+    std::shared_ptr<CEffectInstance2D> filled = FilledBy(hierarchy);
+    if (filled && filled != description) {
+        const std::string key = description->GetName();
+        const int32_t revision = description->GetRevision();
+        *description = *filled;
+        description->SetName(key);
+        while (description->GetRevision() <= revision) description->RaiseRevision();
     }
-    std::shared_ptr<CEffectInstance2D> description;
-    if (load) {
-        IRootParticleEffects* root = m_Root.Get();
-        std::shared_ptr<CHierarchy> hierarchy = root ? root->LoadParticleEffect(path, 0, false) : nullptr;
-        description = DescribeHierarchy(hierarchy);
-        if (hierarchy) hierarchy->Finalize();
-        if (!description) return nullptr;
+    hierarchy->Finalize();
+    return 0;
+}
+
+std::shared_ptr<CEffectInstance2D> CEffectManager::GetEffectInstance2D(const std::string& name, bool load) {
+    const std::string key = KeyOf(name);
+    if (key.empty()) return nullptr;
+    auto found = m_Effects.find(key);
+    if (found != m_Effects.end()) return found->second;
+    auto description = std::make_shared<CEffectInstance2D>();
+    description->SetName(key);
+    std::shared_ptr<CEffectInstance2D>& entry = m_Effects[key];
+    entry = description;
+    if (!load) return entry;
+    const int status = LoadInto(description, name);
+    // The load may have added entries; the map keeps this one where it is.
+    std::shared_ptr<CEffectInstance2D>& slot = m_Effects[key];
+    if (status == 0) {
+        LogTrace(__FILE__, __LINE__, kManagerFunction, 0, "FX (\"%s\"): Loaded.", name.c_str());
+    } else if (status == 1) {
+        LogError(__FILE__, __LINE__, kManagerFunction, 0, "FX (\"%s\"): Failed to load.", name.c_str());
+        slot.reset();
     } else {
-        description = std::make_shared<CEffectInstance2D>();
+        LogWarning(__FILE__, __LINE__, kManagerFunction, 0, "FX (\"%s\"): Some emitters wasn't loaded.", name.c_str());
     }
-    std::lock_guard<std::mutex> guard(m_Lock);
-    return m_Effects.emplace(key, description).first->second;
+    return slot;
 }
 
 }  // namespace zk

@@ -1,7 +1,10 @@
 #include "Core/Source/Effects/Particle2D.h"
 
 #include "Core/Source/Curves/CurveManager.h"
+#include "Core/Source/Effects/EffectManager.h"
+#include "Core/Source/Effects/Emitter2D.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <cstddef>
 
@@ -14,32 +17,27 @@ namespace {
 constexpr const char* kCurveParamNames[CParticle2D::kCurveParamCount] = {"Color", "Size", "Rotation Speed", "Gravity",
                                                                          "Dump Force"};
 constexpr size_t kCurveSlots[CParticle2D::kCurveParamCount] = {4, 2, 1, 2, 2};
+constexpr const char* kParticleNoDescriptor = "Failed to get emitter descritptor!";
 
-// The parameter records sit inside the object, so their members are
-// registered by the record's offset plus the member's own.
-template <class C>
-class ParamFieldTable : public FieldTable<C> {
-public:
-    using FieldTable<C>::FieldTable;
-
-    template <class T, class B>
-    void CurveParam(const char* group, SParticleCurveParam<T> B::*param, bool withCurve) {
-        using P = SParticleCurveParam<T>;
-        const uint16_t base = MemberOffsetIn<C>(param);
-        At<T>(group, "Value", base + offsetof(P, value));
-        At<T>(group, "Min", base + offsetof(P, min));
-        At<T>(group, "Max", base + offsetof(P, max));
-        if (withCurve) At<bool>(group, "Use Curve", base + offsetof(P, useCurve));
-        At<bool>(group, "Use Random", base + offsetof(P, useRandom));
-        At<bool>(group, "Proportional Random", base + offsetof(P, proportionalRandom));
+std::shared_ptr<ICurve>* SlotsOf(SEmitter2DDesc& desc, int index) {
+    switch (index) {
+        case 0:
+            return desc.color.curves;
+        case 1:
+            return desc.size.curves;
+        case 2:
+            return &desc.rotationSpeed.curve;
+        case 3:
+            return desc.gravity.curves;
+        default:
+            return desc.dumpForce.curves;
     }
+}
 
-private:
-    template <class T>
-    void At(const char* group, const char* name, size_t offset) {
-        this->Add(CreateField<T, 1>(group, name, static_cast<uint16_t>(offset), 0), 0);
-    }
-};
+CEmitter2D* EmitterOf(const HierarchyObjectPtr& parent) {
+    CHierarchyObject* object = CHierarchyObject::From(parent);
+    return object ? dynamic_cast<CEmitter2D*>(object) : nullptr;
+}
 
 }  // namespace
 
@@ -50,22 +48,19 @@ CParticle2D::CParticle2D() {
 
 bool CParticle2D::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CParticle2D;
-    ParamFieldTable<C> fields(type);
-    fields.CurveParam("Color", &C::m_Color, true);
-    fields.CurveParam("Size", &C::m_Size, true);
-    fields.CurveParam("Rotation Speed", &C::m_RotationSpeed, true);
-    fields.CurveParam("Gravity", &C::m_Gravity, true);
-    fields.CurveParam("Dump Force", &C::m_DumpForce, true);
-    fields.Field("Dump Force", "Per Axis", &C::m_PerAxis);
-    fields.Field("Life Time", "Value", &C::m_LifeTimeValue);
-    fields.Field("Life Time", "Min", &C::m_LifeTimeMin);
-    fields.Field("Life Time", "Max", &C::m_LifeTimeMax);
-    fields.Field("Life Time", "Use Random", &C::m_LifeTimeUseRandom);
-    fields.Field("Life Time", "Proportional Random", &C::m_LifeTimeProportionalRandom);
+    CEffectParamFieldTable<C> fields(type);
+    fields.Group("Color", &C::m_Color, true, false);
+    fields.Group("Size", &C::m_Size, true, false);
+    fields.Group("Rotation Speed", &C::m_RotationSpeed, true, false);
+    fields.Group("Gravity", &C::m_Gravity, true, false);
+    fields.Group("Dump Force", &C::m_DumpForce, true, false);
+    fields.Field("Dump Force", "Per Axis", &C::m_PerAxis)
+        .Description("Define damping force separately for every axis.");
+    fields.Group("Life Time", &C::m_LifeTime, false, true);
     return true;
 }
 
-int CParticle2D::IndexOf(const std::string& name) const {
+int CParticle2D::IndexOf(const std::string& name) {
     for (int i = 0; i < kCurveParamCount; ++i)
         if (name == kCurveParamNames[i]) return i;
     return -1;
@@ -76,27 +71,119 @@ std::string CParticle2D::GetCurveParamName(int index) const {
     return kCurveParamNames[index];
 }
 
+SEmitter2DDesc* CParticle2D::GetDescriptor() const {
+    CEmitter2D* emitter = EmitterOf(const_cast<CParticle2D*>(this)->GetParent());
+    return emitter ? emitter->GetDescriptor() : nullptr;
+}
+
+void CParticle2D::RaiseRevision() const {
+    CEmitter2D* emitter = EmitterOf(const_cast<CParticle2D*>(this)->GetParent());
+    if (std::shared_ptr<CEffectInstance2D> description = emitter ? emitter->GetEffectInstance() : nullptr)
+        description->RaiseRevision();
+}
+
 std::vector<std::shared_ptr<ICurve>> CParticle2D::GetCurves(const std::string& name) const {
     const int index = IndexOf(name);
+    SEmitter2DDesc* desc = GetDescriptor();
+    if (!desc) {
+        LogError(__FILE__, __LINE__, "zk::CParticle2D::GetCurves", 0, kParticleNoDescriptor);
+        return {};
+    }
     if (index < 0) return {};
-    return m_Curves[index];
+    const std::shared_ptr<ICurve>* slots = SlotsOf(*desc, index);
+    return std::vector<std::shared_ptr<ICurve>>(slots, slots + kCurveSlots[index]);
 }
 
 void CParticle2D::SetCurves(const std::string& name, const std::vector<std::shared_ptr<ICurve>>& curves) {
     const int index = IndexOf(name);
+    SEmitter2DDesc* desc = GetDescriptor();
+    if (index >= 0) {
+        std::vector<std::shared_ptr<ICurve>>& own = m_Curves[index];
+        for (size_t slot = 0; slot < own.size(); ++slot)
+            own[slot] = slot < curves.size() ? curves[slot] : std::shared_ptr<ICurve>();
+    }
+    if (!desc) {
+        LogError(__FILE__, __LINE__, "zk::CParticle2D::SetCurves", 0, kParticleNoDescriptor);
+        return;
+    }
     if (index < 0) return;
-    std::vector<std::shared_ptr<ICurve>>& slots = m_Curves[index];
-    for (size_t slot = 0; slot < slots.size(); ++slot)
-        slots[slot] = slot < curves.size() ? curves[slot] : std::shared_ptr<ICurve>();
+    std::shared_ptr<ICurve>* slots = SlotsOf(*desc, index);
+    for (size_t slot = 0; slot < kCurveSlots[index]; ++slot) slots[slot] = m_Curves[index][slot];
+    RefreshFromDescriptor();
 }
 
 void CParticle2D::CreateMissingCurves() {
-    for (auto& slots : m_Curves)
+    std::shared_ptr<CCurveManager> manager = CCurveManager::GetInstance();
+    for (int i = 0; i < kCurveParamCount; ++i) {
+        std::vector<std::shared_ptr<ICurve>> slots = m_Curves[i];
         for (auto& slot : slots) {
             if (slot) continue;
-            slot = CCurveManager::CreateCurveOfType(std::string(), std::string(), kCurveTypeCatmullRom);
+            slot = manager ? manager->CreateCurve(std::string(), std::string(), kCurveTypeCatmullRom) : nullptr;
             if (slot) slot->AddKnot(vec2{0.0f, 1.0f});
         }
+        SetCurves(kCurveParamNames[i], slots);
+    }
+}
+
+void CParticle2D::CopyInto(SEmitter2DDesc& desc) const {
+    desc.perAxis = m_PerAxis;
+    CopyParamInto(m_LifeTime, desc.lifeTime);
+    CopyParamInto(m_Size, desc.size);
+    CopyParamInto(m_Gravity, desc.gravity);
+    CopyParamInto(m_RotationSpeed, desc.rotationSpeed);
+    CopyParamInto(m_Color, desc.color);
+    CopyParamInto(m_DumpForce, desc.dumpForce);
+    for (int i = 0; i < kCurveParamCount; ++i) {
+        std::shared_ptr<ICurve>* slots = SlotsOf(desc, i);
+        for (size_t slot = 0; slot < kCurveSlots[i]; ++slot) slots[slot] = m_Curves[i][slot];
+    }
+}
+
+void CParticle2D::RefreshFromDescriptor() {
+    SEmitter2DDesc* desc = GetDescriptor();
+    if (!desc) return;
+    m_PerAxis = desc->perAxis;
+    CopyParamFrom(desc->lifeTime, m_LifeTime);
+    CopyParamFrom(desc->size, m_Size);
+    CopyParamFrom(desc->gravity, m_Gravity);
+    CopyParamFrom(desc->rotationSpeed, m_RotationSpeed);
+    CopyParamFrom(desc->color, m_Color);
+    CopyParamFrom(desc->dumpForce, m_DumpForce);
+    for (int i = 0; i < kCurveParamCount; ++i) {
+        std::shared_ptr<ICurve>* slots = SlotsOf(*desc, i);
+        for (size_t slot = 0; slot < kCurveSlots[i]; ++slot) m_Curves[i][slot] = slots[slot];
+    }
+}
+
+void CParticle2D::OnCreate(bool loading) {
+    CHierarchyObject::OnCreate(loading);
+    if (HierarchyObjectPtr parent = GetParent(); parent && EmitterOf(parent)) SetName(parent->GetName());
+}
+
+void CParticle2D::OnLoad() {
+    CHierarchyObject::OnLoad();
+    SEmitter2DDesc* desc = GetDescriptor();
+    if (!desc) {
+        LogError(__FILE__, __LINE__, "zk::CParticle2D::OnLoad", 0, kParticleNoDescriptor);
+        return;
+    }
+    CopyInto(*desc);
+}
+
+void CParticle2D::SetParent(const HierarchyObjectPtr& parent) {
+    CHierarchyObject::SetParent(parent);
+    RefreshFromDescriptor();
+}
+
+void CParticle2D::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
+    CHierarchyObject::OnPropertyChange(field);
+    SEmitter2DDesc* desc = GetDescriptor();
+    if (!desc) {
+        LogError(__FILE__, __LINE__, "zk::CParticle2D::OnPropertyChange", 0, kParticleNoDescriptor);
+        return;
+    }
+    CopyInto(*desc);
+    RaiseRevision();
 }
 
 }  // namespace zk
