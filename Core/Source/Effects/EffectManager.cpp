@@ -43,12 +43,11 @@ const char* NameOf(const std::shared_ptr<IStreamReader>& reader) {
 
 bool ReadFloat(const std::shared_ptr<IStreamReader>& reader, float& out) { return reader->Read(out) == 4; }
 
-// The description a particle-system root filled while its hierarchy loaded.
-std::shared_ptr<CEffectInstance2D> FilledBy(const std::shared_ptr<CHierarchy>& hierarchy) {
+// The particle-system root of a loaded effect hierarchy.
+std::shared_ptr<CParticleSystem> SystemOf(const std::shared_ptr<CHierarchy>& hierarchy) {
     if (!hierarchy || !hierarchy->HasRoot()) return nullptr;
     CHierarchyObject* root = CHierarchyObject::From(hierarchy->GetRoot());
-    auto system = rtti_pointer_cast<CParticleSystem>(root ? root->GetSelf() : nullptr);
-    return system ? system->GetEffectInstance() : nullptr;
+    return rtti_pointer_cast<CParticleSystem>(root ? root->GetSelf() : nullptr);
 }
 
 }  // namespace
@@ -159,16 +158,10 @@ int CEffectManager::LoadInto(const std::shared_ptr<CEffectInstance2D>& descripti
     IRootParticleEffects* root = m_Root.Get();
     std::shared_ptr<CHierarchy> hierarchy = root ? root->LoadParticleEffect(name, 0, false) : nullptr;
     if (!hierarchy) return 1;
-    // The system root fills the entry of its own name; a name given with a
-    // folder keys another entry, which takes the same content.
-    std::shared_ptr<CEffectInstance2D> filled = FilledBy(hierarchy);
-    if (filled && filled != description) {
-        const std::string key = description->GetName();
-        const int32_t revision = description->GetRevision();
-        *description = *filled;
-        description->SetName(key);
-        while (description->GetRevision() <= revision) description->RaiseRevision();
-    }
+    // The system root fills the entry of its own name while it loads; a name
+    // given with a folder keys another entry, which the tree fills as well.
+    std::shared_ptr<CParticleSystem> system = SystemOf(hierarchy);
+    if (system && system->GetEffectInstance() != description) system->Connect(description);
     hierarchy->Finalize();
     return 0;
 }

@@ -112,14 +112,15 @@ void CEmitter2D::RefreshFromDescriptor() {
     CopyParamFrom(desc->initialDirection, m_InitialDirection);
 }
 
+bool CEmitter2D::StoreIntoDescriptor() {
+    SEmitter2DDesc* desc = GetDescriptor();
+    if (desc) CopyInto(*desc);
+    return desc != nullptr;
+}
+
 void CEmitter2D::OnLoad() {
     CHierarchyObject::OnLoad();
-    SEmitter2DDesc* desc = GetDescriptor();
-    if (!desc) {
-        LogError(__FILE__, __LINE__, "zk::CEmitter2D::OnLoad", 0, kEmitterNoDescriptor);
-        return;
-    }
-    CopyInto(*desc);
+    if (!StoreIntoDescriptor()) LogError(__FILE__, __LINE__, "zk::CEmitter2D::OnLoad", 0, kEmitterNoDescriptor);
 }
 
 void CEmitter2D::SetParent(const HierarchyObjectPtr& parent) {

@@ -40,6 +40,8 @@ public:
     // The description that holds the descriptor, for raising its revision.
     std::shared_ptr<CEffectInstance2D> GetEffectInstance();
     void RefreshFromDescriptor();
+    // Copies the fields into the descriptor; false without one.
+    bool StoreIntoDescriptor();
     const std::string& GetTexture() const { return m_Texture; }
 
 private:

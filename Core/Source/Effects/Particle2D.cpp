@@ -85,11 +85,11 @@ void CParticle2D::RaiseRevision() const {
 std::vector<std::shared_ptr<ICurve>> CParticle2D::GetCurves(const std::string& name) const {
     const int index = IndexOf(name);
     SEmitter2DDesc* desc = GetDescriptor();
-    if (!desc) {
-        LogError(__FILE__, __LINE__, "zk::CParticle2D::GetCurves", 0, kParticleNoDescriptor);
-        return {};
-    }
+    if (!desc) LogError(__FILE__, __LINE__, "zk::CParticle2D::GetCurves", 0, kParticleNoDescriptor);
     if (index < 0) return {};
+    // Without a descriptor the object's own slots answer, so an effect
+    // written while its description is away keeps its curves.
+    if (!desc) return m_Curves[index];
     const std::shared_ptr<ICurve>* slots = SlotsOf(*desc, index);
     return std::vector<std::shared_ptr<ICurve>>(slots, slots + kCurveSlots[index]);
 }
@@ -160,14 +160,15 @@ void CParticle2D::OnCreate(bool loading) {
     if (HierarchyObjectPtr parent = GetParent(); parent && EmitterOf(parent)) SetName(parent->GetName());
 }
 
+bool CParticle2D::StoreIntoDescriptor() {
+    SEmitter2DDesc* desc = GetDescriptor();
+    if (desc) CopyInto(*desc);
+    return desc != nullptr;
+}
+
 void CParticle2D::OnLoad() {
     CHierarchyObject::OnLoad();
-    SEmitter2DDesc* desc = GetDescriptor();
-    if (!desc) {
-        LogError(__FILE__, __LINE__, "zk::CParticle2D::OnLoad", 0, kParticleNoDescriptor);
-        return;
-    }
-    CopyInto(*desc);
+    if (!StoreIntoDescriptor()) LogError(__FILE__, __LINE__, "zk::CParticle2D::OnLoad", 0, kParticleNoDescriptor);
 }
 
 void CParticle2D::SetParent(const HierarchyObjectPtr& parent) {

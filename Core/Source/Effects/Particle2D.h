@@ -46,6 +46,8 @@ public:
     // The parent emitter's descriptor; null without one.
     SEmitter2DDesc* GetDescriptor() const;
     void RefreshFromDescriptor();
+    // Copies the fields into the descriptor; false without one.
+    bool StoreIntoDescriptor();
 
 private:
     static int IndexOf(const std::string& name);

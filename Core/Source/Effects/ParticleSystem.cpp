@@ -1,6 +1,9 @@
 #include "Core/Source/Effects/ParticleSystem.h"
 
 #include "Core/Source/Effects/EffectManager.h"
+#include "Core/Source/Effects/Emitter2D.h"
+#include "Core/Source/Effects/Particle2D.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -13,6 +16,12 @@ namespace {
 CFieldRef g_systemOffsetStartTime;
 CFieldRef g_systemGenMap;
 CFieldRef g_systemGenMapSize;
+
+template <class T>
+std::shared_ptr<T> ObjectAs(const HierarchyObjectPtr& object) {
+    CHierarchyObject* base = CHierarchyObject::From(object);
+    return rtti_pointer_cast<T>(base ? base->GetSelf() : nullptr);
+}
 
 void RememberSystemField(const FieldDeclaration& declared, CFieldRef& out) {
     if (CClassField* field = declared.Get()) out.Assign(field->GetSelf());
@@ -42,26 +51,35 @@ void CParticleSystem::CopyHeaderInto(CEffectInstance2D& description) const {
     description.SetGenerationSize(m_GenMapSize);
 }
 
-void CParticleSystem::OnLoad() {
-    CHierarchyRoot::OnLoad();
-    std::shared_ptr<CEffectManager> manager = CEffectManager::GetInstance();
-    std::shared_ptr<CEffectInstance2D> description = manager ? manager->GetEffectInstance2D(GetName(), false) : nullptr;
-    if (!description) {
-        LogError(__FILE__, __LINE__, "zk::CParticleSystem::OnLoad", 0, "Failed to get effect instance: %s",
-                 GetName().c_str());
-        return;
-    }
+void CParticleSystem::Connect(const std::shared_ptr<CEffectInstance2D>& description) {
+    if (!description) return;
     m_Description = description;
     // One descriptor per child, replacing what a former load of the same
     // effect left, so a reload never draws its emitters twice.
     description->ResetEmitters(GetChildCount());
     description->RaiseRevision();
-    std::shared_ptr<CEffectInstance2D> locked = m_Description.lock();
-    if (!locked) {
-        LogError(__FILE__, __LINE__, "zk::CParticleSystem::OnLoad", 0, "Failed to get effect descritptor!");
-        return;
+    CopyHeaderInto(*description);
+    for (uint32_t i = 0; i < GetChildCount(); ++i) {
+        auto emitter = ObjectAs<CEmitter2D>(GetChild(i));
+        if (!emitter) continue;
+        emitter->StoreIntoDescriptor();
+        for (uint32_t k = 0; k < emitter->GetChildCount(); ++k)
+            if (auto particle = ObjectAs<CParticle2D>(emitter->GetChild(k))) particle->StoreIntoDescriptor();
     }
-    CopyHeaderInto(*locked);
+}
+
+std::shared_ptr<CEffectInstance2D> CParticleSystem::FetchDescription() {
+    std::shared_ptr<CEffectManager> manager = CEffectManager::GetInstance();
+    std::shared_ptr<CEffectInstance2D> description = manager ? manager->GetEffectInstance2D(GetName(), false) : nullptr;
+    if (!description)
+        LogError(__FILE__, __LINE__, "zk::CParticleSystem::OnLoad", 0, "Failed to get effect instance: %s",
+                 GetName().c_str());
+    return description;
+}
+
+void CParticleSystem::OnLoad() {
+    CHierarchyRoot::OnLoad();
+    Connect(FetchDescription());
 }
 
 void CParticleSystem::RefreshFromDescription() {
@@ -74,6 +92,9 @@ void CParticleSystem::RefreshFromDescription() {
 
 void CParticleSystem::OnCreate(bool loading) {
     CHierarchyRoot::OnCreate(loading);
+    // A system made anew in the editor edits the description of its name
+    // from the start, so its first emitters already have descriptors.
+    if (!loading && !m_Description.lock() && CEffectManager::GetInstance()) Connect(FetchDescription());
     RefreshFromDescription();
 }
 
@@ -88,6 +109,9 @@ bool CParticleSystem::AddChild(const HierarchyObjectPtr& child) {
 
 void CParticleSystem::RemChild(uint32_t index) {
     CHierarchyRoot::RemChild(index);
+    // Taking a loaded effect apart is no edit: the description keeps its
+    // emitters for the objects that play it.
+    if (CHierarchy* hierarchy = GetHierarchyRaw(); hierarchy && hierarchy->IsFinalizing()) return;
     std::shared_ptr<CEffectInstance2D> description = m_Description.lock();
     if (!description) {
         LogError(__FILE__, __LINE__, "zk::CParticleSystem::RemChild", 0, "Failed to get effect instance!");

@@ -34,11 +34,15 @@ public:
     std::shared_ptr<CEffectInstance2D> GetEffectInstance() const { return m_Description.lock(); }
     // Copies the description's header into the three header fields.
     void RefreshFromDescription();
+    // Makes the description mirror this tree: one descriptor per child,
+    // filled from the emitters and their particle objects, and the header.
+    void Connect(const std::shared_ptr<CEffectInstance2D>& description);
     int32_t GetParticleEffectMode() const { return m_ParticleEffectMode; }
 
 private:
     using CHierarchyRoot::RemChild;
     void CopyHeaderInto(CEffectInstance2D& description) const;
+    std::shared_ptr<CEffectInstance2D> FetchDescription();
     void MoveDescriptor(const HierarchyObjectPtr& child, int32_t from);
 
     float m_OffsetStartTime = 0.0f;
