@@ -24,10 +24,6 @@ namespace {
 constexpr const char* kManagerFunction = "zk::CEffectManager::GetEffectInstance2D";
 constexpr const char* kEffectExtension = ".zarneleffect";
 
-// No emitter record of a version is shorter than this, so a count beyond
-// the bytes left divided by it is a damaged file, not an allocation.
-uint64_t SmallestRecordBytes(uint32_t version) { return version >= 2 ? 200 : 112; }
-
 uint64_t BytesLeft(const std::shared_ptr<IStreamReader>& reader) {
     std::shared_ptr<IStream> stream = reader->GetStream();
     if (!stream || !stream->IsSeekable()) return std::numeric_limits<uint64_t>::max();
@@ -116,23 +112,16 @@ int CEffectInstance2D::Load(const std::shared_ptr<IStreamReader>& reader) {
                  NameOf(reader));
         return 1;
     }
-    if (version <= kEffectFileVersion && count > BytesLeft(reader) / SmallestRecordBytes(version)) {
-        LogError(__FILE__, __LINE__, "zk::CEffectInstance2D::Load", 0,
-                 "FX: \"%s\" claims %u emitters, more than its data holds.", NameOf(reader), count);
-        return 1;
-    }
-    // An unsupported version reads nothing, so its count sizes nothing
-    // either: one failed record stands for all.
-    if (version > kEffectFileVersion) count = count > 0 ? 1 : 0;
-    m_Emitters.assign(count, SEmitter2DDesc());
+    // Records are appended as they load: a count the data cannot back sizes
+    // nothing, and after a damaged record the rest is no record at all.
+    m_Emitters.clear();
     bool all = true;
-    bool any = false;
-    for (SEmitter2DDesc& emitter : m_Emitters) {
-        // After a damaged record the rest of the data is no record at all.
-        const bool loaded = all && emitter.Load(reader, version);
-        all = all && loaded;
-        any = any || loaded;
+    for (uint32_t i = 0; i < count && all; ++i) {
+        SEmitter2DDesc emitter;
+        all = emitter.Load(reader, version);
+        if (all) m_Emitters.push_back(std::move(emitter));
     }
+    const bool any = !m_Emitters.empty();
     if (all) return 0;
     return any ? 2 : 1;
 }

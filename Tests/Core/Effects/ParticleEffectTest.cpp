@@ -2,11 +2,11 @@
 // and read back in both effect modes, new effect files, and damaged streams
 // refused without growing memory.
 
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Effects/Emitter2D.h"
 #include "Core/Source/Effects/Particle2D.h"
 #include "Core/Source/Effects/ParticleSystem.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Tests/Support/Core/RootGameFolder.h"
 #include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"
@@ -277,8 +277,9 @@ TEST_F(ParticleEffects, EmittersNestedDeeperThanTheLimitLoadTheLevelsWithinIt) {
     EXPECT_EQ(depthOf(read), 255);
     // Only the first level is the system's emitters; the emitters nested in
     // emitters have no descriptor to edit and say so, once each.
-    std::vector<std::string> expected{"fire: objects nested deeper than 256 levels - the children of e255 are not "
-                                      "loaded"};
+    std::vector<std::string> expected{
+        "fire: objects nested deeper than 256 levels - the children of e255 are not "
+        "loaded"};
     expected.insert(expected.end(), 254, "Failed to get emitter descritptor!");
     EXPECT_EQ(log.Messages('e'), expected);
     std::shared_ptr<CHierarchy> again = Root().LoadParticleEffectFromStream(ReaderOf(Write(read)), 0, true);
