@@ -157,7 +157,12 @@ void CParticle2D::RefreshFromDescriptor() {
 
 void CParticle2D::OnCreate(bool loading) {
     CHierarchyObject::OnCreate(loading);
-    if (HierarchyObjectPtr parent = GetParent(); parent && EmitterOf(parent)) SetName(parent->GetName());
+    // A new object meets its emitter only when it is added below it.
+    m_TakeParentName = !loading;
+    if (HierarchyObjectPtr parent = GetParent(); parent && EmitterOf(parent)) {
+        SetName(parent->GetName());
+        m_TakeParentName = false;
+    }
 }
 
 bool CParticle2D::StoreIntoDescriptor() {
@@ -173,6 +178,10 @@ void CParticle2D::OnLoad() {
 
 void CParticle2D::SetParent(const HierarchyObjectPtr& parent) {
     CHierarchyObject::SetParent(parent);
+    if (m_TakeParentName && parent && EmitterOf(parent)) {
+        m_TakeParentName = false;
+        SetName(parent->GetName());
+    }
     RefreshFromDescriptor();
 }
 

@@ -62,6 +62,7 @@ private:
     bool m_PerAxis = true;
     SEffectParamFields<float> m_LifeTime{1.0f, 1.0f, 1.0f};
     std::array<std::vector<std::shared_ptr<ICurve>>, kCurveParamCount> m_Curves;
+    bool m_TakeParentName = false;
 };
 
 }  // namespace zk
