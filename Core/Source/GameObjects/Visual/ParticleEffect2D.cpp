@@ -94,7 +94,8 @@ void CParticleEffect2D::DeclareBindings(const ClassTypeInfoPtr& type) {
 }
 
 const matrix4& CParticleEffect2D::GetWorldMatrix() {
-    if (IsTransformationDirty() || !m_Description) m_WorldMatrix = GetTransformation();
+    // The scene graph recomputes the matrix only when it is dirty.
+    m_WorldMatrix = GetTransformation();
     return m_WorldMatrix;
 }
 

@@ -232,6 +232,30 @@ TEST_F(EffectObjects, ChangingTheFileSwapsTheDescription) {
     EXPECT_EQ(effect->GetEffectFile(), "second.zarneleffect");
 }
 
+TEST_F(EffectObjects, EditingTheSystemRebuildsAPlayingEffect) {
+    // The editor's tree of an effect with no compiled file: the object plays
+    // the very description the tree edits.
+    std::shared_ptr<CHierarchy> editor = CMorl::Instance()->CreateHierarchy(true, false);
+    HierarchyObjectPtr system = editor->CreateObject("CParticleSystem", "livefx", {});
+    HierarchyObjectPtr emitter = editor->CreateObject("CEmitter2D", "sparks", system);
+    emitter->FindProperty("Texture", "")->SetString("old.png");
+    editor->CreateObject("CParticle2D", "sparks", emitter);
+    auto effect = Make("livefx");
+    ASSERT_TRUE(effect && effect->GetEffectInstance());
+    effect->Play();
+    Step(0.1f);
+    ASSERT_EQ(effect->GetEmitterGfx().size(), 1u);
+    EXPECT_EQ(*Gfx(effect, 0)->GetTextureName(), "old.png");
+    const int32_t seen = effect->GetState().revisionSeen;
+    emitter->FindProperty("Texture", "")->SetString("new.png");
+    editor->CreateObject("CEmitter2D", "smoke", system);
+    Step(0.05f);
+    EXPECT_GT(effect->GetState().revisionSeen, seen);
+    ASSERT_EQ(effect->GetEmitterGfx().size(), 2u);
+    EXPECT_EQ(*Gfx(effect, 0)->GetTextureName(), "new.png");
+    editor->Finalize();
+}
+
 TEST_F(EffectObjects, ValidationAndAMissingFile) {
     auto effect = Make(" \t");
     ASSERT_TRUE(effect);
