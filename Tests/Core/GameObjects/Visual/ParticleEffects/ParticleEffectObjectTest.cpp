@@ -256,6 +256,36 @@ TEST_F(EffectObjects, EditingTheSystemRebuildsAPlayingEffect) {
     editor->Finalize();
 }
 
+TEST_F(EffectObjects, APlayingEffectResumesAfterASaveAndLoad) {
+    const std::string file = WriteEffect("resume", {Steady("a.png", 1.0f)});
+    const bool saved = ZarnelTest::SaveBuiltScene(
+        folder.Root(), "Resume",
+        [&](CHierarchy& built, const HierarchyObjectPtr& builtScene) {
+            auto effect = As<CParticleEffect2D>(built.CreateObject("CParticleEffect2D", "Fx", builtScene));
+            ASSERT_TRUE(effect);
+            effect->SetEffectFile(file);
+            effect->FindProperty("Time Multiplier", "")->SetFloat(2.0f);
+            effect->Play();
+        },
+        true);
+    ASSERT_TRUE(saved);
+    for (ZarnelTest::EStoredForm form : {ZarnelTest::EStoredForm::kMapFile, ZarnelTest::EStoredForm::kBinaryTwin}) {
+        SCOPED_TRACE(ZarnelTest::FormName(form));
+        std::shared_ptr<CHierarchy> loaded = ZarnelTest::MakeHierarchy("Resume");
+        ASSERT_TRUE(ZarnelTest::LoadBuiltScene(*loaded, folder.Root(), "Resume", form));
+        auto effect = As<CParticleEffect2D>(loaded->FindObjectByPath("Scene.Fx"));
+        ASSERT_TRUE(effect);
+        EXPECT_TRUE(effect->IsPlaying());
+        EXPECT_EQ(effect->GetEffectFile(), file);
+        ASSERT_TRUE(effect->GetEffectInstance());
+        EXPECT_TRUE(effect->GetState().alive);
+        // Twice the time: 0.1 s of frames are 0.2 s of effect.
+        loaded->UpdateHierarchy(loaded->GetRoot(), 0.1f);
+        EXPECT_NEAR(effect->GetState().clock, 0.2f, 1e-5f);
+        loaded->Finalize();
+    }
+}
+
 TEST_F(EffectObjects, ValidationAndAMissingFile) {
     auto effect = Make(" \t");
     ASSERT_TRUE(effect);
