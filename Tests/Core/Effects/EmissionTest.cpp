@@ -49,6 +49,42 @@ SEmitter2DDesc LongLived() {
     return e;
 }
 
+TEST(EffectParameters, SamplingForANewParticle) {
+    SRand(5);
+    // Use Random with min above max draws from (max, min].
+    const SEffectFloatParam reversed{0.0f, 8.0f, 2.0f, true, false};
+    for (int i = 0; i < 200; ++i) {
+        const float v = reversed.Sample();
+        EXPECT_GT(v, 2.0f);
+        EXPECT_LE(v, 8.0f);
+    }
+    // Proportional Random alone changes nothing.
+    const SEffectVec2CurveParam fixed{{3.0f, 4.0f}, {0.0f, 0.0f}, {9.0f, 9.0f}, false, false, true, {}};
+    EXPECT_EQ(fixed.Sample(), (vec2{3.0f, 4.0f}));
+    // Proportional: one draw for both axes, so the two shares match.
+    const SEffectVec2CurveParam together{{}, {0.0f, 10.0f}, {1.0f, 30.0f}, false, true, true, {}};
+    for (int i = 0; i < 50; ++i) {
+        const vec2 v = together.Sample();
+        EXPECT_NEAR(v.x, (v.y - 10.0f) / 20.0f, 1e-5f);
+    }
+    // Each channel alone: the draws come in the order r, g, b, a.
+    const SEffectColorCurveParam channels{{}, {0, 0, 0, 0}, {1, 1, 1, 1}, false, true, false, {}};
+    SRand(11);
+    const color c = channels.Sample();
+    SRand(11);
+    const float expected[] = {EffectRandomUnit(), EffectRandomUnit(), EffectRandomUnit(), EffectRandomUnit()};
+    EXPECT_EQ(c.r, expected[0]);
+    EXPECT_EQ(c.g, expected[1]);
+    EXPECT_EQ(c.b, expected[2]);
+    EXPECT_EQ(c.a, expected[3]);
+    // The draws are 15-bit: [0, 1).
+    for (int i = 0; i < 1000; ++i) {
+        const float u = EffectRandomUnit();
+        EXPECT_GE(u, 0.0f);
+        EXPECT_LT(u, 1.0f);
+    }
+}
+
 TEST(Emission, AFrameRunsSubStepsOfAtMostAFiftiethOfASecond) {
     SEmitter2DDesc e = LongLived();
     e.particleFrequency = 100.0f;
