@@ -107,6 +107,18 @@ public:
             m_Ok = false;
             return;
         }
+        std::shared_ptr<CCurveManager> manager = CCurveManager::GetInstance();
+        if (m_Stream && m_Stream->IsSeekable()) {
+            // The record lies whole in the stream: the curve manager reads it
+            // in place, and the next field starts after its stated size
+            // whatever the body held.
+            const uint32_t end = m_Stream->Tell() + static_cast<uint32_t>(size);
+            if (kind == kCurveTypeCatmullRom && manager && m_Stream->Seek(-8, SeekCurrent))
+                slot = manager->CreateCurveFromStream(m_Reader, std::string());
+            m_Ok = m_Stream->Seek(static_cast<int32_t>(end), SeekBegin) &&
+                   (kind != kCurveTypeCatmullRom || slot != nullptr);
+            return;
+        }
         std::vector<uint8_t> record(8 + static_cast<size_t>(size));
         std::memcpy(record.data(), &kind, 4);
         std::memcpy(record.data() + 4, &size, 4);
@@ -115,7 +127,6 @@ public:
         std::shared_ptr<IStream> memory = MemoryStream::Create(record.data(), static_cast<uint32_t>(record.size()),
                                                                false, false, m_Stream ? m_Stream->GetName() : "");
         std::shared_ptr<IStreamReader> curveReader = StreamReader::Create(memory, false);
-        std::shared_ptr<CCurveManager> manager = CCurveManager::GetInstance();
         slot = manager && curveReader ? manager->CreateCurveFromStream(curveReader, std::string()) : nullptr;
         if (!slot) m_Ok = false;
     }
