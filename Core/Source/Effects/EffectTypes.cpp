@@ -77,11 +77,11 @@ public:
         std::string text;
         // Grows with the bytes that arrive, for streams that cannot tell
         // their size.
-        char piece[4096];
+        char chunk[4096];
         while (text.size() < length && m_Ok) {
-            const uint32_t want = std::min<uint32_t>(sizeof(piece), length - static_cast<uint32_t>(text.size()));
-            Bytes(piece, want);
-            if (m_Ok) text.append(piece, want);
+            const uint32_t want = std::min<uint32_t>(sizeof(chunk), length - static_cast<uint32_t>(text.size()));
+            Bytes(chunk, want);
+            if (m_Ok) text.append(chunk, want);
         }
         if (m_Ok) out = std::move(text);
     }
