@@ -33,8 +33,8 @@ constexpr float kActionSeconds = 1000000.0f;
 constexpr float kFrameStep = 1e-3f;
 
 template <class T>
-std::shared_ptr<T> Make(CHierarchy& hierarchy, const char* className, const std::string& name,
-                        const HierarchyObjectPtr& parent) {
+std::shared_ptr<T> MakeKeyedBenchObject(CHierarchy& hierarchy, const char* className, const std::string& name,
+                                        const HierarchyObjectPtr& parent) {
     CHierarchyObject* object = CHierarchyObject::From(hierarchy.CreateObject(className, name, parent));
     return object ? rtti_pointer_cast<T>(object->GetSelf()) : std::shared_ptr<T>();
 }
@@ -45,9 +45,10 @@ struct ActionScene {
         HierarchyObjectPtr top = hierarchy->CreateObject(CHierarchyObject::GetStaticTypeInfo(), "Top", nullptr);
         for (int i = 0; i < kActions; ++i) {
             const std::string n = std::to_string(i);
-            auto target = Make<CHierarchyObject2D>(*hierarchy, "CHierarchyObject2D", "Target" + n, top);
-            auto track = Make<CTrack>(*hierarchy, "CTrack", "Track" + n, top);
-            auto action = Make<CActionFloat>(*hierarchy, "CActionFloat", "Grow", track->GetObjectSelf());
+            auto target = MakeKeyedBenchObject<CHierarchyObject2D>(*hierarchy, "CHierarchyObject2D", "Target" + n, top);
+            auto track = MakeKeyedBenchObject<CTrack>(*hierarchy, "CTrack", "Track" + n, top);
+            auto action =
+                MakeKeyedBenchObject<CActionFloat>(*hierarchy, "CActionFloat", "Grow", track->GetObjectSelf());
             track->FindProperty("Object", std::string())->SetGuid(*target->GetGuid());
             track->FindProperty("Property", std::string())->SetString("Width");
             action->SetDuration(kActionSeconds);

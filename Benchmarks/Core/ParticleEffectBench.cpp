@@ -12,7 +12,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Particles/Particle2D.h"
+#include "Core/Source/Effects/Particle2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLFactory.h"

@@ -4,7 +4,7 @@
 #include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/MorlStartupBuildSteps.h"
-#include "Core/Source/Particles/EffectManager.h"
+#include "Core/Source/Effects/EffectManager.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"

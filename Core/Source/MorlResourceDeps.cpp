@@ -3,10 +3,10 @@
 #include "Core/Source/Morl.h"
 
 #include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/Effects/EffectManager.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ImageLoaders/MorlImageParser.h"
 #include "Core/Source/MorlMovies.h"
-#include "Core/Source/Particles/EffectManager.h"
 #include "Core/Source/RTTI/Property.h"
 
 namespace zk {
@@ -40,7 +40,7 @@ bool CMorl::GetResourceDependencies(const std::string& path, std::vector<std::st
     if (Contains(lower, ".zarneleffect") || Contains(lower, ".morl_effect")) {
         std::shared_ptr<CEffectInstance2D> effect = GetEffectManager()->GetEffectInstance2D(lower, true);
         if (!effect) return false;
-        for (size_t i = 0; i < effect->GetEmitterCount(); ++i) out.push_back(effect->GetEmitterTexture(i));
+        for (size_t i = 0; i < effect->GetEmitterCount(); ++i) out.push_back(effect->GetEmitter(i).texture);
         return true;
     }
     if (Contains(lower, ".zarnelmovie")) {

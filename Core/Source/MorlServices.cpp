@@ -12,7 +12,7 @@
 #include "Core/Source/ImageLoaders/MorlImageParser.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
-#include "Core/Source/Particles/EffectManager.h"
+#include "Core/Source/Effects/EffectManager.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"

@@ -24,7 +24,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlInitLock.h"
 #include "Core/Source/MorlStartupBuildSteps.h"
-#include "Core/Source/Particles/EffectManager.h"
+#include "Core/Source/Effects/EffectManager.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RTTI/RttiSystem.h"

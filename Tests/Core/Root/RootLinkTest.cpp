@@ -9,7 +9,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/JSON/JSONManager.h"
-#include "Core/Source/Particles/EffectManager.h"
+#include "Core/Source/Effects/EffectManager.h"
 #include "Core/Source/PortingManager.h"
 #include "Core/Source/Services/HandedServices.h"
 #include "Core/Source/Services/ServiceTable.h"

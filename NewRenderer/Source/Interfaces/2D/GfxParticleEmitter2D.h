@@ -26,6 +26,8 @@ public:
     const std::string* GetTextureName() const override { return &m_TextureName; }
     bool SetTextureName(const std::string& name) override;
     bool SetParticles(const std::vector<SGfxParticle>& particles) override;
+    // The particles last handed over, as they were given.
+    const std::vector<SGfxParticle>& GetParticles() const { return m_Particles; }
     bool SetColor(const color& tint) override;
 
     bool PrepareRender(IRenderer* renderer) override;

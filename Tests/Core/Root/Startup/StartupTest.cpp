@@ -13,7 +13,7 @@
 #include "Core/Source/Input/InputHost.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlStartup.h"
-#include "Core/Source/Particles/EffectManager.h"
+#include "Core/Source/Effects/EffectManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ResourceInformation/ResourceInformationManagers.h"
 #include "Core/Source/RootHelpers.h"

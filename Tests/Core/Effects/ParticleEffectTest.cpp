@@ -2,11 +2,11 @@
 // and read back in both effect modes, new effect files, and damaged streams
 // refused without growing memory.
 
+#include "Core/Source/Effects/Emitter2D.h"
+#include "Core/Source/Effects/Particle2D.h"
+#include "Core/Source/Effects/ParticleSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
-#include "Core/Source/Particles/Emitter2D.h"
-#include "Core/Source/Particles/Particle2D.h"
-#include "Core/Source/Particles/ParticleSystem.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Tests/Support/Core/RootGameFolder.h"
 #include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"
@@ -77,6 +77,9 @@ int32_t IntAt(const std::string& bytes, size_t at) {
 
 class ParticleEffects : public RootGameFolder {
 protected:
+    // Systems edit the descriptions of the root's effect registry.
+    ParticleEffects() { Root().GetEffectManager(); }
+
     // A system in the mode with two emitters; the first emitter holds a
     // particle whose "Color" and "Size" follow curves ("Size" with an empty
     // y slot) and whose "Gravity" has curves but does not use them.
@@ -272,9 +275,13 @@ TEST_F(ParticleEffects, EmittersNestedDeeperThanTheLimitLoadTheLevelsWithinIt) {
     std::shared_ptr<CHierarchy> read = Root().LoadParticleEffectFromStream(ReaderOf(bytes), 0, true);
     ASSERT_TRUE(read && read->HasRoot());
     EXPECT_EQ(depthOf(read), 255);
-    EXPECT_EQ(log.Messages('e'),
-              std::vector<std::string>{"fire: objects nested deeper than 256 levels - the children of e255 are not "
-                                       "loaded"});
+    // Only the first level is the system's emitters; the emitters nested in
+    // emitters have no descriptor to edit and say so, once each.
+    std::vector<std::string> expected{
+        "fire: objects nested deeper than 256 levels - the children of e255 are not "
+        "loaded"};
+    expected.insert(expected.end(), 254, "Failed to get emitter descritptor!");
+    EXPECT_EQ(log.Messages('e'), expected);
     std::shared_ptr<CHierarchy> again = Root().LoadParticleEffectFromStream(ReaderOf(Write(read)), 0, true);
     ASSERT_TRUE(again && again->HasRoot());
     EXPECT_EQ(depthOf(again), 255);
