@@ -50,6 +50,11 @@ bool CSkelInput::Fail(const std::string& reason) {
     return false;
 }
 
+bool CSkelInput::FailAt(size_t offset, const std::string& reason) {
+    if (!m_Failed) m_Position = offset;
+    return Fail(reason);
+}
+
 bool CSkelInput::Take(size_t count) {
     if (m_Failed) return false;
     if (count > Remaining()) return Fail("unexpected end of data");

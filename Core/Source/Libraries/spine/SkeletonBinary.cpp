@@ -124,8 +124,9 @@ bool CSkeletonBinaryParser::ReadSlots() {
         slot.m_Bone = m_In.Index(m_Data->m_Bones.size(), "slot bone");
         slot.m_Color = m_In.Color();
         slot.m_AttachmentName = m_In.String();
+        const size_t blendAt = m_In.Position();
         const uint32_t blend = m_In.Varint();
-        if (blend > 3) return m_In.Fail("unknown blend mode " + std::to_string(blend));
+        if (blend > 3) return m_In.FailAt(blendAt, "unknown blend mode " + std::to_string(blend));
         slot.m_BlendMode = static_cast<EBlendMode>(blend);
         m_Data->m_Slots.push_back(std::move(slot));
     }
@@ -167,24 +168,27 @@ std::unique_ptr<CSkin> CSkeletonBinaryParser::ReadSkin(std::string name) {
 
 std::unique_ptr<CAttachment> CSkeletonBinaryParser::MakeAttachment(const CSkin& skin, EAttachmentKind kind,
                                                                    const std::string& entryName,
-                                                                   const std::string& path) {
+                                                                   const std::string& path, size_t pathAt) {
     if (m_In.Failed()) return nullptr;
     std::string error;
     std::unique_ptr<CAttachment> attachment = m_Context.m_Loader->NewAttachment(skin, kind, entryName, path, error);
-    if (!attachment) m_In.Fail(error.empty() ? "attachment not made" : error);
+    if (!attachment) m_In.FailAt(pathAt, error.empty() ? "attachment not made" : error);
     return attachment;
 }
 
 std::unique_ptr<CAttachment> CSkeletonBinaryParser::ReadAttachment(const CSkin& skin, const std::string& entryName) {
     std::string name = m_In.String();
+    const size_t nameAt = m_In.Position();
     if (name.empty()) name = entryName;
+    const size_t typeAt = m_In.Position();
     const uint8_t type = m_In.Byte();
     if (m_In.Failed()) return nullptr;
     switch (type) {
         case 0:
             return ReadRegion(skin, entryName, name);
         case 1: {
-            std::unique_ptr<CAttachment> box = MakeAttachment(skin, EAttachmentKind::BoundingBox, entryName, name);
+            std::unique_ptr<CAttachment> box =
+                MakeAttachment(skin, EAttachmentKind::BoundingBox, entryName, name, nameAt);
             std::vector<float> vertices = m_In.FloatArray(m_Context.m_Scale);
             if (!box || m_In.Failed()) return nullptr;
             static_cast<CBoundingBoxAttachment&>(*box).m_Vertices = std::move(vertices);
@@ -197,15 +201,16 @@ std::unique_ptr<CAttachment> CSkeletonBinaryParser::ReadAttachment(const CSkin& 
         default:
             break;
     }
-    m_In.Fail("unknown attachment type " + std::to_string(type));
+    m_In.FailAt(typeAt, "unknown attachment type " + std::to_string(type));
     return nullptr;
 }
 
 std::unique_ptr<CAttachment> CSkeletonBinaryParser::ReadRegion(const CSkin& skin, const std::string& entryName,
                                                                const std::string& name) {
+    const size_t pathAt = m_In.Position();
     std::string path = m_In.String();
     if (path.empty()) path = name;
-    std::unique_ptr<CAttachment> made = MakeAttachment(skin, EAttachmentKind::Region, entryName, path);
+    std::unique_ptr<CAttachment> made = MakeAttachment(skin, EAttachmentKind::Region, entryName, path, pathAt);
     if (!made) return nullptr;
     auto& region = static_cast<CRegionAttachment&>(*made);
     region.m_Path = path;
@@ -223,9 +228,10 @@ std::unique_ptr<CAttachment> CSkeletonBinaryParser::ReadRegion(const CSkin& skin
 
 std::unique_ptr<CAttachment> CSkeletonBinaryParser::ReadMesh(const CSkin& skin, const std::string& entryName,
                                                              const std::string& name) {
+    const size_t pathAt = m_In.Position();
     std::string path = m_In.String();
     if (path.empty()) path = name;
-    std::unique_ptr<CAttachment> made = MakeAttachment(skin, EAttachmentKind::Mesh, entryName, path);
+    std::unique_ptr<CAttachment> made = MakeAttachment(skin, EAttachmentKind::Mesh, entryName, path, pathAt);
     if (!made) return nullptr;
     auto& mesh = static_cast<CMeshAttachment&>(*made);
     mesh.m_Path = path;
@@ -241,9 +247,10 @@ std::unique_ptr<CAttachment> CSkeletonBinaryParser::ReadMesh(const CSkin& skin, 
 
 std::unique_ptr<CAttachment> CSkeletonBinaryParser::ReadWeightedMesh(const CSkin& skin, const std::string& entryName,
                                                                      const std::string& name) {
+    const size_t pathAt = m_In.Position();
     std::string path = m_In.String();
     if (path.empty()) path = name;
-    std::unique_ptr<CAttachment> made = MakeAttachment(skin, EAttachmentKind::WeightedMesh, entryName, path);
+    std::unique_ptr<CAttachment> made = MakeAttachment(skin, EAttachmentKind::WeightedMesh, entryName, path, pathAt);
     if (!made) return nullptr;
     auto& mesh = static_cast<CWeightedMeshAttachment&>(*made);
     mesh.m_Path = path;

@@ -59,6 +59,7 @@ bool CSkeletonBinaryParser::ReadSlotTimelines(std::vector<std::unique_ptr<CTimel
         const int slot = m_In.Index(m_Data->m_Slots.size(), "timeline slot");
         const uint32_t count = m_In.Count(2, "slot timeline");
         for (uint32_t t = 0; t < count && !m_In.Failed(); ++t) {
+            const size_t typeAt = m_In.Position();
             const uint8_t type = m_In.Byte();
             if (type == kSkelTimelineAttachment) {
                 const int frames = static_cast<int>(m_In.Count(5, "attachment frame"));
@@ -78,7 +79,7 @@ bool CSkeletonBinaryParser::ReadSlotTimelines(std::vector<std::unique_ptr<CTimel
                 }
                 timelines.push_back(std::move(timeline));
             } else if (!m_In.Failed()) {
-                return m_In.Fail("unknown slot timeline type " + std::to_string(type));
+                return m_In.FailAt(typeAt, "unknown slot timeline type " + std::to_string(type));
             }
         }
     }
@@ -91,6 +92,7 @@ bool CSkeletonBinaryParser::ReadBoneTimelines(std::vector<std::unique_ptr<CTimel
         const int bone = m_In.Index(m_Data->m_Bones.size(), "timeline bone");
         const uint32_t count = m_In.Count(2, "bone timeline");
         for (uint32_t t = 0; t < count && !m_In.Failed(); ++t) {
+            const size_t typeAt = m_In.Position();
             const uint8_t type = m_In.Byte();
             if (type == kSkelTimelineRotate) {
                 const int frames = static_cast<int>(m_In.Count(8, "rotate frame"));
@@ -123,7 +125,7 @@ bool CSkeletonBinaryParser::ReadBoneTimelines(std::vector<std::unique_ptr<CTimel
                 }
                 timelines.push_back(std::move(timeline));
             } else if (!m_In.Failed()) {
-                return m_In.Fail("unknown bone timeline type " + std::to_string(type));
+                return m_In.FailAt(typeAt, "unknown bone timeline type " + std::to_string(type));
             }
         }
     }
@@ -187,9 +189,10 @@ bool CSkeletonBinaryParser::ReadDeformTimeline(int slot, const CAttachment* atta
             // No offsets: a mesh shows its own vertices, a weighted one none.
             vertices = mesh ? mesh->m_Vertices : std::vector<float>(vertexCount, 0.0f);
         } else {
+            const size_t startAt = m_In.Position();
             const uint32_t start = m_In.Varint();
             if (!m_In.Failed() && uint64_t{start} + end > vertexCount)
-                return m_In.Fail("deform frame beyond the attachment's vertices");
+                return m_In.FailAt(startAt, "deform frame beyond the attachment's vertices");
             if (!m_In.Failed() && end > m_In.Remaining() / 4) return m_In.Fail("deform frame beyond the bytes left");
             vertices.assign(vertexCount, 0.0f);
             for (uint32_t v = start; v < start + end && !m_In.Failed(); ++v) vertices[v] = Scaled();
@@ -217,15 +220,16 @@ bool CSkeletonBinaryParser::ReadDrawOrderTimeline(std::vector<std::unique_ptr<CT
             std::vector<int> unmoved;
             size_t original = 0;
             for (uint32_t o = 0; o < offsets && !m_In.Failed(); ++o) {
+                const size_t entryAt = m_In.Position();
                 const int slot = m_In.Index(slotCount, "draw order slot");
                 const uint32_t offset = m_In.Varint();
                 if (m_In.Failed()) break;
-                if (static_cast<size_t>(slot) < original) return m_In.Fail("draw order slots out of order");
+                if (static_cast<size_t>(slot) < original) return m_In.FailAt(entryAt, "draw order slots out of order");
                 while (original != static_cast<size_t>(slot)) unmoved.push_back(static_cast<int>(original++));
                 // The offset is added in 32-bit arithmetic: a negative one is
                 // stored as its two's complement.
                 const uint32_t target = static_cast<uint32_t>(original) + offset;
-                if (target >= slotCount || order[target] != -1) return m_In.Fail("bad draw order offset");
+                if (target >= slotCount || order[target] != -1) return m_In.FailAt(entryAt, "bad draw order offset");
                 order[target] = static_cast<int>(original++);
             }
             while (original < slotCount) unmoved.push_back(static_cast<int>(original++));

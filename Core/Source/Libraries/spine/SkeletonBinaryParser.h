@@ -29,6 +29,8 @@ public:
     size_t Remaining() const { return m_Bytes.size() - m_Position; }
     // Fails with the reason at the current offset; answers false.
     bool Fail(const std::string& reason);
+    // Fails with the reason at an earlier offset (where the bad value began).
+    bool FailAt(size_t offset, const std::string& reason);
 
     uint8_t Byte();
     int8_t SignedByte() { return static_cast<int8_t>(Byte()); }
@@ -77,7 +79,7 @@ private:
     std::unique_ptr<CAttachment> ReadWeightedMesh(const CSkin& skin, const std::string& entryName,
                                                   const std::string& name);
     std::unique_ptr<CAttachment> MakeAttachment(const CSkin& skin, EAttachmentKind kind, const std::string& entryName,
-                                                const std::string& path);
+                                                const std::string& path, size_t pathAt);
     bool ReadMeshTail(CMeshBase& mesh, bool weighted);
 
     bool ReadAnimations();
