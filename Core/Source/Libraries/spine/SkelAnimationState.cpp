@@ -12,6 +12,18 @@
 
 namespace zk::skel {
 
+namespace {
+
+// Whole rounds of the duration in the time, kept within int (times come
+// from data and may be huge).
+int SkelRounds(float time, float duration) {
+    const double rounds = std::floor(static_cast<double>(time) / static_cast<double>(duration));
+    if (!(rounds > 0.0)) return 0;
+    return rounds >= 2147483647.0 ? 2147483647 : static_cast<int>(rounds);
+}
+
+}  // namespace
+
 bool CMixTable::SetMix(const CAnimation* from, const CAnimation* to, float seconds) {
     if (from == nullptr || to == nullptr) return false;
     m_Mixes[{from, to}] = seconds;
@@ -195,12 +207,11 @@ void CAnimationState::ApplyTrack(CSkeleton& skeleton, int track, STrackEntry& en
         complete = lastTime < 0.0f;
         loops = 1;
     } else if (entry.m_Loop) {
-        loops = static_cast<int>(std::floor(entry.m_Time / endTime));
-        complete =
-            loops > static_cast<int>(std::floor(std::max(lastTime, 0.0f) / endTime)) || (lastTime < 0.0f && loops > 0);
+        loops = SkelRounds(entry.m_Time, endTime);
+        complete = loops > SkelRounds(std::max(lastTime, 0.0f), endTime);
     } else {
         complete = lastTime < endTime && entry.m_Time >= endTime;
-        loops = static_cast<int>(std::floor(entry.m_Time / endTime));
+        loops = SkelRounds(entry.m_Time, endTime);
     }
     if (complete) Notify(track, ETrackEventKind::Complete, entry, nullptr, loops);
     entry.m_LastTime = entry.m_Time;

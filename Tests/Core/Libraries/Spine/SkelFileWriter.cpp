@@ -72,7 +72,7 @@ void WriteSkelCurve(CSkelBytes& out, const SSkelCurve& curve) {
         for (float c : curve.m_C) out.Float(c);
 }
 
-void WriteSkelAttachment(CSkelBytes& out, const SSkelAttachment& a) {
+void WriteSkelAttachment(CSkelBytes& out, const SSkelAttachment& a, bool nonessential) {
     out.String(a.m_Name).Byte(a.m_Type);
     if (a.m_Type == 0) {
         out.String(a.m_Path).Float(a.m_X).Float(a.m_Y).Float(a.m_ScaleX).Float(a.m_ScaleY).Float(a.m_Rotation);
@@ -82,21 +82,23 @@ void WriteSkelAttachment(CSkelBytes& out, const SSkelAttachment& a) {
     } else if (a.m_Type == 2) {
         out.String(a.m_Path).FloatArray(a.m_RegionUvs).ShortArray(a.m_Triangles).FloatArray(a.m_Vertices);
         out.Int(a.m_Color).Varint(a.m_Hull);
+        if (nonessential) out.Varint(2).Varint(0).Varint(1).Float(a.m_Width).Float(a.m_Height);
     } else if (a.m_Type == 3) {
         out.String(a.m_Path).FloatArray(a.m_RegionUvs).ShortArray(a.m_Triangles);
         out.Varint(static_cast<uint32_t>(a.m_Vertices.size()));
         for (float value : a.m_Vertices) out.Float(value);
         out.Int(a.m_Color).Varint(a.m_Hull);
+        if (nonessential) out.Varint(2).Varint(0).Varint(1).Float(a.m_Width).Float(a.m_Height);
     }
 }
 
-void WriteSkelSkin(CSkelBytes& out, const SSkelSkin& skin) {
+void WriteSkelSkin(CSkelBytes& out, const SSkelSkin& skin, bool nonessential) {
     out.Varint(static_cast<uint32_t>(skin.m_Slots.size()));
     for (const auto& [slot, attachments] : skin.m_Slots) {
         out.Varint(static_cast<uint32_t>(slot)).Varint(static_cast<uint32_t>(attachments.size()));
         for (const SSkelAttachment& attachment : attachments) {
             out.String(attachment.m_Entry);
-            WriteSkelAttachment(out, attachment);
+            WriteSkelAttachment(out, attachment, nonessential);
         }
     }
 }
@@ -199,11 +201,11 @@ std::vector<uint8_t> WriteSkel(const SSkelFile& file) {
             .Int(slot.m_Color)
             .String(slot.m_Attachment)
             .Varint(slot.m_Blend);
-    WriteSkelSkin(out, file.m_DefaultSkin);
+    WriteSkelSkin(out, file.m_DefaultSkin, file.m_Nonessential);
     out.Varint(static_cast<uint32_t>(file.m_Skins.size()));
     for (const SSkelSkin& skin : file.m_Skins) {
         out.String(skin.m_Name);
-        WriteSkelSkin(out, skin);
+        WriteSkelSkin(out, skin, file.m_Nonessential);
     }
     out.Varint(static_cast<uint32_t>(file.m_Events.size()));
     for (const SSkelEventData& event : file.m_Events)

@@ -226,6 +226,19 @@ TEST(SkelReaderTest, HalfScaleHalvesLengthsOnly) {
     EXPECT_FLOAT_EQ(scale.Value(0, 0), 2.0f);
 }
 
+TEST(SkelReaderTest, NonessentialDataIsReadPast) {
+    SSkelFile file = WholeReaderSkeleton();
+    file.m_Nonessential = true;
+    file.m_DefaultSkin.m_Slots[1].second[0].m_Width = 40.0f;
+    SReaderRun run = ReadSkelBytes(SkelTest::WriteSkel(file), 0.5f);
+    ASSERT_TRUE(run.m_Data) << run.m_Context.m_Error;
+    const auto* mesh = static_cast<const CMeshAttachment*>(run.m_Data->m_DefaultSkin->GetAttachment(1, "cloak"));
+    EXPECT_EQ(mesh->m_Edges, (std::vector<int>{0, 1}));
+    EXPECT_FLOAT_EQ(mesh->m_Width, 20.0f);
+    EXPECT_EQ(run.m_Data->m_Bones.size(), 2u);
+    EXPECT_NE(run.m_Data->FindAnimation("walk"), nullptr);
+}
+
 TEST(SkelReaderTest, NoDefaultSkinAndTwoNamedSkins) {
     SSkelFile file = WholeReaderSkeleton();
     file.m_Skins = {{"red", file.m_DefaultSkin.m_Slots}, {"blue", {{0, {{.m_Entry = "head"}}}}}};
