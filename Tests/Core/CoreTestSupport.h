@@ -156,7 +156,9 @@ inline constexpr int kCoreClassCount = 146
                                        + 26
                                        // The passive element, the object highlight settings, the key and
                                        // back-button triggers, the image button and the no-input button.
-                                       + 6;
+                                       + 6
+                                       // The Spine skeleton instance and its mixing children.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
