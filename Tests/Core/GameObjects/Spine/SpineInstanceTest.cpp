@@ -157,6 +157,21 @@ TEST_F(SpineResource, ASkeletonThatDoesNotReadIsNamedWithItsReason) {
     EXPECT_EQ(log.Messages('w').size(), 1u);
 }
 
+TEST_F(SpineResource, MalformedAtlasesAreNamedWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"head\n  xy: 0, 0\n", "Atlas line 2: region before any page"},
+        {"hero.png\nformat: RGBA8888\nhead\n", "Atlas line 3: page without size"},
+        {"hero.png\nsize: 32,3x\n", "Atlas line 2: malformed number"},
+    };
+    for (const auto& [text, reason] : cases) {
+        folder.Write("hero.atlas", text);
+        zk::TestSupport::LogCapture log;
+        EXPECT_FALSE(m_Instance->GetHandle()) << text;
+        EXPECT_EQ(log.Messages('w'), std::vector<std::string>{"Spine instance \"" + m_Instance->GetPath() +
+                                                              "\": cannot load \"hero.atlas\": " + reason});
+    }
+}
+
 TEST_F(SpineResource, FilesReadThroughTheFileSystem) {
     const std::optional<std::vector<uint8_t>> bytes = ReadSpineFile("hero.skel");
     ASSERT_TRUE(bytes);
