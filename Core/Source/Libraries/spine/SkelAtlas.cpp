@@ -75,10 +75,10 @@ private:
         if (colon == std::string_view::npos) {
             if (afterBlank || m_Page == nullptr) return StartPage(line, error);
             if (!m_PageHasSize) return Fail(error, "page without size");
-            m_Region = std::make_unique<SAtlasRegion>();
-            m_Region->m_Name = std::string(line);
-            m_Region->m_Page = m_Page;
-            m_Atlas.m_Regions.push_back(std::move(m_Region));
+            auto region = std::make_unique<SAtlasRegion>();
+            region->m_Name = std::string(line);
+            region->m_Page = m_Page;
+            m_Atlas.m_Regions.push_back(std::move(region));
             m_CurrentRegion = m_Atlas.m_Regions.back().get();
             m_RegionHasOrig = false;
             return true;
@@ -185,7 +185,6 @@ private:
     CAtlas& m_Atlas;
     SAtlasPage* m_Page = nullptr;
     SAtlasRegion* m_CurrentRegion = nullptr;
-    std::unique_ptr<SAtlasRegion> m_Region;
     bool m_PageHasSize = false;
     bool m_RegionHasOrig = false;
     int m_LineNumber = 0;
