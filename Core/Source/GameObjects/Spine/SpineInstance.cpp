@@ -1,3 +1,4 @@
+// Classes: CSpineInstance, CSpineMixing
 // CSpineInstance and CSpineMixing: their fields, the shared handle's load
 // with its cross-fades, and the reactions to edited fields.
 
