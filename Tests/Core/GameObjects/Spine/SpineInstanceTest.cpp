@@ -3,6 +3,7 @@
 // double-size skeletons, cross-fades from mixing children and their names,
 // and the warning of a skeleton that does not load.
 
+#include "Core/Source/FileSystem/PackageCreator.h"
 #include "Core/Source/GameObjects/Spine/SpineHandle.h"
 #include "Core/Source/GameObjects/Spine/SpineInstance.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -14,6 +15,7 @@
 #include "Tests/Support/Core/RootGameFolder.h"
 #include "Tests/Support/GameFiles.h"
 #include "Tests/Support/LogCapture.h"
+#include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,31 @@ TEST_F(SpineResource, MalformedAtlasesAreNamedWithTheirLine) {
         EXPECT_EQ(log.Messages('w'), std::vector<std::string>{"Spine instance \"" + m_Instance->GetPath() +
                                                               "\": cannot load \"hero.atlas\": " + reason});
     }
+}
+
+TEST_F(SpineResource, SkeletonsInsideAResourcePackage) {
+    const std::string atlas =
+        SkelTest::AtlasText("packed_hero.png", 32, 32, SkelTest::AtlasRegion("head", 0, 0, 10, 20));
+    const std::vector<uint8_t> png = ZarnelTest::SolidPng(32, 32, 0xFFFFFFFFu);
+    const std::vector<uint8_t> skeleton = HeroSkeleton();
+    CPackageCreator creator(folder.Path("Pack"), "", true, true);
+    ASSERT_TRUE(creator.HasPackage());
+    auto add = [&creator](const char* name, const void* bytes, size_t size) {
+        return creator.AddFile(
+            MemoryStream::Create(static_cast<const uint8_t*>(bytes), static_cast<uint32_t>(size), false, true, name));
+    };
+    ASSERT_TRUE(add("packed_hero.skel", skeleton.data(), skeleton.size()));
+    ASSERT_TRUE(add("packed_hero.atlas", atlas.data(), atlas.size()));
+    ASSERT_TRUE(add("packed_hero.png", png.data(), png.size()));
+    ASSERT_TRUE(creator.SavePackage());
+    ASSERT_TRUE(fileSystem->AddRootDirInGame(folder.Path("Pack"), false, true, false));
+    m_Instance->FindProperty("Skeleton", "")->SetString("packed_hero.skel");
+    m_Instance->FindProperty("Atlas", "")->SetString("packed_hero.atlas");
+    std::shared_ptr<CSpineHandle> handle = m_Instance->GetHandle();
+    ASSERT_TRUE(handle) << "loaded from the package";
+    EXPECT_EQ(handle->GetAtlas()->Pages()[0]->m_Name, "packed_hero.png");
+    EXPECT_NE(handle->GetSkeletonData()->FindAnimation("walk"), nullptr);
+    EXPECT_EQ(*ReadSpineFile("packed_hero.skel"), skeleton);
 }
 
 TEST_F(SpineResource, FilesReadThroughTheFileSystem) {
