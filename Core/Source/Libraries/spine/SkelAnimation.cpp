@@ -19,23 +19,39 @@ float WrapDegrees(float degrees) {
 
 namespace {
 
+float SkelCubic(float t, float p1, float p2) {
+    const float u = 1.0f - t;
+    return 3.0f * u * u * t * p1 + 3.0f * u * t * t * p2 + t * t * t;
+}
+
+float SkelCubicSlope(float t, float p1, float p2) {
+    const float u = 1.0f - t;
+    return 3.0f * u * u * p1 + 6.0f * u * t * (p2 - p1) + 3.0f * t * t * (1.0f - p2);
+}
+
 // The y of the cubic from (0, 0) through the two control points to (1, 1)
-// at the x given, found by bisection on the curve's parameter (x grows with
-// it for control x values within 0..1).
+// at the x given. Newton steps on the curve's parameter converge in a few
+// steps (this runs for every curved key of every frame); where the slope
+// flattens, bisection finishes (x grows with the parameter for control x
+// values within 0..1).
 float SolveBezierCurve(float x, float cx1, float cy1, float cx2, float cy2) {
-    auto at = [](float t, float p1, float p2) {
-        const float u = 1.0f - t;
-        return 3.0f * u * u * t * p1 + 3.0f * u * t * t * p2 + t * t * t;
-    };
-    float low = 0.0f, high = 1.0f, t = x;
-    for (int i = 0; i < 40; ++i) {
+    float t = x;
+    for (int i = 0; i < 8; ++i) {
+        const float error = SkelCubic(t, cx1, cx2) - x;
+        if (std::fabs(error) < 1e-6f) return SkelCubic(t, cy1, cy2);
+        const float slope = SkelCubicSlope(t, cx1, cx2);
+        if (std::fabs(slope) < 1e-4f) break;
+        t = std::clamp(t - error / slope, 0.0f, 1.0f);
+    }
+    float low = 0.0f, high = 1.0f;
+    for (int i = 0; i < 32; ++i) {
         t = (low + high) / 2.0f;
-        if (at(t, cx1, cx2) < x)
+        if (SkelCubic(t, cx1, cx2) < x)
             low = t;
         else
             high = t;
     }
-    return at(t, cy1, cy2);
+    return SkelCubic(t, cy1, cy2);
 }
 
 // The index of the last time at or before time; -1 before the first.
