@@ -173,7 +173,9 @@ inline constexpr int kCoreClassCount = 153
                                        + 5
                                        // The text, texture and full-screen black overlays, the splash and sound
                                        // screens and the link.
-                                       + 6;
+                                       + 6
+                                       // The Spine skeleton instance and its mixing children.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
