@@ -28,8 +28,6 @@
 namespace demoelements {
 namespace {
 
-using HostTest::g_counter;
-using HostTest::kMillisecond;
 using HostTest::kPlayX;
 using HostTest::kPlayY;
 
@@ -79,47 +77,32 @@ struct ElementsSeen {
 
 // One run of the game: into the courtyard; on the first run the player also
 // points at and clicks the bell and the fountain.
-class ElementsScript : public std::enable_shared_from_this<ElementsScript> {
+class ElementsScript : public HostTest::DemoScript {
 public:
     ElementsScript(Application& application, ElementsSeen& seen, bool play)
-        : m_App(application), m_Seen(seen), m_Play(play) {}
-
-    void Schedule() {
-        zk::PostToMainThread([weak = weak_from_this()] {
-            if (std::shared_ptr<ElementsScript> script = weak.lock(); script && script->Step()) script->Schedule();
-        });
-    }
+        : HostTest::DemoScript(application, kElementsStepLimit, seen.gaveUp), m_Seen(seen), m_Play(play) {}
 
 private:
     enum class State { Menu, ToCourtyard, Courtyard, OverBell, OverFountain, Aside, Rang, Looked, Closing };
 
-    uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
     void PointAt(int x, int y) const { HostTest::PushMouseMotion(WindowId(), x, y, false); }
     void Close() {
-        HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
+        DemoScript::Close();
         m_State = State::Closing;
     }
     void Enter(State state) {
         m_State = state;
-        m_Passes = 0;
+        RestartPasses();
     }
     void ReadCursors(std::string (&into)[2]) const {
         into[0] = LayerCursor(5);
         into[1] = LayerCursor(4);
     }
 
-    bool Step() {
-        g_counter += 16 * kMillisecond;
-        std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
-        if (m_State == State::Closing) return false;
-        if (++m_Passes > kElementsStepLimit) {
-            m_Seen.gaveUp = true;
-            Close();
-            return false;
-        }
+    bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (m_State) {
             case State::Menu:
-                if (m_Passes < 30 || !project || !project->GetCurrentNode() ||
+                if (Passes() < 30 || !project || !project->GetCurrentNode() ||
                     project->GetCurrentNode()->GetName() != "MainMenu")
                     return true;
                 HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
@@ -132,7 +115,7 @@ private:
                 Enter(State::Courtyard);
                 return true;
             case State::Courtyard:
-                if (m_Passes < 20) return true;
+                if (Passes() < 20) return true;
                 m_Seen.enteredCourtyard = true;
                 m_Seen.bellNoteOnEntry = Shown(project, "BellNote");
                 m_Seen.fountainNoteOnEntry = Shown(project, "FountainNote");
@@ -144,25 +127,25 @@ private:
                 Enter(State::OverBell);
                 return true;
             case State::OverBell:
-                if (m_Passes < 5) return true;
+                if (Passes() < 5) return true;
                 ReadCursors(m_Seen.overBell);
                 PointAt(kFountainX, kFountainY);
                 Enter(State::OverFountain);
                 return true;
             case State::OverFountain:
-                if (m_Passes < 5) return true;
+                if (Passes() < 5) return true;
                 ReadCursors(m_Seen.overFountain);
                 PointAt(kAsideX, kAsideY);
                 Enter(State::Aside);
                 return true;
             case State::Aside:
-                if (m_Passes < 5) return true;
+                if (Passes() < 5) return true;
                 ReadCursors(m_Seen.aside);
                 HostTest::PushLeftClick(WindowId(), kBellX, kBellY);
                 Enter(State::Rang);
                 return true;
             case State::Rang: {
-                if (m_Passes < 10) return true;
+                if (Passes() < 10) return true;
                 auto bell = zk::rtti_pointer_cast<zk::CGameObject>(CourtyardObject(project, "Bell"));
                 m_Seen.bellUsed = bell && bell->HasBeenUsed();
                 m_Seen.bellNoteAfterRing = Shown(project, "BellNote");
@@ -173,7 +156,7 @@ private:
                 return true;
             }
             case State::Looked:
-                if (m_Passes < 10) return true;
+                if (Passes() < 10) return true;
                 m_Seen.fountainNoteAfterLook = Shown(project, "FountainNote");
                 Close();
                 return false;
@@ -183,11 +166,9 @@ private:
         return false;
     }
 
-    Application& m_App;
     ElementsSeen& m_Seen;
     bool m_Play;
     State m_State = State::Menu;
-    int m_Passes = 0;
 };
 
 int RunElementsScript(ElementsSeen& seen, bool play) {

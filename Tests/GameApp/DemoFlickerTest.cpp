@@ -36,8 +36,6 @@
 namespace demoflicker {
 namespace {
 
-using HostTest::g_counter;
-using HostTest::kMillisecond;
 using HostTest::kPlayX;
 using HostTest::kPlayY;
 
@@ -199,28 +197,21 @@ struct Seen {
     FrameSeen frame;
 };
 
-class FlickerScript : public std::enable_shared_from_this<FlickerScript> {
+class FlickerScript : public HostTest::DemoScript {
 public:
     FlickerScript(Application& application, Seen& seen, bool openMenu)
-        : m_App(application), m_Seen(seen), m_OpenMenu(openMenu) {}
-
-    void Schedule() {
-        zk::PostToMainThread([weak = weak_from_this()] {
-            if (std::shared_ptr<FlickerScript> script = weak.lock(); script && script->Step()) script->Schedule();
-        });
-    }
+        : HostTest::DemoScript(application, kStepLimit, seen.gaveUp), m_Seen(seen), m_OpenMenu(openMenu) {}
 
 private:
     enum class State { Menu, Switching, Watching, Opening, Closing };
 
-    uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
     void Close() {
-        HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
+        DemoScript::Close();
         m_State = State::Closing;
     }
     void Enter(State state) {
         m_State = state;
-        m_Passes = 0;
+        RestartPasses();
     }
     void PushEscape() const {
         SDL_Event event{};
@@ -235,18 +226,10 @@ private:
         SDL_PushEvent(&event);
     }
 
-    bool Step() {
-        g_counter += 16 * kMillisecond;
-        std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
-        if (m_State == State::Closing) return false;
-        if (++m_Passes > kStepLimit) {
-            m_Seen.gaveUp = true;
-            Close();
-            return false;
-        }
+    bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (m_State) {
             case State::Menu:
-                if (m_Passes < 10 || CurrentNodeName(project) != "MainMenu" || project->IsSwitchingMap()) return true;
+                if (Passes() < 10 || CurrentNodeName(project) != "MainMenu" || project->IsSwitchingMap()) return true;
                 HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
                 Enter(State::Switching);
                 return true;
@@ -257,7 +240,7 @@ private:
                 return true;
             case State::Watching:
                 Watch(project);
-                if (m_Passes < (m_OpenMenu ? kSettlePasses : kWatchPasses)) return true;
+                if (Passes() < (m_OpenMenu ? kSettlePasses : kWatchPasses)) return true;
                 if (!m_OpenMenu) {
                     Close();
                     return false;
@@ -268,7 +251,7 @@ private:
                 return true;
             case State::Opening: {
                 std::shared_ptr<zk::CDialog> menu = ShownMenu(project);
-                if (!menu || m_Passes < kSettlePasses) return true;
+                if (!menu || Passes() < kSettlePasses) return true;
                 LookAtTheFrame(menu);
                 m_Seen.inMenu = ReadBorder();
                 Close();
@@ -304,7 +287,7 @@ private:
         std::shared_ptr<zk::CPanel> lantern = FindInCurrentMap<zk::CPanel>(project, "Lantern");
         if (!fader || !lantern) return;
         GlowSample sample;
-        sample.pass = m_Passes;
+        sample.pass = Passes();
         sample.alpha = fader->GetColor().a;
         sample.absoluteAlpha = fader->GetColorAbsolute().a;
         sample.elapsed = fader->GetElapsed();
@@ -313,7 +296,7 @@ private:
         sample.middleX = middle.x;
         sample.middleY = middle.y;
         HostTest::PresentedFrame frame;
-        if (m_Passes > kSettlePasses && HostTest::ReadPresentedFrame(frame) && frame.width == 1024 &&
+        if (Passes() > kSettlePasses && HostTest::ReadPresentedFrame(frame) && frame.width == 1024 &&
             frame.height == 768)
             sample.blue = Channel(frame.At(int(std::floor(middle.x)), int(std::floor(middle.y))), 0);
         m_Seen.glow.samples.push_back(sample);
@@ -336,11 +319,9 @@ private:
         }
     }
 
-    Application& m_App;
     Seen& m_Seen;
     const bool m_OpenMenu;
     State m_State = State::Menu;
-    int m_Passes = 0;
 };
 
 Seen RunTheDemo(bool openMenu, int& exitCode) {

@@ -23,8 +23,6 @@
 namespace demogarden {
 namespace {
 
-using HostTest::g_counter;
-using HostTest::kMillisecond;
 using HostTest::kPlayX;
 using HostTest::kPlayY;
 
@@ -62,46 +60,32 @@ struct Seen {
     bool backInCourtyard = false;
 };
 
-class GardenScript : public std::enable_shared_from_this<GardenScript> {
+class GardenScript : public HostTest::DemoScript {
 public:
-    GardenScript(Application& application, Seen& seen) : m_App(application), m_Seen(seen) {}
-
-    void Schedule() {
-        zk::PostToMainThread([weak = weak_from_this()] {
-            if (std::shared_ptr<GardenScript> script = weak.lock(); script && script->Step()) script->Schedule();
-        });
-    }
+    GardenScript(Application& application, Seen& seen)
+        : HostTest::DemoScript(application, kStepLimit, seen.gaveUp), m_Seen(seen) {}
 
 private:
     enum class State { Menu, ToCourtyard, Courtyard, ToGarden, Garden, Dragging, Dragged, Back, Closing };
 
-    uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
     void PushMotion(int x, int y, bool held) const { HostTest::PushMouseMotion(WindowId(), x, y, held); }
     void PushButton(bool down, int x, int y) const { HostTest::PushLeftButton(WindowId(), down, x, y); }
     void Close() {
-        HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
+        DemoScript::Close();
         m_State = State::Closing;
     }
     void Enter(State state) {
         m_State = state;
-        m_Passes = 0;
+        RestartPasses();
     }
     bool Arrived(const std::shared_ptr<zk::CProject>& project, const char* node) const {
         return CurrentNodeName(project) == node && !project->IsSwitchingMap();
     }
 
-    bool Step() {
-        g_counter += 16 * kMillisecond;
-        std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
-        if (m_State == State::Closing) return false;
-        if (++m_Passes > kStepLimit) {
-            m_Seen.gaveUp = true;
-            Close();
-            return false;
-        }
+    bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (m_State) {
             case State::Menu:
-                if (m_Passes < 30 || CurrentNodeName(project) != "MainMenu") return true;
+                if (Passes() < 30 || CurrentNodeName(project) != "MainMenu") return true;
                 HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
                 Enter(State::ToCourtyard);
                 return true;
@@ -111,7 +95,7 @@ private:
                 Enter(State::Courtyard);
                 return true;
             case State::Courtyard:
-                if (m_Passes < 20) return true;
+                if (Passes() < 20) return true;
                 HostTest::PushLeftClick(WindowId(), kGardenSignX, kGardenSignY);
                 Enter(State::ToGarden);
                 return true;
@@ -126,7 +110,7 @@ private:
             case State::Garden: {
                 // The zoom-in runs a quarter of a second; a player looks a
                 // while, then presses and drags.
-                if (m_Passes < 30) return true;
+                if (Passes() < 30) return true;
                 if (std::shared_ptr<zk::CWideScene2D> scene = GardenScene(project)) {
                     m_Seen.viewOffsetOnEntry = scene->GetViewOffset();
                     m_Seen.viewSizeOnEntry = scene->GetViewSize();
@@ -137,15 +121,15 @@ private:
                 return true;
             }
             case State::Dragging:
-                if (m_Passes <= kDragSteps) {
-                    PushMotion(kDragFromX + (kDragToX - kDragFromX) * m_Passes / kDragSteps, kDragY, true);
+                if (Passes() <= kDragSteps) {
+                    PushMotion(kDragFromX + (kDragToX - kDragFromX) * Passes() / kDragSteps, kDragY, true);
                     return true;
                 }
                 PushButton(false, kDragToX, kDragY);
                 if (auto scene = GardenScene(project)) Enter(State::Dragged);
                 return true;
             case State::Dragged: {
-                if (m_Passes < 10) return true;
+                if (Passes() < 10) return true;
                 std::shared_ptr<zk::CWideScene2D> scene = GardenScene(project);
                 if (!scene) return true;
                 m_Seen.viewOffsetAfterDrag = scene->GetViewOffset();
@@ -165,10 +149,8 @@ private:
         return false;
     }
 
-    Application& m_App;
     Seen& m_Seen;
     State m_State = State::Menu;
-    int m_Passes = 0;
 };
 
 TEST(DemoGarden, TheGardenSignLeadsThereTheViewPansByDragAndBackLeadsHome) {

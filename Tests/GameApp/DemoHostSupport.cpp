@@ -3,6 +3,8 @@
 #include "GameApp/Source/Application.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 
+#include "Core/Source/ProjectObjects/CurrentProject.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
@@ -78,6 +80,30 @@ void PushLeftClick(uint32_t windowId, int x, int y) {
     PushMouseMotion(windowId, x, y, false);
     PushLeftButton(windowId, true, x, y);
     PushLeftButton(windowId, false, x, y);
+}
+
+void DemoScript::Schedule() {
+    zk::PostToMainThread([weak = weak_from_this()] {
+        if (std::shared_ptr<DemoScript> script = weak.lock(); script && script->Step()) script->Schedule();
+    });
+}
+
+uint32_t DemoScript::WindowId() const { return MainWindowId(m_App); }
+
+void DemoScript::Close() {
+    PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
+    m_Closing = true;
+}
+
+bool DemoScript::Step() {
+    g_counter += 16 * kMillisecond;
+    if (m_Closing) return false;
+    if (++m_Passes > m_StepLimit) {
+        m_GaveUp = true;
+        Close();
+        return false;
+    }
+    return Pass(zk::GetCurrentProject());
 }
 
 int RunDemoScript(const std::function<std::shared_ptr<void>(Application&)>& start) {

@@ -13,6 +13,10 @@
 
 class Application;
 
+namespace zk {
+class CProject;
+}
+
 namespace HostTest {
 
 // The "PLAY" button's middle: the demo's menu fills the 1024 x 768 window 1:1.
@@ -56,6 +60,40 @@ struct PresentedFrame {
 };
 // False when there is no renderer or it cannot read its window back.
 bool ReadPresentedFrame(PresentedFrame& frame);
+
+// A player's script over the real application: a pass in the dispatch pass
+// after each frame of the application's loop, the test clock moved on by a
+// frame (16 ms) first. The script ends when a pass answers false or after
+// the step limit of passes in one state, which counts as giving up and
+// closes the window.
+class DemoScript : public std::enable_shared_from_this<DemoScript> {
+public:
+    DemoScript(Application& application, int stepLimit, bool& gaveUp)
+        : m_App(application), m_StepLimit(stepLimit), m_GaveUp(gaveUp) {}
+    virtual ~DemoScript() = default;
+    // Runs the next pass after the next frame.
+    void Schedule();
+
+protected:
+    // One pass with the current project (empty without one); false ends it.
+    virtual bool Pass(const std::shared_ptr<zk::CProject>& project) = 0;
+    Application& App() const { return m_App; }
+    uint32_t WindowId() const;
+    // Queues the window's close; no further pass runs.
+    void Close();
+    // The passes of a new state count from one again.
+    void RestartPasses() { m_Passes = 0; }
+    int Passes() const { return m_Passes; }
+
+private:
+    bool Step();
+
+    Application& m_App;
+    int m_StepLimit;
+    bool& m_GaveUp;
+    int m_Passes = 0;
+    bool m_Closing = false;
+};
 
 // The exit code RunDemoScript gives when the demo beside the program did not
 // start.

@@ -30,8 +30,6 @@
 namespace demolantern {
 namespace {
 
-using HostTest::g_counter;
-using HostTest::kMillisecond;
 using HostTest::kPlayX;
 using HostTest::kPlayY;
 
@@ -117,42 +115,28 @@ int GlassGreen() {
     return int((frame.At(kGlassX, kGlassY) >> 8) & 0xFFu);
 }
 
-class LanternScript : public std::enable_shared_from_this<LanternScript> {
+class LanternScript : public HostTest::DemoScript {
 public:
-    LanternScript(Application& application, Seen& seen) : m_App(application), m_Seen(seen) {}
-
-    void Schedule() {
-        zk::PostToMainThread([weak = weak_from_this()] {
-            if (std::shared_ptr<LanternScript> script = weak.lock(); script && script->Step()) script->Schedule();
-        });
-    }
+    LanternScript(Application& application, Seen& seen)
+        : HostTest::DemoScript(application, kStepLimit, seen.gaveUp), m_Seen(seen) {}
 
 private:
     enum class State { Menu, Switching, Watching, Leaving, MenuAgain, Closing };
 
-    uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
     void Close() {
-        HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
+        DemoScript::Close();
         m_State = State::Closing;
     }
     void Enter(State state) {
         m_State = state;
-        m_Passes = 0;
+        RestartPasses();
     }
 
-    bool Step() {
-        g_counter += 16 * kMillisecond;
-        std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
-        if (m_State == State::Closing) return false;
-        if (++m_Passes > kStepLimit) {
-            m_Seen.gaveUp = true;
-            Close();
-            return false;
-        }
+    bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (m_State) {
             case State::Menu:
             case State::MenuAgain:
-                if (m_Passes < 10 || CurrentNodeName(project) != "MainMenu" || project->IsSwitchingMap()) return true;
+                if (Passes() < 10 || CurrentNodeName(project) != "MainMenu" || project->IsSwitchingMap()) return true;
                 if (m_State == State::MenuAgain) m_Seen.backInMenu = true;
                 HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
                 Enter(State::Switching);
@@ -164,7 +148,7 @@ private:
                 return true;
             case State::Watching:
                 Watch(project);
-                if (m_Passes < kVisitPasses) return true;
+                if (Passes() < kVisitPasses) return true;
                 if (++m_Visit == 2) {
                     Close();
                     return false;
@@ -201,19 +185,17 @@ private:
         if (!lantern || !glow) return;
         Sample sample;
         sample.visit = m_Visit;
-        sample.pass = m_Passes;
+        sample.pass = Passes();
         sample.playing = glow->IsPlaying();
         sample.time = glow->GetCurrentTime();
         sample.alpha = lantern->GetColor().a;
         sample.rotation = lantern->GetRotation();
-        if (m_Passes > kFadePasses && m_Passes % kPixelEvery == 0) sample.green = GlassGreen();
+        if (Passes() > kFadePasses && Passes() % kPixelEvery == 0) sample.green = GlassGreen();
         m_Seen.visits[m_Visit].samples.push_back(sample);
     }
 
-    Application& m_App;
     Seen& m_Seen;
     State m_State = State::Menu;
-    int m_Passes = 0;
     int m_Visit = 0;
 };
 

@@ -32,8 +32,6 @@
 namespace demomenu {
 namespace {
 
-using HostTest::g_counter;
-using HostTest::kMillisecond;
 using HostTest::kPlayX;
 using HostTest::kPlayY;
 
@@ -127,49 +125,35 @@ struct Seen {
     int welcomePixels = 0;
 };
 
-class MenuScript : public std::enable_shared_from_this<MenuScript> {
+class MenuScript : public HostTest::DemoScript {
 public:
-    MenuScript(Application& application, Seen& seen) : m_App(application), m_Seen(seen) {}
-
-    void Schedule() {
-        zk::PostToMainThread([weak = weak_from_this()] {
-            if (std::shared_ptr<MenuScript> script = weak.lock(); script && script->Step()) script->Schedule();
-        });
-    }
+    MenuScript(Application& application, Seen& seen)
+        : HostTest::DemoScript(application, kStepLimit, seen.gaveUp), m_Seen(seen) {}
 
 private:
     enum class State { Menu, Hover, Switching, Courtyard, Closing };
 
-    uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
     void PushMotion(int x, int y) const { HostTest::PushMouseMotion(WindowId(), x, y, false); }
     void Close() {
-        HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
+        DemoScript::Close();
         m_State = State::Closing;
     }
     void Enter(State state) {
         m_State = state;
-        m_Passes = 0;
+        RestartPasses();
     }
 
-    bool Step() {
-        g_counter += 16 * kMillisecond;
-        std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
-        if (m_State == State::Closing) return false;
-        if (++m_Passes > kStepLimit) {
-            m_Seen.gaveUp = true;
-            Close();
-            return false;
-        }
+    bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (m_State) {
             case State::Menu:
                 // The fonts are made on the first frames; a player looks a while.
-                if (m_Passes < 30 || CurrentNodeName(project) != "MainMenu") return true;
+                if (Passes() < 30 || CurrentNodeName(project) != "MainMenu") return true;
                 m_Seen.menu = ReadTextPixels();
                 PushMotion(kPlayX, kPlayY);
                 Enter(State::Hover);
                 return true;
             case State::Hover: {
-                if (m_Passes < 10) return true;
+                if (Passes() < 10) return true;
                 std::shared_ptr<zk::CButton> button = FindInCurrentMap<zk::CButton>(project, "PlayButton");
                 m_Seen.pointerOver = button && button->IsPointerOver();
                 m_Seen.over = ReadTextPixels();
@@ -187,7 +171,7 @@ private:
                 return true;
             case State::Courtyard: {
                 // A second's delay and half a second's fade, at 16 ms a frame.
-                if (m_Passes < 110) return true;
+                if (Passes() < 110) return true;
                 if (auto welcome = FindInCurrentMap<zk::CLabel>(project, "Welcome")) {
                     m_Seen.welcomeShown = welcome->IsVisible();
                     m_Seen.welcomeAlpha = welcome->GetColor().a;
@@ -215,10 +199,8 @@ private:
         if (samples.size() == 1 && samples[0]->IsLoaded()) m_Seen.clickSeconds = samples[0]->GetDuration();
     }
 
-    Application& m_App;
     Seen& m_Seen;
     State m_State = State::Menu;
-    int m_Passes = 0;
 };
 
 size_t PlayLines(const zk::TestSupport::LogCapture& log, const std::string& name) {
