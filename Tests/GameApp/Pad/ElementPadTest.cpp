@@ -6,10 +6,7 @@
 // offered actions and texts; a talking element offers Talk in place of
 // Examine, and an action an element does not offer is refused.
 
-#include "GameApp/Source/Pad/GamepadInput.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
-#include "Tests/GameApp/Pad/PadSource.h"
-#include "Tests/GameApp/Pad/VirtualGamepad.h"
+#include "Tests/GameApp/Pad/PadPlayScene.h"
 
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/ElementItemUse.h"
@@ -24,8 +21,6 @@ namespace {
 using namespace zk;
 using gamepadtest::AddAs;
 using gamepadtest::AddProbe;
-using padtest::PadSource;
-using padtest::VirtualGamepad;
 using ElementPadStrings = std::vector<std::string>;
 
 struct ElementPadUse {
@@ -64,14 +59,10 @@ CWidget* AddElementForPad(CHierarchy& h, const ElementPadUse& use) {
 }
 
 TEST(ElementPad, TheVirtualPadExaminesAndTalksToElementsWithTheirPrompts) {
-    std::shared_ptr<GamepadInput> pads = GamepadInput::Create();
-    ASSERT_TRUE(pads);
-    VirtualGamepad pad;
-    ASSERT_TRUE(pad.IsAttached());
-    gamepadtest::GamepadScene scene;
-    auto source = std::make_shared<PadSource>(pads);
-    scene.input->SetLowLevelInputSource(source);
-    ASSERT_TRUE(scene.Build([](CHierarchy& h) {
+    padtest::PadPlayScene play;
+    ASSERT_TRUE(play.Ready());
+    gamepadtest::GamepadScene& scene = play.scene;
+    ASSERT_TRUE(play.Build([](CHierarchy& h) {
         AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
         auto* owner = AddAs<CGamepadProbeOwner>(h, "CGamepadProbeOwner", "Location");
         owner->m_DeclaredType = 3;
@@ -86,8 +77,6 @@ TEST(ElementPad, TheVirtualPadExaminesAndTalksToElementsWithTheirPrompts) {
             action->SetActionWidget(element->GetSelf());
         }
     }));
-    pads->RefreshConnections();
-    scene.Frame();
     scene.Fire("Location", "OnOpen");
 
     // The prompts: what each element offers, and the text it shows.
@@ -113,10 +102,7 @@ TEST(ElementPad, TheVirtualPadExaminesAndTalksToElementsWithTheirPrompts) {
     for (const ElementPadUse& use : kElementPadUses) {
         SCOPED_TRACE(use.element);
         GamepadJournal().clear();
-        pad.Button(use.sdlButton, true);
-        scene.Frame();
-        pad.Button(use.sdlButton, false);
-        scene.Frame();
+        play.Press(use.sdlButton);
         EXPECT_EQ(GamepadJournal(), use.fired);
         auto element = scene.Find<CGameObject>(use.element);
         ASSERT_TRUE(element);
@@ -128,7 +114,6 @@ TEST(ElementPad, TheVirtualPadExaminesAndTalksToElementsWithTheirPrompts) {
     EXPECT_FALSE(picture->OnGamepadAction(EGamepadInputAction::UseItem));
     EXPECT_FALSE(picture->OnGamepadAction(EGamepadInputAction::Select));
     EXPECT_TRUE(GamepadJournal().empty());
-    scene.input->SetLowLevelInputSource(nullptr);
 }
 
 }  // namespace

@@ -5,10 +5,7 @@
 // ("SwitchBack") on three switchers. Each raises its "Active"; a switcher
 // that is not active offers no action and refuses one performed on it.
 
-#include "GameApp/Source/Pad/GamepadInput.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
-#include "Tests/GameApp/Pad/PadSource.h"
-#include "Tests/GameApp/Pad/VirtualGamepad.h"
+#include "Tests/GameApp/Pad/PadPlayScene.h"
 
 #include "Core/Source/Cursor/CursorDescription.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
@@ -22,8 +19,6 @@ namespace {
 using namespace zk;
 using gamepadtest::AddAs;
 using gamepadtest::AddProbe;
-using padtest::PadSource;
-using padtest::VirtualGamepad;
 
 struct PadSwitch {
     const char* switcher;
@@ -40,14 +35,10 @@ constexpr PadSwitch kPadSwitches[] = {
 };
 
 TEST(SwitcherPad, TheVirtualPadPerformsTheThreeSwitchActions) {
-    std::shared_ptr<GamepadInput> pads = GamepadInput::Create();
-    ASSERT_TRUE(pads);
-    VirtualGamepad pad;
-    ASSERT_TRUE(pad.IsAttached());
-    gamepadtest::GamepadScene scene;
-    auto source = std::make_shared<PadSource>(pads);
-    scene.input->SetLowLevelInputSource(source);
-    ASSERT_TRUE(scene.Build([](CHierarchy& h) {
+    padtest::PadPlayScene play;
+    ASSERT_TRUE(play.Ready());
+    gamepadtest::GamepadScene& scene = play.scene;
+    ASSERT_TRUE(play.Build([](CHierarchy& h) {
         AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
         auto* owner = AddAs<CGamepadProbeOwner>(h, "CGamepadProbeOwner", "Menu");
         owner->m_DeclaredType = 3;
@@ -67,8 +58,6 @@ TEST(SwitcherPad, TheVirtualPadPerformsTheThreeSwitchActions) {
             AddProbe(h, action, "OnWrongAction", use.switcher);
         }
     }));
-    pads->RefreshConnections();
-    scene.Frame();
     scene.Fire("Menu", "OnOpen");
     GamepadJournal().clear();
 
@@ -79,10 +68,7 @@ TEST(SwitcherPad, TheVirtualPadPerformsTheThreeSwitchActions) {
         switcher->GetSupportedGamepadActions(supported);
         EXPECT_EQ(supported, std::vector<int32_t>{use.action}) << use.switcher;
         EXPECT_FALSE(switcher->GetActiveFlag());
-        pad.Button(use.sdlButton, true);
-        scene.Frame();
-        pad.Button(use.sdlButton, false);
-        scene.Frame();
+        play.Press(use.sdlButton);
         EXPECT_TRUE(switcher->GetActiveFlag()) << use.switcher << " through action " << use.action;
         EXPECT_TRUE(switcher->HasBeenUsed()) << use.switcher;
     }
@@ -95,14 +81,10 @@ TEST(SwitcherPad, TheVirtualPadPerformsTheThreeSwitchActions) {
     std::vector<int32_t> none;
     forward->GetSupportedGamepadActions(none);
     EXPECT_TRUE(none.empty());
-    pad.Button(SDL_CONTROLLER_BUTTON_A, true);
-    scene.Frame();
-    pad.Button(SDL_CONTROLLER_BUTTON_A, false);
-    scene.Frame();
+    play.Press(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(forward->GetActiveFlag()) << "the press reached no switch";
     EXPECT_FALSE(forward->OnGamepadAction(CHierarchySwitcher::kGamepadSwitch)) << "refused, not handled";
     EXPECT_FALSE(forward->GetActiveFlag());
-    scene.input->SetLowLevelInputSource(nullptr);
 }
 
 }  // namespace
