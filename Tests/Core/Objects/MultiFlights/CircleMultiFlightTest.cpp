@@ -7,6 +7,7 @@
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Tests/Core/Objects/MultiFlights/MultiFlightTestClasses.h"
 #include "Tests/Core/Objects/MultiFlights/MultiFlightWorld.h"
+#include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -310,6 +311,39 @@ TEST(CircleMultiFlight, TheFlightWaitsForTrailMarkerAndMidPointParticlesButNotTh
     // The glow (100 s particles) still plays in the flight's last frame: it
     // is not waited for.
     EXPECT_TRUE(glowPlaysAtTheEnd);
+}
+
+TEST(CircleMultiFlight, EffectFieldsNamingOtherObjectsAreSkipped) {
+    MultiFlightWorld world;
+    world.Add<CHierarchyObject2D>("P0")->SetPosition(vec2{0, 0});
+    world.Add<CHierarchyObject2D>("P1")->SetPosition(vec2{300, 0});
+    world.Add<CHierarchyObject2D>("P2")->SetPosition(vec2{300, 300});
+    const auto flight = world.Add<CCurveCircleMultiFlight>("Flight");
+    world.Set(flight, "Movement Speed", "5000");
+    // A plain 2D object in the effect fields (as an older file may hold):
+    // the flight neither fades, starts nor copies it, nor waits for it.
+    const auto plain = world.Add<CHierarchyObject2D>("Plain");
+    for (const char* field : {"Main FX", "Marker FX", "Glow FX", "Mid Point FX"})
+        ASSERT_TRUE(world.Link(flight, field, plain)) << field;
+    TestSupport::LogCapture log;
+    ASSERT_TRUE(world.Load());
+    const auto loaded = world.Find<CCurveCircleMultiFlight>("Flight");
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->SetReferencePoints({world.Find<CHierarchyObject2D>("P0"), world.Find<CHierarchyObject2D>("P1"),
+                                            world.Find<CHierarchyObject2D>("P2")}));
+    ASSERT_TRUE(loaded->Play());
+    bool arrived = false;
+    for (int i = 0; i < 100 && world.Find<CMultiFlight>("Flight"); ++i) {
+        world.Step(0.05f);
+        arrived = arrived || loaded->GetProgress() >= loaded->GetArrivalTimes().at(0);
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_FALSE(world.Find<CMultiFlight>("Flight"));
+    EXPECT_FLOAT_EQ(world.Find<CHierarchyObject2D>("Plain")->GetColor().a, 1.0f);
+    EXPECT_EQ(world.Find<CHierarchyObject2D>("Plain")->GetParent(), world.Loaded()->GetRoot());
+    EXPECT_EQ(CHierarchyObject::From(world.Loaded()->GetRoot())->GetChildCount(), 4u) << "no copy of the plain object";
+    for (const char kind : {'e', 'w'})
+        for (const std::string& message : log.Messages(kind)) ADD_FAILURE() << kind << ": " << message;
 }
 
 }  // namespace
