@@ -3,8 +3,8 @@
 
 #include "Core/Source/Objects/CurveCircleMultiFlight.h"
 
+#include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/Objects/FlightEffects.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -180,22 +180,22 @@ float CCurveCircleMultiFlight::GlowAlpha(float e) {
     return e < 1.0f ? Pop(e) : 1.0f - std::cos((2.0f - e) * kCircleHalfPi);
 }
 
-void CCurveCircleMultiFlight::StartWithLayer(CHierarchyObject2D& effect, bool resume) {
+void CCurveCircleMultiFlight::StartWithLayer(CParticleEffect2D& effect, bool resume) {
     if (resume)
-        ResumeEffectEmitting(effect);
+        effect.StartEmitters();
     else
-        StartEffect(effect);
+        effect.Play();
     effect.SetTreeRenderLayer(GetRenderLayer());
 }
 
 void CCurveCircleMultiFlight::SetGlowAlpha(float alpha) {
-    if (const std::shared_ptr<CHierarchyObject2D> glow = m_GlowFx.lock()) glow->SetAlpha(alpha);
+    if (const std::shared_ptr<CParticleEffect2D> glow = m_GlowFx.lock()) glow->SetAlpha(alpha);
 }
 
 void CCurveCircleMultiFlight::FireOnStartTime() {
     CCurveMultiFlight::FireOnStartTime();
-    if (const std::shared_ptr<CHierarchyObject2D> main = m_MainFx.lock()) StartWithLayer(*main, false);
-    if (const std::shared_ptr<CHierarchyObject2D> glow = m_GlowFx.lock()) {
+    if (const std::shared_ptr<CParticleEffect2D> main = m_MainFx.lock()) StartWithLayer(*main, false);
+    if (const std::shared_ptr<CParticleEffect2D> glow = m_GlowFx.lock()) {
         glow->SetAlpha(0.0f);
         StartWithLayer(*glow, false);
     }
@@ -205,41 +205,39 @@ void CCurveCircleMultiFlight::OnReferencePointReached(uint32_t arrivalCount) {
     m_GlowActive = true;
     m_GlowElapsed = 0.0f;
     if (static_cast<size_t>(arrivalCount) + 1 < m_ReferencePoints.size()) m_MidPointTimer = m_MidPointFxDelay;
-    const std::shared_ptr<CHierarchyObject2D> marker = m_MarkerFx.lock();
+    const std::shared_ptr<CParticleEffect2D> marker = m_MarkerFx.lock();
     if (!marker) return;
-    if (const std::shared_ptr<CHierarchyObject2D> main = m_MainFx.lock()) StopEffectEmitting(*main);
+    if (const std::shared_ptr<CParticleEffect2D> main = m_MainFx.lock()) main->StopEmitters();
     StartWithLayer(*marker, true);
 }
 
 void CCurveCircleMultiFlight::OnReferencePointLeft(uint32_t) {
     m_GlowActive = false;
     m_GlowElapsed = 0.0f;
-    if (const std::shared_ptr<CHierarchyObject2D> glow = m_GlowFx.lock()) {
+    if (const std::shared_ptr<CParticleEffect2D> glow = m_GlowFx.lock()) {
         glow->SetAlpha(0.0f);
-        StopEffect(*glow);
+        glow->Stop();
         StartWithLayer(*glow, false);
         glow->SetAlpha(0.0f);
     }
-    const std::shared_ptr<CHierarchyObject2D> marker = m_MarkerFx.lock();
+    const std::shared_ptr<CParticleEffect2D> marker = m_MarkerFx.lock();
     if (!marker) return;
-    if (const std::shared_ptr<CHierarchyObject2D> main = m_MainFx.lock()) StartWithLayer(*main, true);
-    StopEffectEmitting(*marker);
+    if (const std::shared_ptr<CParticleEffect2D> main = m_MainFx.lock()) StartWithLayer(*main, true);
+    marker->StopEmitters();
 }
 
 void CCurveCircleMultiFlight::OnFlightEnded() {
     CCurveMultiFlight::OnFlightEnded();
-    for (const reference_ptr<CHierarchyObject2D>* fx : {&m_MainFx, &m_MarkerFx, &m_GlowFx})
-        if (const std::shared_ptr<CHierarchyObject2D> effect = fx->lock()) StopEffectEmitting(*effect);
+    for (const reference_ptr<CParticleEffect2D>* fx : {&m_MainFx, &m_MarkerFx, &m_GlowFx})
+        if (const std::shared_ptr<CParticleEffect2D> effect = fx->lock()) effect->StopEmitters();
 }
 
 bool CCurveCircleMultiFlight::CanBeRemoved() {
     if (!CCurveMultiFlight::CanBeRemoved()) return false;
-    for (const reference_ptr<CHierarchyObject2D>* fx : {&m_MainFx, &m_MarkerFx})
-        if (const std::shared_ptr<CHierarchyObject2D> effect = fx->lock(); effect && IsEffectPlaying(*effect))
-            return false;
-    for (const reference_ptr<CHierarchyObject2D>& copy : m_MidPointEffects)
-        if (const std::shared_ptr<CHierarchyObject2D> effect = copy.lock(); effect && IsEffectPlaying(*effect))
-            return false;
+    for (const reference_ptr<CParticleEffect2D>* fx : {&m_MainFx, &m_MarkerFx})
+        if (const std::shared_ptr<CParticleEffect2D> effect = fx->lock(); effect && effect->IsPlaying()) return false;
+    for (const reference_ptr<CParticleEffect2D>& copy : m_MidPointEffects)
+        if (const std::shared_ptr<CParticleEffect2D> effect = copy.lock(); effect && effect->IsPlaying()) return false;
     return true;
 }
 
@@ -261,14 +259,14 @@ void CCurveCircleMultiFlight::UpdateMidPointEffect(float timeStep) {
     m_MidPointTimer -= timeStep;
     if (m_MidPointTimer >= 0.0f) return;
     m_MidPointTimer = -1.0f;
-    const std::shared_ptr<CHierarchyObject2D> source = m_MidPointFx.lock();
+    const std::shared_ptr<CParticleEffect2D> source = m_MidPointFx.lock();
     const std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
     if (!source || !hierarchy) return;
     CHierarchyObject* copied =
         CHierarchyObject::From(hierarchy->CloneObject(source->GetObjectSelf(), source->GetParent()));
-    const std::shared_ptr<CHierarchyObject2D> copy =
-        copied ? rtti_pointer_cast<CHierarchyObject2D>(copied->GetSelf()) : nullptr;
-    if (!copy || !IsParticleEffect(*copy)) return;
+    const std::shared_ptr<CParticleEffect2D> copy =
+        copied ? rtti_pointer_cast<CParticleEffect2D>(copied->GetSelf()) : nullptr;
+    if (!copy) return;
     StartWithLayer(*copy, false);
     PinObject(static_cast<int32_t>(m_ArrivalIndex), copy);
     // Placed at once, so the copy never shows where the template stands.

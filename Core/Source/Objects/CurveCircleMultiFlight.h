@@ -14,6 +14,8 @@
 
 namespace zk {
 
+class CParticleEffect2D;
+
 class CCurveCircleMultiFlight : public CCurveMultiFlight {
     ZK_RTTI_CLASS(CCurveCircleMultiFlight)
 
@@ -48,32 +50,31 @@ public:
     static float GlowAlpha(float e);
 
     bool IsGlowActive() const { return m_GlowActive; }
-    const std::vector<reference_ptr<CHierarchyObject2D>>& GetMidPointEffects() const { return m_MidPointEffects; }
+    const std::vector<reference_ptr<CParticleEffect2D>>& GetMidPointEffects() const { return m_MidPointEffects; }
 
 protected:
     void UpdateGlow(float timeStep);
     void UpdateMidPointEffect(float timeStep);
     // Starts (or resumes) the effect with the flight's render layer.
-    void StartWithLayer(CHierarchyObject2D& effect, bool resume);
+    void StartWithLayer(CParticleEffect2D& effect, bool resume);
     void SetGlowAlpha(float alpha);
 
-    float m_MiddleCircleRadius = 40.0f;  // "Middle Circle Radius"
-    float m_LastCircleRadius = 60.0f;    // "Last Circle Radius"
-    float m_DeviationAngle = 0.5f;       // "Deviation Angle"
-    float m_TangentMultiplier = 1.3f;    // "Tangent Multiplier"
-    float m_GlowTime = 0.5f;             // "Glow Time"
-    float m_GlowDelay = 0.0f;            // "Glow Delay"
-    float m_MidPointFxDelay = 0.0f;      // "Mid Point FX Delay"
-    // The effects are held as 2D objects and driven through FlightEffects.h.
-    reference_ptr<CHierarchyObject2D> m_MainFx;      // "Main FX"
-    reference_ptr<CHierarchyObject2D> m_MarkerFx;    // "Marker FX"
-    reference_ptr<CHierarchyObject2D> m_GlowFx;      // "Glow FX"
-    reference_ptr<CHierarchyObject2D> m_MidPointFx;  // "Mid Point FX"
+    float m_MiddleCircleRadius = 40.0f;             // "Middle Circle Radius"
+    float m_LastCircleRadius = 60.0f;               // "Last Circle Radius"
+    float m_DeviationAngle = 0.5f;                  // "Deviation Angle"
+    float m_TangentMultiplier = 1.3f;               // "Tangent Multiplier"
+    float m_GlowTime = 0.5f;                        // "Glow Time"
+    float m_GlowDelay = 0.0f;                       // "Glow Delay"
+    float m_MidPointFxDelay = 0.0f;                 // "Mid Point FX Delay"
+    reference_ptr<CParticleEffect2D> m_MainFx;      // "Main FX"
+    reference_ptr<CParticleEffect2D> m_MarkerFx;    // "Marker FX"
+    reference_ptr<CParticleEffect2D> m_GlowFx;      // "Glow FX"
+    reference_ptr<CParticleEffect2D> m_MidPointFx;  // "Mid Point FX"
 
     bool m_GlowActive = false;
     float m_GlowElapsed = 0.0f;
     float m_MidPointTimer = -1.0f;
-    std::vector<reference_ptr<CHierarchyObject2D>> m_MidPointEffects;
+    std::vector<reference_ptr<CParticleEffect2D>> m_MidPointEffects;
 };
 
 }  // namespace zk

@@ -4,10 +4,10 @@
 
 #include "Core/Source/Objects/MultiFlight.h"
 
+#include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyInterface.h"
-#include "Core/Source/Objects/FlightEffects.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
@@ -69,7 +69,9 @@ bool CMultiFlight::CanBeRemoved() {
         if (!object) continue;
         if (const std::shared_ptr<CScenario> scenario = rtti_pointer_cast<CScenario>(object->GetSelf())) {
             if (scenario->IsPlaying()) return false;
-        } else if (IsParticleEffect(*object) && IsEffectPlaying(*object)) {
+        } else if (const std::shared_ptr<CParticleEffect2D> effect =
+                       rtti_pointer_cast<CParticleEffect2D>(object->GetSelf());
+                   effect && effect->IsPlaying()) {
             return false;
         }
     }

@@ -4,6 +4,7 @@
 // flight alive, local coordinates, the icon panel, fast-forward, the old
 // field name, and Play without reference points.
 
+#include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/Objects/AnimationTemplate.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/Transition.h"
@@ -127,7 +128,8 @@ TEST(MultiFlight, DependentObjectsThatStillPlayKeepAFinishedFlight) {
     const auto scenario = world.Add<CScenario>("Leg");
     ASSERT_TRUE(world.Set(scenario, "Force scenario time", "true"));
     ASSERT_TRUE(world.Set(scenario, "Forced scenario time", "5"));
-    const auto effect = world.Add<CMfEffect>("Trail");
+    const auto effect = world.Add<CParticleEffect2D>("Trail");
+    ASSERT_TRUE(world.Set(effect, "Effect File", world.WriteEffect("dependent-trail", {MfEmitter(60.0f, 0.3f)})));
     ASSERT_TRUE(world.AddItem(written, "Dependent Objects", scenario));
     ASSERT_TRUE(world.AddItem(written, "Dependent Objects", effect));
     // Other classes count as done.
@@ -135,8 +137,9 @@ TEST(MultiFlight, DependentObjectsThatStillPlayKeepAFinishedFlight) {
     ASSERT_TRUE(world.Load(true));
     const auto flight = world.Find<CMultiFlight>("Flight");
     const auto leg = world.Find<CScenario>("Leg");
-    const auto trail = world.Find<CMfEffect>("Trail");
+    const auto trail = world.Find<CParticleEffect2D>("Trail");
     ASSERT_TRUE(flight && leg && trail);
+    ASSERT_TRUE(trail->GetEffectInstance());
     leg->Play();
     trail->Play();
     ASSERT_TRUE(leg->IsPlaying());

@@ -25,51 +25,6 @@ bool CMfNoteAction::DoFireAction() {
     return true;
 }
 
-ZK_RTTI_IMPLEMENT(CMfEffect, CHierarchyObject2D, 0)
-
-bool CMfEffect::DeclareFields(const ClassTypeInfoPtr& type) {
-    FieldTable<CMfEffect> fields(type);
-    fields.Field("Playing", &CMfEffect::m_Playing, kFieldFlag1);
-    fields.Field("Emitting", &CMfEffect::m_Emitting, kFieldFlag1);
-    fields.Field("Linger", &CMfEffect::m_Linger);
-    DeclareFunction(type, "Play", &CMfEffect::Play);
-    DeclareFunction(type, "Stop", &CMfEffect::Stop);
-    DeclareFunction(type, "StopEmitters", &CMfEffect::StopEmitters);
-    DeclareFunction(type, "StartEmitters", &CMfEffect::StartEmitters);
-    return true;
-}
-
-void CMfEffect::Play() {
-    MfJournal().push_back(GetName() + ".Play");
-    m_Playing = true;
-    m_Emitting = true;
-}
-
-void CMfEffect::Stop() {
-    MfJournal().push_back(GetName() + ".Stop");
-    m_Playing = false;
-    m_Emitting = false;
-}
-
-void CMfEffect::StopEmitters() {
-    MfJournal().push_back(GetName() + ".StopEmitters");
-    m_Emitting = false;
-    m_LingerLeft = m_Linger;
-}
-
-void CMfEffect::StartEmitters() {
-    MfJournal().push_back(GetName() + ".StartEmitters");
-    m_Playing = true;
-    m_Emitting = true;
-}
-
-void CMfEffect::Update(float timeStep) {
-    CHierarchyObject2D::Update(timeStep);
-    if (!m_Playing || m_Emitting) return;
-    m_LingerLeft -= timeStep;
-    if (m_LingerLeft <= 0.0f) m_Playing = false;
-}
-
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CMfProbeFlight, CMultiFlight, 0)
 
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CMfScenarioFlight, CCurveScenarioMultiFlight, 0)

@@ -1,11 +1,9 @@
 #pragma once
 // Fixture classes of the multi-flight tests: an action that notes its name
-// when fired, a particle-effect stand-in (the effect functions and the
-// "Playing" flag, with particles that linger after emission stops), and
-// probe flights that record what the flight reports to its subclasses.
+// when fired, and probe flights that record what the flight reports to
+// their subclasses.
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
-#include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/Objects/CurveCircleMultiFlight.h"
 #include "Core/Source/Objects/CurveMultiFlight.h"
 #include "Core/Source/Objects/MultiFlight.h"
@@ -22,7 +20,7 @@ class CTransition;
 
 namespace mftest {
 
-// What the note actions and effect stand-ins did, in order.
+// What the note actions and probes did, in order.
 std::vector<std::string>& MfJournal();
 
 class CMfNoteAction : public zk::CActionLogic {
@@ -33,23 +31,6 @@ public:
 
 protected:
     bool DoFireAction() override;
-};
-
-class CMfEffect : public zk::CHierarchyObject2D {
-    ZK_RTTI_CLASS(CMfEffect)
-
-public:
-    CMfEffect() = default;
-    void Play();
-    void Stop();
-    void StopEmitters();
-    void StartEmitters();
-    void Update(float timeStep) override;
-
-    bool m_Playing = false;   // "Playing"
-    bool m_Emitting = false;  // "Emitting"
-    float m_Linger = 0.3f;    // "Linger": seconds the particles live on
-    float m_LingerLeft = 0.0f;
 };
 
 // A multi-flight that keeps moving (its step never ends the flight) and

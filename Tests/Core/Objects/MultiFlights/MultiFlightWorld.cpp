@@ -2,11 +2,13 @@
 
 #include "Tests/Core/Objects/MultiFlights/MultiFlightWorld.h"
 
+#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Tests/Core/Effects/EffectFileWriter.h"
 
 #include <fstream>
 #include <iterator>
@@ -15,6 +17,9 @@ namespace mftest {
 
 MultiFlightWorld::MultiFlightWorld() {
     m_World.Start();
+    // The particle effects find their effect files through the root's
+    // effect manager, made on first use.
+    zk::CMorl::Instance()->GetEffectManager();
     m_Builder = std::make_unique<projecttest::FileBuilder>();
     m_ProjectHierarchy = zk::CMorl::Morl()->CreateHierarchy(false, false);
     zk::CHierarchyObject* project = zk::CHierarchyObject::From(
@@ -53,6 +58,25 @@ bool MultiFlightWorld::AddItem(const std::shared_ptr<zk::CRttiClass>& object, co
     return list && target &&
            list->AddItemFromString(object.get(), zk::MORL_GUID::ToString(*target->GetGuid()),
                                    m_Builder->Get()->GetInstanceTag());
+}
+
+zk::SEmitter2DDesc MfEmitter(float duration, float life) {
+    zk::SEmitter2DDesc emitter;
+    emitter.texture = "spark.png";
+    emitter.particleFrequency = 40.0f;
+    emitter.duration = duration;
+    emitter.lifeTime = {life, life, life, false, false};
+    return emitter;
+}
+
+std::string MultiFlightWorld::WriteEffect(const std::string& stem, const std::vector<zk::SEmitter2DDesc>& emitters) {
+    fxtest::SEffectFileContent content;
+    content.emitters = emitters;
+    const std::string name = stem + ".zarneleffect";
+    std::ofstream(m_World.Game() + "/" + name, std::ios::binary | std::ios::trunc)
+        << fxtest::CEffectFileWriter::Write(content, 3);
+    if (m_World.fileSystem) m_World.fileSystem->Rescan(nullptr);
+    return name;
 }
 
 std::shared_ptr<zk::CHierarchy> MultiFlightWorld::Load(bool twin, const std::function<void(std::string&)>& edit) {

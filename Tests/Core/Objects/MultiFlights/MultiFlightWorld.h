@@ -5,18 +5,24 @@
 // the real loader, with a project that carries out deferred removals, then
 // stepped frame by frame.
 
+#include "Core/Source/Effects/EffectTypes.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 class CProject;
 }
 
 namespace mftest {
+
+// An emitter of 40 particles a second for duration seconds, each living
+// life seconds.
+zk::SEmitter2DDesc MfEmitter(float duration, float life);
 
 class MultiFlightWorld {
 public:
@@ -39,6 +45,9 @@ public:
     // One more entry of a reference-list field.
     bool AddItem(const std::shared_ptr<zk::CRttiClass>& object, const std::string& field,
                  const std::shared_ptr<zk::CRttiClass>& target);
+    // Writes an effect file of the emitters into the game folder, where the
+    // effect manager finds it by the returned name.
+    std::string WriteEffect(const std::string& stem, const std::vector<zk::SEmitter2DDesc>& emitters);
     // Writes the hierarchy (with its binary twin when asked, which the loader
     // then reads) and loads it; empty when the load fails.
     // edit may change the XML text before it is read (no twin then).
