@@ -26,7 +26,7 @@ CFieldRef g_spineEventActionsField;
 void DeclareSpineActionEvents(const ClassTypeInfoPtr& type) {
     FieldTable<CHierarchyObject> fields(type);
     for (const char* event : {"OnPlay", "OnEnd", "OnLoop"})
-        fields.Plain("", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
+        fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
 }
 
 }  // namespace
