@@ -113,40 +113,44 @@ TEST_F(SpineActionsTest, EventsTakeTheirEventNameAsTheirName) {
 }
 
 TEST_F(SpineActionsTest, ASavedGameResumesLoopsAndShowsFinishedOneShotsAtTheirEnd) {
-    std::shared_ptr<CHierarchy> map = SpineMap();
-    std::shared_ptr<CSpineObject> object = AddSpineObject(*map, "hero");
-    ASSERT_TRUE(object);
-    HierarchyObjectPtr group = map->CreateObject("CHierarchyObject", "Events", object->GetObjectSelf());
-    HierarchyObjectPtr event = AddChild(*map, group, "CSpineEvent", "step", {{"Event Name", "step"}});
-    AddRecorder(*map, event, "Actions", "stepped");
-    auto looping = AddAction(*map, object, "CSpineSetAnimation", "looping",
-                             {{"Animation", "walk"}, {"Track", "1"}, {"Loop", "true"}});
-    auto once = AddAction(*map, object, "CSpineSetAnimation", "once", {{"Animation", "idle"}});
-    ASSERT_TRUE(looping->FireAction());
-    ASSERT_TRUE(once->FireAction());
-    Run(*object, 5, 0.3f);
-    EXPECT_EQ(object->GetLoopAnimations(), (std::vector<std::string>{"", "walk"}));
-    EXPECT_EQ(object->GetLastAnimations(), (std::vector<std::string>{"idle", ""}));
+    // The binary twin and the map file alike.
+    for (bool fromMapFile : {false, true}) {
+        SCOPED_TRACE(fromMapFile ? "map file" : "binary twin");
+        std::shared_ptr<CHierarchy> map = SpineMap();
+        std::shared_ptr<CSpineObject> object = AddSpineObject(*map, "hero");
+        ASSERT_TRUE(object);
+        HierarchyObjectPtr group = map->CreateObject("CHierarchyObject", "Events", object->GetObjectSelf());
+        HierarchyObjectPtr event = AddChild(*map, group, "CSpineEvent", "step", {{"Event Name", "step"}});
+        AddRecorder(*map, event, "Actions", "stepped");
+        auto looping = AddAction(*map, object, "CSpineSetAnimation", "looping",
+                                 {{"Animation", "walk"}, {"Track", "1"}, {"Loop", "true"}});
+        auto once = AddAction(*map, object, "CSpineSetAnimation", "once", {{"Animation", "idle"}});
+        ASSERT_TRUE(looping->FireAction());
+        ASSERT_TRUE(once->FireAction());
+        Run(*object, 5, 0.3f);
+        EXPECT_EQ(object->GetLoopAnimations(), (std::vector<std::string>{"", "walk"}));
+        EXPECT_EQ(object->GetLastAnimations(), (std::vector<std::string>{"idle", ""}));
 
-    LogCapture log;
-    std::shared_ptr<CHierarchy> loaded = WriteAndLoad(map, "spine.map");
-    std::shared_ptr<CSpineObject> back = Find<CSpineObject>(loaded, "hero");
-    ASSERT_TRUE(back && back->IsLoaded());
-    skel::STrackEntry* loop = back->GetState()->GetCurrent(1);
-    ASSERT_NE(loop, nullptr);
-    EXPECT_TRUE(loop->m_Loop);
-    EXPECT_FLOAT_EQ(loop->m_Time, 0.0f) << "the loop starts again";
-    EXPECT_NEAR(back->GetSkeleton()->Bones()[1].m_Rotation, 0.0f, 1e-3f) << "walk's first frame";
-    skel::STrackEntry* final = back->GetState()->GetCurrent(0);
-    ASSERT_NE(final, nullptr);
-    EXPECT_FLOAT_EQ(final->m_Time, final->m_EndTime);
-    EXPECT_EQ(log.Count("stepped"), 0u) << "a finished one-shot fires no events";
-    EXPECT_EQ(log.Count("once play"), 0u);
-    EXPECT_EQ(log.Count("looping play"), 0u) << "restored entries are not announced";
-    // The loop's action still hears its loops after the load.
-    Run(*back, 8, 0.3f);
-    EXPECT_EQ(log.Count("looping loop"), 2u);
-    EXPECT_EQ(log.Count("stepped"), 0u);
+        LogCapture log;
+        std::shared_ptr<CHierarchy> loaded = WriteAndLoad(map, "spine.morlmap", fromMapFile);
+        std::shared_ptr<CSpineObject> back = Find<CSpineObject>(loaded, "hero");
+        ASSERT_TRUE(back && back->IsLoaded());
+        skel::STrackEntry* loop = back->GetState()->GetCurrent(1);
+        ASSERT_NE(loop, nullptr);
+        EXPECT_TRUE(loop->m_Loop);
+        EXPECT_FLOAT_EQ(loop->m_Time, 0.0f) << "the loop starts again";
+        EXPECT_NEAR(back->GetSkeleton()->Bones()[1].m_Rotation, 0.0f, 1e-3f) << "walk's first frame";
+        skel::STrackEntry* final = back->GetState()->GetCurrent(0);
+        ASSERT_NE(final, nullptr);
+        EXPECT_FLOAT_EQ(final->m_Time, final->m_EndTime);
+        EXPECT_EQ(log.Count("stepped"), 0u) << "a finished one-shot fires no events";
+        EXPECT_EQ(log.Count("once play"), 0u);
+        EXPECT_EQ(log.Count("looping play"), 0u) << "restored entries are not announced";
+        // The loop's action still hears its loops after the load.
+        Run(*back, 8, 0.3f);
+        EXPECT_EQ(log.Count("looping loop"), 2u);
+        EXPECT_EQ(log.Count("stepped"), 0u);
+    }
 }
 
 }  // namespace
