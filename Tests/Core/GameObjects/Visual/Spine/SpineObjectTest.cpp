@@ -9,6 +9,7 @@
 #include "Core/Source/Libraries/spine/SkelPose.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "Tests/Core/GameObjects/Visual/Spine/SpineWorld.h"
+#include "Tests/Core/Libraries/Spine/SkelFileWriter.h"
 #include "Tests/Support/LogCapture.h"
 
 namespace spinetest {
@@ -169,6 +170,48 @@ TEST_F(SpineObjectTest, DrawablesOfSlotsARebuildNoLongerTouchesAreHidden) {
     object->RebuildGeometry(false);
     EXPECT_FALSE(SpineDrawn(*object, "plain")->IsVisible());
     EXPECT_TRUE(SpineDrawn(*object, "glow")->IsVisible());
+}
+
+}  // namespace
+}  // namespace spinetest
+
+namespace spinetest {
+namespace {
+
+// One slot whose mesh lists more triangle corners than 16-bit indices reach.
+std::vector<uint8_t> SpineHugeMeshSkeleton() {
+    SkelTest::SSkelFile file;
+    file.m_Bones = {{.m_Name = "root"}};
+    file.m_Slots = {{.m_Name = "huge", .m_Bone = 0, .m_Attachment = "sheet"},
+                    {.m_Name = "small", .m_Bone = 0, .m_Attachment = "head"}};
+    SkelTest::SSkelAttachment sheet{.m_Entry = "sheet",
+                                    .m_Type = 2,
+                                    .m_Path = "head",
+                                    .m_RegionUvs = {0, 0, 1, 0, 1, 1},
+                                    .m_Vertices = {0, 0, 8, 0, 8, 6},
+                                    .m_Hull = 3};
+    for (int i = 0; i < 21846; ++i) sheet.m_Triangles.insert(sheet.m_Triangles.end(), {0, 1, 2});
+    SkelTest::SSkelAttachment head{.m_Entry = "head", .m_Width = 10.0f, .m_Height = 20.0f};
+    file.m_DefaultSkin.m_Slots = {{0, {sheet}}, {1, {head}}};
+    return SkelTest::WriteSkel(file);
+}
+
+TEST_F(SpineObjectTest, ASlotBeyondSixteenBitIndicesIsSkippedWithAWarning) {
+    ground.folder.Write("huge.skel", SpineHugeMeshSkeleton());
+    ground.files->Rescan(nullptr);
+    std::shared_ptr<CHierarchy> map = SpineMap();
+    visualtest::VWSetField(*Find<CSpineInstance>(map, "skeleton"), "Skeleton", "huge.skel");
+    std::shared_ptr<CSpineObject> object = AddSpineObject(*map, "sheet");
+    ASSERT_TRUE(object && object->IsLoaded());
+    LogCapture log;
+    object->RebuildGeometry(true);
+    object->PreRender();
+    EXPECT_EQ(log.Messages('w'), std::vector<std::string>{"Spine object \"" + object->GetPath() +
+                                                          "\": slot \"huge\" needs 65538 corners, more than 65536: "
+                                                          "not drawn"});
+    ASSERT_TRUE(SpineDrawn(*object, "huge") && SpineDrawn(*object, "small"));
+    EXPECT_TRUE(SpineDrawn(*object, "huge")->GetPositions().empty());
+    EXPECT_EQ(SpineDrawn(*object, "small")->GetPositions().size(), 4u) << "the other slots still draw";
 }
 
 }  // namespace
