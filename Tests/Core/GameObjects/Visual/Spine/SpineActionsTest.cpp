@@ -84,6 +84,26 @@ TEST_F(SpineActionsTest, ReplacingAnEntryEndsItsActionAndQueueingOnALoopIsRefuse
     EXPECT_EQ(object->GetLoopAnimations(), std::vector<std::string>{""});
 }
 
+TEST_F(SpineActionsTest, ASetOverQueuedEntriesDropsThemUnannouncedAndFreesTheirIndices) {
+    std::shared_ptr<CHierarchy> map = SpineMap();
+    std::shared_ptr<CSpineObject> object = AddSpineObject(*map, "hero");
+    ASSERT_TRUE(object);
+    auto first = AddAction(*map, object, "CSpineSetAnimation", "first", {{"Animation", "walk"}});
+    auto queued = AddAction(*map, object, "CSpineAddAnimation", "queued", {{"Animation", "wave"}, {"Delay", "0.5"}});
+    auto last = AddAction(*map, object, "CSpineSetAnimation", "last", {{"Animation", "idle"}});
+    LogCapture log;
+    ASSERT_TRUE(first->FireAction());
+    ASSERT_TRUE(queued->FireAction());
+    EXPECT_EQ(object->GetActionIndices().size(), 2u);
+    ASSERT_TRUE(last->FireAction());
+    EXPECT_EQ(log.Count("first end"), 1u);
+    EXPECT_EQ(log.Count("queued play"), 0u);
+    EXPECT_EQ(log.Count("queued end"), 0u) << "dropped entries are not ended";
+    ASSERT_EQ(object->GetActionIndices().size(), 1u) << "nor do they keep registry entries";
+    EXPECT_EQ(object->GetAction(1), last);
+    EXPECT_EQ(object->GetState()->GetCurrent(0)->m_Owner, 1);
+}
+
 TEST_F(SpineActionsTest, KeyframeEventsFireEveryEventChildOfTheirNameInOrder) {
     std::shared_ptr<CHierarchy> map = SpineMap();
     std::shared_ptr<CSpineObject> object = AddSpineObject(*map, "hero");
