@@ -175,7 +175,9 @@ inline constexpr int kCoreClassCount = 153
                                        // screens and the link.
                                        + 6
                                        // The Spine skeleton instance and its mixing children.
-                                       + 2;
+                                       + 2
+                                       // The Spine object, its three actions with their base, and its events.
+                                       + 6;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
