@@ -14,6 +14,7 @@
 // triggers, far below a frame.
 
 #include "Benchmarks/Support/BenchGuard.h"
+#include "Benchmarks/Support/NullRendererHost.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -24,7 +25,6 @@
 #include "Core/Source/RendererFactory.h"
 #include "Core/Source/Widgets/Label.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,19 +37,6 @@ namespace {
 
 using namespace zk;
 using benchguard::BenchExpect;
-
-class CCommentBenchHost : public IHost {
-public:
-    int GetClientWidth() override { return 1024; }
-    int GetClientHeight() override { return 768; }
-};
-
-std::shared_ptr<IGfxRenderer> CreateCommentBenchRenderer(const SRendererSetup& setup) {
-    SRendererSetup nullSetup = setup;
-    nullSetup.type = kRendererNull;
-    nullSetup.backEnd.clear();
-    return CGfxRenderer::Create(nullSetup);
-}
 
 void CbcSet(const HierarchyObjectPtr& made, const std::string& field, const std::string& text) {
     CHierarchyObject* object = CHierarchyObject::From(made);
@@ -71,7 +58,7 @@ std::shared_ptr<T> CbcFind(const std::shared_ptr<CHierarchy>& map, const std::st
 // and loaded so that the box joins the live comments as a game's would.
 struct CommentScene {
     CommentScene() {
-        SetRendererFactory(&CreateCommentBenchRenderer);
+        SetRendererFactory(&benchguard::CreateNullBenchRenderer);
         CreateRenderer(&host, nullptr);
         const std::string file =
             (std::filesystem::temp_directory_path() / ("zarnel-comment-bench-" + std::to_string(getpid()) + ".morlmap"))
@@ -103,7 +90,7 @@ struct CommentScene {
     }
     bool Ready() const { return loaded && comment && text && invoke; }
 
-    CCommentBenchHost host;
+    benchguard::CNullBenchHost host;
     CMorl root;
     std::shared_ptr<CHierarchy> map;
     bool loaded = false;

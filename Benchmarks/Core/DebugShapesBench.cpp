@@ -12,6 +12,7 @@
 // where a frame of this many lines stays well under a millisecond or two.
 
 #include "Benchmarks/Support/BenchGuard.h"
+#include "Benchmarks/Support/NullRendererHost.h"
 #include "Core/Source/GameObjects/Conditions/DebugShapes.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
@@ -20,7 +21,6 @@
 #include "Core/Source/Services/EditorModeListener.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,12 +33,6 @@ using namespace zk;
 using benchguard::BenchExpect;
 
 constexpr int kDebugLinesPerFrame = 10000;
-
-class CDsBenchHost : public IHost {
-public:
-    int GetClientWidth() override { return 1024; }
-    int GetClientHeight() override { return 768; }
-};
 
 class CDsBenchEditor : public IEditorModeListner {
 public:
@@ -53,20 +47,13 @@ public:
     void OnObjectRenamed(const HierarchyObjectPtr&) override {}
 };
 
-std::shared_ptr<IGfxRenderer> CreateDsNullRenderer(const SRendererSetup& setup) {
-    SRendererSetup nullSetup = setup;
-    nullSetup.type = kRendererNull;
-    nullSetup.backEnd.clear();
-    return CGfxRenderer::Create(nullSetup);
-}
-
 vec2 DsBenchPoint(int i) { return vec2{static_cast<float>(i % 1000), static_cast<float>(i / 10)}; }
 
 // An editor with the null renderer and a drawer bound to a plain object.
 struct DebugShapesScene {
     DebugShapesScene() {
         root.AddEditorModeListener(editor);
-        SetRendererFactory(&CreateDsNullRenderer);
+        SetRendererFactory(&benchguard::CreateNullBenchRenderer);
         CreateRenderer(&host, nullptr);
         renderer = std::dynamic_pointer_cast<CGfxRenderer>(GetRenderer());
         hierarchy = root.CreateHierarchy(true, false);
@@ -88,7 +75,7 @@ struct DebugShapesScene {
         for (int i = 0; i < kDebugLinesPerFrame; ++i) shapes->AddLine(DsBenchPoint(i), DsBenchPoint(i + 7), lineColor);
     }
 
-    CDsBenchHost host;
+    benchguard::CNullBenchHost host;
     CMorl root;
     std::shared_ptr<CDsBenchEditor> editor = std::make_shared<CDsBenchEditor>();
     std::shared_ptr<CGfxRenderer> renderer;

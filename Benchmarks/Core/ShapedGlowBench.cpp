@@ -10,6 +10,7 @@
 // its outline or a setting changes, never per frame.
 
 #include "Benchmarks/Support/BenchGuard.h"
+#include "Benchmarks/Support/NullRendererHost.h"
 #include "Core/Source/GameObjects/ShapedGlow.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
@@ -18,7 +19,6 @@
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/2D/PolygonHelpers.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,19 +31,6 @@ namespace {
 using namespace zk;
 using benchguard::BenchExpect;
 
-class CGlowBenchHost : public IHost {
-public:
-    int GetClientWidth() override { return 1024; }
-    int GetClientHeight() override { return 768; }
-};
-
-std::shared_ptr<IGfxRenderer> CreateGlowBenchRenderer(const SRendererSetup& setup) {
-    SRendererSetup nullSetup = setup;
-    nullSetup.type = kRendererNull;
-    nullSetup.backEnd.clear();
-    return CGfxRenderer::Create(nullSetup);
-}
-
 std::vector<vec2> GlowBenchCircle(int points) {
     std::vector<vec2> circle;
     for (int i = 0; i < points; ++i) {
@@ -55,7 +42,7 @@ std::vector<vec2> GlowBenchCircle(int points) {
 
 struct GlowScene {
     explicit GlowScene(int points) {
-        SetRendererFactory(&CreateGlowBenchRenderer);
+        SetRendererFactory(&benchguard::CreateNullBenchRenderer);
         CreateRenderer(&host, nullptr);
         hierarchy = root.CreateHierarchy(false, false);
         HierarchyObjectPtr scene =
@@ -73,7 +60,7 @@ struct GlowScene {
         ReleaseRenderer();
     }
 
-    CGlowBenchHost host;
+    benchguard::CNullBenchHost host;
     CMorl root;
     std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<CShapedGlow> glow;
