@@ -132,12 +132,8 @@ bool CEffectManager::SNoCase::operator()(const std::string& a, const std::string
     return CompareNoCase(a.c_str(), b.c_str()) < 0;
 }
 
-std::string CEffectManager::KeyOf(const std::string& name) {
-    const size_t dot = name.rfind('.');
-    const size_t separator = name.find_last_of("/\\");
-    if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return name;
-    return name.substr(0, dot);
-}
+// The name without its extension: a '.' counts only after the last separator.
+std::string CEffectManager::KeyOf(const std::string& name) { return RemoveExtension(name); }
 
 int CEffectManager::LoadInto(const std::shared_ptr<CEffectInstance2D>& description, const std::string& name) {
     std::shared_ptr<IFileSystem> files = GetFileSystem();

@@ -27,10 +27,9 @@ namespace {
 
 std::string ListItemName(int32_t index) { return "item_" + std::to_string(index); }
 
-CHierarchyObject* ListChildNamed(const CHierarchyObject& parent, const std::string& name) {
-    for (CHierarchyObject* child : parent.GetChildren())
-        if (child->GetName() == name) return child;
-    return nullptr;
+// Through the parent's name index, which serves lists of many rows.
+CHierarchyObject* ListChildNamed(CHierarchyObject& parent, const std::string& name) {
+    return CHierarchyObject::From(parent.FindChild(name));
 }
 
 std::shared_ptr<CClassField> ListPropertyNamed(CHierarchyObject& object, const std::string& name) {
@@ -61,7 +60,8 @@ bool CListContainer::FindMapping(const std::string& key, std::string& objectName
 }
 
 CHierarchyObject* CListContainer::FindItem(int32_t index) const {
-    return index < 0 ? nullptr : ListChildNamed(*this, ListItemName(index));
+    // The name index is built on first use; the rows are not changed.
+    return index < 0 ? nullptr : ListChildNamed(const_cast<CListContainer&>(*this), ListItemName(index));
 }
 
 void CListContainer::ApplyValues(CHierarchyObject& item, const ItemValues& values, bool reused) {

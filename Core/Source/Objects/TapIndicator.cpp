@@ -23,8 +23,6 @@ bool CTapIndicator::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-void CTapIndicator::Initialize(CHierarchy* hierarchy) { CHierarchyObject2D::Initialize(hierarchy); }
-
 void CTapIndicator::OnLoad() {
     CHierarchyObject2D::OnLoad();
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();

@@ -20,7 +20,6 @@ public:
     CTapIndicator() = default;
 
     void Update(float timeStep) override;
-    void Initialize(CHierarchy* hierarchy) override;
     void OnLoad() override;
     // Bound method "OnTargetEnd": the end source has finished.
     void OnTargetEnd();

@@ -20,7 +20,8 @@ std::optional<std::vector<uint8_t>> ReadSpineFile(std::string_view path) {
     const std::shared_ptr<IStream> stream = reader ? reader->GetStream() : nullptr;
     if (!stream) return std::nullopt;
     const uint32_t size = stream->GetSize();
-    if (size > kMaxSpineFileBytes) return std::nullopt;
+    // Atlases are held to the skeletons' cap: neither is read above it.
+    if (size > skel::kMaxSkeletonFileBytes) return std::nullopt;
     std::vector<uint8_t> bytes(size);
     // A short read would hand the parsers bytes the file does not hold.
     if (size > 0 && reader->Read(bytes.data(), size) != size) return std::nullopt;

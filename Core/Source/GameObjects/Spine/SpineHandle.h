@@ -19,9 +19,6 @@ class CSkeletonData;
 class CMixTable;
 }  // namespace skel
 
-// Skeleton and atlas files above this size are not read.
-inline constexpr uint32_t kMaxSpineFileBytes = 64u << 20;
-
 // The whole file through the engine's file system; nothing when it is
 // missing, above the size limit or reads short.
 std::optional<std::vector<uint8_t>> ReadSpineFile(std::string_view path);

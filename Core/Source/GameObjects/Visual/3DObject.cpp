@@ -182,8 +182,9 @@ void C3DObject::AdvanceOrbit() {
     m_LastOrbitTime = now;
     step = std::clamp(step, 0.0f, kOrbitMaxStep);
     m_OrbitAngle = std::fmod(m_OrbitAngle + m_OrbitSpeed * step, 360.0f);
+    // The change report rebuilds the transformations (the angle is one of
+    // their fields).
     FirePropertyChange(g_3dOrbitAngleField.Get());
-    UpdateTransformations();
 }
 
 void C3DObject::PreRender() {

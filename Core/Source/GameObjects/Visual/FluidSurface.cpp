@@ -260,8 +260,12 @@ void CFluidSurface::Update(float timeStep) {
     CWidget::Update(timeStep);
     m_Time += timeStep == 0.0f ? 0.04f : timeStep;
     if (!IsVisible()) return;
-    UpdateTransforms();
-    if (m_Surface) UpdateSurface(m_WaveSpeedMultiplier * m_Time);
+    // The surface's update sets the transforms first; without a mesh to
+    // move they are set alone.
+    if (m_Surface && IsSurfaceReady())
+        UpdateSurface(m_WaveSpeedMultiplier * m_Time);
+    else
+        UpdateTransforms();
 }
 
 void CFluidSurface::OnVisibilityChange() {

@@ -62,6 +62,8 @@ public:
     // Evaluates the waves at the given wave time and rewrites every vertex
     // in place; places the probes' targets.
     void UpdateSurface(float waveTime);
+    // A built mesh with counts in range: what UpdateSurface moves.
+    bool IsSurfaceReady() const;
 
     // The wave records of this frame: one per generator, or the built-in
     // three when there is none.

@@ -165,11 +165,16 @@ void CFluidSurface::PlaceProbes(const SHeightPoint* grid, int32_t nx, int32_t ny
     }
 }
 
+bool CFluidSurface::IsSurfaceReady() const {
+    const int32_t nx = m_MeshSegmentsX;
+    const int32_t ny = m_MeshSegmentsY;
+    return m_MeshBuilt && nx >= kMinSegments && ny >= kMinSegments && nx <= kMaxSegments && ny <= kMaxSegments;
+}
+
 void CFluidSurface::UpdateSurface(float waveTime) {
     const int32_t nx = m_MeshSegmentsX;
     const int32_t ny = m_MeshSegmentsY;
-    if (nx < kMinSegments || ny < kMinSegments || nx > kMaxSegments || ny > kMaxSegments) return;
-    if (!m_Surface || !m_MeshBuilt || !IsVisible()) return;
+    if (!m_Surface || !IsSurfaceReady() || !IsVisible()) return;
     UpdateTransforms();
     const std::vector<SFluidWave> waves = CollectWaves();
     const size_t points = size_t(nx + 1) * size_t(ny + 1);

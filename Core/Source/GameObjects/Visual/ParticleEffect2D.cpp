@@ -20,7 +20,6 @@ ZK_RTTI_IMPLEMENT(CParticleEffect2D, CHierarchyObject2D, 0)
 namespace {
 
 CFieldRef g_effectFileField;
-CFieldRef g_loopedField;
 std::weak_ptr<CTriggerDef> g_onPlay;
 std::weak_ptr<CTriggerDef> g_onStop;
 std::weak_ptr<CTriggerDef> g_onLoop;
@@ -52,9 +51,8 @@ CParticleEffect2D::CParticleEffect2D() { m_BoolFields |= kAutostartOnceBit; }
 bool CParticleEffect2D::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CParticleEffect2D;
     FieldTable<C> fields(type);
-    RememberEffectField(fields.Bit("Looped", &C::m_BoolFields, kLoopedBit)
-                            .Description("Select to automatically restart the emitter after it expires."),
-                        g_loopedField);
+    fields.Bit("Looped", &C::m_BoolFields, kLoopedBit)
+        .Description("Select to automatically restart the emitter after it expires.");
     fields.Bit("Autostart", &C::m_BoolFields, kAutostartBit).Description("Automatically start emitting particles.");
     fields.Bit("Autostart Once", &C::m_BoolFields, kAutostartOnceBit)
         .Description("Select to clear autostart flag after first invoke.");
