@@ -1,6 +1,12 @@
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
+#include "Include/RTTI/FunctionTypes.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 
@@ -13,7 +19,37 @@ bool CZoomContent::DeclareFields(const ClassTypeInfoPtr& type) {
             "When this value reaches 0, the Zoom will be closed and deactivated automatically. This value can be "
             "decremented using actions.");
     fields.Bit("Shown", &CZoomContent::m_BoolFields, kShownBit, 1);
+    fields.Plain("Events", "OnExpired", kFieldDropDown)
+        .DropDown(&ActionClassDropDownProvider)
+        .Description("This event has been moved to ZoomSwitcher::OnContentExpired. Please move all events there.");
+    DeclareFunction(type, "DecExpiredCounter", &CZoomContent::DecExpiredCounter);
+    for (const char* trigger : {"AfterShow", "OnHiding", "OnExpired", "OnHideExpired", "OnHidingExpired"})
+        DeclareTrigger<void (*)()>(type, trigger);
     return true;
+}
+
+void CZoomContent::DecExpiredCounter() {
+    constexpr const char* kFunction = "zk::CZoomContent::DecExpiredCounter";
+    if (m_ExpiredCounter <= 0) return;
+    --m_ExpiredCounter;
+    LogWarning(__FILE__, __LINE__, kFunction, 0, "DecExpiredCounter: %i", m_ExpiredCounter);
+    if (m_ExpiredCounter != 0) return;
+    LogWarning(__FILE__, __LINE__, kFunction, 0, "Try to hide zoom");
+    Hide();
+    FireActions("OnExpired");
+    FireTrigger("OnExpired");
+}
+
+void CZoomContent::FakeDecExpiredCounter() {
+    if (m_ExpiredCounter != 1) return;
+    FireActions("OnExpired");
+    FireTrigger("OnExpired");
+}
+
+void CZoomContent::Expire() {
+    if (m_ExpiredCounter <= 0) return;
+    m_ExpiredCounter = 1;
+    DecExpiredCounter();
 }
 
 }  // namespace zk

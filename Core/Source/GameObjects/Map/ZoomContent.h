@@ -3,8 +3,9 @@
 // form keeps what logic objects ask of it: whether it is active (it reports
 // its visibility), and a forced visibility under which it reports itself
 // visible and enabled whatever its own state, so conditions can ask about
-// the objects of a closed zoom. Showing, templates, the expiry counter and
-// the events come with the rest of the class.
+// the objects of a closed zoom, and the expiry counter that the
+// decrement-zoom-counter action runs down. Showing, templates and the
+// other events come with the rest of the class.
 
 #include "Core/Source/GameObjects/LogicObject.h"
 
@@ -32,6 +33,15 @@ public:
     // "Expired Counter" reached 0.
     bool IsExpired() const { return m_ExpiredCounter == 0; }
     int32_t GetExpiredCounter() const { return m_ExpiredCounter; }
+    // A positive counter goes down by one; at 0 the content hides and fires
+    // "OnExpired" (its actions, then its trigger). Reflected
+    // "DecExpiredCounter".
+    virtual void DecExpiredCounter();
+    // The hint search's form: at a counter of exactly 1, "OnExpired" fires
+    // and nothing else changes.
+    virtual void FakeDecExpiredCounter();
+    // Ends a counting content at once.
+    virtual void Expire();
 
     int32_t m_ExpiredCounter = -1;  // "Expired Counter"
 
