@@ -179,7 +179,9 @@ inline constexpr int kCoreClassCount = 153
                                        // The Spine object, its three actions with their base, and its events.
                                        + 6
                                        // The seven zoom actions, the full-screen zoom logic and its switcher.
-                                       + 9;
+                                       + 9
+                                       // The five single and five vector property-change actions.
+                                       + 10;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
