@@ -181,7 +181,9 @@ inline constexpr int kCoreClassCount = 153
                                        // The seven zoom actions, the full-screen zoom logic and its switcher.
                                        + 9
                                        // The five single and five vector property-change actions.
-                                       + 10;
+                                       + 10
+                                       // The blur and render-to-texture actions.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

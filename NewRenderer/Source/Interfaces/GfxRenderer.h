@@ -176,6 +176,7 @@ public:
                                                    int32_t height) override;
     void UnbindTexture(const std::string& name) override;
     bool GetTextureSize(const std::string& name, int& width, int& height) override;
+    int32_t GetMaxTextureSize() override;
     bool CollectImageGarbage() override;
     bool ConvertTextureToZtex(const std::shared_ptr<IStream>& stream, bool flag, std::vector<uint8_t>& output) override;
     bool ReadTargetPixels(const std::shared_ptr<IGfxRenderTarget>& target, int& width, int& height,

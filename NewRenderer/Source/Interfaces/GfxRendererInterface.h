@@ -128,6 +128,8 @@ public:
     virtual void ToggleDebugFlags(uint32_t flags) = 0;
     virtual bool IsDebugFlagSet(uint32_t flags) = 0;
     virtual bool GetTextureSize(const std::string& name, int& width, int& height) = 0;
+    // The largest texture side the device makes; 0 without a device.
+    virtual int32_t GetMaxTextureSize() = 0;
     // The project's text icons, handed to every font; a renderer without
     // fonts keeps none.
     virtual bool SetTextIcons(const std::vector<SFontIconInfo>& icons) {

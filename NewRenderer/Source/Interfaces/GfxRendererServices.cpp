@@ -4,6 +4,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
 
 namespace zk {
 
@@ -32,6 +33,11 @@ void CGfxRenderer::UnbindTexture(const std::string& name) { m_Resources.UnbindTe
 
 bool CGfxRenderer::GetTextureSize(const std::string& name, int& width, int& height) {
     return m_Resources.GetTextureSize(name, width, height);
+}
+
+int32_t CGfxRenderer::GetMaxTextureSize() {
+    IRenderer* device = GetLowLevelRenderer();
+    return device ? device->GetMaxTextureSize() : 0;
 }
 
 bool CGfxRenderer::CollectImageGarbage() { return m_Resources.CollectImageGarbage(); }
