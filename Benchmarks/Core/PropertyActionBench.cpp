@@ -1,6 +1,10 @@
 // The vector position action over 10,000 2D objects against a direct
 // SetPosition loop over the same objects: what the action adds is one
 // reference lock per target and the value choice.
+//
+// Release build, this machine (shared with other builds), medians of three in
+// one run: the action 713 us (71 ns a target) against 488 us for the direct
+// loop.
 
 #include "Core/Source/GameObjects/Actions/Properties/ChangeVectorPropertyActions.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
