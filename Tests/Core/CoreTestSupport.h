@@ -177,6 +177,9 @@ inline constexpr int kCoreClassCount = 153
                                        // The Spine skeleton instance and its mixing children.
                                        + 2
                                        // The Spine object, its three actions with their base, and its events.
+                                       + 6
+                                       // The map location and connector, the map-element action, the
+                                       // extras-page action and the two export actions.
                                        + 6;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
