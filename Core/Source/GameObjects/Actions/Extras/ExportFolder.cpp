@@ -22,7 +22,13 @@ bool IsPlainExportName(const std::string& name, const char* function) {
 
 bool ComposeExportFolder(bool toDesktop, const std::string& folderKey, std::string& folder, const char* function) {
     folder = toDesktop ? GetDesktopFolder() : GetDocumentsFolder();
-    if (!folder.empty() && folder.back() != '/') folder += '/';
+    // Without a home folder the names below would be taken relative to the
+    // working folder.
+    if (folder.empty()) {
+        LogError(__FILE__, __LINE__, function, 0, "No %s folder to export into", toDesktop ? "desktop" : "documents");
+        return false;
+    }
+    if (folder.back() != '/') folder += '/';
     std::string key = folderKey;
     SanitizeFileName(key);
     std::string text;

@@ -14,8 +14,8 @@ bool IsPlainExportName(const std::string& name, const char* function);
 
 // The export folder, ending with '/': the desktop folder (toDesktop) or the
 // documents folder, followed by the dictionary text of the cleaned
-// folderKey when the key has one (the folder is then made). False when
-// that text is not a plain name.
+// folderKey when the key has one (the folder is then made). False (logged)
+// without a home folder, and when that text is not a plain name.
 bool ComposeExportFolder(bool toDesktop, const std::string& folderKey, std::string& folder, const char* function);
 
 }  // namespace zk
