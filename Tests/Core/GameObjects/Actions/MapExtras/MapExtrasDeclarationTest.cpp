@@ -10,6 +10,7 @@
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Support/Game/ActionWorld.h"
+#include "Tests/Support/Game/FieldRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,38 @@ TEST(MapExtrasRoundTrip, EveryClassComesBackAsTheConstructorLeftIt) {
                              "CSaveWallpaperAction", "CGameMapLocation", "CGameMapConnector"}) {
         SCOPED_TRACE(name);
         actiontest::ExpectClassRoundTrip(name);
+    }
+}
+
+TEST(MapExtrasRoundTrip, SetFieldsComeBackThroughTheMapFileAndItsTwin) {
+    const std::vector<std::pair<const char*, projecttest::FieldTexts>> rows = {
+        {"CEnableMapElementsAction", {{"Enable", "0"}, {"Mark As Visited", "1"}}},
+        {"CSaveSoundtrackAction",
+         {{"Soundtrack file", "theme.ogg"},
+          {"Save to desktop", "1"},
+          {"Custom file name", "My Theme"},
+          {"Custom Folder Name", "EXTRAS_FOLDER"}}},
+        {"CSaveWallpaperAction",
+         {{"Wallpaper file", "forest.jpg"},
+          {"Logo file.Top Left", "a.png"},
+          {"Logo file.Top Right", "b.png"},
+          {"Logo file.Bottom Left", "c.png"},
+          {"Logo file.Bottom Right", "d.png"},
+          {"Resolution", "3"},
+          {"Save to desktop", "1"},
+          {"Custom Folder Name", "WALLPAPERS"}}},
+        {"CGameMapLocation", {{"Reachable", "1"}, {"Visited", "1"}, {"Revealed", "1"}, {"Locked", "1"}}},
+        {"CGameMapConnector",
+         {{"One Way Connection", "1"},
+          {"Show Available Location", "1"},
+          {"Location Available Offset", "4:-2"},
+          {"First Load", "0"}}},
+    };
+    for (const auto& [name, texts] : rows) {
+        SCOPED_TRACE(name);
+        zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(name, false);
+        ASSERT_TRUE(type);
+        projecttest::ExpectTextFieldsComeBack(type, texts);
     }
 }
 
