@@ -183,7 +183,10 @@ inline constexpr int kCoreClassCount = 153
                                        // The five single and five vector property-change actions.
                                        + 10
                                        // The blur and render-to-texture actions.
-                                       + 2;
+                                       + 2
+                                       // The map location and connector, the map-element action, the
+                                       // extras-page action and the two export actions.
+                                       + 6;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -3,9 +3,11 @@
 
 #include "Core/Source/GameObjects/Map/GameMap.h"
 
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
+#include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
@@ -15,7 +17,11 @@ ZK_RTTI_IMPLEMENT(CGameMapPointer, CHierarchyObject, 0)
 
 bool CGameMap::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CGameMap> fields(type);
+    fields.Field("Auto Show Connections", &CGameMap::m_AutoShowConnections);
+    fields.Field("Use Hints", &CGameMap::m_UseHints);
+    fields.Field("Show Map button", &CGameMap::m_ShowMapButton);
     fields.Field("Map Visible", &CGameMap::m_MapVisible, 1);
+    fields.Plain("Events", "Map Hint Action", kFieldDropDown).Category("Events").DropDown(&ActionClassDropDownProvider);
     DeclareTrigger<void (*)()>(type, "Show Start Action");
     DeclareTrigger<void (*)()>(type, "Hide Start Action");
     DeclareFunction(type, "HideMap", &CGameMap::HideMap);
