@@ -5,9 +5,12 @@
 // drawable in place; against a memcpy of the same vertex bytes (4 vertices
 // of 32 bytes a quad).
 //
-// Release build, this machine (shared with other builds), medians of three:
-// see the report of the change that added it; the figures go here when the
-// numbers are settled.
+// Release build, this machine (shared with other builds), medians of three
+// in one run: 5.05 us for 10 spots (41 quads), 53.6 us for 100 (401) and
+// 716 us for 1,000 (4,001), against 0.085 us, 1.55 us and 18.8 us for the
+// memcpy of their vertex bytes. A third of the time is the cut (each band
+// that has a height looks at every spot), a quarter the drawable's
+// per-vertex calls and a tenth the sort of the spots' edges.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Benchmarks/Support/NullRendererHost.h"
