@@ -7,6 +7,7 @@
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Highlight/HighLightEx.h"
 #include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/Property.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "Tests/Core/GameObjects/HighlightEx/HxGame.h"
@@ -227,6 +228,51 @@ INSTANTIATE_TEST_SUITE_P(
                       SHxFastForwardCase{"ShowTime", 0.5f, false, {"show", "step", "step", "finished", "step"}, false},
                       SHxFastForwardCase{"NeitherStaysAfterAHundredSteps", 0.0f, false, HxShowThenSteps(100), true}),
     [](const ::testing::TestParamInfo<SHxFastForwardCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace hxtest
+
+namespace hxtest {
+namespace {
+
+TEST(HighlightExLifecycle, WithoutHudOrInventoryItStaysUnderItsParentQuietly) {
+    HxGame game;
+    ASSERT_TRUE(game.Entered());
+    auto highlight = game.Highlight();
+    std::shared_ptr<zk::CHierarchy> map = game.Game().Current();
+    ASSERT_TRUE(highlight && map);
+    map->DestroyObject(game.In<zk::CHUD>("HUD")->GetObjectSelf());
+    map->DestroyObject(game.In<zk::CInventory>("Inventory")->GetObjectSelf());
+    game.Frames(1);
+    ASSERT_FALSE(zk::GetActiveHUD());
+    ASSERT_FALSE(zk::CInventory::GetInstance());
+    game.log.Clear();
+
+    highlight->Invoke();
+    EXPECT_EQ(HxParentName(highlight), "Holder");
+    EXPECT_TRUE(highlight->IsVisible());
+    game.Frames(8, 0.05);
+    highlight->RequestClose();
+    game.Frames(8, 0.05);
+    EXPECT_EQ(HxParentName(highlight), "Holder");
+    EXPECT_FALSE(highlight->IsVisible());
+    EXPECT_EQ(game.log.Messages('e'), Notes{}) << "no move is tried, so none is refused";
+    EXPECT_EQ(game.TakeNotes(), (Notes{"show", "finished"}));
+}
+
+TEST(HighlightExLifecycle, AMaxAlphaOfZeroShowsNothingAndStillCompletes) {
+    HxGame game([](HxMap& map) { map.highlight->m_MaxAlpha = 0; });
+    ASSERT_TRUE(game.Entered());
+    auto highlight = game.Highlight();
+    ASSERT_TRUE(highlight);
+    highlight->Invoke();
+    game.Frames(1, 0.05);
+    EXPECT_EQ(game.TakeNotes(), Notes{"show"});
+    EXPECT_FLOAT_EQ(highlight->GetColor().a, 0.0f) << "no division of 0 by 0";
+    auto* overlay = dynamic_cast<zk::CGfxCustom2D*>(highlight->GetOverlay().get());
+    ASSERT_TRUE(overlay);
+    EXPECT_FLOAT_EQ(overlay->GetColor()->a, 0.0f);
+}
 
 }  // namespace
 }  // namespace hxtest
