@@ -1,3 +1,6 @@
+// The extended-highlight tests' played game: its level laid out and the
+// lines its log actions write.
+
 #include "Tests/Core/GameObjects/HighlightEx/HxGame.h"
 
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
