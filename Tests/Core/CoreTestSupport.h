@@ -186,7 +186,9 @@ inline constexpr int kCoreClassCount = 153
                                        + 2
                                        // The map location and connector, the map-element action, the
                                        // extras-page action and the two export actions.
-                                       + 6;
+                                       + 6
+                                       // The extended highlight, its spot and the spot-moving action.
+                                       + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -109,6 +109,8 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     // The door's hinge sets its pivot and rotation when the drawable is made.
     {"C3DDoorObject", "Model Transformation.Rotation Pivot"},
     {"C3DDoorObject", "Model Transformation.Rotation"},
+    // The extended highlight takes its parent as the one to return to.
+    {"CHighLightEx", "ParentObject"},
 };
 
 void DropRecomputed(const CClassTypeInfo& type, FieldTexts& texts) {
