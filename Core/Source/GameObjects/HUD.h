@@ -5,7 +5,8 @@
 // with its project for them); until its own context label exists it keeps
 // what it was asked to show. It holds the references other parts play or
 // read through it: the cursor-context label (its font) and the touch
-// switcher scenario that switchers copy for their touch hint.
+// switcher scenario that switchers copy for their touch hint. It frames
+// cut-scenes with its black bars.
 
 #include "Core/Source/Widgets/CursorContextDisplay.h"
 #include "Core/Source/Widgets/Widget.h"
