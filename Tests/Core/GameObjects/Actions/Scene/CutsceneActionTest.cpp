@@ -10,6 +10,7 @@
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/Trigger.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Core/GameObjects/Actions/Scene/SceneActWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
@@ -34,9 +35,14 @@ SceneActGame::Lay CutsceneLayout() {
         auto scenario = map.Add("CScenario", "Intro");
         auto switcher = map.Add("CHierarchySwitcher", "Door");
         auto invoker = map.Add("CCutsceneInvoker", "Invoker");
+        auto movie = map.Add("CPanel", "Movie", nullptr, {{"Texture Name", map.WriteAnimation("movie")}});
+        auto reel = map.Add("CPanel", "Reel", nullptr, {{"Texture Name", map.WriteAnimation("reel")}});
         map.Link(map.Add("CInvokeCutsceneAction", "OnScenario"), "Target", scenario);
         map.Link(map.Add("CInvokeCutsceneAction", "OnSwitcher"), "Target", switcher);
-        map.Link(map.Add("CInvokeCutsceneAction", "OnInvoker"), "Target", invoker);
+        auto onInvoker = map.Add("CInvokeCutsceneAction", "OnInvoker");
+        map.Link(onInvoker, "Target", invoker);
+        map.Link(onInvoker, "Movie", movie);
+        map.Link(map.Add("CInvokeCutsceneAction", "OnReel"), "Target", reel);
         map.Add("CInvokeCutsceneAction", "OnNothing");
     };
 }
@@ -107,18 +113,36 @@ TEST(CutsceneActionTest, ASwitcherSwitchesAsItsUseWould) {
     EXPECT_TRUE(game.In<zk::CHUD>("HUD")->AreBlackbarsHidden());
 }
 
-TEST(CutsceneActionTest, AnInvokerStartsButTheActionAnswersFalse) {
+TEST(CutsceneActionTest, AnInvokerStartsWithItsMovieButTheActionAnswersFalse) {
     SceneActGame game(CutsceneLayout());
     ASSERT_TRUE(game.Entered());
     auto invoker = game.In<zk::CCutsceneInvoker>("Invoker");
-    ASSERT_TRUE(invoker);
+    auto movie = game.In<zk::CPanel>("Movie");
+    ASSERT_TRUE(invoker && movie);
+    ASSERT_EQ(movie->GetFrameCount(), 4) << "an animated movie";
+    EXPECT_FALSE(movie->IsPlaying());
     TriggerLog heard;
     ASSERT_TRUE(heard.Listen(game.In<zk::CHierarchyObject>("OnInvoker"), {"OnFired"}));
     ASSERT_TRUE(heard.Listen(invoker, {"OnCutscenePlay"}));
     EXPECT_FALSE(game.Fire("OnInvoker"));
     EXPECT_TRUE(invoker->IsPlaying());
     EXPECT_TRUE(invoker->IsAlreadyPlayed());
+    EXPECT_TRUE(movie->IsPlaying());
+    EXPECT_FALSE(game.In<zk::CPanel>("Reel")->IsPlaying());
     EXPECT_EQ(heard.Heard(), (Heard{"Invoker.OnCutscenePlay"})) << "no \"OnFired\"";
+}
+
+TEST(CutsceneActionTest, APanelTargetIsItsOwnMovie) {
+    SceneActGame game(CutsceneLayout());
+    ASSERT_TRUE(game.Entered());
+    auto reel = game.In<zk::CPanel>("Reel");
+    ASSERT_TRUE(reel);
+    TriggerLog heard;
+    ASSERT_TRUE(heard.Listen(game.In<zk::CHierarchyObject>("OnReel"), {"OnFired"}));
+    EXPECT_FALSE(game.Fire("OnReel"));
+    EXPECT_TRUE(reel->IsPlaying());
+    EXPECT_FALSE(game.In<zk::CPanel>("Movie")->IsPlaying());
+    EXPECT_TRUE(heard.Heard().empty());
 }
 
 TEST(CutsceneActionTest, ProgressionNeedsALiveTarget) {

@@ -4,12 +4,16 @@
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory.h"
 #include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/GameFiles.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 
 namespace sceneacttest {
 
@@ -21,7 +25,7 @@ std::shared_ptr<zk::CRttiClass> HeldBySceneAct(const zk::HierarchyObjectPtr& obj
 }
 
 void LayOutSceneAct(projecttest::MapGameLayout& layout, const SceneActGame::Lay& lay, const SceneActOptions& options) {
-    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
+    layout.Location("Level1", "level1.morlmap");
     projecttest::FileBuilder file;
     auto scene = file.Add<zk::CNonWideScene2D>("Level1Scene");
     if (options.inventory) {
@@ -34,7 +38,7 @@ void LayOutSceneAct(projecttest::MapGameLayout& layout, const SceneActGame::Lay&
         bars->Hide();
         hud->m_BlackbarsWidget = bars;
     }
-    SceneActMap map(file, scene);
+    SceneActMap map(file, scene, layout.folder);
     if (lay) lay(map);
     file.Save(layout.folder, "level1.morlmap", options.twin);
 }
@@ -76,8 +80,17 @@ void SceneActMap::Append(const zk::HierarchyObjectPtr& object, const std::string
         << field;
 }
 
+std::string SceneActMap::WriteAnimation(const std::string& stem) {
+    ZarnelTest::WriteFileBytes(m_Folder + "/" + stem + ".png", ZarnelTest::SolidPng(64, 16, 0xFF00FF00u));
+    ZarnelTest::WriteFileBytes(m_Folder + "/" + stem + ".morlimage",
+                               ZarnelTest::StripAnimation(stem + ".png", 4, "10"));
+    return stem + ".morlimage";
+}
+
 SceneActGame::SceneActGame(const Lay& lay, const SceneActOptions& options)
-    : m_Game([lay, options](projecttest::MapGameLayout& layout) { LayOutSceneAct(layout, lay, options); }) {
+    : m_Window(std::make_unique<ZarnelTest::FixedSizeHost>(800, 600)),
+      m_Game([lay, options](projecttest::MapGameLayout& layout) { LayOutSceneAct(layout, lay, options); }) {
+    EXPECT_TRUE(ZarnelTest::UseNullRendererOverEngineFiles(m_Window.get(), zk::CMorl::Instance()));
     m_Entered = static_cast<bool>(m_Game.Enter("Level1"));
     log.Clear();
 }

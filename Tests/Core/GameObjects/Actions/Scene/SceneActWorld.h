@@ -3,10 +3,14 @@
 // real project. Its location "Level1" (level1.morlmap, written as XML or
 // with its binary twin, which the loader then reads) holds the scene
 // "Level1Scene" with the inventory bar "Inventory", the HUD "HUD" with its
-// hidden black bars "Blackbars", and whatever the test lays out. Actions are
+// hidden black bars "Blackbars", and whatever the test lays out. The null
+// renderer draws over the game's files, so panels play their animations.
+// Actions are
 // fired through the real firing protocol; the real logger is captured.
 
+#include "Tests/Support/Core/FixedSizeHost.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/StopMotionReader.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +27,8 @@ using FieldValues = std::map<std::string, std::string>;
 // The map being written.
 class SceneActMap {
 public:
-    SceneActMap(projecttest::FileBuilder& file, zk::HierarchyObjectPtr scene)
-        : m_File(file), m_Scene(std::move(scene)) {}
+    SceneActMap(projecttest::FileBuilder& file, zk::HierarchyObjectPtr scene, std::string folder)
+        : m_File(file), m_Scene(std::move(scene)), m_Folder(std::move(folder)) {}
 
     zk::HierarchyObjectPtr Scene() const { return m_Scene; }
     zk::HierarchyObjectPtr Root() const { return m_File.Root(); }
@@ -36,10 +40,14 @@ public:
     void Link(const zk::HierarchyObjectPtr& object, const std::string& field, const zk::HierarchyObjectPtr& target);
     // One more entry of a reference list naming the target.
     void Append(const zk::HierarchyObjectPtr& object, const std::string& field, const zk::HierarchyObjectPtr& target);
+    // A panel animation "<stem>.morlimage" of four frames at 10 a second
+    // over "<stem>.png", written into the game folder beside the map.
+    std::string WriteAnimation(const std::string& stem);
 
 private:
     projecttest::FileBuilder& m_File;
     zk::HierarchyObjectPtr m_Scene;
+    std::string m_Folder;
 };
 
 struct SceneActOptions {
@@ -72,6 +80,11 @@ public:
     zk::TestSupport::LogCapture log;
 
 private:
+    // Declared before the game: the window outlives the renderer drawn into
+    // it, which the game's world releases; animated images are read while
+    // the reader lives.
+    std::unique_ptr<ZarnelTest::FixedSizeHost> m_Window;
+    ZarnelTest::StopMotionReader m_Reader;
     projecttest::MapGame m_Game;
     bool m_Entered = false;
 };
