@@ -188,7 +188,10 @@ inline constexpr int kCoreClassCount = 153
                                        // extras-page action and the two export actions.
                                        + 6
                                        // The extended highlight, its spot and the spot-moving action.
-                                       + 3;
+                                       + 3
+                                       // The scene actions: cut-scene, multi-flight, waver, fader, impulse, cloth
+                                       // and the two swaps.
+                                       + 8;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

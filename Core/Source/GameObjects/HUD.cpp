@@ -29,7 +29,25 @@ bool CHUD::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Bad Use Item Action", &CHUD::m_BadUseItemAction);
     fields.Field("Minigames configuration", "Show Help Scenario", &CHUD::m_ShowHelpScenario);
     fields.Field("Minigames configuration", "Help Label", &CHUD::m_HelpLabel);
+    fields.Field("Blackbars widget", &CHUD::m_BlackbarsWidget);
+    fields.Field("Blackbars are hidden", &CHUD::m_BlackbarsHidden, kFieldFlag1);
+    DeclareFunction(type, "ShowBlackbars", &CHUD::ShowBlackbars, kFunctionTextCallable);
+    DeclareFunction(type, "HideBlackbars", &CHUD::HideBlackbars, kFunctionTextCallable);
     return true;
+}
+
+void CHUD::ShowBlackbars() {
+    std::shared_ptr<CWidget> bars = m_BlackbarsWidget.lock();
+    if (!bars || !m_BlackbarsHidden) return;
+    m_BlackbarsHidden = false;
+    bars->Show();
+}
+
+void CHUD::HideBlackbars() {
+    std::shared_ptr<CWidget> bars = m_BlackbarsWidget.lock();
+    if (!bars || m_BlackbarsHidden) return;
+    m_BlackbarsHidden = true;
+    bars->Hide();
 }
 
 bool CHUD::SetMinigameHelpVisible(bool show, const std::string& textKey) {

@@ -5,7 +5,8 @@
 // with its project for them); until its own context label exists it keeps
 // what it was asked to show. It holds the references other parts play or
 // read through it: the cursor-context label (its font) and the touch
-// switcher scenario that switchers copy for their touch hint.
+// switcher scenario that switchers copy for their touch hint. It frames
+// cut-scenes with its black bars.
 
 #include "Core/Source/Widgets/CursorContextDisplay.h"
 #include "Core/Source/Widgets/Widget.h"
@@ -51,6 +52,13 @@ public:
     bool SetMinigameHelpVisible(bool show, const std::string& textKey);
     // Lays the HUD out again for the current screen.
     virtual void RefreshResizing() {}
+    // Reflected "ShowBlackbars" and "HideBlackbars": the cut-scenes' frame.
+    // Each does nothing without "Blackbars widget" or when the bars are
+    // already where it would put them; this form shows and hides the widget
+    // at once (its show and hide scenarios come with the rest of the class).
+    void ShowBlackbars();
+    void HideBlackbars();
+    bool AreBlackbarsHidden() const { return m_BlackbarsHidden; }
     bool IsCursorContextTextShown() const { return m_CursorContextShown; }
     const std::string& GetCursorContextText() const { return m_CursorContextText; }
     const color& GetCursorContextColor() const { return m_CursorContextColor; }
@@ -73,6 +81,8 @@ public:
     // Group "Minigames configuration".
     reference_ptr<CScenario> m_ShowHelpScenario;  // "Show Help Scenario"
     reference_ptr<CLabel> m_HelpLabel;            // "Help Label"
+    reference_ptr<CWidget> m_BlackbarsWidget;     // "Blackbars widget"
+    bool m_BlackbarsHidden = true;                // "Blackbars are hidden"
 };
 
 // The HUD loaded last that is still alive; empty without one.

@@ -49,6 +49,8 @@ void CInventory::Uninitialize() {
     CInventoryBase::Uninitialize();
 }
 
+bool CInventory::InsertItem(const std::shared_ptr<CItem>& item) { return AddItem(item); }
+
 bool CInventory::AddItem(const std::shared_ptr<CItem>& item) {
     if (!item || HoldsItem(item)) return false;
     m_Items.push_back(item);

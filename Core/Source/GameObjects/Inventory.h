@@ -34,6 +34,9 @@ public:
     // Puts a scene item into the bar (its state becomes 1); false for no
     // item or one the bar holds already.
     virtual bool AddItem(const std::shared_ptr<CItem>& item);
+    // A scene item put straight into the bar (the swap-static action), as
+    // AddItem puts it; whether it went in.
+    virtual bool InsertItem(const std::shared_ptr<CItem>& item);
     std::vector<std::shared_ptr<CItem>> CollectItems() const;
     bool HoldsItem(const std::shared_ptr<CItem>& item) const;
 

@@ -46,6 +46,10 @@ void CPhysicsObject2D::AddConstantForce(const vec2& force) {
     if (std::shared_ptr<CPhysicsBody2D> body = m_Body.lock()) body->AddConstantForce(force);
 }
 
+void CPhysicsObject2D::ApplyImpulse(const vec2& impulse) {
+    if (std::shared_ptr<CPhysicsBody2D> body = m_Body.lock()) body->ApplyForce(impulse);
+}
+
 void CPhysicsObject2D::Update(float timeStep) {
     // One fixed step per update whatever the frame's length: the minigames'
     // springs were tuned to it. A NaN step is not positive.

@@ -33,6 +33,9 @@ public:
     virtual void AddJoint(const std::shared_ptr<CSpringJoint2D>& joint);
     virtual void ApplyForce(const vec2& force);
     virtual void AddConstantForce(const vec2& force);
+    // An impulse reaches the body as a force for its next step (the push of
+    // the impulse action); nothing without a body.
+    virtual void ApplyImpulse(const vec2& impulse);
 
     std::shared_ptr<CPhysicsBody2D> GetPhysicsBody() const { return m_Body.lock(); }
 
