@@ -177,7 +177,10 @@ inline constexpr int kCoreClassCount = 153
                                        // The Spine skeleton instance and its mixing children.
                                        + 2
                                        // The Spine object, its three actions with their base, and its events.
-                                       + 6;
+                                       + 6
+                                       // The minigame, hidden-object, IHOS and active-element actions (12), the
+                                       // stage minigame, the minigame piece, the IHOS instance and inventory.
+                                       + 16;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
