@@ -87,7 +87,7 @@ bool CHOInstance::IsCompleted(bool /*countTaken*/) const { return m_FoundItems >
 
 void CHOInstance::StartHoGame() {
     if (m_Running) return;
-    std::shared_ptr<CHOInventory> inventory = CHOInventory::FindHoInventory(false, false);
+    std::shared_ptr<CHOInventory> inventory = CHOInventory::FindHoInventory(false, false, GetHierarchyRaw());
     if (!inventory) return;
     m_Running = true;
     inventory->StartHoGame(rtti_pointer_cast<CHOInstance>(GetSelf()));

@@ -44,11 +44,15 @@ std::shared_ptr<CHOInventory> CHOInventory::GetActiveInventory() {
     return nullptr;
 }
 
-std::shared_ptr<CHOInventory> CHOInventory::FindHoInventory(bool mini, bool frog) {
-    for (const std::weak_ptr<CHOInventory>& entry : CreatedHOInventories())
-        if (std::shared_ptr<CHOInventory> inventory = entry.lock())
-            if (inventory->m_MiniInventory == mini && inventory->m_FrogInventory == frog) return inventory;
-    return nullptr;
+std::shared_ptr<CHOInventory> CHOInventory::FindHoInventory(bool mini, bool frog, const CHierarchy* preferred) {
+    std::shared_ptr<CHOInventory> first;
+    for (const std::weak_ptr<CHOInventory>& entry : CreatedHOInventories()) {
+        std::shared_ptr<CHOInventory> inventory = entry.lock();
+        if (!inventory || inventory->m_MiniInventory != mini || inventory->m_FrogInventory != frog) continue;
+        if (!preferred || inventory->GetHierarchyRaw() == preferred) return inventory;
+        if (!first) first = inventory;
+    }
+    return first;
 }
 
 void CHOInventory::StartHoGame(const std::shared_ptr<CHOInstance>& instance) { m_CurrentInstance = instance; }

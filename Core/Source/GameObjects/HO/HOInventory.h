@@ -26,8 +26,9 @@ public:
     void OnCreate(bool loading) override;
     // The first live inventory whose IsActive answers true.
     static std::shared_ptr<CHOInventory> GetActiveInventory();
-    // The first live inventory of that kind.
-    static std::shared_ptr<CHOInventory> FindHoInventory(bool mini, bool frog);
+    // The first live inventory of that kind, one in the preferred hierarchy
+    // (the map of the instance that asks) before any other.
+    static std::shared_ptr<CHOInventory> FindHoInventory(bool mini, bool frog, const CHierarchy* preferred = nullptr);
 
     void StartHoGame(const std::shared_ptr<CHOInstance>& instance);
     std::shared_ptr<CHOInstance> GetCurrentHoInstance() const { return m_CurrentInstance.lock(); }

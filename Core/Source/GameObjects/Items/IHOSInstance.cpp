@@ -55,7 +55,7 @@ bool CIHOSInstance::TryStartInstance() {
 bool CIHOSInstance::DoStartInstance() {
     if (m_Finished || m_Running) return false;
     std::shared_ptr<CIHOSInventory> inventory = m_Inventory.lock();
-    if (!inventory) inventory = CIHOSInventory::GetRegistered();
+    if (!inventory) inventory = CIHOSInventory::GetRegistered(GetHierarchyRaw());
     if (!inventory) return false;
     if (IsAnotherMapCurrent(*this)) {
         m_AutoStart = true;

@@ -32,10 +32,15 @@ std::vector<std::weak_ptr<CIHOSInventory>>& CreatedIHOSInventories() {
 
 }  // namespace
 
-std::shared_ptr<CIHOSInventory> CIHOSInventory::GetRegistered() {
-    for (const std::weak_ptr<CIHOSInventory>& entry : CreatedIHOSInventories())
-        if (std::shared_ptr<CIHOSInventory> inventory = entry.lock()) return inventory;
-    return nullptr;
+std::shared_ptr<CIHOSInventory> CIHOSInventory::GetRegistered(const CHierarchy* preferred) {
+    std::shared_ptr<CIHOSInventory> first;
+    for (const std::weak_ptr<CIHOSInventory>& entry : CreatedIHOSInventories()) {
+        std::shared_ptr<CIHOSInventory> inventory = entry.lock();
+        if (!inventory) continue;
+        if (!preferred || inventory->GetHierarchyRaw() == preferred) return inventory;
+        if (!first) first = inventory;
+    }
+    return first;
 }
 
 void CIHOSInventory::OnCreate(bool loading) {

@@ -4,7 +4,8 @@
 // the running instance, shows itself while one runs, and finishes it with
 // "OnInstanceFinish"; the slot layout, filling the list and the items'
 // flights come with the rest of the item system. The first live IHOS
-// inventory serves the instances that name none.
+// inventory (of the instance's own map first) serves the instances that name
+// none.
 
 #include "Core/Source/GameObjects/Items/ItemV2Inventory.h"
 
@@ -20,8 +21,9 @@ class CIHOSInventory : public CItemV2Inventory {
 public:
     CIHOSInventory() noexcept = default;
 
-    // The first live IHOS inventory created, or empty.
-    static std::shared_ptr<CIHOSInventory> GetRegistered();
+    // The first live IHOS inventory created, one in the preferred hierarchy
+    // (the map of the instance that asks) before any other; empty when none.
+    static std::shared_ptr<CIHOSInventory> GetRegistered(const CHierarchy* preferred = nullptr);
     void OnCreate(bool loading) override;
     // Not the inventory of plain items: it stays out of that registration.
     void Initialize(CHierarchy* hierarchy) override;

@@ -53,14 +53,14 @@ const std::vector<SClassRow>& ActionRows() {
         {"CChangeAETypeAction", {{"Active Element", 0x1, "", nullptr}, {"Cursor type", 0x1, "", ""}}},
         {"CIncrementAEStateAction",
          {{"Target", 0, "", nullptr},
-          {"Resize", 0, kResize, "false"},
+          {"Resize", 0, kResize, "0"},
           {"Looped", 0, "If set to true then this action can change AE state from last to first (i.e. Default)",
-           "false"}}},
+           "0"}}},
         {"CDecrementAEStateAction",
          {{"Target", 0, "", nullptr},
-          {"Resize", 0, kResize, "false"},
+          {"Resize", 0, kResize, "0"},
           {"Looped", 0, "If set to true then this action can change AE state from first (i.e. Default) to last",
-           "false"}}},
+           "0"}}},
     };
     return rows;
 }
