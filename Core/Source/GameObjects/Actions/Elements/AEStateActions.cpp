@@ -1,3 +1,6 @@
+// Classes: CIncrementAEStateAction, CDecrementAEStateAction
+// The active-element state steps: forward and back through the state names.
+
 #include "Core/Source/GameObjects/Actions/Elements/AEStateActions.h"
 
 #include "Core/Source/GameObjects/ActiveElement.h"

@@ -54,13 +54,11 @@ const std::vector<SClassRow>& ActionRows() {
         {"CIncrementAEStateAction",
          {{"Target", 0, "", nullptr},
           {"Resize", 0, kResize, "0"},
-          {"Looped", 0, "If set to true then this action can change AE state from last to first (i.e. Default)",
-           "0"}}},
+          {"Looped", 0, "If set to true then this action can change AE state from last to first (i.e. Default)", "0"}}},
         {"CDecrementAEStateAction",
          {{"Target", 0, "", nullptr},
           {"Resize", 0, kResize, "0"},
-          {"Looped", 0, "If set to true then this action can change AE state from first (i.e. Default) to last",
-           "0"}}},
+          {"Looped", 0, "If set to true then this action can change AE state from first (i.e. Default) to last", "0"}}},
     };
     return rows;
 }

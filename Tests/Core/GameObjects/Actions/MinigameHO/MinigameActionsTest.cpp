@@ -65,6 +65,25 @@ TEST(MinigameActions, StartLaunchesTheNamedMinigameAndLogsItsName) {
     EXPECT_EQ(loaded->starts, 1);
 }
 
+TEST(MinigameActions, ALaunchWaitingForTheLocationCompletesOnEnteringIt) {
+    ActionWorld world;
+    auto game = world.Add("CMhaCountingGame", "Waiting");
+    ASSERT_TRUE(world.Set(game, "StartOnEnter", "true"));
+    world.Add("CMhaCountingGame", "Idle");
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto waiting = world.FindAs<CMhaCountingGame>("Waiting");
+    auto idle = world.FindAs<CMhaCountingGame>("Idle");
+    ASSERT_TRUE(waiting && idle);
+    EXPECT_TRUE(waiting->IsStartOnEnter()) << "saved with the map";
+    waiting->EnterLocation();
+    idle->EnterLocation();
+    EXPECT_TRUE(waiting->IsGameActive());
+    EXPECT_FALSE(waiting->IsStartOnEnter());
+    EXPECT_EQ(waiting->starts, 1);
+    EXPECT_FALSE(idle->IsGameActive());
+    EXPECT_EQ(idle->starts, 0);
+}
+
 TEST(MinigameActions, ResetTheNamedMinigameOrTheOneThatOwnsTheAction) {
     ActionWorld world;
     auto named = world.Add("CMhaCountingGame", "Named");
