@@ -29,7 +29,7 @@ const char* const kEventActions[] = {"OnStarted_Heard", "OnFinishing_Heard", "On
 // An IHOS inventory (unless withoutInventory), the instance "Scene", and
 // under "Holder": a start ("OnTest") and finishes of the scene ("OnOther_A"),
 // the inventory ("OnOther_B") or the holder itself ("OnOther_C").
-void BuildIHOSScene(ActionWorld& world, bool withoutInventory = false) {
+zk::HierarchyObjectPtr BuildIHOSScene(ActionWorld& world, bool withoutInventory = false) {
     auto inventory = withoutInventory ? nullptr : world.Add("CIHOSInventory", "IHOS Inventory");
     auto scene = world.Add("CIHOSInstance", "Scene");
     for (const char* name : kEventActions) {
@@ -38,13 +38,14 @@ void BuildIHOSScene(ActionWorld& world, bool withoutInventory = false) {
         world.Add("CLogDebugInfoAction", name, onInventory ? inventory : scene);
     }
     auto holder = world.Add("CMhaHolder", "Holder");
-    ASSERT_TRUE(world.Link(world.Add("CStartIHOSInstanceAction", "OnTest_Start", holder), "Instance", scene));
+    EXPECT_TRUE(world.Link(world.Add("CStartIHOSInstanceAction", "OnTest_Start", holder), "Instance", scene));
     world.Add("CStartIHOSInstanceAction", "OnTest_StartNothing", holder);
-    ASSERT_TRUE(world.Link(world.Add("CFinishIHOSInstanceAction", "OnOther_Scene", holder), "Instance", scene));
+    EXPECT_TRUE(world.Link(world.Add("CFinishIHOSInstanceAction", "OnOther_Scene", holder), "Instance", scene));
     if (inventory)
-        ASSERT_TRUE(world.Link(world.Add("CFinishIHOSInstanceAction", "OnOther_Inv", holder), "Instance", inventory));
-    ASSERT_TRUE(world.Link(world.Add("CFinishIHOSInstanceAction", "OnOther_Holder", holder), "Instance", holder));
+        EXPECT_TRUE(world.Link(world.Add("CFinishIHOSInstanceAction", "OnOther_Inv", holder), "Instance", inventory));
+    EXPECT_TRUE(world.Link(world.Add("CFinishIHOSInstanceAction", "OnOther_Holder", holder), "Instance", holder));
     world.Add("CFinishIHOSInstanceAction", "OnOther_Nothing", holder);
+    return scene;
 }
 
 bool ListenToAll(const ActionWorld& world, TriggerLog& heard) {
@@ -137,6 +138,26 @@ TEST(IHOSActions, FinishingTheInventoryEndsItsCurrentScene) {
     EXPECT_TRUE(scene->IsFinished());
     EXPECT_EQ(heard.Heard(), (Lines{"OnFinishing_Heard.OnFired", "OnFinished_Heard.OnFired",
                                     "OnInstanceFinish_Heard.OnFired", "OnOther_Inv.OnFired"}));
+}
+
+TEST(IHOSActions, AStartWaitsForItsConditions) {
+    ActionWorld world;
+    const zk::HierarchyObjectPtr scene = BuildIHOSScene(world);
+    auto ready = world.Add("CCustomCondition", "Ready");
+    // The scene's only start condition checks a custom condition that the
+    // second map names and the first does not.
+    auto check = world.Add("CCheckCustomCondition", "Conditions_Ready", scene);
+    ASSERT_TRUE(check);
+    for (const bool holds : {false, true}) {
+        SCOPED_TRACE(holds ? "holds" : "fails");
+        if (holds) ASSERT_TRUE(world.Link(check, "Target", ready));
+        ASSERT_TRUE(world.SaveAndLoad(holds ? "ready.morlmap" : "waiting.morlmap"));
+        auto loaded = world.FindAs<CIHOSInstance>("Scene");
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->CheckStartConditions(), holds);
+        EXPECT_EQ(FireOn(world, "Holder", "OnTest"), holds);
+        EXPECT_EQ(loaded->IsRunning(), holds);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // finish (true in every case, progress only with a target) and the next
 // stage of a stage minigame with its switch events and failure line.
 
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Actions/Minigames/FinishMinigameAction.h"
 #include "Core/Source/GameObjects/Actions/Minigames/StartNextMgStageAction.h"
 #include "Core/Source/Minigames/Core/StageMinigame.h"
@@ -211,6 +212,52 @@ TEST(MinigameActions, NextStageWithoutAStageMinigameAnswersFalseQuietly) {
     EXPECT_FALSE(FireOn(world, "Holder", "OnTest"));
     EXPECT_FALSE(world.FindAs<CStartNextMgStageAction>("OnTest_Next")->IsGameProgressionAction());
     EXPECT_TRUE(log.Messages('e').empty());
+}
+
+}  // namespace
+}  // namespace mhatest
+
+namespace mhatest {
+namespace {
+
+// Fake-fire mode for one scope, with a clean state on both ends.
+class MhaFakeFireScope {
+public:
+    MhaFakeFireScope() {
+        CActionLogic::ResetFakeFireState();
+        CActionLogic::SetFakeFireMode(true);
+    }
+    ~MhaFakeFireScope() {
+        CActionLogic::SetFakeFireMode(false);
+        CActionLogic::ResetFakeFireState();
+    }
+};
+
+TEST(MinigameActions, ASimulatedFiringChangesNothingAndCountsOnlyTheFinishAsProgress) {
+    ActionWorld world;
+    auto game = world.Add("CMhaCountingGame", "Game");
+    auto holder = world.Add("CMhaHolder", "Holder");
+    ASSERT_TRUE(world.Link(world.Add("CStartMGAction", "OnTest_Start", holder), "Minigame", game));
+    ASSERT_TRUE(world.Link(world.Add("CResetMGAction", "OnTest_Reset", holder), "Minigame", game));
+    ASSERT_TRUE(world.Link(world.Add("CFinishMinigameAction", "OnOther_Finish", holder), "Target", game));
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto loaded = world.FindAs<CMhaCountingGame>("Game");
+    TriggerLog heard;
+    for (const char* action : {"OnTest_Start", "OnTest_Reset", "OnOther_Finish"})
+        ASSERT_TRUE(heard.Listen(world.FindAs<CHierarchyObject>(action), {"OnFired"}));
+    {
+        MhaFakeFireScope simulation;
+        // Neither start nor reset is progress: they only answer true.
+        EXPECT_TRUE(FireOn(world, "Holder", "OnTest"));
+        EXPECT_FALSE(CActionLogic::WasGameProgressionActionFired());
+        EXPECT_TRUE(FireOn(world, "Holder", "OnOther"));
+        EXPECT_TRUE(CActionLogic::WasGameProgressionActionFired());
+    }
+    EXPECT_FALSE(loaded->IsGameActive());
+    EXPECT_FALSE(loaded->IsFinished());
+    EXPECT_EQ(loaded->starts, 0);
+    EXPECT_EQ(loaded->resets, 0);
+    EXPECT_TRUE(heard.Heard().empty());
 }
 
 }  // namespace
