@@ -1,8 +1,11 @@
 // The minigame actions in a real game on real map files: a start fired on
 // the map the player is in launches at once, and a launch that was waiting
-// for its location (saved with the map) completes when the player enters it.
+// for its location (saved with the map) completes when the player enters it;
+// an IHOS scene starts by itself on entering its location.
 
 #include "Core/Source/GameObjects/Actions/Minigames/StartMGAction.h"
+#include "Core/Source/GameObjects/Items/IHOSInstance.h"
+#include "Core/Source/GameObjects/Items/IHOSInventory.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Tests/Core/GameObjects/Actions/MinigameHO/MhaFixtures.h"
 #include "Tests/Support/Game/MapGame.h"
@@ -29,7 +32,12 @@ void LayOutPuzzleRooms(MapGameLayout& layout) {
         FileBuilder map;
         auto scene = map.Add<zk::CNonWideScene2D>("Scene");
         auto puzzle = map.Add<CMhaCountingGame>("Puzzle", scene);
-        if (std::string(room) == "attic") puzzle->m_StartOnEnter = true;
+        if (std::string(room) == "attic") {
+            puzzle->m_StartOnEnter = true;
+            // An IHOS scene that starts by itself once its location is entered.
+            map.Add<zk::CIHOSInventory>("IHOS Inventory", scene);
+            map.Add<zk::CIHOSInstance>("Search", scene);
+        }
         auto holder = map.Add<CMhaHolder>("Holder", scene);
         auto start = map.Add<zk::CStartMGAction>("OnTest_Start", holder);
         ASSERT_TRUE(start);
@@ -61,6 +69,20 @@ TEST(MinigameGame, AWaitingLaunchCompletesWhenThePlayerEntersTheLocation) {
     EXPECT_TRUE(puzzle->IsGameActive());
     EXPECT_FALSE(puzzle->IsStartOnEnter());
     EXPECT_EQ(puzzle->starts, 1);
+}
+
+TEST(MinigameGame, AnIHOSSceneStartsWhenItsLocationIsEnteredAndFinishesByAction) {
+    MapGame game(LayOutPuzzleRooms);
+    ASSERT_TRUE(game.Enter("Hall"));
+    ASSERT_TRUE(game.Enter("Attic"));
+    auto search = game.In<zk::CIHOSInstance>("Search");
+    auto inventory = game.In<zk::CIHOSInventory>("IHOS Inventory");
+    ASSERT_TRUE(search && inventory);
+    EXPECT_TRUE(search->IsRunning());
+    EXPECT_EQ(inventory->GetCurrentInstance(), search);
+    inventory->FinishCurrentInstance();
+    EXPECT_TRUE(search->IsFinished());
+    EXPECT_FALSE(search->m_AutoStart);
 }
 
 }  // namespace
