@@ -191,7 +191,10 @@ inline constexpr int kCoreClassCount = 153
                                        + 3
                                        // The scene actions: cut-scene, multi-flight, waver, fader, impulse, cloth
                                        // and the two swaps.
-                                       + 8;
+                                       + 8
+                                       // The minigame, hidden-object, IHOS and active-element actions (12), the
+                                       // stage minigame, the minigame piece, the IHOS instance and inventory.
+                                       + 16;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -1,9 +1,15 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 
 #include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace zk {
 
@@ -18,11 +24,70 @@ bool CHOInstance::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
+namespace {
+
+// Every created instance, in creation order; Uninitialize takes an instance
+// out and entries of destroyed ones are skipped. Main thread only.
+std::vector<std::weak_ptr<CHOInstance>>& CreatedHOInstances() {
+    static std::vector<std::weak_ptr<CHOInstance>> instances;
+    return instances;
+}
+
+// The hidden-object items at or below the object, parents first.
+void CollectItems(CHierarchyObject& object, std::vector<std::shared_ptr<CHOItemBase>>& items) {
+    if (auto item = rtti_pointer_cast<CHOItemBase>(object.GetSelf())) items.push_back(std::move(item));
+    for (CHierarchyObject* child : object.GetChildren()) CollectItems(*child, items);
+}
+
+}  // namespace
+
+void CHOInstance::OnCreate(bool loading) {
+    CPanel::OnCreate(loading);
+    CreatedHOInstances().push_back(rtti_pointer_cast<CHOInstance>(GetSelf()));
+}
+
+void CHOInstance::Uninitialize() {
+    std::vector<std::weak_ptr<CHOInstance>>& instances = CreatedHOInstances();
+    std::erase_if(instances, [this](const std::weak_ptr<CHOInstance>& entry) {
+        std::shared_ptr<CHOInstance> instance = entry.lock();
+        return !instance || instance.get() == this;
+    });
+    CPanel::Uninitialize();
+}
+
+void CHOInstance::ResetHoGame() {
+    if (m_Running) {
+        m_ResetPending = true;
+        return;
+    }
+    m_ResetPending = false;
+    m_FoundItems = 0;
+    std::vector<std::shared_ptr<CHOItemBase>> items;
+    if (CHierarchy* hierarchy = GetHierarchyRaw())
+        if (CHierarchyObject* root = CHierarchyObject::From(hierarchy->GetRoot())) CollectItems(*root, items);
+    // Last to first, as the remaining-items list is walked.
+    for (auto item = items.rbegin(); item != items.rend(); ++item)
+        if ((*item)->GetInstanceOwner().get() == this) (*item)->ResetItem();
+}
+
+bool CHOInstance::ResetHoInstances(const CHierarchy* hierarchy) {
+    // Copied first: a reset may create or drop instances.
+    const std::vector<std::weak_ptr<CHOInstance>> instances = CreatedHOInstances();
+    bool any = false;
+    for (const std::weak_ptr<CHOInstance>& entry : instances) {
+        std::shared_ptr<CHOInstance> instance = entry.lock();
+        if (!instance || !hierarchy || instance->GetHierarchyRaw() != hierarchy) continue;
+        any = true;
+        instance->ResetHoGame();
+    }
+    return any;
+}
+
 bool CHOInstance::IsCompleted(bool /*countTaken*/) const { return m_FoundItems >= m_RealHoItemsToFound; }
 
 void CHOInstance::StartHoGame() {
     if (m_Running) return;
-    std::shared_ptr<CHOInventory> inventory = CHOInventory::FindHoInventory(false, false);
+    std::shared_ptr<CHOInventory> inventory = CHOInventory::FindHoInventory(false, false, GetHierarchyRaw());
     if (!inventory) return;
     m_Running = true;
     inventory->StartHoGame(rtti_pointer_cast<CHOInstance>(GetSelf()));

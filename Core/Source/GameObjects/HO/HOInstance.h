@@ -2,8 +2,9 @@
 // CHOInstance: one hidden-object scene as the player plays it. This form
 // keeps whether it runs, handing itself to the full-screen inventory when it
 // starts, and its HO minigame (the replacement game): whether there is one,
-// whether it is shown, pausing it. The items, the search and minigame
-// hierarchies come with the rest of the class.
+// whether it is shown, pausing it. Every created instance is listed, so the
+// instances of one hierarchy can be reset together. The items' lists, the
+// search and minigame hierarchies come with the rest of the class.
 
 #include "Core/Source/Widgets/Panel.h"
 
@@ -22,8 +23,18 @@ class CHOInstance : public CPanel {
 public:
     CHOInstance() noexcept = default;
 
+    void OnCreate(bool loading) override;
+    void Uninitialize() override;
+
     // Runs the instance through the inventory of its kind.
     virtual void StartHoGame();
+    // A running instance only marks itself to be reset; one that is not
+    // running starts over: no items found, each of its items reset.
+    virtual void ResetHoGame();
+    // ResetHoGame on every listed instance of the hierarchy; whether any
+    // instance belonged to it.
+    static bool ResetHoInstances(const CHierarchy* hierarchy);
+    bool IsResetPending() const { return m_ResetPending; }
     virtual bool IsActive() const { return m_Running; }
     void StopHoGame() { m_Running = false; }
 
@@ -45,6 +56,7 @@ public:
 
 private:
     bool m_Running = false;
+    bool m_ResetPending = false;
 };
 
 }  // namespace zk

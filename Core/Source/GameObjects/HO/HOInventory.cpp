@@ -1,6 +1,8 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 
+#include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
+#include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -42,14 +44,38 @@ std::shared_ptr<CHOInventory> CHOInventory::GetActiveInventory() {
     return nullptr;
 }
 
-std::shared_ptr<CHOInventory> CHOInventory::FindHoInventory(bool mini, bool frog) {
-    for (const std::weak_ptr<CHOInventory>& entry : CreatedHOInventories())
-        if (std::shared_ptr<CHOInventory> inventory = entry.lock())
-            if (inventory->m_MiniInventory == mini && inventory->m_FrogInventory == frog) return inventory;
-    return nullptr;
+std::shared_ptr<CHOInventory> CHOInventory::FindHoInventory(bool mini, bool frog, const CHierarchy* preferred) {
+    std::shared_ptr<CHOInventory> first;
+    for (const std::weak_ptr<CHOInventory>& entry : CreatedHOInventories()) {
+        std::shared_ptr<CHOInventory> inventory = entry.lock();
+        if (!inventory || inventory->m_MiniInventory != mini || inventory->m_FrogInventory != frog) continue;
+        if (!preferred || inventory->GetHierarchyRaw() == preferred) return inventory;
+        if (!first) first = inventory;
+    }
+    return first;
 }
 
 void CHOInventory::StartHoGame(const std::shared_ptr<CHOInstance>& instance) { m_CurrentInstance = instance; }
+
+void CHOInventory::OnItemFound(const std::shared_ptr<CHOItemBase>& item) {
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    if (item && instance && item->GetInstanceOwner() == instance) ++instance->m_FoundItems;
+}
+
+void CHOInventory::ReportMissclick() {
+    m_PendingTap = STap{};
+    if (std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock()) m_PendingTap.target = instance;
+    m_PendingTap.tapped = true;
+}
+
+void CHOInventory::Update(float timeStep) {
+    CPanel::Update(timeStep);
+    if (!m_PendingTap.tapped) return;
+    std::shared_ptr<CWidget> target = m_PendingTap.target.lock();
+    m_PendingTap = STap{};
+    if (!target || !IsActive()) return;
+    if (!rtti_pointer_cast<CHOItemBase>(target) && !rtti_pointer_cast<CActiveElement>(target)) ++m_MissCount;
+}
 
 bool CHOInventory::IsActive() {
     std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();

@@ -31,6 +31,15 @@ public:
     // inventory runs the item's instance, the item stops taking input.
     virtual void DeactivateItem();
 
+    // Marks the item found, raises "On HO Item Found" and hands the item to
+    // the active inventory; an item already found, without a running
+    // instance or without an active inventory is refused with an error line.
+    virtual void PickItem();
+    // Back to unfound: shown again, input off.
+    virtual void ResetItem();
+
+    // "Item active" (bit 0x2000 of the flag word).
+    bool IsActive() const { return IsItemActive(); }
     bool IsItemActive() const { return (m_BoolFields & kItemActiveBit) != 0; }
     bool IsItemFound() const { return (m_BoolFields & kItemFoundBit) != 0; }
     std::shared_ptr<CHOInstance> GetInstanceOwner() const;

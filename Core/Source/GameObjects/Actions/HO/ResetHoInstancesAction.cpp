@@ -1,0 +1,12 @@
+#include "Core/Source/GameObjects/Actions/HO/ResetHoInstancesAction.h"
+
+#include "Core/Source/GameObjects/HO/HOInstance.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CResetHoInstancesAction, CActionLogic, kClassAction)
+
+bool CResetHoInstancesAction::DoFireAction() { return CHOInstance::ResetHoInstances(GetHierarchyRaw()); }
+
+}  // namespace zk

@@ -1,0 +1,160 @@
+// The hidden-object actions on a real HO scene loaded from a written map:
+// collecting an item with its three refusals, reporting a misclick to the
+// running scene's inventory, and resetting the instances of the action's own
+// hierarchy.
+
+#include "Core/Source/GameObjects/HO/HOInstance.h"
+#include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Core/Source/GameObjects/HO/HOItem.h"
+#include "Tests/Core/GameObjects/Actions/MinigameHO/MhaFixtures.h"
+#include "Tests/Support/Game/TriggerLog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mhatest {
+namespace {
+
+using namespace zk;
+using actiontest::ActionWorld;
+using actiontest::LogLines;
+using projecttest::TriggerLog;
+using Lines = std::vector<std::string>;
+
+// An HO inventory, an instance "Scene" and, owned by it, the item "Teapot"
+// (active unless said), with a collect action under "Holder"'s "OnTest".
+void BuildHOScene(ActionWorld& world, bool itemActive, bool withTarget) {
+    world.Add("CHOInventory", "Inventory");
+    auto scene = world.Add("CHOInstance", "Scene");
+    auto item = world.Add("CHOItem", "Teapot", scene);
+    ASSERT_TRUE(world.Link(item, "InstanceOwner", scene));
+    ASSERT_TRUE(world.Set(item, "Item active", itemActive ? "true" : "false"));
+    auto holder = world.Add("CMhaHolder", "Holder");
+    auto collect = world.Add("CCollectHOItemAction", "OnTest_Collect", holder);
+    if (withTarget) ASSERT_TRUE(world.Link(collect, "Target", item));
+    world.Add("CReportHOMissclickAction", "OnOther_Miss", holder);
+}
+
+struct SCollectCase {
+    const char* name;
+    bool withTarget;
+    bool itemActive;
+    bool running;
+    const char* error;  // the one error line, or null when the item is picked
+};
+
+class CollectHOItemTest : public ::testing::TestWithParam<SCollectCase> {};
+
+TEST_P(CollectHOItemTest, PicksOnlyAnActiveItemOfTheRunningScene) {
+    const SCollectCase& c = GetParam();
+    ActionWorld world;
+    BuildHOScene(world, c.itemActive, c.withTarget);
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto scene = world.FindAs<CHOInstance>("Scene");
+    auto item = world.FindAs<CHOItem>("Teapot");
+    ASSERT_TRUE(scene && item);
+    if (c.running) scene->StartHoGame();
+    TriggerLog heard;
+    ASSERT_TRUE(heard.Listen(item, {"On HO Item Found"}));
+    ASSERT_TRUE(heard.Listen(world.FindAs<CHierarchyObject>("OnTest_Collect"), {"OnFired"}));
+    LogLines log;
+
+    EXPECT_EQ(FireOn(world, "Holder", "OnTest"), c.error == nullptr);
+    if (c.error) {
+        EXPECT_EQ(log.Errors(), (Lines{c.error}));
+        EXPECT_FALSE(item->IsItemFound());
+        EXPECT_TRUE(heard.Heard().empty());
+        EXPECT_EQ(scene->GetFoundItems(), 0);
+    } else {
+        EXPECT_TRUE(log.Errors().empty());
+        EXPECT_TRUE(item->IsItemFound());
+        EXPECT_EQ(heard.Heard(), (Lines{"Teapot.On HO Item Found", "OnTest_Collect.OnFired"}));
+        EXPECT_EQ(scene->GetFoundItems(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CollectHOItemTest,
+    ::testing::Values(SCollectCase{"NoTarget", false, true, true, "Collect HOItem Action called without valid target."},
+                      SCollectCase{"InactiveItem", true, false, true,
+                                   "Collect HOItem Action called for inactive HOItem."},
+                      SCollectCase{"SceneNotRunning", true, true, false,
+                                   "Collect HOItem Action called for item which is not on active HoInstance."},
+                      SCollectCase{"Picked", true, true, true, nullptr}),
+    [](const ::testing::TestParamInfo<SCollectCase>& info) { return std::string(info.param.name); });
+
+TEST(CollectHOItem, AnItemFoundAlreadyIsNotPickedTwice) {
+    ActionWorld world;
+    BuildHOScene(world, true, true);
+    ASSERT_TRUE(world.SaveAndLoad());
+    world.FindAs<CHOInstance>("Scene")->StartHoGame();
+    ASSERT_TRUE(FireOn(world, "Holder", "OnTest"));
+    LogLines log;
+    // The item is still active and its scene runs: the action takes effect
+    // and the item itself refuses the second find.
+    EXPECT_TRUE(FireOn(world, "Holder", "OnTest"));
+    EXPECT_EQ(log.Errors(), (Lines{"Ho Item: Trying to pick item which can not be picked"}));
+    EXPECT_EQ(world.FindAs<CHOInstance>("Scene")->GetFoundItems(), 1);
+}
+
+TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
+    ActionWorld world;
+    BuildHOScene(world, true, true);
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto inventory = world.FindAs<CHOInventory>("Inventory");
+    TriggerLog heard;
+    ASSERT_TRUE(heard.Listen(world.FindAs<CHierarchyObject>("OnOther_Miss"), {"OnFired"}));
+
+    // No scene runs: no inventory is active.
+    EXPECT_FALSE(FireOn(world, "Holder", "OnOther"));
+    EXPECT_FALSE(inventory->HasPendingTap());
+    EXPECT_TRUE(heard.Heard().empty());
+
+    world.FindAs<CHOInstance>("Scene")->StartHoGame();
+    EXPECT_TRUE(FireOn(world, "Holder", "OnOther"));
+    EXPECT_TRUE(inventory->HasPendingTap());
+    EXPECT_EQ(inventory->GetMissCount(), 0) << "judged at the next update";
+    world.Loaded()->Update(0.02f);
+    EXPECT_FALSE(inventory->HasPendingTap());
+    EXPECT_EQ(inventory->GetMissCount(), 1);
+    EXPECT_EQ(heard.Heard(), (Lines{"OnOther_Miss.OnFired"}));
+}
+
+TEST(ResetHoInstances, ResetsTheInstancesOfItsOwnHierarchy) {
+    ActionWorld world;
+    BuildHOScene(world, true, true);
+    world.Add("CResetHoInstancesAction", "OnOther_Reset", world.Add("CMhaHolder", "Resetter"));
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto scene = world.FindAs<CHOInstance>("Scene");
+    auto item = world.FindAs<CHOItem>("Teapot");
+    scene->StartHoGame();
+    ASSERT_TRUE(FireOn(world, "Holder", "OnTest"));
+    ASSERT_TRUE(item->IsItemFound());
+
+    // A running scene is only marked.
+    EXPECT_TRUE(FireOn(world, "Resetter", "OnOther"));
+    EXPECT_TRUE(scene->IsResetPending());
+    EXPECT_TRUE(item->IsItemFound());
+
+    scene->StopHoGame();
+    EXPECT_TRUE(FireOn(world, "Resetter", "OnOther"));
+    EXPECT_FALSE(scene->IsResetPending());
+    EXPECT_FALSE(item->IsItemFound());
+    EXPECT_TRUE(item->IsNoInput());
+    EXPECT_EQ(scene->GetFoundItems(), 0);
+}
+
+TEST(ResetHoInstances, AHierarchyWithoutInstancesAnswersFalse) {
+    ActionWorld world;
+    world.Add("CResetHoInstancesAction", "OnTest_Reset", world.Add("CMhaHolder", "Holder"));
+    ASSERT_TRUE(world.SaveAndLoad());
+    TriggerLog heard;
+    ASSERT_TRUE(heard.Listen(world.FindAs<CHierarchyObject>("OnTest_Reset"), {"OnFired"}));
+    EXPECT_FALSE(FireOn(world, "Holder", "OnTest"));
+    EXPECT_TRUE(heard.Heard().empty());
+}
+
+}  // namespace
+}  // namespace mhatest

@@ -1,0 +1,89 @@
+// The minigame actions in a real game on real map files: a start fired on
+// the map the player is in launches at once, and a launch that was waiting
+// for its location (saved with the map) completes when the player enters it;
+// an IHOS scene starts by itself on entering its location.
+
+#include "Core/Source/GameObjects/Actions/Minigames/StartMGAction.h"
+#include "Core/Source/GameObjects/Items/IHOSInstance.h"
+#include "Core/Source/GameObjects/Items/IHOSInventory.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "Tests/Core/GameObjects/Actions/MinigameHO/MhaFixtures.h"
+#include "Tests/Support/Game/MapGame.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace mhatest {
+namespace {
+
+using projecttest::FileBuilder;
+using projecttest::MapGame;
+using projecttest::MapGameLayout;
+
+// "Hall" (start-up) and "Attic", each a scene with the counting game
+// "Puzzle" and a holder whose "OnTest" starts it; the attic's puzzle waits
+// for its location.
+void LayOutPuzzleRooms(MapGameLayout& layout) {
+    layout.content->m_StartupHierarchy = layout.Location("Hall", "hall.morlmap");
+    layout.Location("Attic", "attic.morlmap");
+    for (const char* room : {"hall", "attic"}) {
+        FileBuilder map;
+        auto scene = map.Add<zk::CNonWideScene2D>("Scene");
+        auto puzzle = map.Add<CMhaCountingGame>("Puzzle", scene);
+        if (std::string(room) == "attic") {
+            puzzle->m_StartOnEnter = true;
+            // An IHOS scene that starts by itself once its location is entered.
+            map.Add<zk::CIHOSInventory>("IHOS Inventory", scene);
+            map.Add<zk::CIHOSInstance>("Search", scene);
+        }
+        auto holder = map.Add<CMhaHolder>("Holder", scene);
+        auto start = map.Add<zk::CStartMGAction>("OnTest_Start", holder);
+        ASSERT_TRUE(start);
+        start->m_Minigame = zk::reference_ptr<zk::CBaseMinigame>(puzzle->GetSelf());
+        map.Save(layout.folder, std::string(room) + ".morlmap");
+    }
+}
+
+TEST(MinigameGame, AStartOnTheCurrentMapLaunchesAtOnce) {
+    MapGame game(LayOutPuzzleRooms);
+    ASSERT_TRUE(game.Enter("Hall"));
+    auto puzzle = game.In<CMhaCountingGame>("Puzzle");
+    auto holder = game.In<CMhaHolder>("Holder");
+    ASSERT_TRUE(puzzle && holder);
+    EXPECT_FALSE(puzzle->IsGameActive());
+    EXPECT_TRUE(holder->FireActions("OnTest"));
+    EXPECT_TRUE(puzzle->IsGameActive());
+    EXPECT_FALSE(puzzle->IsStartOnEnter());
+    EXPECT_EQ(puzzle->starts, 1);
+}
+
+TEST(MinigameGame, AWaitingLaunchCompletesWhenThePlayerEntersTheLocation) {
+    MapGame game(LayOutPuzzleRooms);
+    ASSERT_TRUE(game.Enter("Hall"));
+    EXPECT_FALSE(game.In<CMhaCountingGame>("Puzzle")->IsGameActive());
+    ASSERT_TRUE(game.Enter("Attic"));
+    auto puzzle = game.In<CMhaCountingGame>("Puzzle");
+    ASSERT_TRUE(puzzle);
+    EXPECT_TRUE(puzzle->IsGameActive());
+    EXPECT_FALSE(puzzle->IsStartOnEnter());
+    EXPECT_EQ(puzzle->starts, 1);
+}
+
+TEST(MinigameGame, AnIHOSSceneStartsWhenItsLocationIsEnteredAndFinishesByAction) {
+    MapGame game(LayOutPuzzleRooms);
+    ASSERT_TRUE(game.Enter("Hall"));
+    ASSERT_TRUE(game.Enter("Attic"));
+    auto search = game.In<zk::CIHOSInstance>("Search");
+    auto inventory = game.In<zk::CIHOSInventory>("IHOS Inventory");
+    ASSERT_TRUE(search && inventory);
+    EXPECT_TRUE(search->IsRunning());
+    EXPECT_EQ(inventory->GetCurrentInstance(), search);
+    inventory->FinishCurrentInstance();
+    EXPECT_TRUE(search->IsFinished());
+    EXPECT_FALSE(search->m_AutoStart);
+}
+
+}  // namespace
+}  // namespace mhatest
