@@ -3,6 +3,7 @@
 #include "Core/Source/GameObjects/Diary/Diary.h"
 
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
@@ -38,6 +39,10 @@ bool CDiaryButton::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("A Scenario that will be used to animate the opening of the DiaryButton.");
     fields.Field("Close diary scenario", &C::m_CloseDiaryScenario)
         .Description("A Scenario that will be used to animate the closing of the DiaryButton.");
+    fields.Category("Events");
+    for (const char* event : {"OnDiaryShow", "OnDiaryHide"})
+        fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
+    fields.Category("");
     fields.Field("Is current diary open?", &C::m_CurrentDiaryOpen, 1);
     fields.Field("Is target diary open?", &C::m_TargetDiaryOpen, 1);
     return true;
