@@ -109,6 +109,10 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     // The door's hinge sets its pivot and rotation when the drawable is made.
     {"C3DDoorObject", "Model Transformation.Rotation Pivot"},
     {"C3DDoorObject", "Model Transformation.Rotation"},
+    // Diary pages and their content show or hide by "unlocked" when a game
+    // loads them.
+    {"CDiaryPage", "Visible"},
+    {"CDiaryPageContent", "Visible"},
 };
 
 void DropRecomputed(const CClassTypeInfo& type, FieldTexts& texts) {

@@ -269,6 +269,23 @@ TEST(DiaryButtonActions, ADiaryWithoutButtonLeavesTheActionUnfired) {
     EXPECT_TRUE(lines.Warnings().empty());
 }
 
+TEST(DiaryButtonActions, AnUnloadedDiaryIsLookedForAgain) {
+    ActionWorld world;
+    zk::HierarchyObjectPtr diary = world.Add("CDiary", "Diary");
+    zk::HierarchyObjectPtr button = world.Add("CDiaryButton", "Button");
+    ASSERT_TRUE(world.Link(diary, "Diary button", button));
+    ASSERT_TRUE(world.Add("CActivateDiaryButtonAction", "OnClick_act", world.Add("CWidget", "Clicker")));
+    std::shared_ptr<zk::CHierarchy> map = world.SaveAndLoad();
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(ClickDiary(world).fired);
+    map->DestroyObject(world.Find("Diary"));
+    LogLines lines;
+    SDiaryClick click = ClickDiary(world);
+    EXPECT_FALSE(click.fired);
+    EXPECT_EQ(click.heard, 0u);
+    EXPECT_EQ(lines.Warnings(), std::vector<std::string>{"CActivateDiaryButtonAction could not find diary!"});
+}
+
 TEST(DiaryEntryActions, UnlockingAnEntryUnlocksItsPageIntoTheTab) {
     const struct {
         const char* name;

@@ -200,5 +200,27 @@ TEST(DiaryObjectiveActions, TheUnlockActionNamesTheFontsOfTheObjectivesTexts) {
     }
 }
 
+TEST(DiaryObjectiveActions, TheGeneratorReportsNoticeLabelsItCannotLock) {
+    ActionWorld world;
+    SWrittenObjectives written;
+    WriteObjectives(world, "Quest", &written);
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto generator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
+    ASSERT_TRUE(generator);
+    LogLines lines;
+    std::vector<std::pair<std::string, std::string>> pairs;
+    generator->GatherFontTexts(pairs);
+    const std::string gather =
+        "[GatherFontTexts] Unable to lock label in " + generator->GetPath() + " to check font name!";
+    EXPECT_EQ(lines.Errors(), (std::vector<std::string>{gather, gather}));
+    lines.Clear();
+    std::vector<std::string> fonts;
+    std::string extra;
+    EXPECT_FALSE(generator->GetTextFontName("Added objective label prefix", 0, fonts, extra));
+    EXPECT_EQ(lines.Errors(), std::vector<std::string>{"[GetFont] Unable to lock label in " + generator->GetPath() +
+                                                       " to check font name!"});
+    EXPECT_TRUE(fonts.empty());
+}
+
 }  // namespace
 }  // namespace diaryobjectivestest
