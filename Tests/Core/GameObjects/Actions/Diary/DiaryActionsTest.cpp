@@ -143,6 +143,32 @@ TEST(DiaryPageActions, SwitchPageFiresTheTabsReachedEvents) {
     }
 }
 
+TEST(DiaryPageActions, ATabWithAPageGeneratorPagesThroughTheGenerator) {
+    ActionWorld world;
+    zk::HierarchyObjectPtr diary = world.Add("CDiary", "Diary");
+    zk::HierarchyObjectPtr tab = world.Add("CDiaryTab", "Tab", diary);
+    ASSERT_TRUE(tab && world.Add("CDiaryPageGenerator", "Generator", tab));
+    zk::HierarchyObjectPtr page = world.Add("CDiaryPage", "Page", tab);
+    ASSERT_TRUE(page && world.Set(page, "unlocked", "true"));
+    for (const char* event : {"OnFirstPageReached", "OnLastPageReached", "OnFirstPageLeaved", "OnLastPageLeaved"})
+        AddDiaryLog(world, tab, std::string(event) + "_log", event);
+    zk::HierarchyObjectPtr action = world.Add("CSwitchDiaryPageAction", "OnClick_act", world.Add("CWidget", "Clicker"));
+    ASSERT_TRUE(action && world.Link(action, "Diary tab", tab));
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto loadedTab = world.FindAs<zk::CDiaryTab>("Tab");
+    ASSERT_TRUE(loadedTab);
+    EXPECT_TRUE(loadedTab->HasChildPageGenerator());
+    EXPECT_EQ(loadedTab->GetPageCount(), 0) << "the generator's pages, not the tab's diary pages";
+    EXPECT_EQ(loadedTab->GetCurrentPage(), -1) << "no generated page shown yet";
+    LogLines lines;
+    EXPECT_TRUE(ClickDiary(world).fired);
+    EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"OnFirstPageReached", "OnLastPageReached"}));
+    EXPECT_EQ(loadedTab->GetCurrentPage(), 0);
+    lines.Clear();
+    EXPECT_TRUE(ClickDiary(world).fired);
+    EXPECT_TRUE(lines.Messages().empty()) << "the generator shows that page already";
+}
+
 TEST(DiaryTabActions, ShowTabShowsItAndHidesTheOthers) {
     for (bool linked : {true, false}) {
         SCOPED_TRACE(linked ? "linked" : "unset");

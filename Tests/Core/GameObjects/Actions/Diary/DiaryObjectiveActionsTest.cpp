@@ -153,6 +153,23 @@ TEST(DiaryObjectiveActions, WithoutAGeneratorOrObjectiveNothingFiresAndTheSearch
     }
 }
 
+TEST(DiaryObjectiveActions, TheKeptGeneratorStaysWhenTheTargetChanges) {
+    ActionWorld world;
+    SWrittenObjectives written;
+    WriteObjectives(world, "Quest", &written);
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto unlock = world.FindAs<zk::CUnlockDiaryObjectiveAction>("OnClick_unlock");
+    auto stray = world.FindAs<zk::CDiaryObjective>("Stray");
+    auto generator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
+    ASSERT_TRUE(unlock && stray && generator);
+    ASSERT_TRUE(FireObjectiveEvent(world, "Clicker", "OnClick_unlock").fired);
+    unlock->m_Target = stray->GetSelf();
+    SObjectiveFiring firing = FireObjectiveEvent(world, "Clicker", "OnClick_unlock");
+    EXPECT_TRUE(firing.fired) << "the search only runs while no generator is kept";
+    EXPECT_EQ(unlock->GetPageGenerator().lock(), generator);
+    EXPECT_EQ(stray->GetObjectiveState(), zk::CDiaryObjective::kStateAdded);
+}
+
 TEST(DiaryObjectiveActions, TheUnlockActionNamesTheFontsOfTheObjectivesTexts) {
     const struct {
         const char* name;
