@@ -34,7 +34,7 @@ bool CDiaryPageContent::DeclareFields(const ClassTypeInfoPtr& type) {
 
 namespace {
 
-// Tool hierarchies show every page and every piece of content for editing.
+// Tool hierarchies show every page and all their content for editing.
 bool IsInToolHierarchy(CHierarchyObject& object) {
     CHierarchy* hierarchy = object.GetHierarchyRaw();
     return hierarchy && hierarchy->IsToolHierarchy();

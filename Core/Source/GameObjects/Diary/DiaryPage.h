@@ -1,7 +1,7 @@
 #pragma once
 // Classes: CDiaryPage, CDiaryPageContent
 // CDiaryPage: one page of a diary tab; it takes part in its tab once it is
-// unlocked and keeps the number the tab gave it. CDiaryPageContent: a piece
+// unlocked and keeps the number the tab gave it. CDiaryPageContent: an entry
 // of a page the story unlocks; unlocking it unlocks its page.
 
 #include "Core/Source/Widgets/Widget.h"

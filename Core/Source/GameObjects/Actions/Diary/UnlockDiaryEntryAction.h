@@ -1,5 +1,5 @@
 #pragma once
-// CUnlockDiaryEntryAction: unlocks a piece of diary page content (and so its
+// CUnlockDiaryEntryAction: unlocks an entry of a diary page (and so its
 // page); any other target leaves the action unfired.
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
