@@ -194,7 +194,10 @@ inline constexpr int kCoreClassCount = 153
                                        + 8
                                        // The minigame, hidden-object, IHOS and active-element actions (12), the
                                        // stage minigame, the minigame piece, the IHOS instance and inventory.
-                                       + 16;
+                                       + 16
+                                       // The diary pages, page content, page generator and objective style; the
+                                       // event achievement; the eight diary actions and the nine help actions.
+                                       + 22;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

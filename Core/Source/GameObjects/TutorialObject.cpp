@@ -3,6 +3,7 @@
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <memory>
 
@@ -42,6 +43,15 @@ void CTutorialObject::DeactivateTutorial() {
     ActiveTutorial().reset();
     FireTrigger("OnTutorialDeactivate");
     FireActions("OnTutorialDeactivate");
+}
+
+void CTutorialObject::CloseTutorial(bool markFinished) {
+    LogMessage(__FILE__, __LINE__, "zk::CTutorialObject::CloseTutorial", 0, "%s: Closing tutorial", GetPath().c_str());
+    if (IsVisible()) {
+        SetVisible(false);
+        DeactivateTutorial();
+    }
+    if (markFinished) m_TutorialFinished = true;
 }
 
 void CTutorialObject::LeaveLocation() {

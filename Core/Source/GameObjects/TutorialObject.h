@@ -3,7 +3,8 @@
 // This form keeps the process-wide active tutorial: activating a tutorial
 // makes it the active one, deactivating clears it, and other subsystems ask
 // whether any tutorial is active (the back key then opens the in-game menu).
-// It also keeps whether it was finished and whether it is compulsory.
+// It also keeps whether it was finished and whether it is compulsory, and
+// closes when asked.
 // Showing, input narrowing and the tutorial groups come with the rest.
 
 #include "Core/Source/Widgets/Widget.h"
@@ -20,6 +21,10 @@ public:
 
     virtual void ActivateTutorial();
     virtual void DeactivateTutorial();
+    // Closes the tutorial: a shown one is hidden and deactivated (the fade
+    // comes with the rest of the tutorial), and with markFinished it counts
+    // as finished, shown or not.
+    virtual void CloseTutorial(bool markFinished);
     // The tutorial activated last still lives.
     static bool IsAnyTutorialActive();
 

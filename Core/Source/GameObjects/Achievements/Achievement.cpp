@@ -1,7 +1,10 @@
 #include "Core/Source/GameObjects/Achievements/Achievement.h"
 
+#include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Include/RTTI/ClassRegistration.h"
+
+#include <algorithm>
 
 namespace zk {
 
@@ -46,6 +49,18 @@ void CAchievement::Uninitialize() {
     UnregisterFromContainer();
     m_Registered = false;
     CHierarchyObject::Uninitialize();
+}
+
+bool CAchievement::Collect(const HierarchyObjectPtr& context) {
+    if (IsCompleted()) return false;
+    NotifyAchievementEvent(GetObjectSelf(), EAchievementEvent::Collect, EAchievementCategory::Achievement, context,
+                           0.0f);
+    return CountCollect(context);
+}
+
+void CAchievement::SetProgress(float value, bool force) {
+    const float clamped = std::clamp(value, 0.0f, 1.0f);
+    if (clamped > m_Progress || force) m_Progress = clamped;
 }
 
 std::shared_ptr<CAchievementContainer> CAchievement::FindContainer() {

@@ -2,8 +2,8 @@
 // CAchievement: one achievement of the game, placed below an achievement
 // container, which lists it while it is initialised. It holds the player's
 // progress (0 to 1; 1 is completed). This form carries what the container's
-// lists and the console read; the achievement kinds, their event rules and
-// the platform mirror build on it.
+// lists and the console read, and collecting by actions; the achievement
+// kinds, their event rules and the platform mirror build on it.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
@@ -28,6 +28,18 @@ public:
     // Enters the container's lists (once loaded or created).
     virtual void InitializeAchievement();
 
+    // A contribution of the context object (an action, a collected thing):
+    // false when the achievement is completed already; otherwise the
+    // achievement event (Collect, Achievement) is sent with the achievement
+    // as its source and the achievement's kind counts the contribution
+    // (CountCollect) until the container hands events to the kinds.
+    bool Collect(const HierarchyObjectPtr& context);
+    // Test requests: completed at once, or one step on. Nothing in the base.
+    virtual void TestCollectFull() {}
+    virtual void TestCollectStep() {}
+    // Clamped to [0, 1]; it never goes down unless forced.
+    void SetProgress(float value, bool force);
+
     // The nearest container above the achievement, or empty.
     std::shared_ptr<CAchievementContainer> FindContainer();
     void RegisterWithContainer();
@@ -35,6 +47,10 @@ public:
     bool IsRegistered() const { return m_Registered; }
 
     float m_Progress = 0.0f;  // "Progress"
+
+protected:
+    // What a kind does with one contribution; true when it counted.
+    virtual bool CountCollect(const HierarchyObjectPtr&) { return false; }
 
 private:
     bool m_Registered = false;

@@ -2,6 +2,8 @@
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
 
+#include "Core/Source/GameObjects/Diary/DiaryTab.h"
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
@@ -37,6 +39,10 @@ bool CDiaryButton::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("A Scenario that will be used to animate the opening of the DiaryButton.");
     fields.Field("Close diary scenario", &C::m_CloseDiaryScenario)
         .Description("A Scenario that will be used to animate the closing of the DiaryButton.");
+    fields.Category("Events");
+    for (const char* event : {"OnDiaryShow", "OnDiaryHide"})
+        fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
+    fields.Category("");
     fields.Field("Is current diary open?", &C::m_CurrentDiaryOpen, 1);
     fields.Field("Is target diary open?", &C::m_TargetDiaryOpen, 1);
     return true;
@@ -92,6 +98,28 @@ std::shared_ptr<CDiary> CDiaryButton::GetDiary() {
     std::shared_ptr<CDiary> diary = first ? rtti_pointer_cast<CDiary>(first->GetSelf()) : nullptr;
     m_Diary = diary;
     return diary;
+}
+
+void CDiary::ShowTab(const std::shared_ptr<CDiaryTab>& tab) {
+    std::shared_ptr<IHierarchyObjectCollection> tabs = CollectChildren(CDiaryTab::GetStaticTypeInfo());
+    for (int i = 0; tabs && i < tabs->GetCount(); ++i) {
+        CHierarchyObject* raw = CHierarchyObject::From(tabs->GetObject(i));
+        std::shared_ptr<CDiaryTab> each = raw ? rtti_pointer_cast<CDiaryTab>(raw->GetSelf()) : nullptr;
+        if (!each) continue;
+        if (tab && *each->GetGuid() == *tab->GetGuid()) {
+            each->SetVisible(true);
+            each->ShowTemplatePage();
+            each->SetAlpha(1.0f);
+        } else {
+            each->SetVisible(false);
+        }
+    }
+}
+
+void CDiaryButton::OpenDiary() {
+    FireActions("OnDiaryShow");
+    m_TargetDiaryOpen = true;
+    if (std::shared_ptr<CDiary> diary = GetDiary()) diary->FireTrigger("OnDiaryOpen");
 }
 
 void CDiaryButton::CloseDiary() {

@@ -2,7 +2,8 @@
 // Classes: CDiary, CDiaryButton
 // CDiary: the diary panel, one of which is reachable from anywhere (the one
 // loaded last). CDiaryButton: the button that opens and closes it. This
-// form keeps whether the diary is shown, closing it through its button and
+// form keeps whether the diary is shown, which tab it shows, opening and
+// closing it through its button and
 // whether the button's open or close scenario plays; tabs, pages, unread
 // content and the button's animation come with the rest of the classes.
 
@@ -15,6 +16,7 @@
 namespace zk {
 
 class CDiaryButton;
+class CDiaryTab;
 class CScenario;
 
 class CDiary : public CPanel {
@@ -34,6 +36,9 @@ public:
     virtual bool IsFullyShown();
     // "CloseDiary": through "Diary button", else "Diary secondary button".
     void CloseDiary();
+    // The given tab shown (with its template page, at full alpha), every
+    // other tab of the diary hidden.
+    void ShowTab(const std::shared_ptr<CDiaryTab>& tab);
 
     reference_ptr<CDiaryButton> m_DiaryButton;           // "Diary button"
     reference_ptr<CDiaryButton> m_DiarySecondaryButton;  // "Diary secondary button"
@@ -48,6 +53,9 @@ public:
 
     // The diary of the button's hierarchy (the first one found).
     std::shared_ptr<CDiary> GetDiary();
+    // Opening: "OnDiaryShow" actions, the target state open, and the
+    // diary's "OnDiaryOpen".
+    virtual void OpenDiary();
     // Closing: "OnDiaryHide" actions, the target state closed, and the
     // diary's "OnDiaryClose".
     virtual void CloseDiary();

@@ -2,6 +2,7 @@
 
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
@@ -16,6 +17,10 @@ bool CDiaryObjective::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Associated live tile graphic", &CDiaryObjective::m_AssociatedLiveTileGraphic);
     // Game state: saved with the objective.
     fields.Field("Stan zadania", &CDiaryObjective::m_ObjectiveState, 1);
+    fields.Category("Events");
+    for (const char* event : {"OnUnlocked", "OnCompleted"})
+        fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
+    fields.Category("");
     return true;
 }
 

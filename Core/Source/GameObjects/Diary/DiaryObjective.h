@@ -2,8 +2,9 @@
 // CDiaryObjective: one task of the diary's objectives. This form keeps what
 // player profiles read (what it is called and whether it shows in live-tile
 // notifications) and its state, which conditions compare: 0 not yet given,
-// 1 added to the diary, 2 completed. The page generator's placing and the
-// "OnUnlocked"/"OnCompleted" events come with the rest of the diary.
+// 1 added to the diary, 2 completed, and its "OnUnlocked"/"OnCompleted"
+// events, which the page generator fires; the generator's placing comes with
+// the rest of the diary.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 

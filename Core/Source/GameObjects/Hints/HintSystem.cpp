@@ -1,5 +1,7 @@
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
 
+#include "Core/Source/GameObjects/Hints/HintStorage.h"
+
 #include "Core/Source/HierarchyAndObjects/VisibleObject.h"
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
@@ -27,6 +29,16 @@ std::shared_ptr<CHintSystem> CHintSystem::GetInstance() {
     std::lock_guard<std::mutex> lock(InstanceLock());
     if (!Instance()) Instance() = std::make_shared<CHintSystem>();
     return Instance();
+}
+
+std::shared_ptr<CHintSystem> CHintSystem::GetLoadedInstance() {
+    std::lock_guard<std::mutex> lock(InstanceLock());
+    return Instance();
+}
+
+std::shared_ptr<CHintStorage> CHintSystem::GetHintStorage() {
+    if (!m_HintStorage) m_HintStorage = std::make_shared<CHintStorage>();
+    return m_HintStorage;
 }
 
 void CHintSystem::SetInstance(std::shared_ptr<CHintSystem> system) {

@@ -7,16 +7,23 @@
 #include "Core/Source/GameObjects/Hints/HintAction.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace zk {
+
+class CHintStorage;
 
 class CHintSystem {
 public:
     virtual ~CHintSystem() = default;
     // The game's hint system (one is made on first use).
     static std::shared_ptr<CHintSystem> GetInstance();
+    // The hint system made or set so far, without making one: empty in a
+    // game that has none.
+    static std::shared_ptr<CHintSystem> GetLoadedInstance();
     // Replaces it (a game's own hint logic, or tools).
     static void SetInstance(std::shared_ptr<CHintSystem> system);
 
@@ -43,6 +50,24 @@ public:
     // hints are enabled (the second button stands in for it otherwise).
     // Nothing changes without an active profile.
     virtual void OnDifficultySettingsUpdate();
+    // The hint stock of hint-limit mode, made on first use.
+    std::shared_ptr<CHintStorage> GetHintStorage();
+    // The hint button shows the stock again (the counter button comes with
+    // the hint buttons; this form has nothing to refresh).
+    virtual void RefreshHintButton() {}
+
+    // "Recharge hint animations": the animations the hint button may play
+    // while it recharges, and the index of the one it plays
+    // ("CurrentHintAnimation").
+    void SetRechargeHintAnimations(std::vector<std::weak_ptr<CHierarchyObject>> animations) {
+        m_RechargeHintAnimations = std::move(animations);
+    }
+    const std::vector<std::weak_ptr<CHierarchyObject>>& GetRechargeHintAnimations() const {
+        return m_RechargeHintAnimations;
+    }
+    void SetHintLoadAnimation(int32_t index) { m_CurrentHintAnimation = index; }
+    int32_t GetHintLoadAnimation() const { return m_CurrentHintAnimation; }
+
     float GetGlimmeringInterval() const { return m_GlimmeringInterval; }
     float GetHintRechargeTime() const { return m_HintRechargeTime; }
     float GetHORechargeTime() const { return m_HORechargeTime; }
@@ -51,6 +76,9 @@ public:
 private:
     std::weak_ptr<CHierarchyObject> m_HintButton;
     std::weak_ptr<CHierarchyObject> m_SecondButton;
+    std::shared_ptr<CHintStorage> m_HintStorage;
+    std::vector<std::weak_ptr<CHierarchyObject>> m_RechargeHintAnimations;
+    int32_t m_CurrentHintAnimation = 0;
     // Copies of the difficulty values.
     float m_GlimmeringInterval = 5.0f;
     float m_HintRechargeTime = 0.0f;

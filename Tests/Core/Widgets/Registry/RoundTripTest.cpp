@@ -111,6 +111,10 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     {"C3DDoorObject", "Model Transformation.Rotation"},
     // The extended highlight takes its parent as the one to return to.
     {"CHighLightEx", "ParentObject"},
+    // Diary pages and their content show or hide by "unlocked" when a game
+    // loads them.
+    {"CDiaryPage", "Visible"},
+    {"CDiaryPageContent", "Visible"},
 };
 
 void DropRecomputed(const CClassTypeInfo& type, FieldTexts& texts) {

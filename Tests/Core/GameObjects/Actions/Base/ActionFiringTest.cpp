@@ -80,7 +80,8 @@ TEST_F(ActionFiring, ConditionsGateTheActionAndOnFiredFollowsOnlyItsSuccess) {
         }
     }
     Load();
-    for (size_t i = 0; i < cases.size(); ++i) Listen("OnClick_" + std::to_string(i), std::string("ear ") + cases[i].name);
+    for (size_t i = 0; i < cases.size(); ++i)
+        Listen("OnClick_" + std::to_string(i), std::string("ear ") + cases[i].name);
     Fire("Owner", "OnClick");
     Lines expected;
     for (const SGateCase& c : cases)

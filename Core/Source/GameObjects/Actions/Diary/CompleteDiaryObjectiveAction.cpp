@@ -1,0 +1,38 @@
+// CCompleteDiaryObjectiveAction: its fields and its firing.
+
+#include "Core/Source/GameObjects/Actions/Diary/CompleteDiaryObjectiveAction.h"
+
+#include "Core/Source/GameObjects/Actions/Diary/DiaryActionLookups.h"
+#include "Core/Source/GameObjects/Diary/DiaryObjective.h"
+#include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
+#include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FieldTable.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CCompleteDiaryObjectiveAction, CActionLogic, kClassAction)
+
+bool CCompleteDiaryObjectiveAction::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CCompleteDiaryObjectiveAction> fields(type);
+    fields.Field("Target", &CCompleteDiaryObjectiveAction::m_Target)
+        .Description("The DiaryObjective to be completed by this action.");
+    return true;
+}
+
+void CCompleteDiaryObjectiveAction::FindPageGenerator() {
+    std::shared_ptr<CDiaryObjective> objective = m_Target.lock();
+    if (!objective || m_PageGenerator.lock()) return;
+    if (std::shared_ptr<CDiaryPageGenerator> generator = DiaryActions::FindPageGeneratorAbove(objective))
+        m_PageGenerator = generator;
+}
+
+bool CCompleteDiaryObjectiveAction::DoFireAction() {
+    if (!m_PageGenerator.lock()) FindPageGenerator();
+    std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock();
+    std::shared_ptr<CDiaryObjective> objective = m_Target.lock();
+    if (!generator || !objective) return false;
+    generator->CompleteObjective(objective);
+    return true;
+}
+
+}  // namespace zk

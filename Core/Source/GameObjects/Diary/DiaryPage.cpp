@@ -1,0 +1,90 @@
+// Classes: CDiaryPage, CDiaryPageContent
+// Their fields and unlocking: content unlocks its page, a page joins its tab.
+
+#include "Core/Source/GameObjects/Diary/DiaryPage.h"
+
+#include "Core/Source/GameObjects/Diary/DiaryTab.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
+#include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CDiaryPage, CWidget, 0)
+ZK_RTTI_IMPLEMENT(CDiaryPageContent, CWidget, 0)
+
+bool CDiaryPage::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CDiaryPage> fields(type);
+    fields.Field("unlocked", &CDiaryPage::m_Unlocked).Description("Indicates a page, which is unlocked in the diary.");
+    fields.Field("page_number", &CDiaryPage::m_PageNumber, kFieldFlag1);
+    DeclareTrigger<void (*)()>(type, "OnHidePage");
+    return true;
+}
+
+bool CDiaryPageContent::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CDiaryPageContent> fields(type);
+    fields.Field("unlocked", &CDiaryPageContent::m_Unlocked)
+        .Description("Indicates content, which is unlocked in the diary.");
+    DeclareFunction(type, "Unlock", &CDiaryPageContent::Unlock);
+    DeclareFunction(type, "IsUnlocked", &CDiaryPageContent::IsUnlocked);
+    return true;
+}
+
+namespace {
+
+// Tool hierarchies show every page and all their content for editing.
+bool IsInToolHierarchy(CHierarchyObject& object) {
+    CHierarchy* hierarchy = object.GetHierarchyRaw();
+    return hierarchy && hierarchy->IsToolHierarchy();
+}
+
+// Through the reflected property, so that the change is reported like an
+// edit of the field.
+void SetBoolProperty(CRttiClass& object, const char* name, bool value) {
+    if (std::shared_ptr<IProperty> property = object.GetPropertyByName(name)) property->SetBool(value);
+}
+
+template <class T>
+std::shared_ptr<T> AncestorOfClass(CHierarchyObject& object) {
+    for (HierarchyObjectPtr at = object.GetParent(); at; at = at->GetParent()) {
+        CHierarchyObject* raw = CHierarchyObject::From(at);
+        if (std::shared_ptr<T> found = raw ? rtti_pointer_cast<T>(raw->GetSelf()) : nullptr) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void CDiaryPage::OnLoad() {
+    CWidget::OnLoad();
+    if (!IsInToolHierarchy(*this)) SetVisible(m_Unlocked);
+}
+
+void CDiaryPage::Unlock(const std::shared_ptr<CRttiClass>&) {
+    if (!IsVisible()) SetVisible(true);
+    SetBoolProperty(*this, "unlocked", true);
+    if (std::shared_ptr<CDiaryTab> tab = GetTab()) tab->AddPage(reference_ptr<CDiaryPage>(GetSelf()));
+}
+
+void CDiaryPage::SetPageNumber(int32_t number) {
+    if (std::shared_ptr<IProperty> property = GetPropertyByName("page_number")) property->SetInt32(number);
+}
+
+std::shared_ptr<CDiaryTab> CDiaryPage::GetTab() { return AncestorOfClass<CDiaryTab>(*this); }
+
+void CDiaryPageContent::OnLoad() {
+    CWidget::OnLoad();
+    if (!IsInToolHierarchy(*this)) SetVisible(m_Unlocked);
+}
+
+void CDiaryPageContent::Unlock() {
+    SetBoolProperty(*this, "unlocked", true);
+    SetVisible(true);
+    if (std::shared_ptr<CDiaryPage> page = GetPage()) page->Unlock(GetSelf());
+}
+
+std::shared_ptr<CDiaryPage> CDiaryPageContent::GetPage() { return AncestorOfClass<CDiaryPage>(*this); }
+
+}  // namespace zk
