@@ -177,7 +177,10 @@ inline constexpr int kCoreClassCount = 153
                                        // The Spine skeleton instance and its mixing children.
                                        + 2
                                        // The Spine object, its three actions with their base, and its events.
-                                       + 6;
+                                       + 6
+                                       // The location, its playlist entry and the ambient sound; the twelve
+                                       // sound, music, ambient and playlist actions.
+                                       + 15;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
