@@ -1,3 +1,4 @@
+// Classes: CLocation, CLocationPlaylist
 // CLocation and CLocationPlaylist: declarations, entering and leaving with
 // the location's volumes, the playlist choice and swap, and the ambient
 // sounds with the zoom that is open.
@@ -97,11 +98,13 @@ void CLocation::EnterLocation() {
         Profiler::ScopedSample sample("Location::EnterLocation.OnEnter");
         StartLocationAudio();
     }
+    ConnectZoomSceneEvents(true);
     CLogicObject::EnterLocation();
     FireTrigger("OnEnterLocation");
 }
 
 void CLocation::LeaveLocation() {
+    ConnectZoomSceneEvents(false);
     if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance())
         sounds->SetAmbientMasterVolume(m_SavedAmbientVolume, kLocationAmbientFadeSeconds);
     if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->SetVolume(m_SavedMusicVolume);
@@ -190,6 +193,26 @@ void CLocation::StopAmbientSounds(bool destroy) {
         } else if (hierarchy && sound->GetGuid()) {
             hierarchy->DestroyObject(*sound->GetGuid());
         }
+    }
+}
+
+std::shared_ptr<CZoomScene> CLocation::FindZoomScene() const {
+    for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetRegisteredZoomScenes())
+        if (scene->GetHierarchyRaw() == GetHierarchyRaw()) return scene;
+    return nullptr;
+}
+
+void CLocation::ConnectZoomSceneEvents(bool connect) {
+    std::shared_ptr<CZoomScene> scene = GetHierarchyRaw() ? FindZoomScene() : nullptr;
+    if (!scene) return;
+    // Quietly: a zoom scene without the two triggers simply tells nothing.
+    const std::shared_ptr<CRttiClass> self = GetSelf();
+    if (connect) {
+        scene->TryConnectUniqueTriggerTo("OnShowFirst", self, "ZoomOpened");
+        scene->TryConnectUniqueTriggerTo("OnHideLast", self, "ZoomClosed");
+    } else {
+        scene->DisconnectTrigger("OnShowFirst", self, "ZoomOpened");
+        scene->DisconnectTrigger("OnHideLast", self, "ZoomClosed");
     }
 }
 

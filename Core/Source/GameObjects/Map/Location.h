@@ -18,6 +18,7 @@ namespace zk {
 class CAmbientSound;
 class CProject_MusicPlaylist;
 class CZoomContent;
+class CZoomScene;
 
 class CLocationPlaylist : public CHierarchyObject {
     ZK_RTTI_CLASS(CLocationPlaylist)
@@ -79,6 +80,10 @@ public:
 
 private:
     void UpdateAmbientSoundsForZoom();
+    // The zoom scene of the location's own hierarchy, shown or not.
+    std::shared_ptr<CZoomScene> FindZoomScene() const;
+    // Its "OnShowFirst" and "OnHideLast" call "ZoomOpened" and "ZoomClosed".
+    void ConnectZoomSceneEvents(bool connect);
     // The location's hierarchy is the one the project shows now.
     bool IsCurrentLocation();
 

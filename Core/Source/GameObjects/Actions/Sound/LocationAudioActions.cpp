@@ -1,3 +1,5 @@
+// Classes: CStartLocationAmbientsAction, CStopLocationAmbientsAction,
+//    CRefreshLocationPlaylistAction, CSwapLocationPlaylistAction
 // The location audio actions: ambients started and stopped, the playlist
 // refreshed and swapped.
 

@@ -1,7 +1,9 @@
 #pragma once
-// Classes: CStartLocationAmbientsAction, CStopLocationAmbientsAction, CRefreshLocationPlaylistAction,
-// CSwapLocationPlaylistAction Actions on a location's audio: start or stop its ambient sounds, rebuild its music
-// playlist, and give it another playlist (kept for old data; new scenes refresh the playlist instead).
+// Classes: CStartLocationAmbientsAction, CStopLocationAmbientsAction,
+//    CRefreshLocationPlaylistAction, CSwapLocationPlaylistAction
+// Actions on a location's audio: start or stop its ambient sounds, rebuild
+// its music playlist, and give it another playlist (kept for old data; new
+// scenes refresh the playlist instead).
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Include/Reference/ReferencePtr.h"

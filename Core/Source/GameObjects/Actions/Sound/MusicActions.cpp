@@ -1,3 +1,5 @@
+// Classes: CStopSongAction, CStopSongForTimeAction, CSetMusicVolumeMultiplerAction,
+//    CForcePlaylistAction
 // The music actions: stop, pause for a time, volume and forced playlist.
 
 #include "Core/Source/GameObjects/Actions/Sound/MusicActions.h"

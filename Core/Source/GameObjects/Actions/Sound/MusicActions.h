@@ -1,5 +1,6 @@
 #pragma once
-// Classes: CStopSongAction, CStopSongForTimeAction, CSetMusicVolumeMultiplerAction, CForcePlaylistAction
+// Classes: CStopSongAction, CStopSongForTimeAction, CSetMusicVolumeMultiplerAction,
+//    CForcePlaylistAction
 // Actions on the music manager: stop the song, silence it for a while,
 // scale its volume, and force a playlist at once (kept for old data; new
 // scenes refresh the location's playlist instead).

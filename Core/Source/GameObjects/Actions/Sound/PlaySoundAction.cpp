@@ -1,3 +1,4 @@
+// Classes: CPlaySoundAction, CPlayUniqueSoundAction
 // The play-sound actions: declarations, firing through the sound manager,
 // the per-group record of the unique form and the editor's clamps.
 

@@ -1,3 +1,4 @@
+// Classes: CStopSoundAction, CSetAmbientVolumeAction
 // The stop-sound and ambient-volume actions.
 
 #include "Core/Source/GameObjects/Actions/Sound/SoundManagerActions.h"

@@ -11,6 +11,7 @@
 #include "Core/Source/GameObjects/Map/Location.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Tests/Core/GameObjects/Actions/Sound/SoundActionWorld.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,62 @@ TEST(LocationActions, SwapGivesTheLocationAnotherPlaylistForItsNextRefresh) {
     EXPECT_TRUE(world.Fire("Lost"));
     EXPECT_EQ(world.Heard(), (Lines{"OnEnter_Swap.OnFired", "OnEnter_Refresh.OnFired", "OnEnter_Clear.OnFired",
                                     "OnEnter_Nowhere.OnFired"}));
+}
+
+TEST(LocationActions, EnteringSetsTheLocationsSoundAndLeavingPutsItBack) {
+    SoundActionWorld world;
+    world.AddMusic();
+    auto place = SndAddPlace(world);
+    ASSERT_TRUE(world.World().Set(place, "Ambient Sounds Volume", "0.5"));
+    ASSERT_TRUE(world.World().Set(place, "Music Volume", "0.4"));
+    world.Link(place, "Location Playlist", world.Made("Tunes"));
+    auto loaded = world.Load();
+    ASSERT_TRUE(loaded);
+    auto location = world.Find<CLocation>("Place");
+    projecttest::TriggerLog events;
+    ASSERT_TRUE(events.Listen(location, {"OnEnterLocation", "OnLeaveLocation"}));
+    world.Sounds().SetAmbientMasterVolume(0.8f, 0.0f);
+    world.Music().SetVolume(0.9f);
+
+    loaded->EnterLocation();
+    EXPECT_EQ(events.Heard(), (Lines{"Place.OnEnterLocation"}));
+    // The ambient volume moves over a second; the manager answers its goal.
+    EXPECT_FLOAT_EQ(world.Sounds().GetAmbientMasterVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(world.Music().GetVolume(), 0.4f);
+    EXPECT_EQ(world.Music().GetCurrentPlaylist(), world.Find<zk::CProject_MusicPlaylist>("Tunes"));
+    auto birds = world.Find<CAmbientSound>("Ambient Sounds_Birds")->GetInstance();
+    ASSERT_TRUE(birds);
+    EXPECT_TRUE(birds->IsActive());
+
+    loaded->LeaveLocation();
+    EXPECT_EQ(events.Heard(), (Lines{"Place.OnEnterLocation", "Place.OnLeaveLocation"}));
+    EXPECT_FLOAT_EQ(world.Sounds().GetAmbientMasterVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(world.Music().GetVolume(), 0.9f);
+    EXPECT_FALSE(birds->IsActive());
+    EXPECT_TRUE(world.Find<CAmbientSound>("Ambient Sounds_Birds"));
+}
+
+TEST(LocationActions, AnOldFileWithoutZoomValuesTakesThePlainOnes) {
+    SoundActionWorld world;
+    world.Add("CAmbientSound", "Old", {{"Volume", "0.3"}, {"Pan", "0.7"}, {"Zoom volume", "0.9"}});
+    world.Add("CAmbientSound", "Edited", {{"Volume", "0.3"}, {"Zoom volume", "0.9"}, {"Compatibility", "0"}});
+    ASSERT_TRUE(world.Load());
+    auto old = world.Find<CAmbientSound>("Old");
+    EXPECT_FLOAT_EQ(old->m_ZoomVolume, 0.3f);
+    EXPECT_FLOAT_EQ(old->m_ZoomPan, 0.7f);
+    EXPECT_FLOAT_EQ(world.Find<CAmbientSound>("Edited")->m_ZoomVolume, 0.9f);
+}
+
+TEST(LocationActions, APlainLocationTakesNoInputWhenCreated) {
+    SoundActionWorld world;
+    auto place = world.Add("CLocation", "Place");
+    auto location = zk::rtti_pointer_cast<CLocation>(zk::CHierarchyObject::From(place)->GetSelf());
+    ASSERT_TRUE(location);
+    std::shared_ptr<zk::IProperty> noInput = location->FindProperty("No Input", "");
+    ASSERT_TRUE(noInput);
+    EXPECT_FALSE(noInput->GetBool());
+    location->ApplyCreationDefaults();
+    EXPECT_TRUE(noInput->GetBool());
 }
 
 TEST(LocationActions, ASimulatedFiringOfEveryClassDoesNothingAndAnswersTrue) {
