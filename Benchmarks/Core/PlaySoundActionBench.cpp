@@ -6,6 +6,12 @@
 // manager after the first play, with no audio device (the instances are
 // made, set and stopped, nothing sounds), and give the manager a frame of
 // zero length per firing so its lists of stopped sounds stay short.
+//
+// Release build, this machine (shared with other builds), medians of seven
+// in one run: the action fired through its event 5.5 us, fired directly
+// 5.4 us, against 3.2 us for the manager's play with the same stop and
+// settings: the action's own cost (its conditions, the walk up to the
+// project root for the fast-forward question, "OnFired") is about 2.2 us.
 
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
