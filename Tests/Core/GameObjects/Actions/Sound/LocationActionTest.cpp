@@ -169,6 +169,29 @@ TEST(LocationActions, RefreshPlaysTheLocationsOwnPlaylistOrTheFirstEntry) {
     EXPECT_EQ(world.Heard(), (Lines{"OnEnter_Place.OnFired", "OnEnter_Hall.OnFired"}));
 }
 
+TEST(LocationActions, FailingConditionsPassOverAPlaylistToTheFirstEntryThatHolds) {
+    SoundActionWorld world;
+    world.AddMusic();
+    auto place = world.Add("CLocation", "Place");
+    world.Link(place, "Location Playlist", world.Made("Tunes"));
+    // Checks of a custom condition that holds (it has no conditions of its
+    // own): reversed they fail.
+    auto yes = world.Add("CCustomCondition", "Yes");
+    world.Link(world.Add("CCheckCustomCondition", "Playlist Condition_Never", {{"Reverse", "1"}}, place), "Target",
+               yes);
+    auto first = world.Add("CLocationPlaylist", "Playlists_First", {}, place);
+    world.Link(first, "Location Playlist", world.Made("Tunes"));
+    world.Link(world.Add("CCheckCustomCondition", "Conditions_Never", {{"Reverse", "1"}}, first), "Target", yes);
+    auto second = world.Add("CLocationPlaylist", "Playlists_Second", {}, place);
+    world.Link(second, "Location Playlist", world.Made("Others"));
+    world.Link(world.Add("CCheckCustomCondition", "Conditions_Always", {}, second), "Target", yes);
+    world.Link(world.Action("CRefreshLocationPlaylistAction", "Refresh"), "Location", place);
+    ASSERT_TRUE(world.Load());
+    EXPECT_TRUE(world.Fire());
+    EXPECT_EQ(world.Music().GetCurrentPlaylist(), world.Find<zk::CProject_MusicPlaylist>("Others"));
+    EXPECT_EQ(world.Heard(), (Lines{"OnEnter_Refresh.OnFired"}));
+}
+
 TEST(LocationActions, SwapGivesTheLocationAnotherPlaylistForItsNextRefresh) {
     SoundActionWorld world;
     world.AddMusic();
