@@ -197,7 +197,10 @@ inline constexpr int kCoreClassCount = 153
                                        + 16
                                        // The diary pages, page content, page generator and objective style; the
                                        // event achievement; the eight diary actions and the nine help actions.
-                                       + 22;
+                                       + 22
+                                       // The location, its playlist entry and the ambient sound; the twelve
+                                       // sound, music, ambient and playlist actions.
+                                       + 15;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -1,0 +1,179 @@
+// Firing a play-sound action against the sound manager's play call made
+// directly: the action fired through its owner's event list (conditions,
+// the fast-forward questions, the stop of its previous instance, the play,
+// volume, pitch and pan, "OnFired"), against the same stop, play and three
+// settings written by hand. Both run over one sound script cached by the
+// manager after the first play, with no audio device (the instances are
+// made, set and stopped, nothing sounds), and give the manager a frame of
+// zero length per firing so its lists of stopped sounds stay short.
+//
+// Release build, this machine (shared with other builds), medians of seven
+// in one run: the action fired through its event 5.5 us, fired directly
+// 5.4 us, against 3.2 us for the manager's play with the same stop and
+// settings: the action's own cost (its conditions, the walk up to the
+// project root for the fast-forward question, "OnFired") is about 2.2 us.
+
+#include "Core/Source/Audio/SoundInstance.h"
+#include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/Config/Config.h"
+#include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/GameObjects/Actions/Sound/PlaySoundAction.h"
+#include "Core/Source/GameObjects/LogicObject.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Services/Services.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace zk;
+
+constexpr const char* kPlaySoundBenchScript = "bench.snd";
+
+void WritePlaySoundBenchFile(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+}
+
+// 0.1 s of 16-bit mono silence at 22050 Hz as a RIFF/WAVE file.
+std::string PlaySoundBenchWave() {
+    const uint32_t frames = 2205, bytes = frames * 2;
+    std::string out = "RIFF";
+    auto put32 = [&out](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
+    };
+    auto put16 = [&out](uint16_t v) {
+        out += char(v & 0xFF);
+        out += char(v >> 8);
+    };
+    put32(36 + bytes);
+    out += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(22050);
+    put32(44100);
+    put16(2);
+    put16(16);
+    out += "data";
+    put32(bytes);
+    out += std::string(bytes, '\0');
+    return out;
+}
+
+// A game folder with the sound, the engine root over it with a sound
+// manager, and a hierarchy whose owner lists one play-sound action.
+struct SPlaySoundBenchScene {
+    SPlaySoundBenchScene() {
+        folder =
+            (std::filesystem::temp_directory_path() / ("zarnel-playsound-bench-" + std::to_string(getpid()))).string();
+        std::filesystem::create_directories(folder);
+        WritePlaySoundBenchFile(folder + "/bench.wav", PlaySoundBenchWave());
+        WritePlaySoundBenchFile(folder + "/" + kPlaySoundBenchScript,
+                                "<Sound><CSample><CSampleFile FileName=\"bench.wav\"/></CSample></Sound>");
+        config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
+        config->SetString("FileSystem.RootPaths", folder);
+        config->SetString("FileSystem.NoPacks", "1");
+        files = std::make_shared<CFileSystem>(config);
+        files->Initialize(false, false);
+        SetDataServices(config, files);
+        sounds = CSoundManager::CreateInstance(root.Link());
+        hierarchy = root.CreateHierarchy(false, false);
+        HierarchyObjectPtr owner = hierarchy->CreateObject(CLogicObject::GetStaticTypeInfo(), "Owner", nullptr);
+        HierarchyObjectPtr made = hierarchy->CreateObject(CPlaySoundAction::GetStaticTypeInfo(), "OnEnter_Play", owner);
+        ownerObject = CHierarchyObject::From(owner);
+        CHierarchyObject* held = CHierarchyObject::From(made);
+        action = held ? rtti_pointer_cast<CPlaySoundAction>(held->GetSelf()) : nullptr;
+        if (action) {
+            if (auto property = action->FindProperty("Sound", std::string()))
+                property->SetString(kPlaySoundBenchScript);
+            if (auto property = action->FindProperty("Volume", std::string())) property->SetString("0.5");
+        }
+    }
+    ~SPlaySoundBenchScene() {
+        action.reset();
+        if (sounds) sounds->ForceEndAllSounds();
+        hierarchy->Finalize();
+        hierarchy.reset();
+        sounds.reset();
+        CSoundManager::DestroyInstance();
+        SetDataServices(nullptr, nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    bool Ready() const { return sounds && action && ownerObject; }
+
+    std::string folder;
+    std::shared_ptr<CConfig> config;
+    std::shared_ptr<CFileSystem> files;
+    CMorl root;
+    std::shared_ptr<CSoundManager> sounds;
+    std::shared_ptr<CHierarchy> hierarchy;
+    CHierarchyObject* ownerObject = nullptr;
+    std::shared_ptr<CPlaySoundAction> action;
+};
+
+void BM_PlaySoundActionFiredThroughItsEvent(benchmark::State& state) {
+    SPlaySoundBenchScene scene;
+    if (!scene.Ready() || !scene.ownerObject->FireActions("OnEnter") || !scene.action->GetPlayedInstance()) {
+        state.SkipWithError("the action did not play its sound");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scene.ownerObject->FireActions("OnEnter"));
+        scene.sounds->Update(0.0f);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_PlaySoundActionFiredThroughItsEvent)->Unit(benchmark::kMicrosecond);
+
+void BM_PlaySoundActionFiredDirectly(benchmark::State& state) {
+    SPlaySoundBenchScene scene;
+    if (!scene.Ready() || !scene.action->FireAction() || !scene.action->GetPlayedInstance()) {
+        state.SkipWithError("the action did not play its sound");
+        return;
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scene.action->FireAction());
+        scene.sounds->Update(0.0f);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_PlaySoundActionFiredDirectly)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the manager's play call with the stop of the previous instance
+// and the three settings, as the action does them.
+void BM_PlaySoundBaselineManagerPlay(benchmark::State& state) {
+    SPlaySoundBenchScene scene;
+    std::shared_ptr<CSoundInstance> previous =
+        scene.sounds ? scene.sounds->Play(kPlaySoundBenchScript, false) : nullptr;
+    if (!previous) {
+        state.SkipWithError("the manager did not play the sound");
+        return;
+    }
+    for (auto _ : state) {
+        if (previous) previous->Stop();
+        previous = scene.sounds->Play(kPlaySoundBenchScript, false);
+        if (previous) {
+            previous->SetVolume(0.5f);
+            previous->SetPitch(1.0f);
+            previous->SetPan(0.0f);
+        }
+        scene.sounds->Update(0.0f);
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()));
+}
+BENCHMARK(BM_PlaySoundBaselineManagerPlay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
