@@ -240,6 +240,23 @@ TEST_F(CursorAnimation, ATargetThatDoesNotPlayIsRefusedAndTouchesNothing) {
     }
 }
 
+TEST_F(CursorAnimation, ReversedWithoutBlocksPlaysBackwardAndLeavesInputAndDropAlone) {
+    Start();
+    SetText(*action, "Reverse Animation", "1");
+    SetText(*action, "Block screen", "0");
+    SetText(*action, "Block Item Drop", "0");
+    EXPECT_TRUE(action->FireAction());
+    EXPECT_TRUE(run->IsPlaying());
+    EXPECT_FALSE(run->IsForward());
+    EXPECT_EQ(AnimJournal(), Lines{"fire OnPlayBackward_Run"});
+    EXPECT_FALSE(cursor->IsCursorVisible(PCA::kCursorRequestKey));
+    EXPECT_TRUE(filter->IsWidgetActive(button));
+    EXPECT_TRUE(inventory->IsItemDropEnabled());
+    PlayThrough();
+    EXPECT_FALSE(action->IsPlaying());
+    EXPECT_TRUE(cursor->IsCursorVisible(PCA::kCursorRequestKey));
+}
+
 TEST_F(CursorAnimation, TheSimulationOnlyFakePlaysTheScenario) {
     Start();
     CActionLogic::SetFakeFireMode(true);
