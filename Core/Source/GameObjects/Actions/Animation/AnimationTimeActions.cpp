@@ -1,3 +1,4 @@
+// Classes: CJumpToAnimationTimeAction, CSetScenarioTimeAction
 // The time-setting actions' fields and firing.
 
 #include "Core/Source/GameObjects/Actions/Animation/AnimationTimeActions.h"

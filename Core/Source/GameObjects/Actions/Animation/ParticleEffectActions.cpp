@@ -1,3 +1,4 @@
+// Classes: CPlayFXAction, CStopFXAction, CCollapseFXAction
 // The particle-effect actions' fields and firing.
 
 #include "Core/Source/GameObjects/Actions/Animation/ParticleEffectActions.h"
