@@ -5,8 +5,11 @@
 // of two keys turning its own 2D object; both loops stop the 1,000
 // scenarios again after playing them, so the stop is in both figures.
 //
-// Release build, this machine (shared with other builds), one run:
-// see the final report of the change that added this file for the figures.
+// Release build, this machine (shared with other builds), medians of three in
+// one run: 1,000 actions fired and their scenarios stopped 1,078 us (about
+// 0.45 us more an action than the direct call: the conditions walk, the
+// reference looked up, the class tests and "OnFired"), against 629 us for
+// 1,000 direct plays and stops.
 
 #include "Core/Source/GameObjects/Actions/Animation/PlayAnimationAction.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
