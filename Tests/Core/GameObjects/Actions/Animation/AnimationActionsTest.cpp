@@ -4,14 +4,18 @@
 // heard), simulated as the hint search does, with the events the scenarios
 // fire noted in order.
 
+#include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/Cursor/WindowsCursorImpl.h"
 #include "Core/Source/GameObjects/Actions/Animation/AnimationTimeActions.h"
 #include "Core/Source/GameObjects/Actions/Animation/PlayAnimationAction.h"
+#include "Core/Source/GameObjects/Actions/Animation/PlayCursorAnimationAction.h"
 #include "Core/Source/GameObjects/Actions/Animation/StopAnimAction.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/Objects/Flight.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Core/GameObjects/Actions/Animation/AnimActionWorld.h"
@@ -456,6 +460,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, SetScenarioTime, ::testing::ValuesIn(kTimeCases)
 TEST_F(AnimActions, SetScenarioTimeWithoutAScenarioIsNotFired) {
     LoadWith("CSetScenarioTimeAction", "", {});
     EXPECT_FALSE(Fire());
+    EXPECT_TRUE(heard.Heard().empty());
+}
+
+// Without an inventory, over the engine's cursor service (its simulator side,
+// which shows every request): a stop-motion panel as the cursor animation.
+TEST_F(AnimActions, ACursorAnimationOnAPanelPlaysUnlessThePanelPlaysAlready) {
+    // The service the process had comes back however the test ends.
+    struct SCursorRestore {
+        std::shared_ptr<ICursor> previous = GetCursor();
+        ~SCursorRestore() { SetCursor(previous); }
+    } restore;
+    auto cursor = std::make_shared<CCursor>(std::make_shared<iPhoneSimulatorCursorImpl>());
+    SetCursor(cursor);
+    world.Write("strip.png", ZarnelTest::SolidPng(16 * 4, 8, 0xFF00FF00u));
+    world.Write("walk.morlimage", ZarnelTest::StripAnimation("strip.png", 4, "10"));
+    LoadWith("CPlayCursorAnimationAction", "", [](CHierarchy& h, const HierarchyObjectPtr& scene, CRttiClass& a) {
+        auto panel = Make<CHierarchyObject>(h, scene, "CPanel", "Walker");
+        SetText(*panel, "Texture Name", "walk.morlimage");
+        LinkTo(a, "Target", panel);
+        SetText(a, "Block screen", "0");
+    });
+    auto panel = world.Find<CPanel>("Walker");
+    auto cursorAction = rtti_pointer_cast<CPlayCursorAnimationAction>(action);
+    ASSERT_TRUE(panel && panel->GetFrameCount() == 4 && cursorAction);
+    constexpr int kKey = CPlayCursorAnimationAction::kCursorRequestKey;
+
+    panel->Play();
+    EXPECT_FALSE(Fire()) << "a panel that plays already is refused";
+    EXPECT_TRUE(cursor->IsCursorVisible(kKey));
+    EXPECT_FALSE(cursorAction->IsPlaying());
+    panel->Stop();
+
+    EXPECT_TRUE(Fire());
+    EXPECT_EQ(heard.Heard(), Lines{"Act.OnFired"});
+    EXPECT_TRUE(panel->IsPlaying());
+    EXPECT_TRUE(cursorAction->IsPlaying());
+    EXPECT_FALSE(cursor->IsCursorVisible(kKey));
+    world.Frames(6, 0.1f);
+    EXPECT_FALSE(panel->IsPlaying());
+    EXPECT_FALSE(cursorAction->IsPlaying()) << "the panel's \"OnEnd\" ends it";
+    EXPECT_TRUE(cursor->IsCursorVisible(kKey));
+
+    // The simulation starts a panel that does not play, and nothing else.
+    heard.Clear();
+    EXPECT_TRUE(Simulate());
+    EXPECT_TRUE(panel->IsPlaying());
+    EXPECT_TRUE(cursor->IsCursorVisible(kKey));
+    EXPECT_FALSE(cursorAction->IsPlaying());
     EXPECT_TRUE(heard.Heard().empty());
 }
 

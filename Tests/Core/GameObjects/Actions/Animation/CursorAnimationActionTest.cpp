@@ -61,7 +61,7 @@ void LayOutCursorLevel(projecttest::MapGameLayout& layout, const std::string& ta
     auto idle = Make<CHierarchyObject>(h, scene, "CPanel", "StillPanel");
     auto action = Make<CPlayCursorAnimationAction>(h, scene, "Act");
     ASSERT_TRUE(follower && raised && plain && gone && run && idle && action);
-    LinkTo(*action, "Target", target == "Run" ? run : (target == "StillPanel" ? idle : sprite));
+    LinkTo(*action, "Target", Child(scene, target));
     LinkTo(*action, "Cursor Following widget", follower);
     SetText(*action, "Follow the cursor", "1");
     SetText(*action, "Block Item Drop", "1");
