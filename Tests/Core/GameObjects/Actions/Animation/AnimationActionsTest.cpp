@@ -395,6 +395,24 @@ TEST_F(AnimActions, StopAnimOnAPanelEndsOnItsLastFrame) {
     }
 }
 
+TEST_F(AnimActions, StopAnimToTheEndOfAPanelWithoutFramesStillEndsIt) {
+    LoadWith("CStopAnimAction", "", [](CHierarchy& h, const HierarchyObjectPtr& scene, CRttiClass& a) {
+        auto panel = Make<CHierarchyObject>(h, scene, "CPanel", "Blank");
+        Make<CAnimNoteAction>(h, panel->GetObjectSelf(), "OnEnd_Blank");
+        LinkTo(a, "Scenario", panel);
+        SetText(a, "Jump To End", "1");
+    });
+    auto panel = world.Find<CPanel>("Blank");
+    ASSERT_TRUE(panel);
+    ASSERT_EQ(panel->GetFrameCount(), 0);
+    TriggerLog panelHeard;
+    ASSERT_TRUE(panelHeard.Listen(panel, {"OnEnd"}));
+    EXPECT_TRUE(Fire());
+    EXPECT_EQ(heard.Heard(), Lines{"Act.OnFired"});
+    EXPECT_EQ(panelHeard.Heard(), Lines{"Blank.OnEnd"});
+    EXPECT_EQ(AnimJournal(), Lines{"fire OnEnd_Blank"});
+}
+
 TEST_F(AnimActions, StopAnimRefusesOtherAndMissingTargets) {
     LoadWith("CStopAnimAction", "", [](CHierarchy&, const HierarchyObjectPtr& scene, CRttiClass& a) {
         LinkTo(a, "Scenario", Child(scene, "Sprite"));
