@@ -200,7 +200,9 @@ inline constexpr int kCoreClassCount = 153
                                        + 22
                                        // The location, its playlist entry and the ambient sound; the twelve
                                        // sound, music, ambient and playlist actions.
-                                       + 15;
+                                       + 15
+                                       // The animation, cursor-animation and particle-effect actions.
+                                       + 8;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -87,7 +87,7 @@ void CInventory::DropItemInHand(bool, bool) {
 }
 
 void CInventory::OnItemReleased() {
-    if (m_PlayerCanDropItem) DropSelected();
+    if (m_PlayerCanDropItem && !m_KeepItemInHand) DropSelected();
 }
 
 void CInventory::ReleaseItemFromHand(const std::shared_ptr<CItem>& item) {
@@ -115,7 +115,11 @@ void CInventory::SetInventoryWorld(const std::shared_ptr<CInventoryWorldDefiniti
 
 bool CInventory::UseItemOnTarget(const std::shared_ptr<CWidget>& item, const std::shared_ptr<CGameObject>& target) {
     if (!item || !target) return false;
+    // Restored rather than cleared: a use may start another one.
+    const bool wasInProgress = m_ItemUseInProgress;
+    m_ItemUseInProgress = true;
     target->UseOnObject(item);
+    m_ItemUseInProgress = wasInProgress;
     return true;
 }
 

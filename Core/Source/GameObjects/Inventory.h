@@ -71,6 +71,20 @@ public:
 
     std::shared_ptr<CNewObjectPanel> GetItemPanel() const;
 
+    // The widget that shows the item in hand at the cursor, or empty.
+    std::shared_ptr<CWidget> GetItemCursorWidget() const { return m_ItemCursorWidget.lock(); }
+    void SetItemCursorWidget(const std::shared_ptr<CWidget>& widget) { m_ItemCursorWidget = widget; }
+    // How the item in hand follows the cursor: 5 when idle (and after
+    // construction); 0 to 4 while an item is dragged, grabbed or aimed.
+    int GetItemCursorState() const { return m_ItemCursorState; }
+    void SetItemCursorState(int state) { m_ItemCursorState = state; }
+    // While set, a release does not drop the item in hand (a cursor
+    // animation holds it until the animation ends).
+    void SetKeepItemInHand(bool keep) { m_KeepItemInHand = keep; }
+    bool IsKeepItemInHand() const { return m_KeepItemInHand; }
+    // True while the item in hand is being used on an object.
+    bool IsItemUseInProgress() const { return m_ItemUseInProgress; }
+
     // A game object's interaction with an item: the target's "UseOnObject"
     // with the item; false without either.
     bool UseItemOnTarget(const std::shared_ptr<CWidget>& item, const std::shared_ptr<CGameObject>& target) override;
@@ -83,6 +97,10 @@ private:
     std::vector<std::weak_ptr<CItem>> m_Items;
     std::weak_ptr<CInventoryWorldDefinition> m_World;
     bool m_PlayerCanDropItem = true;  // "Property Player Can Drop Item"
+    std::weak_ptr<CWidget> m_ItemCursorWidget;
+    int m_ItemCursorState = 5;
+    bool m_KeepItemInHand = false;
+    bool m_ItemUseInProgress = false;
 };
 
 }  // namespace zk

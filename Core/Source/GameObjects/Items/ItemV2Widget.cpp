@@ -75,4 +75,12 @@ void CItemV2Widget::ReturnToOwner() {
     SetPosition(vec2{0.0f, 0.0f});
 }
 
+namespace {
+bool g_itemWidgetHoverEnabled = true;
+}  // namespace
+
+void SetItemWidgetHoverEnabled(bool enabled) { g_itemWidgetHoverEnabled = enabled; }
+
+bool IsItemWidgetHoverEnabled() { return g_itemWidgetHoverEnabled; }
+
 }  // namespace zk

@@ -52,4 +52,9 @@ private:
     bool m_SceneDragFlag = false;
 };
 
+// The process-wide hover switch the item widgets read (on at start-up); a
+// cursor animation turns it off while it plays. Main thread only.
+void SetItemWidgetHoverEnabled(bool enabled);
+bool IsItemWidgetHoverEnabled();
+
 }  // namespace zk
