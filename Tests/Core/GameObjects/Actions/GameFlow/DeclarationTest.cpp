@@ -5,6 +5,7 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Tests/Support/Game/DeclaredFields.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,9 @@
 namespace gfatest {
 namespace {
 
-struct FieldRow {
-    const char* fullName;
-    uint32_t flags;  // editor flags the field must carry
-    const char* description;
-};
-
-struct ClassRow {
-    const char* name;
-    std::vector<FieldRow> fields;  // the class's own, in order
-};
-
 TEST(GameFlowDeclarations, FieldsInOrderWithTheirNamesFlagsAndDescriptions) {
     const char* const kResources = "When selected, the game will load resources in fast forward mode.";
-    const std::vector<ClassRow> rows = {
+    const std::vector<actiontest::SDeclaredClass> rows = {
         {"CFastForwardAction", {{"With Resources", 0, kResources}, {"Stop Conditions", 0x80, ""}}},
         {"COpenURLAction", {{"URL", 0, ""}, {"Internal Browser", 0, ""}}},
         {"CSetDifficultyAction", {{"Difficulty", 0x40, ""}}},
@@ -43,22 +33,7 @@ TEST(GameFlowDeclarations, FieldsInOrderWithTheirNamesFlagsAndDescriptions) {
         {"CCheckExtrasUnlockedAction", {}},
         {"CCheckBonusChapterUnlockedAction", {}},
     };
-    for (const ClassRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(row.name, false);
-        ASSERT_TRUE(type);
-        std::vector<std::string> own;
-        for (const auto& field : type->GetOwnFields()) own.push_back(field->GetFullName());
-        std::vector<std::string> expected;
-        for (const FieldRow& field : row.fields) expected.push_back(field.fullName);
-        EXPECT_EQ(own, expected);
-        for (const FieldRow& field : row.fields) {
-            zk::FieldPtr found = type->FindField(field.fullName);
-            ASSERT_TRUE(found) << field.fullName;
-            EXPECT_EQ(found->GetFlags() & field.flags, field.flags) << field.fullName;
-            EXPECT_EQ(found->GetDescription(), field.description) << field.fullName;
-        }
-    }
+    actiontest::ExpectDeclaredFields(rows);
     zk::ClassTypeInfoPtr progress = zk::CRTTISystem::FindType("CPushGameProgressAction", false);
     ASSERT_TRUE(progress);
     EXPECT_EQ(progress->FindField("Overall Progress")->GetPrecision(), 1);

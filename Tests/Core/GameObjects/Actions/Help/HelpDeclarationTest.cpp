@@ -18,6 +18,7 @@
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Support/Game/ActionWorld.h"
+#include "Tests/Support/Game/DeclaredFields.h"
 
 #include <gtest/gtest.h>
 
@@ -27,20 +28,9 @@
 namespace helpactionstest {
 namespace {
 
-struct SHelpFieldRow {
-    const char* fullName;
-    uint32_t flags;  // editor flags the field must carry
-    const char* description;
-};
-
-struct SHelpClassRow {
-    const char* name;
-    std::vector<SHelpFieldRow> fields;  // the class's own, in order
-};
-
 TEST(HelpDeclarations, FieldsInOrderWithTheirFlagsAndDescriptions) {
     const char* const kTab = "The tab on which the action should have effect.";
-    const std::vector<SHelpClassRow> rows = {
+    const std::vector<actiontest::SDeclaredClass> rows = {
         {"CChangeDiaryPageAction",
          {{"Diary tab", 0, kTab}, {"Show next page", 0, "Select to show next page. Deselect to show previous page."}}},
         {"CSwitchDiaryPageAction", {{"Diary tab", 0, kTab}}},
@@ -75,22 +65,7 @@ TEST(HelpDeclarations, FieldsInOrderWithTheirFlagsAndDescriptions) {
           {"Present On Completion", 0,
            "Used by event achievement, if not set then information about finishing achievement will not be."}}},
     };
-    for (const SHelpClassRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(row.name, false);
-        ASSERT_TRUE(type);
-        std::vector<std::string> own;
-        for (const auto& field : type->GetOwnFields()) own.push_back(field->GetFullName());
-        std::vector<std::string> expected;
-        for (const SHelpFieldRow& field : row.fields) expected.push_back(field.fullName);
-        EXPECT_EQ(own, expected);
-        for (const SHelpFieldRow& field : row.fields) {
-            zk::FieldPtr found = type->FindField(field.fullName);
-            ASSERT_TRUE(found) << field.fullName;
-            EXPECT_EQ(found->GetFlags() & field.flags, field.flags) << field.fullName;
-            EXPECT_EQ(found->GetDescription(), field.description) << field.fullName;
-        }
-    }
+    actiontest::ExpectDeclaredFields(rows);
 }
 
 TEST(HelpDeclarations, TheConstructorsDefaults) {
