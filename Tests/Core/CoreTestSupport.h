@@ -177,7 +177,9 @@ inline constexpr int kCoreClassCount = 153
                                        // The Spine skeleton instance and its mixing children.
                                        + 2
                                        // The Spine object, its three actions with their base, and its events.
-                                       + 6;
+                                       + 6
+                                       // The highlight.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -29,7 +29,15 @@ bool CHUD::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Bad Use Item Action", &CHUD::m_BadUseItemAction);
     fields.Field("Minigames configuration", "Show Help Scenario", &CHUD::m_ShowHelpScenario);
     fields.Field("Minigames configuration", "Help Label", &CHUD::m_HelpLabel);
+    fields.Field("Highlight parent", &CHUD::m_HighlightParent);
     return true;
+}
+
+HierarchyObjectPtr CHUD::GetHighlightParent() {
+    std::shared_ptr<CHUD> hud = GetActiveHUD();
+    if (!hud) return nullptr;
+    if (std::shared_ptr<CHierarchyObject> parent = hud->m_HighlightParent.lock()) return parent->GetObjectSelf();
+    return hud->GetObjectSelf();
 }
 
 bool CHUD::SetMinigameHelpVisible(bool show, const std::string& textKey) {

@@ -73,6 +73,12 @@ public:
     // Group "Minigames configuration".
     reference_ptr<CScenario> m_ShowHelpScenario;  // "Show Help Scenario"
     reference_ptr<CLabel> m_HelpLabel;            // "Help Label"
+
+    // Where highlights live while they show: "Highlight parent" of the
+    // active HUD, or that HUD itself when it names none (or it is gone);
+    // empty without an active HUD.
+    static HierarchyObjectPtr GetHighlightParent();
+    reference_ptr<CHierarchyObject> m_HighlightParent;  // "Highlight parent"
 };
 
 // The HUD loaded last that is still alive; empty without one.
