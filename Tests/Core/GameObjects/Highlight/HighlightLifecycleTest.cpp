@@ -7,6 +7,9 @@
 
 #include "Tests/Core/GameObjects/Highlight/HighlightWorld.h"
 
+#include "Core/Source/Audio/SoundInstance.h"
+#include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 
 namespace highlighttest {
@@ -209,6 +212,42 @@ TEST_F(HighlightLife, TheLegacyDefaultsPlaceTheLabel) {
     EXPECT_FLOAT_EQ(made->GetPositionAbsolute().x, 341.0f);
     EXPECT_FLOAT_EQ(made->GetPositionAbsolute().y, 231.0f);
     EXPECT_FLOAT_EQ(made->GetWidth(), 450.0f);
+}
+
+TEST_F(HighlightLife, TheSecondStageSpeaksTheTextAsAVoiceOver) {
+    ASSERT_NO_FATAL_FAILURE(Load({.fields = {{"Fade time", "0"}}, .caption = "HighlightVoiceLine", .withVoice = true}));
+    std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance();
+    ASSERT_TRUE(sounds);
+    sounds->SetVoiceoverMasterVolume(1.0f);
+    CComment::SetVoiceoversEnabled(true);
+    CComment::SetCommentVoicesAllowed(true);
+    hl->Invoke();
+    EXPECT_EQ(CComment::GetCurrentCommentKey(), "HighlightVoiceLine");
+    std::shared_ptr<CSoundInstance> voice = CComment::GetCurrentCommentSound();
+    ASSERT_TRUE(voice);
+    EXPECT_TRUE(voice->IsActive());
+    voice->Stop();
+}
+
+TEST_F(HighlightLife, AHighlightSavedActiveStartsOverAtLocationEntry) {
+    Load({.fields = {{"HL Active", "1"}, {"Delay time", "0.5"}, {"Fade time", "0"}}});
+    EXPECT_TRUE(hl->IsActive());
+    EXPECT_TRUE(hl->IsVisible()) << "an active highlight is not hidden at load";
+    EXPECT_FALSE(hl->IsDelayPending());
+    hl->EnterLocation();
+    EXPECT_EQ(log.Count('m', hl->GetPath() + ": Invoke HL"), 1u);
+    EXPECT_TRUE(hl->IsDelayPending()) << "it starts over with its delay";
+    EXPECT_FLOAT_EQ(hl->GetScaleReference(), 100.0f);
+    Frame(0.5f);
+    EXPECT_EQ(Heard("OnShow"), 1u);
+}
+
+TEST_F(HighlightLife, AFailedMoveUnderTheHudIsLoggedAndItShowsWhereItIs) {
+    Load({.fields = {{"Fade time", "0"}}, .withHud = true, .hudParentInsideHighlight = true});
+    hl->Invoke();
+    EXPECT_EQ(log.Count('e', "Couldn't move Highlight to hud!"), 1u);
+    EXPECT_EQ(CHierarchyObject::From(hl->GetParent()), scene.get());
+    EXPECT_TRUE(hl->IsActive() && hl->IsVisible());
 }
 
 }  // namespace

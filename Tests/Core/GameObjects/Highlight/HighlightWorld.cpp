@@ -4,10 +4,13 @@
 
 #include "Tests/Core/GameObjects/Highlight/HighlightWorld.h"
 
+#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
+#include "Tests/Audio/AudioFixtures.h"
+#include "Tests/Support/FileContents.h"
 
 namespace highlighttest {
 
@@ -57,9 +60,16 @@ void HighlightWorld::Load(const SHighlightSetup& setup, const std::function<void
     }
     if (setup.withHud) {
         auto hud = world.Add("CHUD", "HUD");
-        auto parent = world.Add("CWidget", "HLParent", hud);
+        auto parent = world.Add("CWidget", "HLParent", setup.hudParentInsideHighlight ? hlObject : hud);
         PlaceAt(parent, vec2{50, 0});
         ASSERT_TRUE(world.Link(hud, "Highlight parent", parent));
+    }
+    if (setup.withVoice) {
+        ZarnelTest::WriteFileBytes(world.Game() + "/highlight_voice.wav", audiotest::SquareWave(2.0f, 50, 9000));
+        ZarnelTest::WriteFileBytes(world.Game() + "/" + setup.caption + ".snd",
+                                   "<Sound><CSample><CSampleFile FileName=\"highlight_voice.wav\"/></CSample></Sound>");
+        world.Project().fileSystem->Rescan(nullptr);
+        ASSERT_TRUE(audio.Open(world.Project().fileSystem));
     }
     map = world.SaveAndLoad("highlight.morlmap", edit);
     ASSERT_TRUE(map);

@@ -15,6 +15,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/ActionWorld.h"
+#include "Tests/Support/Game/GameAudioDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,12 @@ struct SHighlightSetup {
     bool withTarget = true;
     bool withHud = false;
     bool withSpot = false;
+    // The HUD's highlight parent is a child of the highlight itself, where
+    // the highlight cannot move.
+    bool hudParentInsideHighlight = false;
+    // The game folder gets the voice-over "<caption>.snd", a sound script
+    // of a generated WAV, and the audio device is opened.
+    bool withVoice = false;
 };
 
 class HighlightWorld : public ::testing::Test {
@@ -53,6 +60,8 @@ protected:
     std::vector<uint16_t> OverlayIndices() const;
     CLowLevelInput& Low() { return *world.Project().input->GetLowLevelInput(); }
 
+    // Declared first: the device outlives the game's sound manager.
+    ZarnelTest::GameAudioDevice audio;
     actiontest::ActionWorld world;
     actiontest::LogLines log;
     std::shared_ptr<ZarnelTest::PointerInputSource> source =
