@@ -184,6 +184,9 @@ private:
     bool m_FollowDirectPending = false;
     bool m_Gliding = false;
     bool m_InputRegistered = false;
+    // The input state tracks the mouse pointer only: while a touch drives
+    // the flashlight its gesture position stands for the pointer.
+    bool m_PointerFromGesture = false;
     vec2 m_FlashlightTarget{};
     vec2 m_SpotCenter{};
     float m_ScaleReference = 100.0f;

@@ -71,7 +71,7 @@ vec2 CHighLight::GetPointerOffset() {
 
 vec2 CHighLight::PointerWithDragOffset() {
     std::shared_ptr<IInput> input = GetInput();
-    const vec2 pointer = input ? input->GetPointerPosition() : m_PointerPosition;
+    const vec2 pointer = input && !m_PointerFromGesture ? input->GetPointerPosition() : m_PointerPosition;
     return pointer - GetPointerOffset();
 }
 
@@ -169,6 +169,7 @@ bool CHighLight::GlideStep(float dt) {
 void CHighLight::OnPointerMove(const std::shared_ptr<CWidget>&, const vec2& position, int32_t) {
     if (IsZoomContentOpen()) return;
     m_PointerPosition = position;
+    m_PointerFromGesture = false;
     SetFlashlightTarget(position - GetPointerOffset());
     m_FollowDirectPending = true;
 }
@@ -176,7 +177,10 @@ void CHighLight::OnPointerMove(const std::shared_ptr<CWidget>&, const vec2& posi
 void CHighLight::OnGestureUpdate(const std::shared_ptr<CWidget>&, SGestureEventInfo* info) {
     if (!info) return;
     m_FollowDirect = info->GestureType != EGestureType::Pinch;
-    if (m_FollowDirect && !IsZoomContentOpen()) SetFlashlightTarget(info->Position - GetPointerOffset());
+    if (!m_FollowDirect) return;
+    m_PointerPosition = info->Position;
+    m_PointerFromGesture = true;
+    if (!IsZoomContentOpen()) SetFlashlightTarget(info->Position - GetPointerOffset());
 }
 
 void CHighLight::OnGestureEnd(const std::shared_ptr<CWidget>&, SGestureEventInfo* info) {

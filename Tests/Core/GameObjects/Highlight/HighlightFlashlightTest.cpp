@@ -66,6 +66,31 @@ TEST_F(Flashlight, FollowsThePointerAndReportsReachingAndLeavingTheTarget) {
     EXPECT_EQ(spot->GetPositionAbsolute(), (vec2{720, 610}));
 }
 
+TEST_F(Flashlight, ATouchDragCarriesTheSpotAndItsEndStopsFollowing) {
+    LoadFlashlight();
+    hl->Invoke();
+    Low().TouchBegan(1, vec2{100, 100}, true, 0);
+    Frame(0.016f);
+    for (const vec2 at : {vec2{140, 120}, vec2{220, 160}, vec2{305, 205}}) {
+        Low().TouchMoved(1, at, true, 0);
+        Frame(0.016f);
+    }
+    EXPECT_TRUE(hl->IsFollowingDirectly());
+    EXPECT_EQ(hl->GetFlashlightTarget(), (vec2{305, 205})) << "the drag sets where the spot goes";
+    // The first touch set the spot gliding: it catches up with the finger
+    // at its follow speed, then sits under it.
+    EXPECT_TRUE(hl->IsGliding());
+    EXPECT_NE(spot->GetPositionAbsolute(), (vec2{305, 205}));
+    Frames(0.1f, 5);
+    EXPECT_FALSE(hl->IsGliding());
+    EXPECT_EQ(spot->GetPositionAbsolute(), (vec2{305, 205}));
+    EXPECT_EQ(Heard("OnFlashlightReachTarget"), 1u);
+    Low().TouchEnded(1, vec2{305, 205}, true, 0);
+    Frame(0.016f);
+    EXPECT_FALSE(hl->IsFollowingDirectly());
+    EXPECT_EQ(spot->GetPositionAbsolute(), (vec2{305, 205}));
+}
+
 TEST_F(Flashlight, KeyTwoDropsItAndOtherKeysPass) {
     LoadFlashlight();
     hl->Invoke();
