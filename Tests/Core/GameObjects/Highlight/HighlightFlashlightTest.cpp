@@ -155,6 +155,23 @@ TEST_F(Flashlight, ThePointTheHintNamesIsTakenByTheFirstHighlightOnly) {
     EXPECT_EQ(Heard("OnFlashlightReachTarget"), 1u);
 }
 
+TEST_F(Flashlight, OfTwoActiveFlashlightsOnlyTheFirstToStepGlidesToTheHintPoint) {
+    LoadFlashlight({{"Flashlight follow Speed", "10"}});
+    auto second = rtti_pointer_cast<CHighLight>(
+        std::static_pointer_cast<CRttiClass>(map->CreateObject("CHighLight", "HL2", scene->GetObjectSelf())));
+    ASSERT_TRUE(second);
+    second->m_FollowTheCursor = true;
+    second->m_FadeTime = 0.0f;
+    hl->Invoke();
+    second->Invoke();
+    ASSERT_TRUE(hl->IsActive() && second->IsActive());
+    CHighLight::PointFlashlightAt(vec2{320, 220});
+    map->Update(0.1f);
+    EXPECT_TRUE(hl->IsGliding()) << "the first in the update order took it";
+    EXPECT_FALSE(second->IsGliding());
+    EXPECT_FALSE(CHighLight::IsFlashlightPointPending());
+}
+
 TEST_F(Flashlight, AnInactiveHighlightLeavesTheHintPointForOthers) {
     LoadFlashlight();
     CHighLight::PointFlashlightAt(vec2{320, 220});
