@@ -9,6 +9,9 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/InputObjects/GamepadCursor.h"
+#include "Core/Source/InputObjects/ProjectGamepadInput.h"
+#include "Core/Source/RTTI/Property.h"
 
 namespace highlighttest {
 namespace {
@@ -170,6 +173,30 @@ TEST_F(Flashlight, OfTwoActiveFlashlightsOnlyTheFirstToStepGlidesToTheHintPoint)
     EXPECT_TRUE(hl->IsGliding()) << "the first in the update order took it";
     EXPECT_FALSE(second->IsGliding());
     EXPECT_FALSE(CHighLight::IsFlashlightPointPending());
+}
+
+TEST_F(Flashlight, WithGamepadInputTheSpotSitsOnTheActiveCursor) {
+    LoadFlashlight();
+    auto gamepad = rtti_pointer_cast<CProject_GamepadInput>(std::static_pointer_cast<CRttiClass>(
+        map->CreateObject("CProject_GamepadInput", "GamepadInput", map->GetRoot())));
+    ASSERT_TRUE(gamepad);
+    gamepad->OnLoad();
+    ASSERT_EQ(CProject_GamepadInput::GetInstance(), gamepad);
+    auto cursor = CWidget::Cast(map->CreateObject("CWidget", "PadCursor", scene->GetObjectSelf()));
+    auto pad = rtti_pointer_cast<CGamepadCursor>(
+        std::static_pointer_cast<CRttiClass>(map->CreateObject("CGamepadCursor", "Pad", map->GetRoot())));
+    ASSERT_TRUE(cursor && pad);
+    ASSERT_TRUE(pad->FindProperty("Cursor Widget", "")->SetString(MORL_GUID::ToString(*cursor->GetGuid())));
+    cursor->SetPositionAbsolute(vec2{310, 215});
+    pad->ActivateGamepadInput();
+    ASSERT_EQ(gamepad->FindActiveController(), pad);
+    MoveTo({700, 600});
+    hl->Invoke();
+    Frame(0.016f);
+    EXPECT_EQ(spot->GetPositionAbsolute(), (vec2{310, 215})) << "the cursor, not the mouse pointer";
+    EXPECT_TRUE(hl->IsInReach());
+    EXPECT_EQ(Heard("OnFlashlightReachTarget"), 1u);
+    pad->DeactivateGamepadInput();
 }
 
 TEST_F(Flashlight, AnInactiveHighlightLeavesTheHintPointForOthers) {
