@@ -37,6 +37,9 @@ bool IsModifierKey(VK key) {
 constexpr int kKeyAlt = 12;
 constexpr int kKeyControl = 13;
 constexpr int kKeyShift = 14;
+// The key code of the right mouse button's virtual key: the game hears the
+// right button as this key too (a flashlight highlight drops on it).
+constexpr int kKeyRightButton = 2;
 
 }  // namespace
 
@@ -262,6 +265,7 @@ bool DesktopInputSource::HandleMouse(const plat::shell::Msg& msg) {
             break;
         case MsgKind::RButtonDown:
             buttonDown(1, m_RightDown);
+            if (m_Listener) m_Listener->KeyDown(kKeyRightButton, modifiers);
             break;
         case MsgKind::MButtonDown:
             buttonDown(2, m_MiddleDown);
@@ -271,6 +275,7 @@ bool DesktopInputSource::HandleMouse(const plat::shell::Msg& msg) {
             break;
         case MsgKind::RButtonUp:
             buttonUp(1, m_RightDown);
+            if (m_Listener) m_Listener->KeyUp(kKeyRightButton, modifiers);
             break;
         case MsgKind::MButtonUp:
             buttonUp(2, m_MiddleDown);

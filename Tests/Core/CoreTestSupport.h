@@ -202,7 +202,9 @@ inline constexpr int kCoreClassCount = 153
                                        // sound, music, ambient and playlist actions.
                                        + 15
                                        // The animation, cursor-animation and particle-effect actions.
-                                       + 8;
+                                       + 8
+                                       // The highlight.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -194,6 +194,34 @@ TEST(InputSource, MouseButtonsWheelAndCapture) {
     EXPECT_FLOAT_EQ(wheels[0].wheelDelta, -144.0f);  // two notches toward the user
 }
 
+TEST(InputSource, TheRightButtonIsAlsoKeyTwo) {
+    WindowedApplication host;
+    ASSERT_TRUE(host.Created());
+    SDL_Event button{};
+    button.type = SDL_MOUSEBUTTONDOWN;
+    button.button.state = SDL_PRESSED;
+    button.button.x = 40;
+    button.button.y = 30;
+    for (Uint8 which : {Uint8(SDL_BUTTON_LEFT), Uint8(SDL_BUTTON_RIGHT)}) {
+        button.button.button = which;
+        host.Push(button);
+    }
+    button.type = SDL_MOUSEBUTTONUP;
+    button.button.state = SDL_RELEASED;
+    for (Uint8 which : {Uint8(SDL_BUTTON_LEFT), Uint8(SDL_BUTTON_RIGHT)}) {
+        button.button.button = which;
+        host.Push(button);
+    }
+    host.Pump();
+    std::vector<int> downs, ups;
+    for (const auto& e : Taken(host)) {
+        if (e.type == zk::EventKeyDown) downs.push_back(e.key);
+        if (e.type == zk::EventKeyUp) ups.push_back(e.key);
+    }
+    EXPECT_EQ(downs, std::vector<int>{2}) << "the left button is no key";
+    EXPECT_EQ(ups, std::vector<int>{2});
+}
+
 TEST(InputSource, FingersBecomeTouchesAndTheirMouseTwinsAreDropped) {
     WindowedApplication host;
     ASSERT_TRUE(host.Created());

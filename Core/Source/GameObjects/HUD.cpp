@@ -29,6 +29,7 @@ bool CHUD::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Bad Use Item Action", &CHUD::m_BadUseItemAction);
     fields.Field("Minigames configuration", "Show Help Scenario", &CHUD::m_ShowHelpScenario);
     fields.Field("Minigames configuration", "Help Label", &CHUD::m_HelpLabel);
+    fields.Field("Highlight parent", &CHUD::m_HighlightParent);
     fields.Field("Blackbars widget", &CHUD::m_BlackbarsWidget);
     fields.Field("Blackbars are hidden", &CHUD::m_BlackbarsHidden, kFieldFlag1);
     DeclareFunction(type, "ShowBlackbars", &CHUD::ShowBlackbars, kFunctionTextCallable);
@@ -48,6 +49,13 @@ void CHUD::HideBlackbars() {
     if (!bars || m_BlackbarsHidden) return;
     m_BlackbarsHidden = true;
     bars->Hide();
+}
+
+HierarchyObjectPtr CHUD::GetHighlightParent() {
+    std::shared_ptr<CHUD> hud = GetActiveHUD();
+    if (!hud) return nullptr;
+    if (std::shared_ptr<CHierarchyObject> parent = hud->m_HighlightParent.lock()) return parent->GetObjectSelf();
+    return hud->GetObjectSelf();
 }
 
 bool CHUD::SetMinigameHelpVisible(bool show, const std::string& textKey) {

@@ -83,6 +83,12 @@ public:
     reference_ptr<CLabel> m_HelpLabel;            // "Help Label"
     reference_ptr<CWidget> m_BlackbarsWidget;     // "Blackbars widget"
     bool m_BlackbarsHidden = true;                // "Blackbars are hidden"
+
+    // Where highlights live while they show: "Highlight parent" of the
+    // active HUD, or that HUD itself when it names none (or it is gone);
+    // empty without an active HUD.
+    static HierarchyObjectPtr GetHighlightParent();
+    reference_ptr<CHierarchyObject> m_HighlightParent;  // "Highlight parent"
 };
 
 // The HUD loaded last that is still alive; empty without one.

@@ -115,7 +115,24 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     // loads them.
     {"CDiaryPage", "Visible"},
     {"CDiaryPageContent", "Visible"},
+    // A highlight covers the screen from its scene's origin (pivot 0, 0)
+    // whenever its overlay is set up, loading included.
+    {"CHighLight", "Width"},
+    {"CHighLight", "Height"},
+    {"CHighLight", "Transformation.Pivot"},
+    {"CHighLight", "Transformation.Position"},
+    // A new highlight sets the scene graph's bit 0x4 at its creation only,
+    // so the value the test gives it is the class's own and is not written.
+    {"CHighLight", "Force Color"},
 };
+
+bool IsRecomputed(const CClassTypeInfo& type, const std::string& field) {
+    for (const SRecomputedAtLoad& recomputed : kRecomputedAtLoad) {
+        const ClassTypeInfoPtr owner = CRTTISystem::FindType(recomputed.className, false);
+        if (owner && type.IsKindOf(owner.get()) && field == recomputed.field) return true;
+    }
+    return false;
+}
 
 void DropRecomputed(const CClassTypeInfo& type, FieldTexts& texts) {
     for (const SRecomputedAtLoad& recomputed : kRecomputedAtLoad) {
@@ -204,7 +221,7 @@ TEST_F(WRRoundTrip, EveryWidgetClassComesBackFromTheMapFileAndTheTwinByFullName)
         for (const auto& [name, text] : saved.changed) {
             // Every value field took a new value, so the forms have something to carry.
             EXPECT_NE(text, saved.defaults.at(name)) << name;
-            if (!IsStoredIn(*type->FindField(name), EStoredForm::kMapFile)) continue;
+            if (!IsStoredIn(*type->FindField(name), EStoredForm::kMapFile) || IsRecomputed(*type, name)) continue;
             EXPECT_EQ(Occurrences(mapText, NameAttribute(name)), 1u) << name;
             EXPECT_EQ(saved.carriedByMapFile.at(name), text) << name;
         }
