@@ -204,7 +204,9 @@ inline constexpr int kCoreClassCount = 153
                                        // The animation, cursor-animation and particle-effect actions.
                                        + 8
                                        // The highlight.
-                                       + 1;
+                                       + 1
+                                       // The invoke and close highlight actions.
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
