@@ -40,18 +40,6 @@ vec2 HighlightExNativeSize() {
     return vec2{native[0], native[1]};
 }
 
-// The object the HUD puts highlights under while they show: its "Highlight
-// parent" when that names a live object, else the HUD itself. Read through
-// the HUD's field by name, so this works with any HUD that declares it.
-HierarchyObjectPtr HighlightExParentIn(CHUD& hud) {
-    if (std::shared_ptr<IProperty> property = hud.FindProperty("Highlight parent", std::string())) {
-        MORL_GUID guid{};
-        property->GetGuid(guid);
-        if (HierarchyObjectPtr parent = FindObjectByGuid(guid)) return parent;
-    }
-    return hud.GetObjectSelf();
-}
-
 }  // namespace
 
 bool CHighLightEx::DeclareFields(const ClassTypeInfoPtr& type) {
@@ -85,11 +73,9 @@ void CHighLightEx::RequestClose() {
 }
 
 void CHighLightEx::ShowHighlight() {
-    if (std::shared_ptr<CHUD> hud = GetActiveHUD()) {
-        // Where it shows does not depend on the move: a refused move leaves
-        // it under its parent.
-        MoveUnder(HighlightExParentIn(*hud));
-    }
+    // Where it shows does not depend on the move: a refused move leaves it
+    // under its parent.
+    if (HierarchyObjectPtr parent = CHUD::GetHighlightParent()) MoveUnder(parent);
     SetPivot(vec2{0.0f, 0.0f});
     const std::shared_ptr<CBaseScene2D> scene = FindParentScene();
     SetPositionAbsolute(scene ? scene->SceneToScreen(vec2{0.0f, 0.0f}) : vec2{0.0f, 0.0f});
