@@ -3,6 +3,7 @@
 // the active HUD's objects does not pan the view.
 #include "Core/Source/GameObjects/HUD.h"
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Actions/CustomAction.h"
 
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
@@ -11,6 +12,8 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
+#include "Include/RTTI/FunctionTypes.h"
 
 #include <algorithm>
 #include <mutex>
