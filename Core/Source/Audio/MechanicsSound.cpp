@@ -10,7 +10,6 @@ namespace zk {
 
 namespace {
 
-constexpr const char* kSoundFileFilter = "Sounds (*.snd *.wav);; Sound script (*.snd);; WAV (*.wav)";
 
 // The filter offers WAV files as well as sound scripts; the manager reads a
 // name as a script, so a WAV goes in as a single sample.

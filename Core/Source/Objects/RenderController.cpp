@@ -5,6 +5,7 @@
 #include "Core/Source/Objects/RenderController.h"
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
@@ -33,14 +34,6 @@ constexpr uint32_t kNoFromKey = 0;
 constexpr uint32_t kNoToKey = 0xFFFFFFFF;
 
 std::vector<SBlurTap> CentreTapOnly() { return {SBlurTap{0.0f, kWeightSum}}; }
-
-matrix4 ScaleMatrix(float x, float y) {
-    matrix4 scale;
-    scale.m[0] = x;
-    scale.m[5] = y;
-    scale.m[10] = 1.0f;
-    return scale;
-}
 
 // The renderer's sort key of an object's drawables, one step past it
 // (towards the inside of the range) unless the object itself is included.
@@ -128,7 +121,7 @@ void CRenderSequenceEl::SetTarget(const std::string& name, int width, int height
     if (!controller) return;
     std::shared_ptr<IGfxRenderTexture> texture = controller->GetOrCreateRenderTarget(name, width, height);
     if (!texture) return;
-    texture->SetViewMatrix(ScaleMatrix(scaleX, scaleY));
+    texture->SetViewMatrix(Matrix4::MakeScale(scaleX, scaleY, 1.0f));
     m_Target = texture;
 }
 
@@ -178,7 +171,7 @@ void CRenderBlurEffect::Setup(const std::string& sourceName, float width, float 
     // every pass, so it keeps them all.
     m_Drawable->SetRenderChannels(0xFFFF);
     m_Drawable->SetVisible(true);
-    m_Drawable->SetTransform(ScaleMatrix(width, height));
+    m_Drawable->SetTransform(Matrix4::MakeScale(width, height, 1.0f));
     m_Scene->AddObject(m_Drawable);
     // Loaded, it takes the source texture by its name and can be drawn.
     m_Drawable->LoadResources();

@@ -56,6 +56,10 @@ inline constexpr const char* kImageFileFilter =
     "PNG (*.png);; JPG (*.jpg *.jpeg);; DDS (*.dds);; MORL image (*.morlimage);;All image formats (*.dds *.jpg "
     "*.jpeg *.png)";
 
+// The file-picker filter of fields that name a sound: a sound script or a
+// WAV sample.
+inline constexpr const char* kSoundFileFilter = "Sounds (*.snd *.wav);; Sound script (*.snd);; WAV (*.wav)";
+
 enum EEditorKind : int32_t {
     kEditorNone = 0,
     kEditorDropDown = 1,

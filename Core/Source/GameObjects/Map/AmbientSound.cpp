@@ -19,7 +19,6 @@ ZK_RTTI_IMPLEMENT(CAmbientSound, CHierarchyObject, 0)
 
 namespace {
 
-constexpr const char* kAmbientSoundFileFilter = "Sounds (*.snd *.wav);; Sound script (*.snd);; WAV (*.wav)";
 constexpr float kAmbientZoomFadeSeconds = 0.5f;
 
 // The manager reads a name as a sound script; a WAV file goes in as a single
@@ -34,7 +33,7 @@ SoundInstancePtr PlayAmbientFile(CSoundManager& manager, const std::string& name
 bool CAmbientSound::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CAmbientSound;
     FieldTable<C> fields(type);
-    fields.Field("Sound", &C::m_Sound).Flags(kFieldResourceName).FileFilter(kAmbientSoundFileFilter);
+    fields.Field("Sound", &C::m_Sound).Flags(kFieldResourceName).FileFilter(kSoundFileFilter);
     fields.Field("Pan", &C::m_Pan);
     fields.Field("Zoom pan", &C::m_ZoomPan);
     fields.Field("Pitch", &C::m_Pitch);

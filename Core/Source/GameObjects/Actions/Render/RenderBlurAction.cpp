@@ -4,6 +4,7 @@
 #include "Core/Source/GameObjects/Actions/Render/RenderBlurAction.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Services/Services.h"
@@ -20,14 +21,6 @@ ZK_RTTI_IMPLEMENT(CRenderBlurAction, CActionLogic, kClassAction)
 namespace {
 
 constexpr const char* kBlurFunction = "zk::CRenderBlurAction::DoFireAction";
-
-matrix4 ScaleView(float x, float y) {
-    matrix4 scale;
-    scale.m[0] = x;
-    scale.m[5] = y;
-    scale.m[10] = 1.0f;
-    return scale;
-}
 
 // The scene's size in pixels: its own "Scene Size", else the screen's.
 vec2 SceneSize(const CBaseScene2D& scene) {
@@ -105,8 +98,8 @@ bool CRenderBlurAction::DoFireAction() {
     if (!scratch || !target) return false;
 
     // The scenes land in the target's top-left downscaled corner.
-    target->SetViewMatrix(
-        ScaleView(static_cast<float>(m_DownscaledX) / sceneSize.x, static_cast<float>(m_DownscaledY) / sceneSize.y));
+    target->SetViewMatrix(Matrix4::MakeScale(static_cast<float>(m_DownscaledX) / sceneSize.x,
+                                             static_cast<float>(m_DownscaledY) / sceneSize.y, 1.0f));
     target->Register();
     SRenderPass pass;
     pass.target = target;

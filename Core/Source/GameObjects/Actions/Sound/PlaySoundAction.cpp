@@ -21,7 +21,6 @@ ZK_RTTI_IMPLEMENT(CPlayUniqueSoundAction, CPlaySoundAction, kClassAction)
 
 namespace {
 
-constexpr const char* kPlaySoundFileFilter = "Sounds (*.snd *.wav);; Sound script (*.snd);; WAV (*.wav)";
 
 // Group number to the instance last started for it, for the whole program;
 // entries are never removed, an ended instance simply fails to lock. Main
@@ -43,7 +42,7 @@ SoundInstancePtr PlayActionSound(CSoundManager& manager, const std::string& name
 bool CPlaySoundAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CPlaySoundAction;
     FieldTable<C> fields(type);
-    fields.Field("Sound", &C::m_Sound).Flags(kFieldResourceName).FileFilter(kPlaySoundFileFilter).Description("");
+    fields.Field("Sound", &C::m_Sound).Flags(kFieldResourceName).FileFilter(kSoundFileFilter).Description("");
     fields.Field("Pan", &C::m_Pan);
     fields.Field("Pitch", &C::m_Pitch);
     fields.Field("Volume", &C::m_Volume);

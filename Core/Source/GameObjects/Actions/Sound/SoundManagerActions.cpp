@@ -13,13 +13,12 @@ ZK_RTTI_IMPLEMENT(CStopSoundAction, CActionLogic, kClassAction)
 ZK_RTTI_IMPLEMENT(CSetAmbientVolumeAction, CActionLogic, kClassAction)
 
 namespace {
-constexpr const char* kStopSoundFileFilter = "Sounds (*.snd *.wav);; Sound script (*.snd);; WAV (*.wav)";
 }  // namespace
 
 bool CStopSoundAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CStopSoundAction;
     FieldTable<C> fields(type);
-    fields.Field("Sound", &C::m_Sound).Flags(kFieldResourceName).FileFilter(kStopSoundFileFilter).Description("");
+    fields.Field("Sound", &C::m_Sound).Flags(kFieldResourceName).FileFilter(kSoundFileFilter).Description("");
     fields.Field("Use Fade", &C::m_UseFade);
     return true;
 }
