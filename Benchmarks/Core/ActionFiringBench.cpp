@@ -54,7 +54,7 @@ public:
 };
 
 ZK_RTTI_IMPLEMENT(CAbBenchOwner, CHierarchyObject, 0)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CAbBenchAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CAbBenchAction, CActionLogic, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CAbBenchCondition, CCondition, kClassCondition)
 
 bool CAbBenchOwner::DeclareFields(const ClassTypeInfoPtr& type) {

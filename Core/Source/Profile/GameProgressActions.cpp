@@ -19,8 +19,8 @@ std::shared_ptr<CProject> ProjectOf(const CHierarchyObject& action) {
 
 }  // namespace
 
-ZK_RTTI_IMPLEMENT(CPlayerFinishedGameAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CResetGameAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CPlayerFinishedGameAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CResetGameAction, CActionLogic, 0)
 
 bool CPlayerFinishedGameAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CPlayerFinishedGameAction> fields(type);

@@ -24,7 +24,7 @@ CFieldRef CProject_TextIcons::s_RefreshField;
 
 ZK_RTTI_IMPLEMENT(CTextIconDefinition, CHierarchyObject, kClassFlag8)
 ZK_RTTI_IMPLEMENT(CProject_TextIcons, CHierarchyObject, kClassProject)
-ZK_RTTI_IMPLEMENT(CPlayTextIconAnimationAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CPlayTextIconAnimationAction, CActionLogic, 0)
 
 bool CTextIconDefinition::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CTextIconDefinition;

@@ -56,10 +56,10 @@ class CReductionDelay : public CDelayAction {
 };
 
 ZK_RTTI_IMPLEMENT(CReductionButton, CHierarchyObject, 0)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CReductionAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CReductionAction, CActionLogic, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CReductionCondition, CCondition, kClassCondition)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CReductionPanel, CPanel, 0)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CReductionDelay, CDelayAction, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CReductionDelay, CDelayAction, 0)
 
 bool CReductionButton::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CReductionButton> fields(type);

@@ -59,7 +59,7 @@ protected:
         return true;
     }
 };
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CTapNoteAction, zk::CActionLogic, zk::kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CTapNoteAction, zk::CActionLogic, 0)
 
 // End sources of a tap indicator: one with "OnEnd", one with only "OnStop".
 class CEndingSource : public zk::CHierarchyObject {

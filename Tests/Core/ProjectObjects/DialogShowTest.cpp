@@ -54,7 +54,7 @@ protected:
         return true;
     }
 };
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CShowNoteAction, zk::CActionLogic, zk::kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CShowNoteAction, zk::CActionLogic, 0)
 
 namespace {
 

@@ -26,7 +26,7 @@ ZK_RTTI_IMPLEMENT(CTestDoor, CTestNode, 0)
 ZK_RTTI_IMPLEMENT(CMarkedProject, CTestNode, kClassProject)
 ZK_RTTI_IMPLEMENT(CTestWidget, CTestNode, 0)
 ZK_RTTI_IMPLEMENT(CTestLabel, CTestWidget, 0)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CTestAction, CTestNode, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CTestAction, CTestNode, 0)
 
 bool COldDoor::DeclareFields(const ClassTypeInfoPtr& type) {
     type->SetDeprecationNote("Use CTestDoor instead.");

@@ -25,7 +25,7 @@ CCondition* AsCondition(const HierarchyObjectPtr& object) {
 
 }  // namespace
 
-ZK_RTTI_IMPLEMENT(CActionLogic, CHierarchyObject, kClassAbstract | kClassAction)
+ZK_RTTI_IMPLEMENT(CActionLogic, CHierarchyObject, kClassAction)
 
 CActionLogic::CActionLogic() { m_BoolFields |= kAllConditionsBit; }
 

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CCallFunctionAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CCallFunctionAction, CActionLogic, 0)
 
 bool CCallFunctionAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCallFunctionAction> fields(type);

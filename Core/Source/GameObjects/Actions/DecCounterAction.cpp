@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CDecCounterAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CDecCounterAction, CActionLogic, 0)
 
 bool CDecCounterAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CDecCounterAction> fields(type);

@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CDelayAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CDelayAction, CActionLogic, 0)
 
 namespace {
 // A visit count above this ends a simulation's walk through the delay.

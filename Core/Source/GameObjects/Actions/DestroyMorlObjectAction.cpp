@@ -4,7 +4,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CDestroyMorlObjectAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CDestroyMorlObjectAction, CActionLogic, 0)
 
 bool CDestroyMorlObjectAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CDestroyMorlObjectAction> fields(type);

@@ -10,9 +10,9 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CGlobalPropertyAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CSetGlobalPropertyAction, CGlobalPropertyAction, kClassAction)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CClearGlobalPropertyAction, CGlobalPropertyAction, kClassAction)
+ZK_RTTI_IMPLEMENT(CGlobalPropertyAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CSetGlobalPropertyAction, CGlobalPropertyAction, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CClearGlobalPropertyAction, CGlobalPropertyAction, 0)
 
 bool CGlobalPropertyAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CGlobalPropertyAction> fields(type);

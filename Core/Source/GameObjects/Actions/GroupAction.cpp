@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CGroupAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CGroupAction, CActionLogic, 0)
 
 bool CGroupAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CGroupAction> fields(type);

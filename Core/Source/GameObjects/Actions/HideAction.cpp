@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CHideAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CHideAction, CActionLogic, 0)
 
 namespace {
 const SWidgetTargetMessages kHideMessages = {

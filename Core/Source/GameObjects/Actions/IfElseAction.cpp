@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CIfElseAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CIfElseAction, CActionLogic, 0)
 
 bool CIfElseAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CIfElseAction> fields(type);

@@ -24,11 +24,11 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CInvokeCommentAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CInvokeLipsyncCommentAction, CInvokeCommentAction, kClassAction)
-ZK_RTTI_IMPLEMENT(CInvokeSubtitleCommentAction, CInvokeCommentAction, kClassAction)
-ZK_RTTI_IMPLEMENT(CCommentDefinition, CHierarchyObject, 0)
-ZK_RTTI_IMPLEMENT(CInvokeCommentByQualityAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CInvokeCommentAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CInvokeLipsyncCommentAction, CInvokeCommentAction, 0)
+ZK_RTTI_IMPLEMENT(CInvokeSubtitleCommentAction, CInvokeCommentAction, 0)
+ZK_RTTI_IMPLEMENT(CCommentDefinition, CHierarchyObject, kClassFlag8)
+ZK_RTTI_IMPLEMENT(CInvokeCommentByQualityAction, CActionLogic, 0)
 
 namespace {
 

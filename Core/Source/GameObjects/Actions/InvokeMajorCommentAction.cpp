@@ -15,8 +15,8 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CInvokeMajorCommentAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CInvokeLipsyncMajorCommentAction, CInvokeMajorCommentAction, kClassAction)
+ZK_RTTI_IMPLEMENT(CInvokeMajorCommentAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CInvokeLipsyncMajorCommentAction, CInvokeMajorCommentAction, 0)
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CLogDebugInfoAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CLogDebugInfoAction, CActionLogic, 0)
 
 bool CLogDebugInfoAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CLogDebugInfoAction> fields(type);

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CMoveObjectAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CMoveObjectAction, CActionLogic, 0)
 
 bool CMoveObjectAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CMoveObjectAction;

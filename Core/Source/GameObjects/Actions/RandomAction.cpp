@@ -11,7 +11,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CRandomAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CRandomAction, CActionLogic, 0)
 
 namespace {
 constexpr const char* kListGroup = "Events";

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CResetRadioGroupAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CResetRadioGroupAction, CActionLogic, 0)
 
 bool CResetRadioGroupAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CResetRadioGroupAction> fields(type);

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSendValueAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSendValueAction, CActionLogic, 0)
 
 bool CSendValueAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSendValueAction> fields(type);

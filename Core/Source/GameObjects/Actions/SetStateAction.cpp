@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSetStateAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSetStateAction, CActionLogic, 0)
 
 bool CSetStateAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CSetStateAction;

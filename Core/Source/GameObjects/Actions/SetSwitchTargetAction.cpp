@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSetSwitchTargetAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSetSwitchTargetAction, CActionLogic, 0)
 
 bool CSetSwitchTargetAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CSetSwitchTargetAction;

@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CShowAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CShowAction, CActionLogic, 0)
 
 namespace {
 const SWidgetTargetMessages kShowMessages = {

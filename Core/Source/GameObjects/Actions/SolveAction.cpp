@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSolveAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSolveAction, CActionLogic, 0)
 
 bool CSolveAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSolveAction> fields(type);

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSwitchAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSwitchAction, CActionLogic, 0)
 
 bool CSwitchAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CSwitchAction;

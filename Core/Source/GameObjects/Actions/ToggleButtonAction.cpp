@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CToggleButtonAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CToggleButtonAction, CActionLogic, 0)
 
 bool CToggleButtonAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CToggleButtonAction;

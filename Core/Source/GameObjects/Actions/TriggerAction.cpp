@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CTriggerAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CTriggerAction, CActionLogic, 0)
 
 bool CTriggerAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CTriggerAction> fields(type);

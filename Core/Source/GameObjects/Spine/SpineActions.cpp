@@ -12,10 +12,10 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSpineBaseAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CSpineSetAnimation, CSpineBaseAction, kClassAction)
-ZK_RTTI_IMPLEMENT(CSpineAddAnimation, CSpineBaseAction, kClassAction)
-ZK_RTTI_IMPLEMENT(CSpineSetSkin, CSpineBaseAction, kClassAction)
+ZK_RTTI_IMPLEMENT(CSpineBaseAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CSpineSetAnimation, CSpineBaseAction, 0)
+ZK_RTTI_IMPLEMENT(CSpineAddAnimation, CSpineBaseAction, 0)
+ZK_RTTI_IMPLEMENT(CSpineSetSkin, CSpineBaseAction, 0)
 ZK_RTTI_IMPLEMENT(CSpineEvent, CHierarchyObject, 0)
 
 namespace {

@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CChangeAnimStateAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CChangeAnimStateAction, CActionLogic, 0)
 
 bool CChangeAnimStateAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CChangeAnimStateAction;

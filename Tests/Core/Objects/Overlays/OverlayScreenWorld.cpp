@@ -14,7 +14,7 @@
 
 namespace overlaystest {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(COverlayNoteAction, zk::CActionLogic, zk::kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(COverlayNoteAction, zk::CActionLogic, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(COverlayVisibilityProbe, zk::CHierarchyObject2D, 0)
 
 std::vector<std::string>& COverlayNoteAction::Fired() {

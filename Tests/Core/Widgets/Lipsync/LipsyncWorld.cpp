@@ -19,7 +19,7 @@
 
 namespace lipsynctest {
 
-ZK_RTTI_IMPLEMENT(CLSLineAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CLSLineAction, CActionLogic, 0)
 
 bool CLSLineAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CLSLineAction> fields(type);

@@ -9,8 +9,8 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CJumpToAnimationTimeAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CSetScenarioTimeAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CJumpToAnimationTimeAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CSetScenarioTimeAction, CActionLogic, 0)
 
 bool CJumpToAnimationTimeAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CJumpToAnimationTimeAction> fields(type);

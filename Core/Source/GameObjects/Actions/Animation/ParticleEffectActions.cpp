@@ -12,9 +12,9 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CPlayFXAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CStopFXAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CCollapseFXAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CPlayFXAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CStopFXAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CCollapseFXAction, CActionLogic, 0)
 
 bool CPlayFXAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CPlayFXAction> fields(type);

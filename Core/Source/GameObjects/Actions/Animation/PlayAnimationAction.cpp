@@ -12,7 +12,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CPlayAnimationAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CPlayAnimationAction, CActionLogic, 0)
 
 CFieldRef CPlayAnimationAction::s_FillTimeField;
 

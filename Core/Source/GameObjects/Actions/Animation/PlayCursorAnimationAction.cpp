@@ -25,7 +25,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CPlayCursorAnimationAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CPlayCursorAnimationAction, CActionLogic, 0)
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CStopAnimAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CStopAnimAction, CActionLogic, 0)
 
 bool CStopAnimAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CStopAnimAction> fields(type);

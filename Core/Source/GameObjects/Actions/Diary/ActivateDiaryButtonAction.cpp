@@ -11,7 +11,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CActivateDiaryButtonAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CActivateDiaryButtonAction, CActionLogic, 0)
 
 bool CActivateDiaryButtonAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CActivateDiaryButtonAction> fields(type);

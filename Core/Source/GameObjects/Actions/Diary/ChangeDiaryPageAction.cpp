@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CChangeDiaryPageAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CChangeDiaryPageAction, CActionLogic, 0)
 
 bool CChangeDiaryPageAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CChangeDiaryPageAction;

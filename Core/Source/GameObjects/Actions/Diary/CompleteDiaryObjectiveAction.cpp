@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CCompleteDiaryObjectiveAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CCompleteDiaryObjectiveAction, CActionLogic, 0)
 
 bool CCompleteDiaryObjectiveAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCompleteDiaryObjectiveAction> fields(type);

@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(COpenCloseDiaryAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(COpenCloseDiaryAction, CActionLogic, 0)
 
 bool COpenCloseDiaryAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = COpenCloseDiaryAction;

@@ -9,7 +9,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CShowDiaryTabAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CShowDiaryTabAction, CActionLogic, 0)
 
 bool CShowDiaryTabAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CShowDiaryTabAction> fields(type);

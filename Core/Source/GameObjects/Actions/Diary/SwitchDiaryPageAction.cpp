@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSwitchDiaryPageAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSwitchDiaryPageAction, CActionLogic, 0)
 
 bool CSwitchDiaryPageAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSwitchDiaryPageAction> fields(type);

@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CUnlockDiaryEntryAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CUnlockDiaryEntryAction, CActionLogic, 0)
 
 bool CUnlockDiaryEntryAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CUnlockDiaryEntryAction> fields(type);

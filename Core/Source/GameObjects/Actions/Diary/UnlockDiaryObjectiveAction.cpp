@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CUnlockDiaryObjectiveAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CUnlockDiaryObjectiveAction, CActionLogic, 0)
 
 bool CUnlockDiaryObjectiveAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CUnlockDiaryObjectiveAction> fields(type);

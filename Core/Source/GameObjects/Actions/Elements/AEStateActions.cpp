@@ -11,8 +11,8 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CIncrementAEStateAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CDecrementAEStateAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CIncrementAEStateAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CDecrementAEStateAction, CActionLogic, 0)
 
 bool CIncrementAEStateAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CIncrementAEStateAction;

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CChangeAETypeAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CChangeAETypeAction, CActionLogic, kClassFlag8)
 
 bool CChangeAETypeAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CChangeAETypeAction> fields(type);

@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSaveSoundtrackAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSaveSoundtrackAction, CActionLogic, 0)
 
 namespace {
 const char kSaveSoundtrackFunction[] = "zk::CSaveSoundtrackAction::DoFireAction";

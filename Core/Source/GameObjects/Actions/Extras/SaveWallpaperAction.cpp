@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSaveWallpaperAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSaveWallpaperAction, CActionLogic, 0)
 
 bool CSaveWallpaperAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CSaveWallpaperAction;

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CShowExtrasPageAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CShowExtrasPageAction, CActionLogic, 0)
 
 bool CShowExtrasPageAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CShowExtrasPageAction> fields(type);

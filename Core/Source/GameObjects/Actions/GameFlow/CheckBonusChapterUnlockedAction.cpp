@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CCheckBonusChapterUnlockedAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CCheckBonusChapterUnlockedAction, CActionLogic, 0)
 
 bool CCheckBonusChapterUnlockedAction::DoFireAction() {
     static const GameFlow::SUnlockNotice kNotice = {

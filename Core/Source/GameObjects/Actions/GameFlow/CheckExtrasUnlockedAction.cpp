@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CCheckExtrasUnlockedAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CCheckExtrasUnlockedAction, CActionLogic, 0)
 
 bool CCheckExtrasUnlockedAction::DoFireAction() {
     static const GameFlow::SUnlockNotice kNotice = {

@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CFastForwardAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CFastForwardAction, CActionLogic, 0)
 
 bool CFastForwardAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CFastForwardAction> fields(type);

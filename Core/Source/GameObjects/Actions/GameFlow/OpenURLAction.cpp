@@ -20,7 +20,7 @@ bool HasAuthority(std::string_view link, size_t colon) {
 
 }  // namespace
 
-ZK_RTTI_IMPLEMENT(COpenURLAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(COpenURLAction, CActionLogic, 0)
 
 bool COpenURLAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<COpenURLAction> fields(type);

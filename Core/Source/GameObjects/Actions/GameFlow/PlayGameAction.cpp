@@ -24,7 +24,7 @@ constexpr const char* kContentCE = "Content_CE";
 
 }  // namespace
 
-ZK_RTTI_IMPLEMENT(CPlayGameAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CPlayGameAction, CActionLogic, 0)
 
 bool CPlayGameAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CPlayGameAction;

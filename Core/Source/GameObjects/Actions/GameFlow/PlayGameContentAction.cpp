@@ -23,7 +23,7 @@ bool LogMissingContent() {
 
 }  // namespace
 
-ZK_RTTI_IMPLEMENT(CPlayGameContentAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CPlayGameContentAction, CActionLogic, 0)
 
 bool CPlayGameContentAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CPlayGameContentAction;

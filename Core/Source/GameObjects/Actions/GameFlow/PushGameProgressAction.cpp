@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CPushGameProgressAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CPushGameProgressAction, CActionLogic, 0)
 
 bool CPushGameProgressAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CPushGameProgressAction> fields(type);

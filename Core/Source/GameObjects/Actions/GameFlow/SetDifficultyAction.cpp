@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSetDifficultyAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSetDifficultyAction, CActionLogic, 0)
 
 bool CSetDifficultyAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSetDifficultyAction> fields(type);

@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSetDifficultyLevelAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSetDifficultyLevelAction, CActionLogic, 0)
 
 bool CSetDifficultyLevelAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSetDifficultyLevelAction> fields(type);

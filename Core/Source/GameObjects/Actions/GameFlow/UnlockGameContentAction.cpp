@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CUnlockGameContentAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CUnlockGameContentAction, CActionLogic, 0)
 
 bool CUnlockGameContentAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CUnlockGameContentAction> fields(type);

@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CCollectHOItemAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CCollectHOItemAction, CActionLogic, 0)
 
 bool CCollectHOItemAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCollectHOItemAction> fields(type);

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CFinishIHOSInstanceAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CFinishIHOSInstanceAction, CActionLogic, 0)
 
 bool CFinishIHOSInstanceAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CFinishIHOSInstanceAction> fields(type);

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CReportHOMissclickAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CReportHOMissclickAction, CActionLogic, 0)
 
 bool CReportHOMissclickAction::DoFireAction() {
     std::shared_ptr<CHOInventory> inventory = CHOInventory::GetActiveInventory();

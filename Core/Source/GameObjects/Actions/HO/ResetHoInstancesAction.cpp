@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CResetHoInstancesAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CResetHoInstancesAction, CActionLogic, 0)
 
 bool CResetHoInstancesAction::DoFireAction() { return CHOInstance::ResetHoInstances(GetHierarchyRaw()); }
 

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CStartIHOSInstanceAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CStartIHOSInstanceAction, CActionLogic, 0)
 
 bool CStartIHOSInstanceAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CStartIHOSInstanceAction> fields(type);

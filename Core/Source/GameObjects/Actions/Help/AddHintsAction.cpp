@@ -13,7 +13,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CAddHintsAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CAddHintsAction, CActionLogic, 0)
 
 bool CAddHintsAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CAddHintsAction> fields(type);

@@ -9,7 +9,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CCollectAchievementAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CCollectAchievementAction, CActionLogic, 0)
 
 bool CCollectAchievementAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCollectAchievementAction> fields(type);

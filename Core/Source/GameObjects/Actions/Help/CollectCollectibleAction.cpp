@@ -9,7 +9,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CCollectCollectibleAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CCollectCollectibleAction, CActionLogic, 0)
 
 bool CCollectCollectibleAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCollectCollectibleAction> fields(type);

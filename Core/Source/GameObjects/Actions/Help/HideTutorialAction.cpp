@@ -9,7 +9,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CHideTutorialAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CHideTutorialAction, CActionLogic, 0)
 
 bool CHideTutorialAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CHideTutorialAction;

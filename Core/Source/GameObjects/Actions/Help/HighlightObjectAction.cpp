@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CHighlightObjectAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CHighlightObjectAction, CActionLogic, 0)
 
 bool CHighlightObjectAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CHighlightObjectAction;

@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CResetTutorialAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CResetTutorialAction, CActionLogic, 0)
 
 bool CResetTutorialAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CResetTutorialAction> fields(type);

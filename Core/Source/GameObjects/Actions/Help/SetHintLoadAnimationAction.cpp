@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSetHintLoadAnimationAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSetHintLoadAnimationAction, CActionLogic, 0)
 
 bool CSetHintLoadAnimationAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSetHintLoadAnimationAction> fields(type);

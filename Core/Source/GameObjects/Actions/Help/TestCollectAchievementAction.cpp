@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CTestCollectAchievementAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CTestCollectAchievementAction, CActionLogic, 0)
 
 bool CTestCollectAchievementAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CTestCollectAchievementAction;

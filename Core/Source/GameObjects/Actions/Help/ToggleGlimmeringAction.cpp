@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CToggleGlimmeringAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CToggleGlimmeringAction, CActionLogic, 0)
 
 bool CToggleGlimmeringAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CToggleGlimmeringAction;

@@ -11,8 +11,8 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CInvokeHLAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CCloseHLAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CInvokeHLAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CCloseHLAction, CActionLogic, 0)
 
 namespace {
 

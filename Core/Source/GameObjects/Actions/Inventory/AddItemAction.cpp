@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CAddItemAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CAddItemAction, CActionLogic, 0)
 
 bool CAddItemAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CAddItemAction;

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CBlockInventoryAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CBlockInventoryAction, CActionLogic, 0)
 
 bool CBlockInventoryAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CBlockInventoryAction> fields(type);

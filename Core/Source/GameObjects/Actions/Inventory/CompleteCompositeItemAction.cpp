@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CCompleteCompositeItemAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CCompleteCompositeItemAction, CActionLogic, 0)
 
 bool CCompleteCompositeItemAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CCompleteCompositeItemAction> fields(type);

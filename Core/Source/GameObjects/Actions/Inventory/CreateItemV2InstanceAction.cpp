@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CCreateItemV2InstanceAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CCreateItemV2InstanceAction, CActionLogic, 0)
 
 bool CCreateItemV2InstanceAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CCreateItemV2InstanceAction;

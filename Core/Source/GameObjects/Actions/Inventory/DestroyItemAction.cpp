@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CDestroyItemAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CDestroyItemAction, CActionLogic, 0)
 
 bool CDestroyItemAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CDestroyItemAction> fields(type);

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CDestroyItemV2Action, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CDestroyItemV2Action, CActionLogic, 0)
 
 bool CDestroyItemV2Action::DoFireAction() {
     std::shared_ptr<CItemV2Instance> held = CItemV2Instance::GetHeldInstance();

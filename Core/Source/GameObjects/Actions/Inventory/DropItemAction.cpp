@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CDropItemAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CDropItemAction, CActionLogic, 0)
 
 bool CDropItemAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CDropItemAction> fields(type);

@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CDropItemV2Action, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CDropItemV2Action, CActionLogic, 0)
 
 bool CDropItemV2Action::IsHeldItemRecord(const SActiveGesturesInfo& record) {
     std::shared_ptr<CWidget> widget = record.Widget.lock();

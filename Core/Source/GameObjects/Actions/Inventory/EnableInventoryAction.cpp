@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CEnableInventoryAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CEnableInventoryAction, CActionLogic, 0)
 
 bool CEnableInventoryAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CEnableInventoryAction> fields(type);

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CFreezeInventoryAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CFreezeInventoryAction, CActionLogic, 0)
 
 bool CFreezeInventoryAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CFreezeInventoryAction> fields(type);

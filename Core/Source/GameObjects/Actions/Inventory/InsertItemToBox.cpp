@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CInsertItemToBox, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CInsertItemToBox, CActionLogic, 0)
 
 bool CInsertItemToBox::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CInsertItemToBox;

@@ -9,7 +9,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CRedefineItemV2InstanceAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CRedefineItemV2InstanceAction, CActionLogic, 0)
 
 bool CRedefineItemV2InstanceAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CRedefineItemV2InstanceAction;

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSetCompositeItemStateAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSetCompositeItemStateAction, CActionLogic, 0)
 
 namespace {
 

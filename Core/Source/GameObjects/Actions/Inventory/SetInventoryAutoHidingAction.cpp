@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSetInventoryAutoHidingAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSetInventoryAutoHidingAction, CActionLogic, 0)
 
 bool CSetInventoryAutoHidingAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSetInventoryAutoHidingAction> fields(type);

@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSetInventoryWorldAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSetInventoryWorldAction, CActionLogic, 0)
 
 bool CSetInventoryWorldAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSetInventoryWorldAction> fields(type);

@@ -11,7 +11,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CUseItemAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CUseItemAction, CActionLogic, 0)
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CEnableMapElementsAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CEnableMapElementsAction, CActionLogic, 0)
 
 bool CEnableMapElementsAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CEnableMapElementsAction;

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CFinishMinigameAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CFinishMinigameAction, CActionLogic, 0)
 
 bool CFinishMinigameAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CFinishMinigameAction> fields(type);

@@ -5,7 +5,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CResetMGAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CResetMGAction, CActionLogic, 0)
 
 bool CResetMGAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CResetMGAction> fields(type);

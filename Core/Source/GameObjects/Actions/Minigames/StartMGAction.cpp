@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CStartMGAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CStartMGAction, CActionLogic, 0)
 
 bool CStartMGAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CStartMGAction> fields(type);

@@ -6,7 +6,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CStartNextMgStageAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CStartNextMgStageAction, CActionLogic, 0)
 
 bool CStartNextMgStageAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CStartNextMgStageAction> fields(type);

@@ -12,7 +12,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CActivateAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CActivateAction, CActionLogic, 0)
 
 bool CActivateAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CActivateAction> fields(type);

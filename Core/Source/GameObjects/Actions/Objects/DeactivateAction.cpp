@@ -12,7 +12,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CDeactivateAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CDeactivateAction, CActionLogic, 0)
 
 bool CDeactivateAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CDeactivateAction> fields(type);

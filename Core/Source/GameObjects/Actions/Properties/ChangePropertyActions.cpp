@@ -10,11 +10,11 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CChangePropertyColorAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CChangePropertyPivotAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CChangePropertyPositionAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CChangePropertyRotationAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CChangePropertyScaleAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CChangePropertyColorAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CChangePropertyPivotAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CChangePropertyPositionAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CChangePropertyRotationAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CChangePropertyScaleAction, CActionLogic, 0)
 
 namespace {
 

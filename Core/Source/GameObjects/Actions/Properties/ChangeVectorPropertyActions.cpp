@@ -13,11 +13,11 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CChangeVectorPropertyColorAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CChangeVectorPropertyPivotAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CChangeVectorPropertyPositionAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CChangeVectorPropertyRotationAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CChangeVectorPropertyScaleAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CChangeVectorPropertyColorAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CChangeVectorPropertyPivotAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CChangeVectorPropertyPositionAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CChangeVectorPropertyRotationAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CChangeVectorPropertyScaleAction, CActionLogic, 0)
 
 namespace {
 

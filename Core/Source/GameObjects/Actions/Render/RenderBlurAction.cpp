@@ -16,7 +16,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CRenderBlurAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CRenderBlurAction, CActionLogic, 0)
 
 namespace {
 

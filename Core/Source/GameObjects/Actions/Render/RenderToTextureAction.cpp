@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CRenderToTextureAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CRenderToTextureAction, CActionLogic, 0)
 
 bool CRenderToTextureAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CRenderToTextureAction;

@@ -8,7 +8,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CChangeClothParams, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CChangeClothParams, CActionLogic, 0)
 
 bool CChangeClothParams::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CChangeClothParams> fields(type);

@@ -12,7 +12,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CForceImpulseAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CForceImpulseAction, CActionLogic, 0)
 
 namespace {
 // The random source's values run from 0 to this bound, exclusive.

@@ -11,7 +11,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CInvokeCutsceneAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CInvokeCutsceneAction, CActionLogic, 0)
 
 bool CInvokeCutsceneAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CInvokeCutsceneAction;

@@ -11,7 +11,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CInvokeMultiFlightAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CInvokeMultiFlightAction, CActionLogic, 0)
 
 CInvokeMultiFlightAction::~CInvokeMultiFlightAction() = default;
 

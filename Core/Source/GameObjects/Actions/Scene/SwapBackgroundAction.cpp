@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSwapBackgroundAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSwapBackgroundAction, CActionLogic, 0)
 
 bool CSwapBackgroundAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSwapBackgroundAction> fields(type);

@@ -9,7 +9,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CSwapStaticAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CSwapStaticAction, CActionLogic, 0)
 
 bool CSwapStaticAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CSwapStaticAction> fields(type);

@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CTriggerFaderAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CTriggerFaderAction, CActionLogic, 0)
 
 bool CTriggerFaderAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CTriggerFaderAction;

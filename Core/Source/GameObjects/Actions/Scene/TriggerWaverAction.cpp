@@ -7,7 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CTriggerWaverAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CTriggerWaverAction, CActionLogic, 0)
 
 bool CTriggerWaverAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CTriggerWaverAction;

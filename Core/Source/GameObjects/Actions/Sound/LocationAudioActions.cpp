@@ -12,10 +12,10 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CStartLocationAmbientsAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CStopLocationAmbientsAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CRefreshLocationPlaylistAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CSwapLocationPlaylistAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CStartLocationAmbientsAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CStopLocationAmbientsAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CRefreshLocationPlaylistAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CSwapLocationPlaylistAction, CActionLogic, kClassDeprecated)
 
 bool CStartLocationAmbientsAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CStartLocationAmbientsAction> fields(type);

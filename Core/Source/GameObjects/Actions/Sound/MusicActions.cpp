@@ -10,10 +10,10 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CStopSongAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CStopSongForTimeAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CSetMusicVolumeMultiplerAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CForcePlaylistAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CStopSongAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CStopSongForTimeAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CSetMusicVolumeMultiplerAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CForcePlaylistAction, CActionLogic, kClassDeprecated)
 
 bool CStopSongAction::DeclareFields(const ClassTypeInfoPtr&) { return true; }
 

@@ -16,8 +16,8 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CPlaySoundAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CPlayUniqueSoundAction, CPlaySoundAction, kClassAction)
+ZK_RTTI_IMPLEMENT(CPlaySoundAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CPlayUniqueSoundAction, CPlaySoundAction, 0)
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CStopSoundAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CSetAmbientVolumeAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CStopSoundAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CSetAmbientVolumeAction, CActionLogic, 0)
 
 namespace {
 }  // namespace

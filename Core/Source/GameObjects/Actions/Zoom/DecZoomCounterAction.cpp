@@ -14,7 +14,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CDecZoomCounterAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CDecZoomCounterAction, CActionLogic, 0)
 
 bool CDecZoomCounterAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CDecZoomCounterAction;

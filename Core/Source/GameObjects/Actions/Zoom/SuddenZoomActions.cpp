@@ -10,8 +10,8 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CStartSuddenZoomAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CSuddenZoomAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CStartSuddenZoomAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CSuddenZoomAction, CActionLogic, 0)
 
 bool CStartSuddenZoomAction::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CStartSuddenZoomAction> fields(type);

@@ -9,10 +9,10 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CBlockZoomingAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CUnblockZoomingAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CUnzoomAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT(CZoomToPointAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CBlockZoomingAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CUnblockZoomingAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CUnzoomAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CZoomToPointAction, CActionLogic, 0)
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 namespace animactiontest {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CAnimNoteAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CAnimNoteAction, CActionLogic, 0)
 
 std::vector<std::string>& AnimJournal() {
     static std::vector<std::string> journal;

@@ -11,8 +11,8 @@ namespace abtest {
 using namespace zk;
 
 ZK_RTTI_IMPLEMENT(CAbOwner, CHierarchyObject, 0)
-ZK_RTTI_IMPLEMENT(CAbAction, CActionLogic, kClassAction)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CAbBareAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT(CAbAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CAbBareAction, CActionLogic, 0)
 ZK_RTTI_IMPLEMENT(CAbCondition, CCondition, kClassCondition)
 ZK_RTTI_IMPLEMENT(CAbEar, CHierarchyObject, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CAbDrawProbe, CHierarchyObject, 0)

@@ -128,7 +128,7 @@ TEST_F(ActionFiring, AnActionThatDoesNotOverrideItsWorkNeverFires) {
 TEST_F(ActionFiring, ANewActionRequiresAllConditionsAndDeclaresItsEntries) {
     zk::ClassTypeInfoPtr type = CActionLogic::GetStaticTypeInfo();
     ASSERT_TRUE(type);
-    EXPECT_EQ(type->GetClassFlags(), zk::kClassAbstract | zk::kClassAction);
+    EXPECT_EQ(type->GetClassFlags(), zk::kClassAction);
     for (const char* name : {"CActionLogic", "CAbBareAction", "CAbAction", "CLogDebugInfoAction"}) {
         std::shared_ptr<zk::CRttiClass> object;
         zk::ClassTypeInfoPtr made = zk::CRTTISystem::FindType(name, false);

@@ -12,7 +12,7 @@ using namespace zk;
 ZK_RTTI_IMPLEMENT(CFaOwner, CHierarchyObject, 0)
 ZK_RTTI_IMPLEMENT(CFaCondition, CCondition, kClassCondition)
 ZK_RTTI_IMPLEMENT(CFaProbe, CHierarchyObject, 0)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CFaCountingAction, CActionLogic, kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CFaCountingAction, CActionLogic, 0)
 
 int CFaCountingAction::s_Simulated = 0;
 

@@ -16,7 +16,7 @@
 
 namespace animtest {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CANRecordAction, zk::CActionLogic, zk::kClassAction)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CANRecordAction, zk::CActionLogic, 0)
 ZK_RTTI_IMPLEMENT(CANEar, zk::CHierarchyObject, 0)
 
 bool CANEar::DeclareFields(const zk::ClassTypeInfoPtr& type) {
