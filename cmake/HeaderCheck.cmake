@@ -12,6 +12,12 @@
 # compiled without sanitizers, optimisation or debug information, since only
 # the parse and the semantic checks matter (no code comes from a lone
 # header).
+#
+# With clang the check's units read the standard headers from one
+# precompiled file (cmake/HeaderCheckPrecompiled.h), which cuts the check's
+# compile time to about a third. A header that uses a standard facility
+# without including it then passes here; the Release build, which compiles
+# every source on its own with g++, still catches most of those.
 
 option(ZARNEL_HEADER_CHECK "Compile every engine header on its own (target ZarnelHeaderCheck)" OFF)
 
@@ -70,12 +76,37 @@ function(zarnel_header_check)
   endforeach()
   list(REMOVE_DUPLICATES owners)
   add_custom_target(ZarnelHeaderCheck ALL)
+  zarnel_header_check_pch()
   foreach(target IN LISTS owners)
     get_property(headers GLOBAL PROPERTY ZARNEL_HEADER_CHECK_OF_${target})
     zarnel_header_check_target(${target} ${headers})
   endforeach()
   list(LENGTH seen count)
   message(STATUS "Header check: ${count} engine headers, each compiled on its own (ZarnelHeaderCheck)")
+endfunction()
+
+# The precompiled standard headers of the check (clang only: g++ checks
+# without them). Made with the check's own options, since clang refuses a
+# precompiled file made with other language options.
+set(ZARNEL_HEADER_CHECK_OPTIONS -Wall -Wextra -O0 -g0)
+function(zarnel_header_check_pch)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  set(pch "${CMAKE_BINARY_DIR}/ZarnelHeaderCheck/HeaderCheckPrecompiled.pch")
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
+  list(APPEND flags ${ZARNEL_HEADER_CHECK_OPTIONS} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION})
+  set(header "${ZARNEL_ROOT}/cmake/HeaderCheckPrecompiled.h")
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/ZarnelHeaderCheck")
+  add_custom_command(OUTPUT "${pch}"
+    COMMAND "${ZARNEL_ROOT}/cmake/make-test-pch.sh" "${CMAKE_CXX_COMPILER}" "${header}" "${pch}" ${flags}
+    DEPENDS "${header}" "${ZARNEL_ROOT}/cmake/make-test-pch.sh"
+    DEPFILE "${pch}.d"
+    COMMENT "Precompiling the header check's standard headers"
+    VERBATIM)
+  add_custom_target(ZarnelHeaderCheckPch DEPENDS "${pch}")
+  set(ZARNEL_HEADER_CHECK_PCH "${pch}" PARENT_SCOPE)
 endfunction()
 
 function(zarnel_header_check_target target)
@@ -104,7 +135,16 @@ function(zarnel_header_check_target target)
     target_link_libraries(${check} PRIVATE ${context})
   endif()
   # The parse only: no sanitizers, no optimisation, no debug information.
-  set_property(TARGET ${check} PROPERTY COMPILE_OPTIONS -Wall -Wextra -O0 -g0)
+  set_property(TARGET ${check} PROPERTY COMPILE_OPTIONS ${ZARNEL_HEADER_CHECK_OPTIONS})
   set_property(TARGET ${check} PROPERTY UNITY_BUILD OFF)
+  if(ZARNEL_HEADER_CHECK_PCH)
+    set_property(TARGET ${check} PROPERTY POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${check} PRIVATE "SHELL:-include-pch \"${ZARNEL_HEADER_CHECK_PCH}\"")
+    add_dependencies(${check} ZarnelHeaderCheckPch)
+    if(ZARNEL_CCACHE_LAUNCHER)
+      set_property(TARGET ${check} PROPERTY CXX_COMPILER_LAUNCHER /usr/bin/env "CCACHE_BASEDIR=${ZARNEL_ROOT}"
+        CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros "${ZARNEL_CCACHE}")
+    endif()
+  endif()
   add_dependencies(ZarnelHeaderCheck ${check})
 endfunction()
