@@ -9,6 +9,8 @@
 #include "Core/Source/Objects/Timer.h"
 #include "Core/Source/Objects/Transition.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/Console/CmdLine.h"
+#include "Core/Source/RTTI/Console/ExecCommands.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/RTTI/TriggerDef.h"
 #include "Core/Source/RTTI/TriggerFire.h"
@@ -67,14 +69,21 @@ TEST_P(BindingTriggerTest, TheFloatTriggerKeepsItsSignatureAndAnswersEachFiring)
     EXPECT_EQ(updated->GetFunctionType(), GetSignatureOf<void (*)(float)>());
     ASSERT_EQ(updated->GetConnectionCount(), 1u);
     EXPECT_EQ(updated->GetConnection(0)->GetFunctionName(), "HeardProgress");
+    // Armed from the console's command line.
+    exec::SetCurrentObject(clock);
+    CRttiCmdLine::ExecuteCommand("setp Active true", nullptr);
+    exec::SetCurrentObject(nullptr);
+    EXPECT_TRUE(clock->IsActive());
+    world.Bindings()->Update(0.25f);
+    EXPECT_EQ(BindingJournal(), Lines{"Listener progress 0.25 from Clock"});
+    // Restarted through its bound method.
     Function<void (*)()> start;
     ASSERT_TRUE(clock->BindFunction("StartTimer", &start));
     EXPECT_TRUE(start.IsValid());
     start();
-    EXPECT_TRUE(clock->IsActive());
     BindingJournal().clear();
-    world.Bindings()->Update(0.25f);
-    EXPECT_EQ(BindingJournal(), Lines{"Listener progress 0.25 from Clock"});
+    world.Bindings()->Update(0.5f);
+    EXPECT_EQ(BindingJournal(), Lines{"Listener progress 0.5 from Clock"});
 
     // Methods of other signatures are refused and the list stays as it was.
     zk::TestSupport::LogCapture log;
