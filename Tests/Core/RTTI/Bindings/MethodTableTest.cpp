@@ -11,6 +11,7 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/RTTI/TriggerDef.h"
 #include "Include/RTTI/FunctionTypes.h"
+#include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -106,8 +107,11 @@ TEST(BindingMethodTable, EveryMethodOfTheClassesWithItsSignatureTextAndFlags) {
         EXPECT_FALSE(method->IsStatic());
         EXPECT_TRUE(method->IsInitialized());
         EXPECT_EQ(method->GetScopeClass(), type);
-        // Initialised once at registration: a second InitDef keeps the text.
+        // Initialised once at registration: a second InitDef answers at
+        // once, logs nothing and keeps the text.
+        zk::TestSupport::LogCapture log;
         EXPECT_TRUE(method->InitDef());
+        EXPECT_TRUE(log.Empty());
         EXPECT_EQ(method->GetIdentity(), row.signature);
         EXPECT_EQ(method->GetNextOverload(), nullptr);
     }
