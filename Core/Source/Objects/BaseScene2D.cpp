@@ -64,8 +64,9 @@ bool CBaseScene2D::DeclareFields(const ClassTypeInfoPtr& type) {
     RememberSceneField(shaderMod, g_sceneShaderModField);
     RememberSceneField(downscale, g_sceneRenderTextureDownscaleField);
 
-    DeclareFunction(type, "SetShaderMod", &C::SetShaderMod);
-    DeclareFunction(type, "GetShaderMod", &C::GetShaderMod);
+    // The shader modifier can be tried from the console while a scene shows.
+    DeclareFunction(type, "SetShaderMod", &C::SetShaderMod, kFunctionTextCallable);
+    DeclareFunction(type, "GetShaderMod", &C::GetShaderMod, kFunctionTextCallable);
     DeclareFunction(type, "OnWindowChanged", &C::OnWindowChanged);
     return true;
 }

@@ -32,16 +32,16 @@ void RememberScenarioField(const FieldDeclaration& declared, CFieldRef& out) {
 
 void DeclareScenarioMethods(const ClassTypeInfoPtr& type) {
     using C = CScenario;
-    DeclareFunction(type, "Play", static_cast<void (C::*)()>(&C::Play), kFunctionTextCallable);
-    DeclareFunction(type, "PlayBackward", &C::PlayBackward, kFunctionTextCallable);
-    DeclareFunction(type, "PlayForward", &C::PlayForward, kFunctionTextCallable);
-    DeclareFunction(type, "ChangeDirection", &C::ChangeDirection, kFunctionTextCallable);
-    DeclareFunction(type, "Pause", static_cast<void (C::*)()>(&C::Pause), kFunctionTextCallable);
-    DeclareFunction(type, "Unpause", &C::Unpause, kFunctionTextCallable);
+    DeclareFunction(type, "Play", static_cast<void (C::*)()>(&C::Play));
+    DeclareFunction(type, "PlayBackward", &C::PlayBackward);
+    DeclareFunction(type, "PlayForward", &C::PlayForward);
+    DeclareFunction(type, "ChangeDirection", &C::ChangeDirection);
+    DeclareFunction(type, "Pause", static_cast<void (C::*)()>(&C::Pause));
+    DeclareFunction(type, "Unpause", &C::Unpause);
     // "Rewind" jumps to the end of the current direction, as a fast-forward.
-    DeclareFunction(type, "Rewind", &C::Rewind, kFunctionTextCallable);
-    DeclareFunction(type, "Stop", &C::Stop, kFunctionTextCallable);
-    DeclareFunction(type, "Replay", &C::Replay, kFunctionTextCallable);
+    DeclareFunction(type, "Rewind", &C::Rewind);
+    DeclareFunction(type, "Stop", &C::Stop);
+    DeclareFunction(type, "Replay", &C::Replay);
 }
 
 }  // namespace

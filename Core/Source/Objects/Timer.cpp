@@ -57,8 +57,8 @@ bool CTimer::DeclareFields(const ClassTypeInfoPtr& type) {
     for (const char* event : {"OnStart", "OnStop", "OnTimer"})
         fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     fields.Category("");
-    DeclareFunction(type, "StartTimer", &C::StartTimer, kFunctionTextCallable);
-    DeclareFunction(type, "StopTimer", &C::StopTimer, kFunctionTextCallable);
+    DeclareFunction(type, "StartTimer", &C::StartTimer);
+    DeclareFunction(type, "StopTimer", &C::StopTimer);
     g_timerOnStart = DeclareTrigger<void (*)()>(type, "OnStart");
     g_timerOnStop = DeclareTrigger<void (*)()>(type, "OnStop");
     g_timerOnTimer = DeclareTrigger<void (*)()>(type, "OnTimer");

@@ -1,7 +1,7 @@
 #include "Core/Source/GameObjects/Actions/SendValueAction.h"
 
-#include "Core/Source/GameObjects/Actions/ReflectedMethodCall.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionObject.h"
 
 namespace zk {
 
@@ -17,8 +17,13 @@ bool CSendValueAction::DeclareFields(const ClassTypeInfoPtr& type) {
 bool CSendValueAction::DoFireAction() {
     const std::shared_ptr<CHierarchyObject> target = m_Target.lock();
     if (!target) return true;
-    if (const FunctionDefPtr receive = FindMethodTakingText(*target, "ReceiveCustomValue"))
-        CallMethodWithText(*receive, *target, GetSelf(), m_Value);
+    // Bound by name as a trigger connection is: any "ReceiveCustomValue" a
+    // text can be handed to, found again by the target's identity.
+    Function<void (*)(const std::string&)> receive;
+    if (!target->BindFunction("ReceiveCustomValue", &receive) || !receive.IsValid()) return true;
+    // The method receives its own copy: it may change the text it is given.
+    const std::string value = m_Value;
+    receive(SEventCallInfo{GetSelf()}, value);
     return true;
 }
 
