@@ -250,5 +250,35 @@ TEST_F(HighlightLife, AFailedMoveUnderTheHudIsLoggedAndItShowsWhereItIs) {
     EXPECT_TRUE(hl->IsActive() && hl->IsVisible());
 }
 
+TEST_F(HighlightLife, AResizeDuringTheStartDelayKeepsTheLabelAndLaterRestoresTheTypedText) {
+    Load({.fields = {{"Delay time", "0.5"}, {"Fade time", "0"}, {"Show Speed", "10"}}, .caption = "Hello"});
+    hl->Invoke();
+    Frame(0.25f);
+    ASSERT_TRUE(hl->IsDelayPending());
+    const float width = hl->GetWidth();
+    hl->SetWidth(width / 2.0f);
+    hl->OnSizeChanged();
+    EXPECT_EQ(label->GetCaption(), "Hello") << "the label keeps its text while the delay runs";
+    EXPECT_FALSE(label->IsVisible());
+    EXPECT_TRUE(hl->IsDelayPending());
+    EXPECT_EQ(Heard("OnShow"), 0u) << "the resize does not end the delay";
+
+    Frame(0.25f);
+    ASSERT_FALSE(hl->IsDelayPending());
+    EXPECT_EQ(label->GetCaption(), "");
+    Frame(0.3f);
+    ASSERT_EQ(label->GetCaption(), "Hel");
+    // A relayout of the label loses its text; the next resize of the
+    // highlight brings back what the typing has reached, and no more.
+    label->SetCaption(std::string());
+    hl->SetWidth(width);
+    hl->OnSizeChanged();
+    EXPECT_EQ(label->GetCaption(), "Hel");
+    hl->OnSizeChanged();
+    EXPECT_EQ(label->GetCaption(), "Hel") << "a resize takes no typing time";
+    Frame(0.2f);
+    EXPECT_EQ(label->GetCaption(), "Hello");
+}
+
 }  // namespace
 }  // namespace highlighttest
