@@ -127,7 +127,12 @@ void CHighLight::MouseClick(int32_t kind, const vec2& position) {
 
 void CHighLight::RequestClose() { CompleteOrClose(); }
 
-void CHighLight::OnSizeChanged() { TypeText(0.0f); }
+void CHighLight::OnSizeChanged() {
+    CLogicObject::OnSizeChanged();
+    // A step of no time: the label gets back what the typing has reached
+    // (whatever a relayout left in it); during the start delay nothing.
+    TypeText(0.0f);
+}
 
 bool CHighLight::IsBusy(float& remainingTime) {
     if (IsActive() && (!m_FollowTheCursor || m_Closing)) {

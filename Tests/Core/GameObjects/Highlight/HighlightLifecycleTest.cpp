@@ -3,7 +3,8 @@
 // outside the current map), with its log lines and event lists; clicks and
 // close requests; escapes never shown cut; invoking again during the fade-in
 // and after; the fade-out steps; busy and fast-forward; and the legacy text
-// fields that become a "HighlightLabel" child.
+// fields that become a "HighlightLabel" child; a resize during the start
+// delay and after it (on the map file and on its binary twin).
 
 #include "Tests/Core/GameObjects/Highlight/HighlightWorld.h"
 
@@ -11,6 +12,7 @@
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
 
 namespace highlighttest {
 namespace {
@@ -248,6 +250,65 @@ TEST_F(HighlightLife, AFailedMoveUnderTheHudIsLoggedAndItShowsWhereItIs) {
     EXPECT_EQ(log.Count('e', "Couldn't move Highlight to hud!"), 1u);
     EXPECT_EQ(CHierarchyObject::From(hl->GetParent()), scene.get());
     EXPECT_TRUE(hl->IsActive() && hl->IsVisible());
+}
+
+class HighlightResize : public HighlightWorld {
+protected:
+    void ResizeThroughTheDelayAndTheTyping();
+};
+
+// The resize steps, on the loaded map the fixture holds.
+void HighlightResize::ResizeThroughTheDelayAndTheTyping() {
+    hl->Invoke();
+    Frame(0.25f);
+    ASSERT_TRUE(hl->IsDelayPending());
+    const float width = hl->GetWidth();
+    hl->SetWidth(width / 2.0f);
+    hl->OnSizeChanged();
+    EXPECT_EQ(label->GetCaption(), "Hello") << "the label keeps its text while the delay runs";
+    EXPECT_FALSE(label->IsVisible());
+    EXPECT_TRUE(hl->IsDelayPending()) << "the resize does not end the delay";
+
+    Frame(0.25f);
+    ASSERT_FALSE(hl->IsDelayPending());
+    EXPECT_EQ(label->GetCaption(), "");
+    Frame(0.3f);
+    ASSERT_EQ(label->GetCaption(), "Hel");
+    // A relayout of the label loses its text; the next resize of the
+    // highlight brings back what the typing has reached, and no more.
+    label->SetCaption(std::string());
+    hl->SetWidth(width);
+    hl->OnSizeChanged();
+    EXPECT_EQ(label->GetCaption(), "Hel");
+    hl->OnSizeChanged();
+    EXPECT_EQ(label->GetCaption(), "Hel") << "a resize takes no typing time";
+    Frame(0.2f);
+    EXPECT_EQ(label->GetCaption(), "Hello");
+}
+
+TEST_F(HighlightResize, AResizeDuringTheStartDelayKeepsTheLabelAndLaterRestoresTheTypedText) {
+    Load({.fields = {{"Delay time", "0.5"}, {"Fade time", "0"}, {"Show Speed", "10"}}, .caption = "Hello"});
+    // The binary twin of the map as loaded, written before anything runs.
+    const std::string twinPath = world.Game() + "/highlight-twin.morlbin";
+    ASSERT_TRUE(map->SaveToStream(twinPath));
+    {
+        SCOPED_TRACE("map file");
+        ResizeThroughTheDelayAndTheTyping();
+    }
+    std::shared_ptr<CHierarchy> twin = CMorl::Morl()->CreateHierarchy(false, false);
+    ASSERT_TRUE(twin->LoadFromStream(twinPath, true));
+    map = twin;
+    hl = projecttest::FindAs<CHighLight>(twin, "HL");
+    label = projecttest::FindAs<CLabel>(twin, "Text");
+    ASSERT_TRUE(hl && label);
+    {
+        SCOPED_TRACE("binary twin");
+        ResizeThroughTheDelayAndTheTyping();
+    }
+    hl.reset();
+    label.reset();
+    map.reset();
+    twin->Finalize();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The 3D object view: its registered fields, the camera, projection and
 // final matrices, the editor's orbit preview, the grid bounds and the mesh
-// sent to the null renderer's custom drawable.
+// sent to the null renderer's custom drawable, and the registration below
+// the 3D object base.
 
 #include "Core/Source/GameObjects/Visual/3DObject.h"
 #include "Core/Source/GameObjects/Visual/Transform3DMath.h"
@@ -85,6 +86,21 @@ TEST_F(V3World, TheFieldsCarryTheirGroupsDescriptionsAndDefaults) {
     }
     EXPECT_EQ(object->GetClassTypeInfo()->FindField("Camera.Position")->GetPrecision(), 2);
     EXPECT_FLOAT_EQ(object->GetClassTypeInfo()->FindField("Model Transformation.Scaling")->GetStep(), 0.1f);
+}
+
+TEST_F(V3World, TheRegistrationLinksTheObjectViewBelowTheBase3DObject) {
+    const ClassTypeInfoPtr type = C3DObject::GetStaticTypeInfo();
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->GetBaseClass(), CBase3DObject::GetStaticTypeInfo());
+    EXPECT_EQ(CBase3DObject::GetStaticTypeInfo()->GetBaseClass(), CWidget::GetStaticTypeInfo());
+    // The base's fields are inherited, ahead of the object view's own.
+    const auto& inherited = CBase3DObject::GetStaticTypeInfo()->GetFields();
+    const auto& fields = type->GetFields();
+    ASSERT_GT(fields.size(), inherited.size());
+    for (size_t i = 0; i < inherited.size(); ++i) EXPECT_EQ(fields[i], inherited[i]) << "field " << i;
+    auto object = MakeOne<C3DObject>("C3DObject", 400, 600);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(rtti_pointer_cast<CBase3DObject>(std::static_pointer_cast<CRttiClass>(object)));
 }
 
 TEST_F(V3World, AnObjectWithDefaultFieldsDrawsNothingAndReportsNothing) {
