@@ -17,37 +17,16 @@ FunctionDefPtr FindOverload(const CRttiClass& object, const std::string& name, A
     return FunctionDefPtr();
 }
 
-bool IsTextArgument(const STypeDescriptor& descriptor) {
-    const std::shared_ptr<CTypeInfo> text = DescribeType<std::string>().type.lock();
-    return text && descriptor.type.lock() == text;
-}
-
 }  // namespace
 
 FunctionDefPtr FindMethodWithoutArguments(const CRttiClass& object, const std::string& name) {
     return FindOverload(object, name, [](const CFunctionDef& method) { return method.GetArgumentCount() == 0; });
 }
 
-FunctionDefPtr FindMethodTakingText(const CRttiClass& object, const std::string& name) {
-    return FindOverload(object, name, [](const CFunctionDef& method) {
-        return method.GetArgumentCount() == 1 && method.GetArgumentDescs() &&
-               IsTextArgument(method.GetArgumentDescs()[0]);
-    });
-}
-
 void CallMethodWithoutArguments(CFunctionDef& method, CRttiClass& target, const std::shared_ptr<CRttiClass>& sender) {
     SEventCallInfo info{sender};
     void* table[1] = {&info};
     method.Invoke(1, table, &target);
-}
-
-void CallMethodWithText(CFunctionDef& method, CRttiClass& target, const std::shared_ptr<CRttiClass>& sender,
-                        const std::string& text) {
-    SEventCallInfo info{sender};
-    // The method receives its own copy: it may change the text it is given.
-    std::string argument = text;
-    void* table[2] = {&info, &argument};
-    method.Invoke(2, table, &target);
 }
 
 bool CallReflectedWithSender(const std::shared_ptr<CRttiClass>& object, const std::string& name,

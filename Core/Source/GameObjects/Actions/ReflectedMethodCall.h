@@ -1,8 +1,8 @@
 #pragma once
 // Calling reflected methods of other objects by name, as actions do. Only a
 // method whose declared arguments the caller can supply is chosen: one that
-// takes nothing (a leading call record does not count) or one that takes a
-// single text. The call record names the sender.
+// takes nothing (a leading call record does not count). The call record
+// names the sender.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 
@@ -16,12 +16,8 @@ class CRttiClass;
 // The overload of the named method that object can be called with and that
 // declares no arguments; empty when there is none.
 FunctionDefPtr FindMethodWithoutArguments(const CRttiClass& object, const std::string& name);
-// The same for one text argument (any const or reference form of it).
-FunctionDefPtr FindMethodTakingText(const CRttiClass& object, const std::string& name);
 
 void CallMethodWithoutArguments(CFunctionDef& method, CRttiClass& target, const std::shared_ptr<CRttiClass>& sender);
-void CallMethodWithText(CFunctionDef& method, CRttiClass& target, const std::shared_ptr<CRttiClass>& sender,
-                        const std::string& text);
 
 // "Activate", "Deactivate" and "Solve" as actions reach them: the method of
 // that name without arguments, called with the sender; answers whether the

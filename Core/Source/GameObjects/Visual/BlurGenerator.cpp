@@ -107,7 +107,7 @@ vec2 CBlurGenerator::ComputeRenderScale() const {
                 static_cast<float>(m_RenderTextureHeight) / screen.y};
 }
 
-void CBlurGenerator::RebuildBlurSequence() {
+void CBlurGenerator::GenerateBlur() {
     const std::vector<std::shared_ptr<CBaseScene2D>> scenes = CollectScenes();
     std::shared_ptr<CPanel> panel = m_ResultPanel.lock();
     if (scenes.empty()) return;

@@ -40,8 +40,7 @@ public:
     // Builds the blur sequence anew from the captured scenes (what a dialog
     // runs when it starts opening). Without any live scene or without a
     // render controller the sequence built before stays as it is.
-    void RebuildBlurSequence();
-    void GenerateBlur() { RebuildBlurSequence(); }
+    void GenerateBlur();
     // Removes "Blur Generator Sequence" from the hierarchy's render
     // controller (nothing without one).
     void RemoveBlurSequence();

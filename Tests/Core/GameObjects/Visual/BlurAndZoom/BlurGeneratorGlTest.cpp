@@ -168,7 +168,7 @@ void ShowBlurredBackdrop(const std::shared_ptr<CFileSystem>& files, SDL_Window* 
     map->LoadResources();
     generator->SetResultPanel(backdrop);
     generator->EnterLocation();
-    generator->RebuildBlurSequence();
+    generator->GenerateBlur();
     ASSERT_EQ(backdrop->GetTextureName(), "Backdrop");
     const std::vector<uint32_t> screen = ZarnelTest::RenderAndReadBack(*map, kBlurSide, kBlurSide);
     ASSERT_EQ(screen.size(), size_t(kBlurSide) * kBlurSide);

@@ -198,7 +198,7 @@ TEST(BlurRebuild, TheRenderScaleHandedOverIsTheTextureOverTheProjectsScreenOrThe
             for (const auto& [field, text] : row.fields) ASSERT_TRUE(world.SetField(field, text)) << field;
             SBlurMap blur;
             ASSERT_TRUE(blur.Open(world, form));
-            blur.generator->RebuildBlurSequence();
+            blur.generator->GenerateBlur();
             std::shared_ptr<CRenderGroup> group = blur.Group();
             ASSERT_TRUE(group);
             ASSERT_TRUE(group->GetTarget());
@@ -225,12 +225,12 @@ TEST(BlurRebuild, AVanishedAdditionalSceneIsSkippedBetweenTheCurrentAndTheTopSce
         SBlurMap blur;
         ASSERT_TRUE(blur.Open(world, form));
         ASSERT_EQ(blur.generator->GetAdditionalScenes().size(), 3u) << "the links came back from the file";
-        blur.generator->RebuildBlurSequence();
+        blur.generator->GenerateBlur();
         EXPECT_EQ(blur.Sources(world, 5), (std::vector<std::string>{"Scene", "Right", "Gone", "Left", "TopScene2D"}));
 
         blur.map->DestroyObject(world.Find<CBaseScene2D>("Gone")->GetObjectSelf());
         ASSERT_FALSE(world.Find<CBaseScene2D>("Gone"));
-        blur.generator->RebuildBlurSequence();
+        blur.generator->GenerateBlur();
         EXPECT_EQ(blur.SequenceNames(), std::vector<std::string>{"Blur Generator Sequence"});
         EXPECT_EQ(blur.Sources(world, 5), (std::vector<std::string>{"Scene", "Right", "Left", "TopScene2D"}));
     }
@@ -249,7 +249,7 @@ TEST(BlurRebuild, WithNothingResolvableARebuildRemovesAndBuildsNothing) {
         ASSERT_FALSE(blur.generator->GetTopScene());
 
         // While the one additional scene lives, it alone is captured.
-        blur.generator->RebuildBlurSequence();
+        blur.generator->GenerateBlur();
         ASSERT_EQ(blur.Sources(world, 0xFF), std::vector<std::string>{"Gone"});
         const auto built = blur.controller->GetSequences()[0];
         const auto element = blur.generator->GetRenderElement();
@@ -257,7 +257,7 @@ TEST(BlurRebuild, WithNothingResolvableARebuildRemovesAndBuildsNothing) {
         blur.backdrop->SetTextureName("other.png");
 
         blur.map->DestroyObject(world.Find<CBaseScene2D>("Gone")->GetObjectSelf());
-        blur.generator->RebuildBlurSequence();
+        blur.generator->GenerateBlur();
         ASSERT_EQ(blur.controller->GetSequences().size(), 1u);
         EXPECT_EQ(blur.controller->GetSequences()[0], built) << "the sequence built before stays";
         EXPECT_EQ(blur.backdrop->GetTextureName(), "other.png") << "the panel is untouched";
@@ -266,7 +266,7 @@ TEST(BlurRebuild, WithNothingResolvableARebuildRemovesAndBuildsNothing) {
         // Once the sequence is gone, a rebuild that finds nothing builds
         // nothing either.
         blur.generator->RemoveBlurSequence();
-        blur.generator->RebuildBlurSequence();
+        blur.generator->GenerateBlur();
         EXPECT_TRUE(blur.controller->GetSequences().empty());
     }
 }
@@ -291,9 +291,9 @@ TEST(BlurRebuild, TwoRebuildsLeaveOneSequenceAtOrder300WithTheSwitchesThePanelAn
             ASSERT_TRUE(blur.Open(world, form));
             // Another user's sequence of the controller stays through both.
             blur.controller->CreateSequence()->SetName("Zoom Sequence");
-            blur.generator->RebuildBlurSequence();
+            blur.generator->GenerateBlur();
             const auto first = blur.generator->GetRenderElement();
-            blur.generator->RebuildBlurSequence();
+            blur.generator->GenerateBlur();
             EXPECT_EQ(blur.SequenceNames(), (std::vector<std::string>{"Zoom Sequence", "Blur Generator Sequence"}));
             const auto& sequence = blur.controller->GetSequences().back();
             EXPECT_EQ(sequence->GetRenderOrder(), 300);
