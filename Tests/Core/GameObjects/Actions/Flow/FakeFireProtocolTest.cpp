@@ -24,11 +24,13 @@ using Lines = std::vector<std::string>;
 
 // One run of the callers' protocol on the element.
 bool AskWouldUseProgress(CActiveElement& element) {
-    CActionLogic::SetFakeFireMode(true);
+    EXPECT_TRUE(CActionLogic::SetFakeFireMode(true));
+    EXPECT_TRUE(CActionLogic::IsFakeFireMode());
     CActionLogic::ResetFakeFireState();
+    EXPECT_TRUE(CActionLogic::IsFakeFireMode()) << "the reset leaves the mode";
     element.FireUseActions();
     const bool progresses = CActionLogic::WasGameProgressionActionFired();
-    CActionLogic::SetFakeFireMode(false);
+    EXPECT_FALSE(CActionLogic::SetFakeFireMode(false));
     return progresses;
 }
 
