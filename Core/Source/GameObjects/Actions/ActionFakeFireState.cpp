@@ -21,7 +21,10 @@ std::map<std::weak_ptr<CActionLogic>, int, std::owner_less<std::weak_ptr<CAction
 
 bool CActionLogic::IsFakeFireMode() { return g_fakeFireMode; }
 
-void CActionLogic::SetFakeFireMode(bool on) { g_fakeFireMode = on; }
+bool CActionLogic::SetFakeFireMode(bool on) {
+    g_fakeFireMode = on;
+    return g_fakeFireMode;
+}
 
 void CActionLogic::ResetFakeFireState() {
     VisitCounts().clear();

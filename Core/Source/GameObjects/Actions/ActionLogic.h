@@ -57,7 +57,8 @@ public:
 
     // The fake-fire state.
     static bool IsFakeFireMode();
-    static void SetFakeFireMode(bool on);
+    // Answers the mode now stored.
+    static bool SetFakeFireMode(bool on);
     // Empties the visit counts and clears the progression flag; the mode
     // stays as it is.
     static void ResetFakeFireState();

@@ -1,6 +1,6 @@
 // The blend rules shared by key objects and key stores, over plain value
-// lists, and the rotation blends (slerp and squad) of quaternion keys and
-// actions.
+// lists (the three kernels at the ends of a list and of a segment), and the rotation blends (slerp and squad) of
+// quaternion keys and actions.
 
 #include "Core/Source/Objects/KeyInterpolation.h"
 #include "Core/Source/Objects/QuaternionBlend.h"
@@ -106,6 +106,39 @@ TEST(KeyBlendRules, HeldValuesSwitchOnlyInModeTwo) {
     EXPECT_TRUE(SelectHeldKeyValue(2, 1, 2, 0.9f, chosen));  // the last key has no next one
     EXPECT_EQ(chosen, 1u);
     EXPECT_FALSE(SelectHeldKeyValue(2, 2, 0, 0.0f, chosen));
+}
+
+TEST(KeyBlendRules, TheKernelsAtTheEndsOfTheListAndOfTheSegment) {
+    const float values[] = {2.0f, 5.0f, 11.0f};
+    for (float t : {0.25f, 0.5f, 0.75f}) {
+        SCOPED_TRACE(t);
+        const SSplineWeights w(t);
+        // The first segment takes value 0 as the point before it, the last
+        // (i = count - 2) the last value as the point after it.
+        EXPECT_EQ(InterpolateSmooth(values, 3, 0, t), SplineKeyValue(2.0f, 2.0f, 5.0f, 11.0f, w));
+        EXPECT_NE(InterpolateSmooth(values, 3, 0, t), SplineKeyValue(0.0f, 2.0f, 5.0f, 11.0f, w));
+        EXPECT_EQ(InterpolateSmooth(values, 3, 1, t), SplineKeyValue(2.0f, 5.0f, 11.0f, 11.0f, w));
+        EXPECT_NE(InterpolateSmooth(values, 3, 1, t), SplineKeyValue(2.0f, 5.0f, 11.0f, 0.0f, w));
+    }
+    // The segment's ends are its keys, exactly.
+    for (size_t i : {0u, 1u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(InterpolateSmooth(values, 3, i, 0.0f), values[i]);
+        EXPECT_EQ(InterpolateSmooth(values, 3, i, 1.0f), values[i + 1]);
+    }
+    const color colours[] = {{0.1f, 0.2f, 0.3f, 0.4f}, {0.9f, 0.8f, 0.7f, 0.6f}};
+    EXPECT_EQ(InterpolateSmooth(colours, 2, 0, 0.0f), colours[0]);
+    EXPECT_EQ(InterpolateSmooth(colours, 2, 0, 1.0f), colours[1]);
+    // With a single segment both ends repeat: alpha too follows the curve.
+    EXPECT_FLOAT_EQ(InterpolateSmooth(colours, 2, 0, 0.5f).a, 0.5f);
+
+    struct SNearestCase {
+        float t;
+        float expected;
+    };
+    const SNearestCase nearest[] = {
+        {0.0f, 2.0f}, {0.4999f, 2.0f}, {0.5f, 5.0f}, {1.0f, 5.0f}, {std::numeric_limits<float>::quiet_NaN(), 2.0f}};
+    for (const SNearestCase& c : nearest) EXPECT_EQ(InterpolateNearest(values, 0, c.t), c.expected) << c.t;
 }
 
 bool QuaternionsNear(const quaternion& a, const quaternion& b, float tolerance = 1e-6f) {

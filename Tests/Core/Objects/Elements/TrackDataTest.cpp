@@ -398,6 +398,78 @@ TEST_F(KeyStoreTest, BoolBytesReadAsSetWhenNotZero) {
     EXPECT_TRUE(values[2]);
 }
 
+TEST_F(KeyStoreTest, StringStoresHoldInKindsOneAndThreeAndSwitchAtHalfInKindTwo) {
+    for (const char* text : {"closed", "ajar", "open"}) {
+        auto key = Key<CKeyString>("CKeyString", static_cast<float>(keys.size()), 0);
+        FieldOf(key, "State")->SetString(text);
+    }
+    struct SStringKindCase {
+        int32_t kind;
+        int32_t index;
+        float progress;
+        const char* caption;
+    };
+    const SStringKindCase cases[] = {{1, 0, 0.9f, "closed"},  {3, 0, 0.9f, "closed"}, {3, 1, 0.99f, "ajar"},
+                                     {2, 0, 0.49f, "closed"}, {2, 0, 0.5f, "ajar"},   {2, 1, 0.5f, "open"},
+                                     {4, 1, 0.7f, "ajar"},    {0, 0, 0.7f, "closed"}};
+    std::shared_ptr<IProperty> caption = scene.TargetProperty("Caption");
+    for (const SStringKindCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " key " << c.index << " at " << c.progress);
+        keys[static_cast<size_t>(c.index)]->SetBlendMode(c.kind);
+        std::shared_ptr<CTrackData> store = CreateTrackData(6, keys);
+        ASSERT_EQ(store->GetCount(), 3);
+        caption->SetString("none");
+        EXPECT_TRUE(store->Apply(*caption, c.index, c.progress));
+        EXPECT_EQ(scene.target->m_Caption, c.caption);
+    }
+}
+
+TEST_F(KeyStoreTest, ValuesCompareComponentByComponent) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (vec2 value : {vec2{1, nan}, vec2{1, nan}, vec2{0.0f, 2}, vec2{-0.0f, 2}, vec2{0.0f, 3}})
+        Key<CKeyVec2>("CKeyVec2", 0, 1)->SetPosition(value);
+    std::shared_ptr<CTrackData> points = CreateTrackData(8, keys);
+    ASSERT_EQ(points->GetCount(), 5);
+    EXPECT_FALSE(points->ValuesEqual(0, 1)) << "a NaN component is never equal";
+    EXPECT_TRUE(points->ValuesEqual(2, 3)) << "0 equals -0";
+    EXPECT_FALSE(points->ValuesEqual(2, 4));
+    EXPECT_FALSE(points->ValuesEqual(4, 5)) << "outside the count";
+    keys.clear();
+    for (color value :
+         {color{0.5f, 0.5f, 0.5f, 1}, color{0.5f, 0.5f, 0.5f, 1}, color{-0.0f, 0, 0, 0}, color{0, 0, 0, 0}})
+        FieldOf(Key<CKeyColor>("CKeyColor", 0, 1), "Color")->SetColor(value);
+    std::shared_ptr<CTrackData> colours = CreateTrackData(11, keys);
+    EXPECT_TRUE(colours->ValuesEqual(0, 1));
+    EXPECT_TRUE(colours->ValuesEqual(2, 3));
+    EXPECT_FALSE(colours->ValuesEqual(1, 2));
+    keys.clear();
+    for (bool state : {true, true, false}) FieldOf(Key<CKeyBool>("CKeyBool", 0, 0), "State")->SetBool(state);
+    std::shared_ptr<CTrackData> bools = CreateTrackData(5, keys);
+    EXPECT_TRUE(bools->ValuesEqual(0, 1));
+    EXPECT_FALSE(bools->ValuesEqual(1, 2));
+    EXPECT_FALSE(bools->ValuesEqual(-1, 0));
+}
+
+TEST(KeyStoreBadInput, ACountOfZeroReadsNothingMoreForEveryType) {
+    const uint32_t marker = 0xFEEDF00Du;
+    for (uint32_t type : {3u, 5u, 6u, 8u, 9u, 11u}) {
+        SCOPED_TRACE(type);
+        Bytes bytes = SChunkBuilder().Word(type).Word(0).Finish();
+        bytes.insert(bytes.end(), reinterpret_cast<const uint8_t*>(&marker),
+                     reinterpret_cast<const uint8_t*>(&marker) + 4);
+        const SStoreRead read = ReadStore(bytes, true);
+        ASSERT_TRUE(read.store) << read.error;
+        EXPECT_EQ(read.error, "");
+        EXPECT_EQ(read.store->GetTypeId(), static_cast<int32_t>(type));
+        EXPECT_EQ(read.store->GetCount(), 0);
+        EXPECT_EQ(read.position, 16u);
+        EXPECT_EQ(read.marker, marker) << "the word after the chunk is the next thing read";
+        float time = 0;
+        EXPECT_FALSE(read.store->GetTime(0, time));
+        EXPECT_EQ(SavedBytes(*read.store), SChunkBuilder().Word(type).Word(0).Finish());
+    }
+}
+
 // The value a property holds, exactly (floats in hexadecimal).
 std::string ExactValue(IProperty& property, int32_t type) {
     char text[200] = "";

@@ -1,7 +1,9 @@
 // Key stores and curves inside real files: a binary twin whose key chunk is
 // damaged (an unknown type id, a count beyond its payload, a cut string, a
 // chunk of another tag) loads with one error line naming the track, which
-// is left without a store while the rest of the map loads; curve tracks
+// is left without a store while the rest of the map loads; the XML form's
+// key objects and the twin's stores give the same values at 200 sampled
+// times; bool bytes other than 0 read as true; curve tracks
 // carry their curves through the XML form and the twin, and damaged curve
 // data (version 1, a count beyond its bytes, an unreadable curve) is
 // reported.
@@ -10,17 +12,22 @@
 #include "Core/Source/Objects/CurveTrack.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/TrackData.h"
+#include "Core/Source/Widgets/Label.h"
 #include "Tests/Core/Objects/Scenario/ScenarioTestClasses.h"
 #include "Tests/Core/Objects/Scenario/ScenarioTestWorld.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
+#include "ZarnelKernel/Source/Utilities/Random.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,18 +69,30 @@ std::vector<std::string> Errors(const LogCapture& log) { return log.Messages('e'
 
 struct SDamageCase {
     const char* name;
-    bool strings;        // the damaged track's keys: "ab" and "cd", else the floats 1 and 2
+    // The damaged track's two keys: the floats 1 and 2, or these two texts.
+    const char* texts[2];
     size_t patchOffset;  // from the chunk's start
     uint32_t patchWord;
-    bool reported;  // an error line, or (another tag) the chunk left unread
+    // The reason in the error line; none when the chunk (of another tag) is
+    // left unread.
+    const char* reason;
 };
 
 TEST(TrackDataFiles, ADamagedKeyChunkLeavesItsTrackWithoutAStoreAndTheRestLoads) {
     const SDamageCase cases[] = {
-        {"an unknown type id", false, 8, 7, true},
-        {"a count beyond the payload", false, 12, 1000, true},
-        {"a string cut off by the payload", true, 16, 200, true},
-        {"a chunk of another tag", false, 4, 4, false},
+        {"an unknown type id", {}, 8, 7, "Unknown key value type 7"},
+        {"a count beyond the payload", {}, 12, 1000, "Key count 1000 exceeds the 24 bytes of key data"},
+        {"one key more than the payload", {}, 12, 3, "Key count 3 exceeds the 24 bytes of key data"},
+        {"a string cut off by the payload", {"ab", "cd"}, 16, 200, "Truncated string in key 0 of 2"},
+        {"the second string cut off", {"ab", "cd"}, 22, 200, "Truncated string in key 1 of 2"},
+        // Three long strings could fit the bytes, but the third one eats
+        // into the entries, which then fall short: nothing is kept.
+        {"a count the strings seem to allow",
+         {"abcdefgh", "ijklmnop"},
+         12,
+         3,
+         "Truncated key times and blend modes (3 keys)"},
+        {"a chunk of another tag", {}, 4, 4, nullptr},
     };
     ProjectWorld world;
     world.Start();
@@ -87,8 +106,8 @@ TEST(TrackDataFiles, ADamagedKeyChunkLeavesItsTrackWithoutAStoreAndTheRestLoads)
             auto show = builder.Add<CScenario>("Show");
             auto broken = AddTrack(map, show, "Broken", builder.Add<CScenarioTarget2D>("Other"), "Width");
             for (int i = 0; i < 2; ++i) {
-                if (c.strings)
-                    SetValue(*AddKey<CKeyString>(map, broken, 1.0f * i), "State", i ? std::string("cd") : "ab");
+                if (c.texts[0])
+                    SetValue(*AddKey<CKeyString>(map, broken, 1.0f * i), "State", std::string(c.texts[i]));
                 else
                     SetValue(*AddKey<CKeyFloat>(map, broken, 1.0f * i), "Position", 1.0f + i);
             }
@@ -102,9 +121,12 @@ TEST(TrackDataFiles, ADamagedKeyChunkLeavesItsTrackWithoutAStoreAndTheRestLoads)
         ASSERT_FALSE(chunks.empty());
         // The damaged track's chunk: payload size, tag 3, type id, count 2.
         Bytes header;
-        PutWord(header, c.strings ? 8 + 12 + 16 : 8 + 8 + 16);
+        const bool strings = c.texts[0] != nullptr;
+        const uint32_t values =
+            strings ? static_cast<uint32_t>(8 + std::strlen(c.texts[0]) + std::strlen(c.texts[1])) : 8u;
+        PutWord(header, 8 + values + 16);
         PutWord(header, kTrackDataChunkTag);
-        PutWord(header, c.strings ? 6 : 3);
+        PutWord(header, strings ? 6 : 3);
         PutWord(header, 2);
         const size_t chunk = FindOnce(chunks, header);
         ASSERT_NE(chunk, std::string::npos);
@@ -119,9 +141,9 @@ TEST(TrackDataFiles, ADamagedKeyChunkLeavesItsTrackWithoutAStoreAndTheRestLoads)
         auto healthy = FindAs<CTrack>(map, "Healthy");
         ASSERT_TRUE(broken && healthy);
         const std::vector<std::string> errors = Errors(log);
-        if (c.reported) {
-            ASSERT_EQ(errors.size(), 1u);
-            EXPECT_EQ(errors[0].rfind("Corrupt key data in track " + broken->GetPath() + ": ", 0), 0u) << errors[0];
+        if (c.reason) {
+            EXPECT_EQ(errors,
+                      std::vector<std::string>{"Corrupt key data in track " + broken->GetPath() + ": " + c.reason});
         } else {
             EXPECT_TRUE(errors.empty());
         }
@@ -258,6 +280,217 @@ TEST(TrackDataFiles, DamagedCurveDataIsReported) {
         EXPECT_NE(std::find(errors.begin(), errors.end(), expected), errors.end()) << expected;
         map->Finalize();
     }
+}
+
+// The sampled show: one track per value type, each with eight keys of drawn
+// values and blend modes (all five), two of them at the same time. Values
+// and times are multiples of 1/16, which the XML text holds exactly.
+constexpr int kSampledKeys = 8;
+
+struct SSampledValues {
+    float width = 0.0f;
+    vec2 position;
+    color tint;
+    bool visible = false;
+    std::string caption;
+
+    bool operator==(const SSampledValues&) const = default;
+};
+
+void PrintTo(const SSampledValues& v, std::ostream* out) {
+    out->precision(9);
+    *out << "width " << v.width << ", position " << v.position.x << " " << v.position.y << ", tint " << v.tint.r << " "
+         << v.tint.g << " " << v.tint.b << " " << v.tint.a << ", visible " << v.visible << ", caption " << v.caption;
+}
+
+void BuildSampledShow(FileBuilder& file, uint32_t seed) {
+    CHierarchy& map = *file.Get();
+    Random random(seed);
+    auto sixteenths = [&random](int range) { return static_cast<float>(random.Next() % (range * 16)) / 16.0f; };
+    auto sprite = file.Add<CScenarioTarget2D>("Sprite");
+    auto label = file.Add<CLabel>("Caption");
+    auto show = file.Add<CScenario>("Show");
+    auto width = AddTrack(map, show, "Width", sprite, "Width");
+    auto slide = AddTrack(map, show, "Slide", sprite, "Transformation.Position");
+    auto tint = AddTrack(map, show, "Tint", sprite, "Color");
+    auto blink = AddTrack(map, show, "Blink", sprite, "Visible");
+    auto say = AddTrack(map, show, "Say", label, "Caption");
+    float time = 0.0f;
+    for (int i = 0; i < kSampledKeys; ++i) {
+        if (i != 4) time += 0.0625f + sixteenths(1);  // keys 3 and 4 share their time
+        // Each mode at least once, the rest drawn.
+        const auto mode = [&]() { return static_cast<int32_t>(i < 5 ? i : random.Next() % 5); };
+        SetValue(*AddKey<CKeyFloat>(map, width, time, mode()), "Position", sixteenths(200) - 100.0f);
+        SetValue(*AddKey<CKeyVec2>(map, slide, time, mode()), "Position", vec2{sixteenths(50), -sixteenths(50)});
+        SetValue(*AddKey<CKeyColor>(map, tint, time, mode()), "Color",
+                 color{sixteenths(1), sixteenths(1), sixteenths(1), sixteenths(1)});
+        SetValue(*AddKey<CKeyBool>(map, blink, time, mode()), "State", random.Next() % 2 == 0);
+        SetValue(*AddKey<CKeyString>(map, say, time, mode()), "State", "line " + std::to_string(random.Next() % 100));
+    }
+}
+
+SSampledValues SampleShow(const std::shared_ptr<CHierarchy>& map, float time) {
+    SSampledValues values;
+    auto show = FindAs<CScenario>(map, "Show");
+    auto sprite = FindAs<CScenarioTarget2D>(map, "Sprite");
+    auto label = FindAs<CLabel>(map, "Caption");
+    if (!show || !sprite || !label) return values;
+    show->ApplyTimeToTracks(time);
+    values.width = sprite->FindProperty("Width", "")->GetFloat();
+    values.position = sprite->FindProperty("Position", "Transformation")->GetVec2();
+    values.tint = sprite->FindProperty("Color", "")->GetColor();
+    values.visible = sprite->FindProperty("Visible", "")->GetBool();
+    values.caption = label->FindProperty("Caption", "")->GetString();
+    return values;
+}
+
+// Every value, time and blend mode of the store read from the twin equals
+// that of a store built from the XML form's key objects.
+void ExpectSameStore(const CTrackData& built, const CTrackData& loaded) {
+    ASSERT_EQ(built.GetTypeId(), loaded.GetTypeId());
+    ASSERT_EQ(built.GetCount(), loaded.GetCount());
+    for (int32_t i = 0; i < built.GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        float time[2] = {-1, -2};
+        int32_t mode[2] = {-1, -2};
+        EXPECT_TRUE(built.GetTime(i, time[0]) && loaded.GetTime(i, time[1]));
+        EXPECT_EQ(time[0], time[1]);
+        EXPECT_TRUE(built.GetBlendMode(i, mode[0]) && loaded.GetBlendMode(i, mode[1]));
+        // A bool or string key created by the loader starts in mode 0, and
+        // the XML form leaves out a mode equal to the class default 1: such
+        // a key comes back from XML in mode 0, which holds just like mode 1.
+        const bool held = built.GetTypeId() == 5 || built.GetTypeId() == 6;
+        EXPECT_EQ(mode[0], held && mode[1] == 1 ? 0 : mode[1]);
+        float f[2] = {1, 2};
+        vec2 v[2] = {{1, 1}, {2, 2}};
+        color c[2] = {{1, 1, 1, 1}, {2, 2, 2, 2}};
+        bool b[2] = {true, false};
+        std::string s[2] = {"built", "loaded"};
+        switch (built.GetTypeId()) {
+            case 3:
+                EXPECT_TRUE(built.GetFloat(i, f[0]) && loaded.GetFloat(i, f[1]) && f[0] == f[1]);
+                break;
+            case 8:
+                EXPECT_TRUE(built.GetVec2(i, v[0]) && loaded.GetVec2(i, v[1]) && v[0] == v[1]);
+                break;
+            case 11:
+                EXPECT_TRUE(built.GetColor(i, c[0]) && loaded.GetColor(i, c[1]) && c[0] == c[1]);
+                break;
+            case 5:
+                EXPECT_TRUE(built.GetBool(i, b[0]) && loaded.GetBool(i, b[1]) && b[0] == b[1]);
+                break;
+            case 6:
+                EXPECT_TRUE(built.GetString(i, s[0]) && loaded.GetString(i, s[1]) && s[0] == s[1]);
+                break;
+            default:
+                ADD_FAILURE() << "unexpected type " << built.GetTypeId();
+        }
+    }
+}
+
+TEST(TrackDataFiles, KeyObjectsAndTheTwinsStoresAgreeAtTwoHundredSampledTimes) {
+    ProjectWorld world;
+    world.Start();
+    for (uint32_t seed : {17u, 2026u}) {
+        SCOPED_TRACE(seed);
+        LogCapture log;
+        const std::string name = "sampled" + std::to_string(seed);
+        {
+            FileBuilder file;
+            BuildSampledShow(file, seed);
+            file.Save(world.Game(), name + ".morlmap");
+            file.Save(world.Game(), name + "-twin.morlmap", true);
+        }
+        std::shared_ptr<CHierarchy> xml = LoadMap(world.Game() + "/" + name + ".morlmap");
+        std::shared_ptr<CHierarchy> twin = LoadMap(world.Game() + "/" + name + "-twin.morlmap");
+        EXPECT_EQ(Errors(log), std::vector<std::string>{});
+        const std::map<std::string, int32_t> types = {
+            {"Width", 3}, {"Slide", 8}, {"Tint", 11}, {"Blink", 5}, {"Say", 6}};
+        for (const auto& [trackName, type] : types) {
+            SCOPED_TRACE(trackName);
+            auto fromXml = FindAs<CTrack>(xml, trackName);
+            auto fromTwin = FindAs<CTrack>(twin, trackName);
+            ASSERT_TRUE(fromXml && fromTwin);
+            ASSERT_FALSE(fromXml->GetKeyData()) << "the XML form keeps key objects";
+            ASSERT_EQ(fromXml->GetKeyObjects().size(), static_cast<size_t>(kSampledKeys));
+            ASSERT_TRUE(fromTwin->GetKeyData()) << "the twin holds a store";
+            EXPECT_TRUE(fromTwin->GetKeyObjects().empty());
+            // The key objects in the track's (time) order, as its binary save
+            // hands them to the store.
+            std::vector<std::shared_ptr<CKey>> inOrder;
+            for (int32_t i = 0; i < fromXml->GetKeyCount(); ++i) inOrder.push_back(fromXml->GetKey(i));
+            std::shared_ptr<CTrackData> built = CreateTrackData(type, inOrder);
+            ASSERT_TRUE(built);
+            ExpectSameStore(*built, *fromTwin->GetKeyData());
+        }
+        // From before the first key to past the last one.
+        float last = 0.0f;
+        ASSERT_TRUE(FindAs<CTrack>(xml, "Width")->GetKeyTime(kSampledKeys - 1, last));
+        std::set<float> widths;
+        std::set<bool> visibilities;
+        std::set<std::string> captions;
+        for (int sample = 0; sample < 200; ++sample) {
+            const float time = -0.25f + (last + 0.5f) * static_cast<float>(sample) / 199.0f;
+            SCOPED_TRACE(time);
+            const SSampledValues fromKeys = SampleShow(xml, time);
+            EXPECT_EQ(SampleShow(twin, time), fromKeys);
+            widths.insert(fromKeys.width);
+            visibilities.insert(fromKeys.visible);
+            captions.insert(fromKeys.caption);
+        }
+        // The samples saw the keys at work, not one value throughout.
+        EXPECT_GT(widths.size(), 20u);
+        EXPECT_GT(captions.size(), 2u);
+        EXPECT_EQ(visibilities.size(), 2u);
+        xml->Finalize();
+        twin->Finalize();
+    }
+}
+
+TEST(TrackDataFiles, BoolBytesZeroOneAndSevenInTheTwinReadAsFalseTrueTrue) {
+    ProjectWorld world;
+    world.Start();
+    {
+        FileBuilder file;
+        CHierarchy& map = *file.Get();
+        auto sprite = file.Add<CScenarioTarget2D>("Sprite");
+        auto show = file.Add<CScenario>("Show");
+        auto blink = AddTrack(map, show, "Blink", sprite, "Visible");
+        for (int i = 0; i < 3; ++i) SetValue(*AddKey<CKeyBool>(map, blink, 1.0f * i, 0), "State", true);
+        file.Save(world.Game(), "bools.morlmap", true);
+    }
+    const std::string twin = world.Game() + "/bools.morlbin";
+    Bytes chunks = Inflate(twin);
+    // Payload size, tag 3, type 5, count 3, the bytes 1 1 1.
+    Bytes header;
+    PutWord(header, 8 + 3 + 3 * 8);
+    PutWord(header, kTrackDataChunkTag);
+    PutWord(header, 5);
+    PutWord(header, 3);
+    for (int i = 0; i < 3; ++i) header.push_back(1);
+    const size_t chunk = FindOnce(chunks, header);
+    ASSERT_NE(chunk, std::string::npos);
+    const uint8_t stored[3] = {0, 1, 7};
+    std::copy(stored, stored + 3, chunks.begin() + static_cast<std::ptrdiff_t>(chunk + 16));
+    ASSERT_TRUE(Deflate(twin, chunks));
+
+    LogCapture log;
+    std::shared_ptr<CHierarchy> map = LoadMap(world.Game() + "/bools.morlmap");
+    EXPECT_TRUE(Errors(log).empty());
+    auto blink = FindAs<CTrack>(map, "Blink");
+    auto sprite = FindAs<CScenarioTarget2D>(map, "Sprite");
+    ASSERT_TRUE(blink && sprite && blink->GetKeyData());
+    const bool expected[3] = {false, true, true};
+    for (int32_t i = 0; i < 3; ++i) {
+        bool value = !expected[i];
+        EXPECT_TRUE(blink->GetKeyData()->GetBool(i, value));
+        EXPECT_EQ(value, expected[i]) << "key " << i;
+        // Played, too.
+        sprite->FindProperty("Visible", "")->SetBool(!expected[i]);
+        FindAs<CScenario>(map, "Show")->ApplyTimeToTracks(0.5f + 1.0f * i);
+        EXPECT_EQ(sprite->FindProperty("Visible", "")->GetBool(), expected[i]) << "key " << i;
+    }
+    map->Finalize();
 }
 
 }  // namespace
