@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <regex>
@@ -46,7 +47,12 @@ void SaveActObjMapInBothForms(const std::string& folder, const std::string& name
         FileBuilder map;
         HierarchyObjectPtr scene = map.Add<zk::CNonWideScene2D>("Scene");
         fill(map, scene);
-        map.Save(folder, name + form + ".morlmap", std::string(form) == "twin");
+        const bool twin = std::string(form) == "twin";
+        map.Save(folder, name + form + ".morlmap", twin);
+        if (twin) {
+            const std::string binary = zk::CHierarchy::GetBinaryFileName(folder + "/" + name + form + ".morlmap");
+            EXPECT_TRUE(std::filesystem::is_regular_file(binary)) << binary;
+        }
     }
 }
 
