@@ -10,4 +10,10 @@ std::shared_ptr<CDropDownList> ConditionClassDropDownProvider() { return CreateC
 
 std::shared_ptr<CDropDownList> TimerClassDropDownProvider() { return CreateClassDropDownList("CTimer"); }
 
+// By name, as the action list does: the comment definitions live above this
+// layer, and a build without them still gets its "..." entry.
+std::shared_ptr<CDropDownList> CommentDefinitionClassDropDownProvider() {
+    return CreateClassDropDownList("CCommentDefinition");
+}
+
 }  // namespace zk

@@ -25,5 +25,8 @@ std::shared_ptr<CDropDownList> ActionClassDropDownProvider();
 std::shared_ptr<CDropDownList> ConditionClassDropDownProvider();
 // Classes derived from "CTimer" (the "Timers" field of every scene object).
 std::shared_ptr<CDropDownList> TimerClassDropDownProvider();
+// Classes derived from "CCommentDefinition" (the comment list of the
+// comment-by-quality action).
+std::shared_ptr<CDropDownList> CommentDefinitionClassDropDownProvider();
 
 }  // namespace zk

@@ -32,8 +32,6 @@ ZK_RTTI_IMPLEMENT(CInvokeCommentByQualityAction, CActionLogic, 0)
 
 namespace {
 
-std::shared_ptr<CDropDownList> CommentDefinitionDropDown() { return ClassDropDownOf<CCommentDefinition>(); }
-
 // A kind that reads "DEFAULT" is the minor comment, and stays so.
 void RewriteDefaultKind(std::string& kind) {
     if (kind == "DEFAULT") kind = "Minor";
@@ -158,7 +156,7 @@ bool CInvokeCommentByQualityAction::DeclareFields(const ClassTypeInfoPtr& type) 
     using C = CInvokeCommentByQualityAction;
     FieldTable<C> fields(type);
     fields.Plain("", "Comment List", kFieldDropDown)
-        .DropDown(&CommentDefinitionDropDown)
+        .DropDown(&CommentDefinitionClassDropDownProvider)
         .Description("List of comments, from the best quality to the worst (1.0 - 0.0)");
     fields.Field("Minor Comment Type", &C::m_MinorCommentType);
     fields.Field("Comment Delay", &C::m_CommentDelay);

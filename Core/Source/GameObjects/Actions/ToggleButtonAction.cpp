@@ -1,3 +1,6 @@
+// CToggleButtonAction: its fields, the names of its operation types and its
+// firing on toggle buttons and check boxes.
+
 #include "Core/Source/GameObjects/Actions/ToggleButtonAction.h"
 
 #include "Core/Source/Widgets/Checkbox.h"
@@ -6,7 +9,16 @@
 
 namespace zk {
 
+namespace {
+
+// Built with the unit's statics and released at exit.
+const std::vector<std::string> kToggleOperationTypeNames = {"Switch", "Turn on", "Turn off"};
+
+}  // namespace
+
 ZK_RTTI_IMPLEMENT(CToggleButtonAction, CActionLogic, 0)
+
+const std::vector<std::string>& CToggleButtonAction::GetOperationTypeNames() { return kToggleOperationTypeNames; }
 
 bool CToggleButtonAction::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CToggleButtonAction;

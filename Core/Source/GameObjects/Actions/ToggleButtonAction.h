@@ -5,6 +5,9 @@
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Include/Reference/ReferencePtr.h"
 
+#include <string>
+#include <vector>
+
 namespace zk {
 
 class CWidget;
@@ -18,6 +21,10 @@ public:
     static constexpr int kSwitchOff = 2;
 
     CToggleButtonAction() = default;
+
+    // The names of the operation types in value order: "Switch", "Turn on",
+    // "Turn off" (the editor's words for the three "Operation type" values).
+    static const std::vector<std::string>& GetOperationTypeNames();
 
     reference_ptr<CWidget> m_Button;  // "Button"
     int m_OperationType = kToggle;    // "Operation type"
