@@ -913,6 +913,18 @@ TEST(GameClassLinkBadInput, ListIndicesOutOfRangeFromTheConsole) {
     EXPECT_TRUE(refused.Has('e', "plist.set: property 'Fade time' is not a list"));
     EXPECT_TRUE(refused.Contains("plist.remove: There is no property 'Nothing' in 'Show' object"));
     EXPECT_FLOAT_EQ(show->m_FadeTime, 1.0f);
+
+    // A single link set with "setp" takes the hierarchy's word too, not one
+    // from the text.
+    auto start = hierarchy.Add<CStartTimerAction>("Start");
+    ASSERT_TRUE(start);
+    exec::SetCurrentObject(start);
+    LogCapture setp;
+    CRttiCmdLine::ExecuteCommand("setp \"Target Timer\" " + firstText + ":9", nullptr);
+    EXPECT_EQ(TimerLink(*start).GetGuid(), *first->GetGuid());
+    EXPECT_EQ(TimerLink(*start).lock(), first);
+    EXPECT_TRUE(setp.Has('m', "setp: Old value = '" + std::string(kNullText) + "'"));
+    EXPECT_TRUE(setp.Has('m', "setp: New value = '" + firstText + "'"));
     exec::SetCurrentObject(nullptr);
 }
 
