@@ -820,6 +820,50 @@ TEST(GameClassLinkLock, AStoredLinkToAnObjectOfAnotherClassStaysEmpty) {
     }
 }
 
+// A file loaded while an earlier load of it still lives: the second copy's
+// objects get new identities, and its links follow them to its own objects
+// (the replacement table of the load), in either form and under a word.
+TEST(GameClassLinkLock, ASecondLoadOfAFileLinksToItsOwnObjects) {
+    for (EStoredForm form : kBothForms) {
+        for (uint8_t word : {uint8_t(0), uint8_t(6)}) {
+            SCOPED_TRACE(std::string(ZarnelTest::FormName(form)) + ", word " + std::to_string(word));
+            TempFolder folder("zarnel-game-links");
+            {
+                LinkHierarchy original(word);
+                auto timer = original.Add<CTimer>("Timer");
+                auto spot = original.Add<CHighLightSpot>("Spot");
+                auto start = original.Add<CStartTimerAction>("Start");
+                auto move = original.Add<CMoveHLSpotAction>("Move");
+                auto collect = original.Add<CTestCollectAchievementAction>("Collect");
+                TimerLink(*start) = timer->GetSelf();
+                move->m_HighlightSpot = spot->GetSelf();
+                collect->m_Target.resize(2);
+                collect->m_Target[1].SetGuid(*timer->GetGuid());
+                ASSERT_TRUE(original.Save(folder.Root(), form));
+            }
+            LinkHierarchy first(word), second(word);
+            ASSERT_TRUE(first.Load(folder.Root(), form));
+            ASSERT_TRUE(second.Load(folder.Root(), form));
+            for (const LinkHierarchy* copy : {&first, &second}) {
+                auto timer = rtti_pointer_cast<CTimer>(copy->Find("Timer"));
+                auto spot = rtti_pointer_cast<CHighLightSpot>(copy->Find("Spot"));
+                auto start = rtti_pointer_cast<CStartTimerAction>(copy->Find("Start"));
+                auto move = rtti_pointer_cast<CMoveHLSpotAction>(copy->Find("Move"));
+                auto collect = rtti_pointer_cast<CTestCollectAchievementAction>(copy->Find("Collect"));
+                ASSERT_TRUE(timer && spot && start && move && collect);
+                EXPECT_EQ(timer->GetGuid()->tag, word);
+                EXPECT_EQ(TimerLink(*start).GetGuid(), *timer->GetGuid());
+                EXPECT_EQ(TimerLink(*start).lock(), timer);
+                EXPECT_EQ(move->m_HighlightSpot.lock(), spot);
+                ASSERT_EQ(collect->m_Target.size(), 2u);
+                EXPECT_EQ(collect->m_Target[0].GetGuid(), GuidWithWord(MORL_GUID(), word));
+                EXPECT_EQ(collect->m_Target[1].GetGuid(), *timer->GetGuid());
+            }
+            EXPECT_NE(*first.Find("Timer")->GetGuid(), *second.Find("Timer")->GetGuid());
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Bad input.
 
