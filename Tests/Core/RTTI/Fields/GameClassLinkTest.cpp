@@ -121,9 +121,8 @@ MORL_GUID GuidWithWord(MORL_GUID id, uint32_t word) {
 std::vector<MORL_GUID> LinkRecords(const CClassField& field, const void* object) {
     std::vector<MORL_GUID> out;
     if (!field.IsVector()) {
-        out.push_back(static_cast<const base_reference_ptr*>(
-                          const_cast<CClassField&>(field).GetValueAddress(const_cast<void*>(object)))
-                          ->GetGuid());
+        out.push_back(
+            static_cast<const base_reference_ptr*>(field.GetValueAddress(const_cast<void*>(object)))->GetGuid());
         return out;
     }
     for (uint32_t i = 0; i < field.GetItemCount(object); ++i) {
