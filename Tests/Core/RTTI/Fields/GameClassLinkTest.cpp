@@ -909,6 +909,28 @@ TEST(GameClassLinkBadInput, ListIndicesOutOfRangeFromTheConsole) {
     const FieldPtr field = CShowAction::GetStaticTypeInfo()->FindField("Target");
     const std::vector<MORL_GUID> before = LinkRecords(*field, show.get());
     const std::string text = MORL_GUID::ToString(NewGuid());
+    {
+        // "help plist" lists the item commands with their help texts.
+        exec::SetCurrentObject(nullptr);
+        LogCapture help;
+        CRttiCmdLine::ExecuteCommand("help plist", nullptr);
+        const std::vector<std::string> shown = help.Messages('m');
+        ASSERT_GE(shown.size(), 6u);
+        const std::vector<std::string> tail(shown.end() - 6, shown.end());
+        EXPECT_EQ(tail,
+                  (std::vector<std::string>{
+                      "    available static commands for type 'CListPropertyExec': ",
+                      "    [00] = set( string , int32 , string ) - set the item with given index of given list "
+                      "property",
+                      "    [01] = insert( string , int32 , string ) - insert an item before given index into "
+                      "given list property",
+                      "    [02] = remove( string , int32 ) - remove the item with given index from given list "
+                      "property",
+                      "    [03] = moveup( string , int32 ) - swap the item with given index with the one before it",
+                      "    [04] = movedown( string , int32 ) - swap the item with given index with the one after "
+                      "it",
+                  }));
+    }
     exec::SetCurrentObject(show);
     const std::string lines[] = {
         "plist.remove Target 2",         "plist.remove Target -1",
