@@ -2,7 +2,9 @@
 
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/Services/RegistryGeneration.h"
+#include "Core/Source/Services/RegistryLookupCount.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -16,9 +18,16 @@ bool IsRegistrableId(const MORL_GUID& id) {
     return std::memcmp(&id, kDeleted, sizeof(kDeleted)) != 0;
 }
 
+// One count for the process: there is one root, and a relaxed increment
+// costs a look-up nothing measurable.
+std::atomic<uint64_t> g_ObjectLookups{0};
+
 }  // namespace
 
+uint64_t GetObjectLookupCount() { return g_ObjectLookups.load(std::memory_order_relaxed); }
+
 std::shared_ptr<CRttiClass> CRootObjectRegistry::FindObjectById(const MORL_GUID& id) {
+    g_ObjectLookups.fetch_add(1, std::memory_order_relaxed);
     std::shared_lock<std::shared_mutex> access(m_ObjectsAccess);
     auto it = m_Objects.find(id);
     return it == m_Objects.end() ? std::shared_ptr<CRttiClass>() : it->second.lock();
