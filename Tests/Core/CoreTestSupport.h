@@ -206,9 +206,7 @@ inline constexpr int kCoreClassCount = 153
                                        // The highlight.
                                        + 1
                                        // The invoke and close highlight actions.
-                                       + 2
-                                       // The console's list-property commands.
-                                       + 1;
+                                       + 2;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

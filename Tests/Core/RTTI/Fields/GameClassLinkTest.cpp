@@ -894,9 +894,11 @@ TEST(GameClassLinkBadInput, AListOf200000LinksRoundTripsThroughBothForms) {
     }
 }
 
-// Item edits from the console line with indices outside the list: false
-// with one warning, the list unchanged; the edges work.
-TEST(GameClassLinkBadInput, ListIndicesOutOfRangeFromTheConsole) {
+// Item edits of a real list field with indices outside the list: false with
+// one warning, the list unchanged; the edges work. (The console reaches the
+// same guarded operations through the reflected methods of a class; the
+// kit's tests drive them from the command line.)
+TEST(GameClassLinkBadInput, ListIndicesOutOfRangeAreRefused) {
     LinkHierarchy hierarchy(4);
     auto first = hierarchy.Add<CTimer>("First");
     auto second = hierarchy.Add<CTimer>("Second");
@@ -907,77 +909,50 @@ TEST(GameClassLinkBadInput, ListIndicesOutOfRangeFromTheConsole) {
     show->m_Target[0].SetGuid(a);
     show->m_Target[1].SetGuid(b);
     const FieldPtr field = CShowAction::GetStaticTypeInfo()->FindField("Target");
-    const std::vector<MORL_GUID> before = LinkRecords(*field, show.get());
+    ASSERT_TRUE(field);
+    void* object = show.get();
+    const std::vector<MORL_GUID> before = LinkRecords(*field, object);
     const std::string text = MORL_GUID::ToString(NewGuid());
-    {
-        // "help plist" lists the item commands with their help texts.
-        exec::SetCurrentObject(nullptr);
-        LogCapture help;
-        CRttiCmdLine::ExecuteCommand("help plist", nullptr);
-        const std::vector<std::string> shown = help.Messages('m');
-        ASSERT_GE(shown.size(), 6u);
-        const std::vector<std::string> tail(shown.end() - 6, shown.end());
-        EXPECT_EQ(tail,
-                  (std::vector<std::string>{
-                      "    available static commands for type 'CListPropertyExec': ",
-                      "    [00] = set( string , int32 , string ) - set the item with given index of given list "
-                      "property",
-                      "    [01] = insert( string , int32 , string ) - insert an item before given index into "
-                      "given list property",
-                      "    [02] = remove( string , int32 ) - remove the item with given index from given list "
-                      "property",
-                      "    [03] = moveup( string , int32 ) - swap the item with given index with the one before it",
-                      "    [04] = movedown( string , int32 ) - swap the item with given index with the one after "
-                      "it",
-                  }));
-    }
-    exec::SetCurrentObject(show);
-    const std::string lines[] = {
-        "plist.remove Target 2",         "plist.remove Target -1",
-        "plist.set Target 2 " + text,    "plist.set Target 4000000000 " + text,
-        "plist.insert Target 3 " + text, "plist.insert Target -1 " + text,
-        "plist.moveup Target 9",         "plist.movedown Target 2",
+    const size_t negative = static_cast<size_t>(-1);
+    const std::function<bool()> edits[] = {
+        [&] { return field->RemoveItem(object, 2); },
+        [&] { return field->RemoveItem(object, negative); },
+        [&] { return field->SetItemFromString(object, 2, text, 4); },
+        [&] { return field->SetItemFromString(object, 4000000000u, text, 4); },
+        [&] { return field->InsertItemFromString(object, 3, text, 4); },
+        [&] { return field->InsertItemFromString(object, negative, text, 4); },
+        [&] { return field->MoveItemUp(object, 9); },
+        [&] { return field->MoveItemDown(object, 2); },
     };
-    for (const std::string& line : lines) {
-        SCOPED_TRACE(line);
+    for (size_t i = 0; i < std::size(edits); ++i) {
+        SCOPED_TRACE(i);
         LogCapture log;
-        CRttiCmdLine::ExecuteCommand(line, nullptr);
+        EXPECT_FALSE(edits[i]());
         const std::vector<std::string> warnings = log.Messages('w');
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find("on list field Target refused"), std::string::npos) << warnings[0];
         EXPECT_TRUE(log.Messages('e').empty());
-        EXPECT_FALSE(log.Contains("New value"));
-        EXPECT_EQ(LinkRecords(*field, show.get()), before);
+        EXPECT_EQ(LinkRecords(*field, object), before);
     }
     // The ends of the moves answer false quietly; an insert at the count
-    // appends with the hierarchy's word.
+    // appends with the word given.
     LogCapture log;
-    CRttiCmdLine::ExecuteCommand("plist.moveup Target 0", nullptr);
-    CRttiCmdLine::ExecuteCommand("plist.movedown Target 1", nullptr);
+    EXPECT_FALSE(field->MoveItemUp(object, 0));
+    EXPECT_FALSE(field->MoveItemDown(object, 1));
     EXPECT_TRUE(log.Empty());
-    EXPECT_EQ(LinkRecords(*field, show.get()), before);
+    EXPECT_EQ(LinkRecords(*field, object), before);
     const std::string firstText = MORL_GUID::ToString(*first->GetGuid());
-    CRttiCmdLine::ExecuteCommand("plist.insert Target 2 " + firstText, nullptr);
+    EXPECT_TRUE(field->InsertItemFromString(object, 2, firstText, 4));
     ASSERT_EQ(show->m_Target.size(), 3u);
     EXPECT_EQ(show->m_Target[2].GetGuid(), *first->GetGuid());
     EXPECT_EQ(show->m_Target[2].GetGuid().tag, 4u);
-    CRttiCmdLine::ExecuteCommand("plist.set Target 0 " + MORL_GUID::ToString(*second->GetGuid()), nullptr);
+    EXPECT_TRUE(field->SetItemFromString(object, 0, MORL_GUID::ToString(*second->GetGuid()), 4));
     EXPECT_EQ(show->m_Target[0].GetGuid(), *second->GetGuid());
-    CRttiCmdLine::ExecuteCommand("plist.movedown Target 0", nullptr);
+    EXPECT_TRUE(field->MoveItemDown(object, 0));
     EXPECT_EQ(show->m_Target[1].GetGuid(), *second->GetGuid());
-    CRttiCmdLine::ExecuteCommand("plist.remove Target 1", nullptr);
-    EXPECT_EQ(LinkRecords(*field, show.get()), (std::vector<MORL_GUID>{b, GuidWithWord(*first->GetGuid(), 4)}));
+    EXPECT_TRUE(field->RemoveItem(object, 1));
+    EXPECT_EQ(LinkRecords(*field, object), (std::vector<MORL_GUID>{b, GuidWithWord(*first->GetGuid(), 4)}));
     EXPECT_TRUE(log.Messages('w').empty());
-    EXPECT_EQ(log.Count("plist.insert: New value = '" + MORL_GUID::ToString(a) + "|" + MORL_GUID::ToString(b) + "|" +
-                        firstText + "'"),
-              1u);
-    // A property that is no list, and one that does not exist.
-    LogCapture refused;
-    CRttiCmdLine::ExecuteCommand("plist.set \"Fade time\" 0 2", nullptr);
-    CRttiCmdLine::ExecuteCommand("plist.remove Nothing 0", nullptr);
-    EXPECT_TRUE(refused.Has('e', "plist.set: property 'Fade time' is not a list"));
-    EXPECT_TRUE(refused.Contains("plist.remove: There is no property 'Nothing' in 'Show' object"));
-    EXPECT_FLOAT_EQ(show->m_FadeTime, 1.0f);
 
     // A single link set with "setp" takes the hierarchy's word too, not one
     // from the text.
