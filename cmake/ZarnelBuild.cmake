@@ -346,6 +346,14 @@ function(zarnel_use_test_pch target)
   endif()
   target_compile_options(${target} PRIVATE "SHELL:-include-pch \"${pch}\"")
   add_dependencies(${target} ZarnelTestPch)
+  zarnel_pch_compiler_launcher(${target})
+endfunction()
+
+# zarnel_pch_compiler_launcher(<target>)
+# A target that reads a precompiled header runs the compiler cache in depend
+# mode (the preprocessor cannot expand a precompiled header made from
+# standard input), with the sloppiness precompiled headers need.
+function(zarnel_pch_compiler_launcher target)
   if(ZARNEL_CCACHE_LAUNCHER)
     set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER /usr/bin/env "CCACHE_BASEDIR=${ZARNEL_ROOT}"
       CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros "${ZARNEL_CCACHE}")

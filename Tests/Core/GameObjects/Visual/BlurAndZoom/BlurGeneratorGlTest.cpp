@@ -42,16 +42,22 @@ std::vector<uint8_t> WhiteSquarePng() {
     return png;
 }
 
+// The engine's file system over the test folder alone (no packages).
+std::shared_ptr<CFileSystem> FolderFiles(const std::string& root) {
+    auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
+    config->SetString("FileSystem.RootPaths", root);
+    config->SetString("FileSystem.NoPacks", "1");
+    config->SetString("CURRENT_LANGUAGE", "en");
+    auto files = std::make_shared<CFileSystem>(config);
+    return files->Initialize(false, false) ? files : nullptr;
+}
+
 TEST(BlurGeneratorGl, TheDialogsBackdropIsTheSceneBlurred) {
     ZarnelTest::TempFolder folder{"zarnel-blur-generator-gl"};
     ASSERT_TRUE(folder.Made());
     folder.Write("white.png", WhiteSquarePng());
-    auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-    config->SetString("FileSystem.RootPaths", folder.Root());
-    config->SetString("FileSystem.NoPacks", "1");
-    config->SetString("CURRENT_LANGUAGE", "en");
-    auto files = std::make_shared<CFileSystem>(config);
-    ASSERT_TRUE(files->Initialize(false, false));
+    const std::shared_ptr<CFileSystem> files = FolderFiles(folder.Root());
+    ASSERT_TRUE(files);
     SDL_Window* window = SDL_CreateWindow("blur", 0, 0, kBlurSide, kBlurSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr);
     {
@@ -194,12 +200,8 @@ TEST(BlurGeneratorGl, TheResultPanelShowsTheSharpEdgeAsAGradient) {
     ZarnelTest::TempFolder folder{"zarnel-blur-generator-panel-gl"};
     ASSERT_TRUE(folder.Made());
     folder.Write("white.png", WhiteSquarePng());
-    auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-    config->SetString("FileSystem.RootPaths", folder.Root());
-    config->SetString("FileSystem.NoPacks", "1");
-    config->SetString("CURRENT_LANGUAGE", "en");
-    auto files = std::make_shared<CFileSystem>(config);
-    ASSERT_TRUE(files->Initialize(false, false));
+    const std::shared_ptr<CFileSystem> files = FolderFiles(folder.Root());
+    ASSERT_TRUE(files);
     ASSERT_TRUE(ZarnelTest::SaveBuiltScene(folder.Root(), "backdrop", BuildBackdropMap, true));
     for (ZarnelTest::EStoredForm form : {ZarnelTest::EStoredForm::kMapFile, ZarnelTest::EStoredForm::kBinaryTwin}) {
         SCOPED_TRACE(ZarnelTest::FormName(form));
