@@ -211,6 +211,11 @@ public:
     // Events and conditions. CheckConditions answers true for an empty
     // list in both modes.
     bool CheckConditions(const std::string& fieldName, bool requireAll);
+    // The start of whatever this object plays: its "OnStart" trigger (when
+    // the class has one), then its "OnStart" actions. Unlike FireActions the
+    // actions run whether or not the class lists an "OnStart" event, so any
+    // object a caller starts this way has its start actions heard.
+    void FireOnStart();
     // The event of the outermost FireActions in progress, empty when none.
     static std::string GetCurrentEventName();
     static int GetFiringDepth();
@@ -298,6 +303,11 @@ protected:
     CVisibleObject* m_VisibleObject = nullptr;
 
     friend class CHierarchy;
+
+private:
+    // FireActions and FireOnStart: the actions of the event's group;
+    // undeclaredToo also takes the group when the class lists no such event.
+    bool FireEventActions(const std::string& eventName, bool undeclaredToo);
 };
 
 // The live object of the identity from the engine's registry, when it is a

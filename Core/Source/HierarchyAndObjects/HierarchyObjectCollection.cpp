@@ -39,6 +39,13 @@ std::shared_ptr<IHierarchyObjectCollection> CollectFieldObjects(const HierarchyO
     return collection;
 }
 
+std::shared_ptr<IHierarchyObjectCollection> CollectGroupObjects(const HierarchyObjectPtr& object,
+                                                                const std::string& name) {
+    auto collection = std::make_shared<CHierarchyObjectCollection>();
+    if (CHierarchyObject* owner = CHierarchyObject::From(object)) AddGroup(owner, name, nullptr, *collection);
+    return collection;
+}
+
 std::shared_ptr<IHierarchyObjectCollection> CollectFieldObjectsOfClass(const HierarchyObjectPtr& object,
                                                                        const std::shared_ptr<CClassField>& field,
                                                                        const ClassTypeInfoPtr& classInfo) {

@@ -37,7 +37,12 @@ private:
 // field is empty.
 std::shared_ptr<IHierarchyObjectCollection> CollectFieldObjects(const HierarchyObjectPtr& object,
                                                                 const std::shared_ptr<CClassField>& field);
-// The same, keeping only objects of the class (or derived); an empty class
+// The child group of that name (the children of the child so named, then
+// the children named "<name>_..."), whether or not the object's class
+// declares a field of that name; empty without an object.
+std::shared_ptr<IHierarchyObjectCollection> CollectGroupObjects(const HierarchyObjectPtr& object,
+                                                                const std::string& name);
+// The same as CollectFieldObjects, keeping only objects of the class (or derived); an empty class
 // means every reflected object.
 std::shared_ptr<IHierarchyObjectCollection> CollectFieldObjectsOfClass(const HierarchyObjectPtr& object,
                                                                        const std::shared_ptr<CClassField>& field,

@@ -27,7 +27,14 @@ std::string CHierarchyObject::GetCurrentEventName() { return g_currentEventName;
 
 int CHierarchyObject::GetFiringDepth() { return g_firingDepth; }
 
-bool CHierarchyObject::FireActions(const std::string& eventName) {
+bool CHierarchyObject::FireActions(const std::string& eventName) { return FireEventActions(eventName, false); }
+
+void CHierarchyObject::FireOnStart() {
+    FireTrigger("OnStart");
+    FireEventActions("OnStart", true);
+}
+
+bool CHierarchyObject::FireEventActions(const std::string& eventName, bool undeclaredToo) {
     if (g_firingDepth >= kMaxFiringDepth) {
         LogError(__FILE__, __LINE__, "zk::CHierarchyObject::FireActions", 0,
                  "Actions of %s in %s not fired: events nested deeper than %d", eventName.c_str(), GetName().c_str(),
@@ -39,7 +46,9 @@ bool CHierarchyObject::FireActions(const std::string& eventName) {
     std::shared_ptr<CClassField> field = type ? type->FindField("Events." + eventName) : nullptr;
     // Collected before the first action runs: actions that change the
     // children do not change which actions run, and removed ones stay alive.
-    std::shared_ptr<IHierarchyObjectCollection> actions = CollectFieldObjects(GetObjectSelf(), field);
+    std::shared_ptr<IHierarchyObjectCollection> actions = field || !undeclaredToo
+                                                              ? CollectFieldObjects(GetObjectSelf(), field)
+                                                              : CollectGroupObjects(GetObjectSelf(), eventName);
     ++g_firingDepth;
     bool fired = false;
     for (int i = 0; i < actions->GetCount(); ++i) {

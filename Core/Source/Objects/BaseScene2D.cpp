@@ -182,14 +182,19 @@ vec2 CBaseScene2D::SceneToScreenSize(const vec2& size) {
     return vec2{size.x / m_ViewSize.x * screen.x, size.y / m_ViewSize.y * screen.y};
 }
 
+// Both conversions read the view through the virtual getters: a scene class
+// that supplies its own view (a camera of its own) converts with it.
 vec2 CBaseScene2D::ScreenToScene(const vec2& point) {
     const vec2 screen = GetScreenSize();
-    return vec2{m_ViewOffset.x + point.x / screen.x * m_ViewSize.x, m_ViewOffset.y + point.y / screen.y * m_ViewSize.y};
+    const vec2 offset = GetViewOffset();
+    const vec2 size = GetViewSize();
+    return vec2{offset.x + point.x / screen.x * size.x, offset.y + point.y / screen.y * size.y};
 }
 
 vec2 CBaseScene2D::ScreenToSceneVector(const vec2& vector) {
     const vec2 screen = GetScreenSize();
-    return vec2{vector.x / screen.x * m_ViewSize.x, vector.y / screen.y * m_ViewSize.y};
+    const vec2 size = GetViewSize();
+    return vec2{vector.x / screen.x * size.x, vector.y / screen.y * size.y};
 }
 
 bool CBaseScene2D::IsScreenPointInView(const vec2& point) {

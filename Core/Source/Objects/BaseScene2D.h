@@ -161,10 +161,15 @@ public:
     // Zooming-rectangle size / view size.
     vec2 GetZoomingRectScale();
     float GetMaxZoomFactor();
+    // While blocked, pinches and the zoom gestures leave the view alone (the
+    // block-zooming actions and the zoom actions that ask for it set this).
     void SetZoomingBlocked(bool blocked) { m_ZoomingBlocked = blocked; }
     bool IsZoomingBlocked() const { return m_ZoomingBlocked; }
     vec2 SceneToScreen(const vec2& point);
     vec2 SceneToScreenSize(const vec2& size);
+    // A screen point in scene units: the view offset plus the point's share
+    // of the screen (the project's screen size, 1024 x 768 without a
+    // project) times the view size; offset and size through the getters.
     vec2 ScreenToScene(const vec2& point);
     // A screen vector in scene units (no offset).
     vec2 ScreenToSceneVector(const vec2& vector);

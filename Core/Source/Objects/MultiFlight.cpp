@@ -78,11 +78,6 @@ bool CMultiFlight::CanBeRemoved() {
     return true;
 }
 
-void CMultiFlight::FireOnStart() {
-    FireTrigger("OnStart");
-    FireActions("OnStart");
-}
-
 void CMultiFlight::FireOnEnd() {
     FireTrigger("OnEnd");
     FireActions("OnEnd");

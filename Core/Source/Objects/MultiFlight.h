@@ -92,7 +92,6 @@ protected:
     // Removes and destroys the flight (and its children) through its
     // hierarchy.
     void DestroySelf();
-    void FireOnStart();
     void FireOnEnd();
 
     std::vector<reference_ptr<CWidget>> m_StartPosMarkers;            // "Start Pos Markers"

@@ -158,12 +158,22 @@ TEST(RenderControllerFactories, AddQuadWritesFourVerticesAndTwoTriangles) {
     const std::vector<uint16_t> third(mesh->GetIndices().begin() + 12, mesh->GetIndices().end());
     EXPECT_EQ(third, (std::vector<uint16_t>{8, 9, 10, 9, 11, 10}));
     const float corners[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    ASSERT_EQ(mesh->GetColors().size(), 12u);
+    ASSERT_EQ(mesh->GetUVs().size(), 24u);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(mesh->GetPositions()[8 + i].x, corners[i][0]);
         EXPECT_EQ(mesh->GetPositions()[8 + i].y, corners[i][1]);
         const color& c = mesh->GetColors()[8 + i];
         EXPECT_TRUE(c.r == 1 && c.g == 1 && c.b == 1 && c.a == 0.25f);
+        // Texture coordinates: the corner shifted by (u, v) = (0.5, -0.5).
+        EXPECT_EQ(mesh->GetUVs()[2 * (8 + i)], corners[i][0] + 0.5f);
+        EXPECT_EQ(mesh->GetUVs()[2 * (8 + i) + 1], corners[i][1] - 0.5f);
+        // The first quads keep theirs: unshifted, opaque.
+        EXPECT_EQ(mesh->GetUVs()[2 * i], corners[i][0]);
+        EXPECT_EQ(mesh->GetColors()[i].a, 1.0f);
     }
+    const std::vector<uint16_t> first(mesh->GetIndices().begin(), mesh->GetIndices().begin() + 6);
+    EXPECT_EQ(first, (std::vector<uint16_t>{0, 1, 2, 1, 3, 2}));
     EXPECT_EQ(mesh->GetPrimitiveCount(), 6);
 }
 

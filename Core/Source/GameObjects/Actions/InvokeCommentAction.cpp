@@ -121,6 +121,10 @@ bool CInvokeLipsyncCommentAction::DoFireAction() {
     return true;
 }
 
+void CInvokeLipsyncCommentAction::BuildLipsyncFiles() {
+    if (std::shared_ptr<CLipsync> lipsync = m_Lipsync.lock()) lipsync->BuildBinaryFiles(m_Comment);
+}
+
 // --- CInvokeSubtitleCommentAction ---
 
 bool CInvokeSubtitleCommentAction::DeclareFields(const ClassTypeInfoPtr& type) {

@@ -7,6 +7,7 @@
 // by the player's comment quality.
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
+#include "Core/Source/Widgets/LipsyncBuildHook.h"
 #include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
@@ -49,11 +50,15 @@ protected:
     bool DoFireAction() override;
 };
 
-class CInvokeLipsyncCommentAction : public CInvokeCommentAction {
+class CInvokeLipsyncCommentAction : public CInvokeCommentAction, public ILipsyncBuildHook {
     ZK_RTTI_CLASS(CInvokeLipsyncCommentAction)
 
 public:
     CInvokeLipsyncCommentAction() = default;
+
+    // The data build: the widget "Lipsync" names (when it is still there)
+    // writes the binary twins of the line "Comment" and of its character.
+    void BuildLipsyncFiles() override;
 
     reference_ptr<CLipsync> m_Lipsync;  // "Lipsync"
 

@@ -99,6 +99,10 @@ bool CInvokeLipsyncMajorCommentAction::DeclareFields(const ClassTypeInfoPtr& typ
     return true;
 }
 
+void CInvokeLipsyncMajorCommentAction::BuildLipsyncFiles() {
+    if (std::shared_ptr<CLipsync> lipsync = m_Lipsync.lock()) lipsync->BuildBinaryFiles(m_Comment);
+}
+
 bool CInvokeLipsyncMajorCommentAction::DoFireAction() {
     if (!CInvokeMajorCommentAction::DoFireAction()) return false;
     if (std::shared_ptr<CLipsync> lipsync = m_Lipsync.lock())

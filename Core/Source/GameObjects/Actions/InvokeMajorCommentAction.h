@@ -5,6 +5,7 @@
 // lip-sync widget speaking it.
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
+#include "Core/Source/Widgets/LipsyncBuildHook.h"
 #include "Include/Reference/ReferencePtr.h"
 
 #include <string>
@@ -35,11 +36,15 @@ protected:
     bool DoFireAction() override;
 };
 
-class CInvokeLipsyncMajorCommentAction : public CInvokeMajorCommentAction {
+class CInvokeLipsyncMajorCommentAction : public CInvokeMajorCommentAction, public ILipsyncBuildHook {
     ZK_RTTI_CLASS(CInvokeLipsyncMajorCommentAction)
 
 public:
     CInvokeLipsyncMajorCommentAction() = default;
+
+    // The data build, as for the minor lip-sync comment: the twins of the
+    // line "Comment" through the widget "Lipsync" names.
+    void BuildLipsyncFiles() override;
 
     reference_ptr<CLipsync> m_Lipsync;  // "Lipsync"
 

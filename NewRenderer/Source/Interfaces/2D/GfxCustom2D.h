@@ -84,6 +84,8 @@ public:
     const std::vector<uint16_t>& GetIndices() const { return m_IndexArray; }
     const std::vector<vec3>& GetPositions() const { return m_Positions; }
     const std::vector<color>& GetColors() const { return m_Colors; }
+    // The first texture coordinates, two floats a vertex.
+    const std::vector<float>& GetUVs() const { return m_Uv; }
     bool IsDirty() const { return m_Dirty; }
     bool IsBuilding() const { return m_Building; }
     int GetPrimitiveType() const { return m_PrimitiveType; }

@@ -32,9 +32,9 @@ namespace lipsynctest {
 
 using namespace zk;
 
-// A line spoken through a lip-sync widget, where the lip-sync comment
-// actions will stand: the data build reaches it through its hook, which has
-// the widget build the twins of "Line".
+// A line spoken through a lip-sync widget, as the lip-sync comment actions
+// speak theirs, with the line in a field of its own: the data build reaches
+// it through its hook, which has the widget build the twins of "Line".
 class CLSLineAction : public CActionLogic, public ILipsyncBuildHook {
     ZK_RTTI_CLASS(CLSLineAction)
 

@@ -1,0 +1,140 @@
+// Screen-to-scene conversion, which every pointer event of a 2D scene runs:
+// CBaseScene2D::ScreenToScene and ScreenToSceneVector over 1,000,000 screen
+// points against the same formula written inline over the same points (the
+// screen size read once, the view as plain values). The scene's calls pay
+// for the screen-size query (the current project, 1024 x 768 without one)
+// and the two virtual view getters on every point.
+//
+// Figures (Release, unity build, one shared machine, means of 3): 1,000,000
+// points in 47.7 ms through ScreenToScene and 45.5 ms through
+// ScreenToSceneVector (about 46 ns a point) against 1.6 ms for either
+// formula inline. Nearly all of it is the screen-size query, which locks the
+// current-project slot (twice without a project); at the few hundred pointer
+// events a second a game sees, that is well under a tenth of a millisecond a
+// second, so the conversion keeps asking the project every time rather than
+// caching a screen size that a window change would leave stale.
+
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Objects/BaseScene2D.h"
+#include "Core/Source/RTTI/RttiClass.h"
+#include "ZarnelKernel/Source/Utilities/Random.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace zk;
+
+constexpr int kScreenToScenePoints = 1000000;
+
+// Seeded, so every run converts the same points (inside and around the
+// 1024 x 768 screen).
+const std::vector<vec2>& ScreenToScenePoints() {
+    static const std::vector<vec2> points = [] {
+        Random random(63);
+        std::vector<vec2> made;
+        made.reserve(kScreenToScenePoints);
+        for (int i = 0; i < kScreenToScenePoints; ++i) {
+            const float x = static_cast<float>(random.Next()) / 32767.0f * 1280.0f - 128.0f;
+            const float y = static_cast<float>(random.Next()) / 32767.0f * 960.0f - 96.0f;
+            made.push_back(vec2{x, y});
+        }
+        return made;
+    }();
+    return points;
+}
+
+struct SScreenToSceneWorld {
+    SScreenToSceneWorld() {
+        hierarchy = root.CreateHierarchy(false, false);
+        hierarchy->SetName("ScreenToSceneBench");
+        HierarchyObjectPtr made = hierarchy->CreateObject("CBaseScene2D", "Scene", nullptr);
+        scene = std::static_pointer_cast<CBaseScene2D>(std::static_pointer_cast<CRttiClass>(made));
+        scene->SetViewOffset(vec2{100.0f, 50.0f});
+        scene->SetViewSize(vec2{512.0f, 384.0f});
+    }
+    ~SScreenToSceneWorld() {
+        scene.reset();
+        hierarchy->Finalize();
+    }
+
+    CMorl root;  // the classes were registered at start-up
+    std::shared_ptr<CHierarchy> hierarchy;
+    std::shared_ptr<CBaseScene2D> scene;
+};
+
+void BM_ScreenToScene(benchmark::State& state) {
+    SScreenToSceneWorld world;
+    const std::vector<vec2>& points = ScreenToScenePoints();
+    CBaseScene2D& scene = *world.scene;
+    for (auto _ : state) {
+        vec2 sum{0.0f, 0.0f};
+        for (const vec2& point : points) {
+            const vec2 converted = scene.ScreenToScene(point);
+            sum.x += converted.x;
+            sum.y += converted.y;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kScreenToScenePoints);
+}
+BENCHMARK(BM_ScreenToScene)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenToSceneVector(benchmark::State& state) {
+    SScreenToSceneWorld world;
+    const std::vector<vec2>& points = ScreenToScenePoints();
+    CBaseScene2D& scene = *world.scene;
+    for (auto _ : state) {
+        vec2 sum{0.0f, 0.0f};
+        for (const vec2& point : points) {
+            const vec2 converted = scene.ScreenToSceneVector(point);
+            sum.x += converted.x;
+            sum.y += converted.y;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kScreenToScenePoints);
+}
+BENCHMARK(BM_ScreenToSceneVector)->Unit(benchmark::kMillisecond);
+
+// The baselines: the formula inline, the screen and the view read once.
+void BM_ScreenToSceneInlineBaseline(benchmark::State& state) {
+    SScreenToSceneWorld world;
+    const std::vector<vec2>& points = ScreenToScenePoints();
+    const vec2 screen = CBaseScene2D::GetScreenSize();
+    const vec2 offset = world.scene->GetViewOffset();
+    const vec2 size = world.scene->GetViewSize();
+    for (auto _ : state) {
+        vec2 sum{0.0f, 0.0f};
+        for (const vec2& point : points) {
+            sum.x += offset.x + point.x / screen.x * size.x;
+            sum.y += offset.y + point.y / screen.y * size.y;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kScreenToScenePoints);
+}
+BENCHMARK(BM_ScreenToSceneInlineBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_ScreenToSceneVectorInlineBaseline(benchmark::State& state) {
+    SScreenToSceneWorld world;
+    const std::vector<vec2>& points = ScreenToScenePoints();
+    const vec2 screen = CBaseScene2D::GetScreenSize();
+    const vec2 size = world.scene->GetViewSize();
+    for (auto _ : state) {
+        vec2 sum{0.0f, 0.0f};
+        for (const vec2& point : points) {
+            sum.x += point.x / screen.x * size.x;
+            sum.y += point.y / screen.y * size.y;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kScreenToScenePoints);
+}
+BENCHMARK(BM_ScreenToSceneVectorInlineBaseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace
