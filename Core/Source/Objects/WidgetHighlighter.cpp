@@ -23,7 +23,6 @@ constexpr float kWobbleSpeed = 10.0f;  // radians per second
 constexpr float kFullGrowthSize = 60.0f;
 constexpr float kNoGrowthSize = 250.0f;
 constexpr float kLeastMaxScale = 1.05f;
-constexpr float kDefaultMaxScale = 1.2f;
 // The outline's growth per side, in screen units, and its limits as a part
 // of the widget's size.
 constexpr float kOutlineGrowth = 6.0f;
