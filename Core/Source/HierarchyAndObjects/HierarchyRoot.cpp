@@ -88,19 +88,26 @@ void SetCurrentProjectRoot(const std::shared_ptr<CHierarchyRoot>& root) {
     CurrentProjectSlot() = root;
 }
 
-const float* GetProjectNativeResolution() {
+namespace {
+
+const float* NativeResolutionOf(const CHierarchyRoot* project) {
     static const float kTable[kNativeResolutionCount][2] = {{1024.0f, 768.0f}, {1280.0f, 768.0f}, {1366.0f, 768.0f}};
-    std::shared_ptr<CHierarchyRoot> project = GetCurrentProjectRoot();
     const uint32_t index = project ? std::min(project->GetNativeResolutionIndex(), kNativeResolutionCount - 1) : 0;
     return kTable[index];
 }
 
+}  // namespace
+
+const float* GetProjectNativeResolution() { return NativeResolutionOf(GetCurrentProjectRoot().get()); }
+
 std::pair<int, int> GetProjectScreenSize() {
-    std::shared_ptr<CHierarchyRoot> project = GetCurrentProjectRoot();
+    // One look-up of the current project serves both answers: every pointer
+    // event converts through this.
+    const std::shared_ptr<CHierarchyRoot> project = GetCurrentProjectRoot();
     if (project && project->GetNativeWidth() > 0 && project->GetNativeHeight() > 0)
         return {project->GetNativeWidth(), project->GetNativeHeight()};
     // Before its load the project has no size yet: its native resolution.
-    const float* resolution = GetProjectNativeResolution();
+    const float* resolution = NativeResolutionOf(project.get());
     return {static_cast<int>(resolution[0] + 0.5f), static_cast<int>(resolution[1] + 0.5f)};
 }
 
