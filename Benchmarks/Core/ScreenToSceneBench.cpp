@@ -5,14 +5,14 @@
 // for the screen-size query (the current project, 1024 x 768 without one)
 // and the two virtual view getters on every point.
 //
-// Figures (Release, unity build, one shared machine, means of 3): 1,000,000
-// points in 47.7 ms through ScreenToScene and 45.5 ms through
-// ScreenToSceneVector (about 46 ns a point) against 1.6 ms for either
-// formula inline. Nearly all of it is the screen-size query, which locks the
-// current-project slot (twice without a project); at the few hundred pointer
-// events a second a game sees, that is well under a tenth of a millisecond a
-// second, so the conversion keeps asking the project every time rather than
-// caching a screen size that a window change would leave stale.
+// Figures (Release, one core, medians of 3): 1,000,000 points in 19.6 ms
+// through ScreenToScene and 21.6 ms through ScreenToSceneVector (about 20 ns
+// a point) against 1.2 ms for either formula inline. Nearly all of it is the
+// screen-size query, which looks the current project up under its lock
+// (47.7 ms while it looked it up twice); at the few hundred pointer events a
+// second a game sees, that is well under a tenth of a millisecond a second,
+// so the conversion keeps asking the project every time rather than caching
+// a screen size that a window change would leave stale.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
