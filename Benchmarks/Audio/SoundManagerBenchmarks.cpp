@@ -4,6 +4,7 @@
 // costs. The null audio device keeps the figures free of mixing work.
 
 #include "Audio/Source/Audio2/AudioDevice.h"
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Config/Config.h"
@@ -68,23 +69,34 @@ Engine& TheEngine() {
 
 void BM_PlayCachedTemplateByName(benchmark::State& state) {
     zk::CSoundManager& manager = TheEngine().Manager();
+    int64_t played = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(manager.Play("s0.snd", false));
+        zk::SoundInstancePtr sound = manager.Play("s0.snd", false);
+        played += sound != nullptr;
+        benchmark::DoNotOptimize(sound);
+        sound.reset();
         manager.StopAllSounds();
         manager.Update(0.0f);  // releases the stopped copy
     }
+    benchguard::BenchExpect(state, played == state.iterations(), "a play of the cached template gave no sound");
+    benchguard::BenchExpect(state, manager.GetPlayingCount() == 0, "the stopped copies were not released");
 }
 BENCHMARK(BM_PlayCachedTemplateByName);
 
 // Baseline: the script read and parsed for every play.
 void BM_LoadScriptForEveryPlay(benchmark::State& state) {
     zk::CSoundManager& manager = TheEngine().Manager();
+    int64_t played = 0;
     for (auto _ : state) {
         zk::SoundInstancePtr sound = manager.DoLoadSound("s0.snd", true);
-        benchmark::DoNotOptimize(manager.PlaySound(sound, true));
+        zk::SoundInstancePtr playing = manager.PlaySound(sound, true);
+        played += playing != nullptr;
+        benchmark::DoNotOptimize(playing);
         manager.StopAllSounds();
         manager.Update(0.0f);
     }
+    benchguard::BenchExpect(state, played == state.iterations(), "a load of the script gave no playing sound");
+    benchguard::BenchExpect(state, manager.GetPlayingCount() == 0, "the stopped sounds were not released");
 }
 BENCHMARK(BM_LoadScriptForEveryPlay);
 
@@ -94,6 +106,8 @@ void BM_UpdateWith200PlayingSounds(benchmark::State& state) {
     manager.Update(0.016f);
     state.counters["playing"] = double(manager.GetPlayingCount());
     for (auto _ : state) manager.Update(0.016f);
+    benchguard::BenchExpect(state, manager.GetPlayingCount() == 200,
+                            "the 200 sounds were not all playing through the updates");
     manager.StopAllSounds();
     manager.Update(0.0f);
 }
@@ -105,14 +119,18 @@ void BM_MemoryPerPlayingSound(benchmark::State& state) {
     manager.StopAllSounds();
     manager.Update(0.0f);
     double bytes = 0.0;
+    bool allPlaying = true;
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
         for (int i = 0; i < 9; ++i) manager.Play("s1.snd", false);
         manager.Update(0.016f);
         bytes = double(mallinfo2().uordblks - before) / 9.0;
+        allPlaying = allPlaying && manager.GetPlayingCount() == 9;
         manager.StopAllSounds();
         manager.Update(0.0f);
     }
+    benchguard::BenchExpect(state, allPlaying, "the nine plays did not leave nine sounds playing");
+    benchguard::BenchExpect(state, bytes > 0.0, "the playing sounds took no memory");
     state.counters["bytes_per_sound"] = bytes;
 }
 BENCHMARK(BM_MemoryPerPlayingSound);

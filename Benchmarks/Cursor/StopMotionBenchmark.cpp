@@ -2,6 +2,7 @@
 // cross-faded quads with clipping) against building its image's one quad
 // alone with plain code.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "NewRenderer/Source/AnimatedElements/GfxStopMotionPanel.h"
 
 #include <benchmark/benchmark.h>
@@ -25,14 +26,24 @@ zk::SStopMotionDescription Walk() {
 
 void BM_StopMotionPanelFrame(benchmark::State& state) {
     zk::CGfxStopMotionPanel panel;
-    panel.CreateFromDescription(Walk());
+    const bool created = panel.CreateFromDescription(Walk());
     panel.SetUVRect(0.1f, 0.1f, 0.9f, 0.9f);  // every quad is clipped
     panel.Play(true);
+    uint32_t seenFrames = 0;
     for (auto _ : state) {
         panel.Update(1.0f / 60);
         panel.PreRender();
         benchmark::DoNotOptimize(panel.GetVertices().data());
+        seenFrames |= 1u << (panel.GetCurrentFrame() & 31);
     }
+    benchguard::BenchExpect(state, created, "the panel was not made from the description");
+    // Six updates a frame, eight frames: a run of 48 updates shows them all.
+    benchguard::BenchExpect(state, state.iterations() < 48 || seenFrames == 0xFFu,
+                            "the panel did not advance through its eight frames");
+    benchguard::BenchExpect(state, !panel.AreVerticesDirty(), "the panel's quads were not rebuilt");
+    const auto& vertices = panel.GetVertices();
+    benchguard::BenchExpect(state, vertices[0].color != 0 || vertices[1].x != vertices[0].x,
+                            "the panel's quads hold nothing");
 }
 BENCHMARK(BM_StopMotionPanelFrame);
 
@@ -46,6 +57,8 @@ void BM_BaselineImageQuadAlone(benchmark::State& state) {
         quad = {tl, tr, bl, tr, br, bl};
         benchmark::DoNotOptimize(quad.data());
     }
+    benchguard::BenchExpect(state, quad[1].x == 1.0f && quad[4].v == 1.0f && quad[1].u == quad[0].u + 0.125f,
+                            "the baseline's quad was not built");
 }
 BENCHMARK(BM_BaselineImageQuadAlone);
 

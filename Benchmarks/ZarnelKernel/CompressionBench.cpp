@@ -1,6 +1,7 @@
 // Block-compressed streams against the LZ4 library called directly on the
 // same data (the cost of the framing and the stream layer), and the deflate
 // and gzip decoding streams against zlib's one-call uncompress.
+#include "Benchmarks/Support/BenchGuard.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 #include "ZarnelKernel/Source/IO/Compression/DeflateStream.h"
 #include "ZarnelKernel/Source/IO/Compression/GZipStream.h"
@@ -11,6 +12,7 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,6 +90,28 @@ Bytes Deflate(const Bytes& data, int windowBits) {
     return out;
 }
 
+// True when the stream holds exactly the sample data.
+bool HoldsSampleData(const std::shared_ptr<zk::IStream>& stream) {
+    const Bytes& data = SampleData();
+    return stream && stream->GetSize() == data.size() && std::memcmp(stream->GetData(), data.data(), data.size()) == 0;
+}
+
+// The raw blocks decoded into one buffer, for checking the baseline's decoding.
+Bytes DecodedRawBlocks() {
+    const RawBlocks& raw = SampleRawBlocks();
+    Bytes out(SampleData().size());
+    size_t at = 0;
+    for (const Bytes& block : raw.blocks) {
+        const int got =
+            LZ4_decompress_safe(reinterpret_cast<const char*>(block.data()), reinterpret_cast<char*>(out.data() + at),
+                                static_cast<int>(block.size()), static_cast<int>(out.size() - at));
+        if (got < 0) return {};
+        at += static_cast<size_t>(got);
+    }
+    out.resize(at);
+    return out;
+}
+
 void SetBytes(benchmark::State& state, size_t perIteration) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * perIteration));
 }
@@ -105,6 +129,10 @@ static void BM_CompressStream(benchmark::State& state) {
         compressed = result->GetSize();
         benchmark::DoNotOptimize(result->GetData());
     }
+    benchguard::BenchExpect(state, compressed > 0 && compressed < data.size(), "the stream was not compressed");
+    benchguard::BenchExpect(state,
+                            HoldsSampleData(zk::DecompressStream(zk::CompressStream(StreamOver(data), "out"), "back")),
+                            "the compressed stream does not read back as the data");
     SetBytes(state, data.size());
     state.counters["ratio"] = static_cast<double>(compressed) / data.size();
 }
@@ -126,6 +154,8 @@ static void BM_RawLz4CompressBlocks(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(out.data());
     }
+    benchguard::BenchExpect(state, compressed == SampleRawBlocks().compressedBytes,
+                            "the blocks did not compress to the library's own sizes");
     SetBytes(state, data.size());
     state.counters["ratio"] = static_cast<double>(compressed) / data.size();
 }
@@ -137,10 +167,15 @@ static void BM_DecompressStream(benchmark::State& state) {
     const Bytes& data = SampleData();
     auto compressed = zk::CompressStream(StreamOver(data), "compressed");
     const Bytes file(compressed->GetData(), compressed->GetData() + compressed->GetSize());
+    size_t decompressed = 0;
     for (auto _ : state) {
         auto result = zk::DecompressStream(StreamOver(file), "out");
+        decompressed = result->GetSize();
         benchmark::DoNotOptimize(result->GetData());
     }
+    benchguard::BenchExpect(state, decompressed == data.size(), "the stream did not decompress to the data's size");
+    benchguard::BenchExpect(state, HoldsSampleData(zk::DecompressStream(StreamOver(file), "back")),
+                            "the decompressed stream is not the data");
     SetBytes(state, data.size());
 }
 BENCHMARK(BM_DecompressStream)->Unit(benchmark::kMillisecond);
@@ -150,6 +185,7 @@ BENCHMARK(BM_DecompressStream)->Unit(benchmark::kMillisecond);
 static void BM_RawLz4DecompressSafeBlocks(benchmark::State& state) {
     const Bytes& data = SampleData();
     const RawBlocks& raw = SampleRawBlocks();
+    size_t decoded = 0;
     for (auto _ : state) {
         Bytes out(data.size());
         size_t at = 0;
@@ -159,7 +195,10 @@ static void BM_RawLz4DecompressSafeBlocks(benchmark::State& state) {
                                       static_cast<int>(out.size() - at));
         }
         benchmark::DoNotOptimize(out.data());
+        decoded = at;
     }
+    benchguard::BenchExpect(state, decoded == data.size(), "the blocks did not decode to the data's size");
+    benchguard::BenchExpect(state, DecodedRawBlocks() == data, "the decoded blocks are not the data");
     SetBytes(state, data.size());
 }
 BENCHMARK(BM_RawLz4DecompressSafeBlocks)->Unit(benchmark::kMillisecond);
@@ -170,12 +209,15 @@ static void BM_GZipStreamRead(benchmark::State& state) {
     const Bytes& data = SampleData();
     const Bytes gzip = Deflate(data, 15 + 16);  // zlib writes the gzip wrapping
     Bytes out(data.size());
+    size_t read = 0;
     for (auto _ : state) {
         auto stream = zk::GZipStream::Create(StreamOver(gzip), false);
         size_t at = 0;
         while (const uint32_t got = stream->Read(out.data() + at, 65536)) at += got;
         benchmark::DoNotOptimize(out.data());
+        read = at;
     }
+    benchguard::BenchExpect(state, read == data.size() && out == data, "the stream did not read back the data");
     SetBytes(state, data.size());
 }
 BENCHMARK(BM_GZipStreamRead)->Unit(benchmark::kMillisecond);
@@ -184,12 +226,15 @@ static void BM_DeflateStreamRead(benchmark::State& state) {
     const Bytes& data = SampleData();
     const Bytes zlibData = Deflate(data, 15);
     Bytes out(data.size());
+    size_t read = 0;
     for (auto _ : state) {
         auto stream = zk::DeflateStream::Create(StreamOver(zlibData), false);
         size_t at = 0;
         while (const uint32_t got = stream->Read(out.data() + at, 65536)) at += got;
         benchmark::DoNotOptimize(out.data());
+        read = at;
     }
+    benchguard::BenchExpect(state, read == data.size() && out == data, "the stream did not read back the data");
     SetBytes(state, data.size());
 }
 BENCHMARK(BM_DeflateStreamRead)->Unit(benchmark::kMillisecond);
@@ -199,11 +244,15 @@ static void BM_ZlibUncompress(benchmark::State& state) {
     const Bytes& data = SampleData();
     const Bytes zlibData = Deflate(data, 15);
     Bytes out(data.size());
+    int result = Z_DATA_ERROR;
+    uLongf size = 0;
     for (auto _ : state) {
-        uLongf size = out.size();
-        uncompress(out.data(), &size, zlibData.data(), zlibData.size());
+        size = out.size();
+        result = uncompress(out.data(), &size, zlibData.data(), zlibData.size());
         benchmark::DoNotOptimize(out.data());
     }
+    benchguard::BenchExpect(state, result == Z_OK && size == data.size() && out == data,
+                            "zlib did not uncompress the data");
     SetBytes(state, data.size());
 }
 BENCHMARK(BM_ZlibUncompress)->Unit(benchmark::kMillisecond);
@@ -214,6 +263,7 @@ static void BM_ZlibGZipInflate(benchmark::State& state) {
     const Bytes& data = SampleData();
     const Bytes gzip = Deflate(data, 15 + 16);
     Bytes out(data.size());
+    int result = Z_DATA_ERROR;
     for (auto _ : state) {
         z_stream z{};
         inflateInit2(&z, 15 + 16);
@@ -221,10 +271,12 @@ static void BM_ZlibGZipInflate(benchmark::State& state) {
         z.avail_in = uInt(gzip.size());
         z.next_out = out.data();
         z.avail_out = uInt(out.size());
-        benchmark::DoNotOptimize(inflate(&z, Z_FINISH));
+        result = inflate(&z, Z_FINISH);
+        benchmark::DoNotOptimize(result);
         inflateEnd(&z);
         benchmark::DoNotOptimize(out.data());
     }
+    benchguard::BenchExpect(state, result == Z_STREAM_END && out == data, "zlib did not inflate the gzip data");
     SetBytes(state, data.size());
 }
 BENCHMARK(BM_ZlibGZipInflate)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "Benchmarks/Support/BenchGuard.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
 
 #include <benchmark/benchmark.h>
@@ -53,6 +54,8 @@ static void BM_DispatchQueuePostAndDispatch(benchmark::State& state) {
         zk::DispatchPendingEvents();
     }
     benchmark::DoNotOptimize(sum);
+    benchguard::BenchExpect(state, sum == static_cast<long>(state.iterations()) * kEntries,
+                            "not every posted function ran in the dispatch pass");
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
 BENCHMARK(BM_DispatchQueuePostAndDispatch)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -71,23 +74,38 @@ static void BM_DequeUnderMutexPostAndDispatch(benchmark::State& state) {
         queue.Dispatch();
     }
     benchmark::DoNotOptimize(sum);
+    benchguard::BenchExpect(state, sum == static_cast<long>(state.iterations()) * kEntries,
+                            "not every posted function ran from the deque");
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
 BENCHMARK(BM_DequeUnderMutexPostAndDispatch)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A pass with nothing queued, as after most frames: no lock is taken.
 static void BM_DispatchQueueEmptyPass(benchmark::State& state) {
+    // Whatever an earlier benchmark left queued goes first: the passes are
+    // to find nothing.
+    zk::DispatchPendingEvents();
     for (auto _ : state) zk::DispatchPendingEvents();
+    // The queue still works after the empty passes: a posted function runs.
+    int ran = 0;
+    zk::PostToMainThread([&ran] { ++ran; });
+    zk::DispatchPendingEvents();
+    benchguard::BenchExpect(state, ran == 1, "the queue did not run a function after its empty passes");
 }
 BENCHMARK(BM_DispatchQueueEmptyPass);
 
 // A pass over 1,000 entries that are not yet due: the scan is linear.
 static void BM_DispatchQueuePassOverPendingEntries(benchmark::State& state) {
-    for (int i = 0; i < 1000; ++i) zk::PostToMainThread([] {}, 3600 * 1000);
+    int ran = 0;
+    int posted = 0;
+    for (int i = 0; i < 1000; ++i) posted += zk::PostToMainThread([&ran] { ++ran; }, 3600 * 1000);
     for (auto _ : state) zk::DispatchPendingEvents();
+    benchguard::BenchExpect(state, posted == 1000, "the 1,000 entries were not all queued");
+    benchguard::BenchExpect(state, ran == 0, "an entry not yet due ran in a pass");
     // Leaves nothing queued for the next run: an hour later, all are due.
     zk::Internal::SetDispatchClock([] { return uint64_t{1} << 40; });
     zk::DispatchPendingEvents();
     zk::Internal::SetDispatchClock(nullptr);
+    benchguard::BenchExpect(state, ran == 1000, "the entries did not all run once due");
 }
 BENCHMARK(BM_DispatchQueuePassOverPendingEntries);

@@ -1,3 +1,4 @@
+#include "Benchmarks/Support/BenchGuard.h"
 #include "ZarnelKernel/Source/Network/Uri.h"
 
 #include <benchmark/benchmark.h>
@@ -27,12 +28,20 @@ const std::vector<std::string>& Addresses() {
 
 static void BM_UriParse(benchmark::State& state) {
     const auto& addresses = Addresses();
+    int64_t withHost = 0;
     for (auto _ : state) {
         for (const std::string& address : addresses) {
             zk::Uri uri(address);
             benchmark::DoNotOptimize(uri.GetComponents().port);
+            withHost += !uri.GetComponents().host.empty();
         }
     }
+    benchguard::BenchExpect(state, withHost == state.iterations() * static_cast<int64_t>(addresses.size()),
+                            "an address parsed without its host");
+    benchguard::BenchExpect(state,
+                            zk::Uri(addresses[1]).GetComponents().port == 8443 &&
+                                zk::Uri(addresses[3]).GetComponents().host == "example.com",
+                            "the parsed components are wrong");
     state.SetItemsProcessed(state.iterations() * addresses.size());
 }
 BENCHMARK(BM_UriParse);
@@ -40,12 +49,16 @@ BENCHMARK(BM_UriParse);
 static void BM_CurlUrlSet(benchmark::State& state) {
     const auto& addresses = Addresses();
     CURLU* url = curl_url();
+    int64_t parsed = 0;
     for (auto _ : state) {
         for (const std::string& address : addresses) {
             const CURLUcode result = curl_url_set(url, CURLUPART_URL, address.c_str(), 0);
             benchmark::DoNotOptimize(result);
+            parsed += result == CURLUE_OK;
         }
     }
+    benchguard::BenchExpect(state, parsed == state.iterations() * static_cast<int64_t>(addresses.size()),
+                            "libcurl refused an address");
     curl_url_cleanup(url);
     state.SetItemsProcessed(state.iterations() * addresses.size());
 }

@@ -1,6 +1,7 @@
 // Sprites, state changes, read-back and texture upload through plat::gfx9,
 // each beside a raw OpenGL baseline running the same loop in its own context.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "platform/gfx9/Device.h"
 #include "platform/gfx9/GlFunctions.h"
 #include "platform/gfx9/Object.h"
@@ -13,6 +14,7 @@
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -125,6 +127,36 @@ struct Layer {
     }
 };
 
+// The layer's back buffer read into memory, one 0x00RRGGBB word a pixel; empty
+// when it cannot be read.
+std::vector<std::uint32_t> LayerBackBuffer(Layer& l) {
+    std::vector<std::uint32_t> pixels;
+    gfx9::Surface* back = nullptr;
+    gfx9::Surface* memory = nullptr;
+    l.device->GetBackBuffer(0, 0, gfx9::BackBufferType::Mono, &back);
+    l.device->CreateOffscreenPlainSurface(kWidth, kHeight, gfx9::Format::X8R8G8B8, gfx9::Pool::SystemMem, &memory);
+    gfx9::LockedRect locked;
+    if (back && memory && gfx9::Succeeded(l.device->GetRenderTargetData(back, memory)) &&
+        gfx9::Succeeded(memory->LockRect(&locked, nullptr, gfx9::Lock::ReadOnly)) && locked.bits) {
+        pixels.resize(static_cast<size_t>(kWidth) * kHeight);
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(&pixels[static_cast<size_t>(y) * kWidth], static_cast<char*>(locked.bits) + y * locked.pitch,
+                        kWidth * 4);
+        memory->UnlockRect();
+        for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFFu;
+    }
+    if (memory) memory->Release();
+    if (back) back->Release();
+    return pixels;
+}
+
+// A frame of sprites over the clear colour: some pixels keep the colour and
+// some show a sprite.
+bool ShowsSpritesOverClear(const std::vector<std::uint32_t>& pixels) {
+    const auto clear = std::count(pixels.begin(), pixels.end(), 0x203040u);
+    return clear > 0 && clear < static_cast<std::ptrdiff_t>(pixels.size());
+}
+
 // The baseline: the same work with OpenGL calls in a context of its own.
 struct Raw {
     SDL_Window* window = nullptr;
@@ -185,6 +217,22 @@ struct Raw {
         gl.PixelStorei(GL_PACK_ALIGNMENT, 1);
         gl.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
     }
+    // The frame buffer's colour, one 0x00RRGGBB word a pixel.
+    std::vector<std::uint32_t> Frame() {
+        std::vector<std::uint32_t> pixels(static_cast<size_t>(kWidth) * kHeight);
+        gl.ReadPixels(0, 0, kWidth, kHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+        for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFFu;
+        return pixels;
+    }
+    // The texture's first row, read through the frame buffer with the
+    // texture attached in place of the colour for a moment.
+    std::vector<std::uint32_t> TextureRow(GLuint texture, int width) {
+        std::vector<std::uint32_t> row(static_cast<size_t>(width));
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        gl.ReadPixels(0, 0, width, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, row.data());
+        gl.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour, 0);
+        return row;
+    }
 };
 
 void BM_Gfx9Sprites(benchmark::State& state) {
@@ -200,6 +248,8 @@ void BM_Gfx9Sprites(benchmark::State& state) {
         l.device->EndScene();
         l.Finish();
     }
+    benchguard::BenchExpect(state, ShowsSpritesOverClear(LayerBackBuffer(l)),
+                            "the back buffer does not show sprites over the clear colour");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
 }
 BENCHMARK(BM_Gfx9Sprites)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -216,6 +266,9 @@ void BM_RawGlSprites(benchmark::State& state) {
         }
         r.gl.Finish();
     }
+    benchguard::BenchExpect(state, r.gl.GetError() == GL_NO_ERROR, "OpenGL reported an error");
+    benchguard::BenchExpect(state, ShowsSpritesOverClear(r.Frame()),
+                            "the frame buffer does not show sprites over the clear colour");
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
 }
 BENCHMARK(BM_RawGlSprites)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -232,6 +285,12 @@ void BM_Gfx9StateChange(benchmark::State& state) {
         l.device->SetRenderState(gfx9::RS::AlphaBlendEnable, on);
         if (draw) l.device->DrawPrimitive(gfx9::PrimitiveType::PointList, 0, 1);
     }
+    // The last change holds; a second one from there must hold too.
+    std::uint32_t last = 2, flipped = 2;
+    l.device->GetRenderState(gfx9::RS::AlphaBlendEnable, &last);
+    l.device->SetRenderState(gfx9::RS::AlphaBlendEnable, on ^ 1);
+    l.device->GetRenderState(gfx9::RS::AlphaBlendEnable, &flipped);
+    benchguard::BenchExpect(state, last == on && flipped == (on ^ 1), "the blending state did not change");
     l.device->EndScene();
     l.device->SetRenderState(gfx9::RS::AlphaBlendEnable, 1);
     l.Finish();
@@ -252,6 +311,7 @@ void BM_RawGlStateChange(benchmark::State& state) {
     }
     r.gl.Enable(GL_BLEND);
     r.gl.Finish();
+    benchguard::BenchExpect(state, r.gl.GetError() == GL_NO_ERROR, "OpenGL reported an error");
 }
 BENCHMARK(BM_RawGlStateChange)->Arg(0)->Arg(1);
 
@@ -261,13 +321,19 @@ void BM_Gfx9ReadBack(benchmark::State& state) {
     gfx9::Surface* memory = nullptr;
     l.device->GetBackBuffer(0, 0, gfx9::BackBufferType::Mono, &back);
     l.device->CreateOffscreenPlainSurface(kWidth, kHeight, gfx9::Format::X8R8G8B8, gfx9::Pool::SystemMem, &memory);
+    if (!back || !memory) {
+        state.SkipWithError("the back buffer or the memory surface was not made");
+        return;
+    }
+    int64_t read = 0;
     for (auto _ : state) {
-        l.device->GetRenderTargetData(back, memory);
+        read += gfx9::Succeeded(l.device->GetRenderTargetData(back, memory));
         gfx9::LockedRect locked;
         memory->LockRect(&locked, nullptr, gfx9::Lock::ReadOnly);
         benchmark::DoNotOptimize(locked.bits);
         memory->UnlockRect();
     }
+    benchguard::BenchExpect(state, read == state.iterations(), "a read-back of the back buffer failed");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kWidth * kHeight * 4);
     memory->Release();
     back->Release();
@@ -276,11 +342,16 @@ BENCHMARK(BM_Gfx9ReadBack)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_RawGlReadPixels(benchmark::State& state) {
     Raw& r = Raw::Get();
-    std::vector<std::uint32_t> pixels(kWidth * kHeight);
+    // Every pixel read from the alpha-less colour is opaque: none keeps this.
+    std::vector<std::uint32_t> pixels(kWidth * kHeight, 0x12345678u);
     for (auto _ : state) {
         r.gl.ReadPixels(0, 0, kWidth, kHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
         benchmark::DoNotOptimize(pixels.data());
     }
+    benchguard::BenchExpect(state, r.gl.GetError() == GL_NO_ERROR, "OpenGL reported an error");
+    benchguard::BenchExpect(state,
+                            std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; }),
+                            "not every pixel was read");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kWidth * kHeight * 4);
 }
 BENCHMARK(BM_RawGlReadPixels)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -294,13 +365,24 @@ void BM_Gfx9TextureUpdate(benchmark::State& state) {
     std::vector<std::uint32_t> pixels(kUpload * kUpload, 0xFF808080u);
     gfx9::Texture* texture = nullptr;
     l.device->CreateTexture(kUpload, kUpload, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &texture);
+    if (!texture) {
+        state.SkipWithError("the texture was not made");
+        return;
+    }
+    int64_t uploaded = 0;
     for (auto _ : state) {
         gfx9::LockedRect locked;
         texture->LockRect(0, &locked, nullptr, 0);
         std::memcpy(locked.bits, pixels.data(), pixels.size() * 4);
-        texture->UnlockRect(0);
+        uploaded += gfx9::Succeeded(texture->UnlockRect(0));
     }
     l.Finish();
+    gfx9::LockedRect held;
+    const bool holds = gfx9::Succeeded(texture->LockRect(0, &held, nullptr, gfx9::Lock::ReadOnly)) && held.bits &&
+                       std::memcmp(held.bits, pixels.data(), kUpload * 4) == 0;
+    if (held.bits) texture->UnlockRect(0);
+    benchguard::BenchExpect(state, uploaded == state.iterations(), "an upload of the texture failed");
+    benchguard::BenchExpect(state, holds, "the texture does not hold the uploaded picture");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kUpload * kUpload * 4);
     texture->Release();
 }
@@ -315,6 +397,11 @@ void BM_RawGlTexSubImage(benchmark::State& state) {
         r.gl.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kUpload, kUpload, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                            pixels.data());
     r.gl.Finish();
+    benchguard::BenchExpect(state, r.gl.GetError() == GL_NO_ERROR, "OpenGL reported an error");
+    const std::vector<std::uint32_t> row = r.TextureRow(r.upload, kUpload);
+    benchguard::BenchExpect(state,
+                            std::all_of(row.begin(), row.end(), [](std::uint32_t p) { return p == 0xFF808080u; }),
+                            "the texture does not hold the uploaded picture");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kUpload * kUpload * 4);
 }
 BENCHMARK(BM_RawGlTexSubImage)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -322,15 +409,17 @@ BENCHMARK(BM_RawGlTexSubImage)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_Gfx9TextureCreate(benchmark::State& state) {
     Layer& l = Layer::Get();
     std::vector<std::uint32_t> pixels(kUpload * kUpload, 0xFF808080u);
+    int64_t made = 0;
     for (auto _ : state) {
         gfx9::Texture* texture = nullptr;
         l.device->CreateTexture(kUpload, kUpload, 1, 0, gfx9::Format::A8R8G8B8, gfx9::Pool::Managed, &texture);
         gfx9::LockedRect locked;
         texture->LockRect(0, &locked, nullptr, 0);
         std::memcpy(locked.bits, pixels.data(), pixels.size() * 4);
-        texture->UnlockRect(0);
+        made += gfx9::Succeeded(texture->UnlockRect(0));
         texture->Release();
     }
+    benchguard::BenchExpect(state, made == state.iterations(), "a texture was not made and filled");
     l.Finish();
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kUpload * kUpload * 4);
 }
@@ -339,15 +428,19 @@ BENCHMARK(BM_Gfx9TextureCreate)->Unit(benchmark::kMicrosecond)->UseRealTime();
 void BM_RawGlTexImage(benchmark::State& state) {
     Raw& r = Raw::Get();
     std::vector<std::uint32_t> pixels(kUpload * kUpload, 0xFF808080u);
+    int64_t named = 0;
     for (auto _ : state) {
         GLuint name = 0;
         r.gl.GenTextures(1, &name);
+        named += name != 0;
         r.gl.BindTexture(GL_TEXTURE_2D, name);
         r.gl.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kUpload, kUpload, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                         pixels.data());
         r.gl.DeleteTextures(1, &name);
     }
     r.gl.Finish();
+    benchguard::BenchExpect(state, named == state.iterations(), "a texture was not named");
+    benchguard::BenchExpect(state, r.gl.GetError() == GL_NO_ERROR, "OpenGL reported an error");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kUpload * kUpload * 4);
 }
 BENCHMARK(BM_RawGlTexImage)->Unit(benchmark::kMicrosecond)->UseRealTime();

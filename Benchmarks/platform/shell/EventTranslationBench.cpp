@@ -1,6 +1,7 @@
 // Events per second through the shell's PeekMessage and dispatch, against
 // SDL_PollEvent alone, for the same batches pushed into SDL's queue
 // (offscreen driver unless SDL_VIDEODRIVER says otherwise).
+#include "Benchmarks/Support/BenchGuard.h"
 #include "platform/shell/MessageQueue.h"
 #include "platform/shell/Window.h"
 
@@ -16,9 +17,13 @@ namespace {
 
 constexpr int kBatch = 1000;
 
+// Messages the window procedure was given, for the benchmarks' checks.
+int64_t g_ProcedureCalls = 0;
+
 intptr_t CountingProc(const Msg& msg) {
     static intptr_t seen = 0;
     seen += static_cast<intptr_t>(msg.kind);
+    ++g_ProcedureCalls;
     return seen;
 }
 
@@ -77,20 +82,31 @@ void BM_SdlPollEvent(benchmark::State& state, Mix mix) {
             ++events;
         }
     }
+    benchguard::BenchExpect(state, events >= state.iterations() * kBatch,
+                            "SDL gave back fewer events than were pushed");
     state.SetItemsProcessed(events);
 }
 
 void BM_ShellPeekAndDispatch(benchmark::State& state, Mix mix) {
     BenchWindow();
     int64_t events = 0;
+    int64_t messages = 0;
+    const int64_t callsBefore = g_ProcedureCalls;
     for (auto _ : state) {
         state.PauseTiming();
         PushBatch(mix);
         state.ResumeTiming();
         Msg msg;
-        while (PeekMessage(msg)) benchmark::DoNotOptimize(DispatchMessage(msg));
+        while (PeekMessage(msg)) {
+            benchmark::DoNotOptimize(DispatchMessage(msg));
+            ++messages;
+        }
         events += kBatch;
     }
+    benchguard::BenchExpect(state, messages >= state.iterations() * kBatch,
+                            "the shell gave fewer messages than events were pushed");
+    benchguard::BenchExpect(state, g_ProcedureCalls - callsBefore >= state.iterations() * kBatch,
+                            "the window procedure was not given every event's message");
     state.SetItemsProcessed(events);
 }
 

@@ -1,6 +1,7 @@
 // Mixing 32 voices into one second of 44.1 kHz stereo, against a plain copy
 // of the same PCM; at the output's rate and resampled.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "platform/snd/Buffer.h"
 #include "platform/snd/Device.h"
 #include "platform/snd/ManualOutput.h"
@@ -8,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -44,6 +46,7 @@ struct Scene {
         for (uint32_t i = 0; i < Voices; ++i) {
             Buffer* buffer = nullptr;
             device->CreateSoundBuffer(desc, &buffer);
+            if (!buffer) continue;
             const std::vector<int16_t> pcm = Noise(Rate, i);
             void* region = nullptr;
             uint32_t bytes = 0;
@@ -66,6 +69,17 @@ struct Scene {
     std::vector<Buffer*> buffers;
 };
 
+// Voices of the scene that are still playing.
+uint32_t PlayingVoices(const Scene& scene) {
+    uint32_t playing = 0;
+    for (const Buffer* buffer : scene.buffers) {
+        uint32_t status = 0;
+        buffer->GetStatus(&status);
+        playing += (status & Status::Playing) != 0;
+    }
+    return playing;
+}
+
 void ReportPerFrame(benchmark::State& state) {
     state.counters["ns_per_frame"] =
         benchmark::Counter(double(Rate), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -73,12 +87,20 @@ void ReportPerFrame(benchmark::State& state) {
 
 void MixOneSecond(benchmark::State& state, bool resample) {
     Scene scene(resample);
+    if (!scene.device) {
+        state.SkipWithError("the manual device was not made");
+        return;
+    }
     std::vector<int16_t> out(size_t(Rate) * 2);
     for (auto _ : state) {
         scene.device->GetManualOutput()->Pump(out.data(), Rate);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
+    benchguard::BenchExpect(state, scene.buffers.size() == Voices && PlayingVoices(scene) == Voices,
+                            "the 32 voices were not all playing");
+    benchguard::BenchExpect(state, std::any_of(out.begin(), out.end(), [](int16_t sample) { return sample != 0; }),
+                            "the mix is silent");
     ReportPerFrame(state);
 }
 
@@ -97,6 +119,7 @@ void BM_MemcpySamePcm(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(out.data());
     }
+    benchguard::BenchExpect(state, out == sources.back(), "the last voice's PCM was not copied");
     ReportPerFrame(state);
 }
 
