@@ -126,14 +126,13 @@ static void BM_ToLowerAsciiLoop(benchmark::State& state) {
 BENCHMARK(BM_ToLowerAsciiLoop);
 
 static void BM_ToLowerUtf8Accented(benchmark::State& state) {
-    std::string text;
-    while (text.size() < 1024) text += "\xC5\xBDLU\xC5\xA4OU\xC4\x8CK\xC3\x9D K\xC5\xAE\xC5\x87 ";
+    const std::string text = AccentedText(false);
     std::string lower;
     for (auto _ : state) {
         lower = zk::ToLower(text);
         benchmark::DoNotOptimize(lower);
     }
-    benchguard::BenchExpect(state, lower == AccentedText(true) && text == AccentedText(false),
+    benchguard::BenchExpect(state, lower == AccentedText(true) && lower != text,
                             "the accented text was not put in small letters");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
