@@ -90,6 +90,7 @@ static void BM_DispatchQueueEmptyPass(benchmark::State& state) {
     int ran = 0;
     zk::PostToMainThread([&ran] { ++ran; });
     zk::DispatchPendingEvents();
+    benchguard::BenchExpect(state, zk::GetDispatchQueue() != nullptr, "the passes had no queue to look at");
     benchguard::BenchExpect(state, ran == 1, "the queue did not run a function after its empty passes");
 }
 BENCHMARK(BM_DispatchQueueEmptyPass);

@@ -150,6 +150,32 @@ std::vector<std::uint32_t> LayerBackBuffer(Layer& l) {
     return pixels;
 }
 
+// Every pixel of a memory surface set to the colour.
+void SetSurfacePixels(gfx9::Surface* surface, std::uint32_t colour) {
+    gfx9::LockedRect locked;
+    if (gfx9::Failed(surface->LockRect(&locked, nullptr, 0)) || !locked.bits) return;
+    for (int y = 0; y < kHeight; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(locked.bits) + y * locked.pitch);
+        std::fill(row, row + kWidth, colour);
+    }
+    surface->UnlockRect();
+}
+
+// Pixels of a memory surface showing the colour (the unused byte aside).
+size_t CountSurfacePixels(gfx9::Surface* surface, std::uint32_t colour) {
+    gfx9::LockedRect locked;
+    if (gfx9::Failed(surface->LockRect(&locked, nullptr, gfx9::Lock::ReadOnly)) || !locked.bits)
+        return static_cast<size_t>(kWidth) * kHeight;
+    size_t count = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(locked.bits) + y * locked.pitch);
+        for (int x = 0; x < kWidth; ++x) count += (row[x] & 0xFFFFFFu) == colour;
+    }
+    surface->UnlockRect();
+    return count;
+}
+
 // A frame of sprites over the clear colour: some pixels keep the colour and
 // some show a sprite.
 bool ShowsSpritesOverClear(const std::vector<std::uint32_t>& pixels) {
@@ -322,9 +348,14 @@ void BM_Gfx9ReadBack(benchmark::State& state) {
     l.device->GetBackBuffer(0, 0, gfx9::BackBufferType::Mono, &back);
     l.device->CreateOffscreenPlainSurface(kWidth, kHeight, gfx9::Format::X8R8G8B8, gfx9::Pool::SystemMem, &memory);
     if (!back || !memory) {
+        if (memory) memory->Release();
+        if (back) back->Release();
         state.SkipWithError("the back buffer or the memory surface was not made");
         return;
     }
+    // A colour no frame of these benchmarks shows: a read-back replaces it.
+    constexpr std::uint32_t kUnread = 0x345678u;
+    SetSurfacePixels(memory, kUnread);
     int64_t read = 0;
     for (auto _ : state) {
         read += gfx9::Succeeded(l.device->GetRenderTargetData(back, memory));
@@ -334,6 +365,8 @@ void BM_Gfx9ReadBack(benchmark::State& state) {
         memory->UnlockRect();
     }
     benchguard::BenchExpect(state, read == state.iterations(), "a read-back of the back buffer failed");
+    benchguard::BenchExpect(state, state.iterations() == 0 || CountSurfacePixels(memory, kUnread) == 0,
+                            "the memory surface kept pixels the read-back did not replace");
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kWidth * kHeight * 4);
     memory->Release();
     back->Release();
