@@ -10,6 +10,7 @@
 // to the image, the three sines) and of 1,000 thunder faders 132 us, both
 // with 0 heap allocations per frame, against 31 us for the 3,000 sines alone.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -74,6 +75,7 @@ struct SFlickeringScene {
             if (auto top = panel->FindProperty("Max Fade", "")) top->SetFloat(1.0f);
             panel->OnLoad();
             ++panels;
+            last = panel;
         }
     }
     ~SFlickeringScene() {
@@ -87,7 +89,24 @@ struct SFlickeringScene {
     CMorl root;
     std::shared_ptr<CHierarchy> hierarchy;
     int panels = 0;
+    // The last panel made: what a frame did to it is the benchmark's check.
+    std::shared_ptr<CPanel> last;
 };
+
+// A fader's clock runs with the frames; a thunder fader's phase timer counts
+// down and is re-armed, so it no longer holds what it started with.
+bool FlickerStepped(const CPanel& panel, float startRemaining, float framesRun) {
+    if (const auto* fader = dynamic_cast<const CFader*>(&panel))
+        return fader->GetElapsed() >= 0.99f * framesRun * kFlickerFrameTime;
+    if (const auto* thunder = dynamic_cast<const CThunderFader*>(&panel))
+        return thunder->GetRemaining() != startRemaining;
+    return false;
+}
+
+float FlickerRemaining(const CPanel* panel) {
+    const auto* thunder = dynamic_cast<const CThunderFader*>(panel);
+    return thunder ? thunder->GetRemaining() : 0.0f;
+}
 
 void RunFlickeringFrames(benchmark::State& state, const ClassTypeInfoPtr& type) {
     SFlickeringScene scene(type);
@@ -96,7 +115,13 @@ void RunFlickeringFrames(benchmark::State& state, const ClassTypeInfoPtr& type) 
     const long long allocations = CountHeapAllocationsDuring([&scene] {
         for (int i = 0; i < kCountedFrames; ++i) scene.Frame();
     });
+    const float startRemaining = FlickerRemaining(scene.last.get());
     for (auto _ : state) scene.Frame();
+    benchguard::BenchExpect(
+        state,
+        scene.panels == kFlickeringPanels && scene.last && scene.last->GetImage() != nullptr &&
+            FlickerStepped(*scene.last, startRemaining, static_cast<float>(200 + state.iterations())),
+        "the frames did not step the 1,000 textured flickering panels");
     state.counters["panels"] = static_cast<double>(scene.panels);
     state.counters["allocs/frame"] = static_cast<double>(allocations) / kCountedFrames;
     state.SetItemsProcessed(state.iterations() * scene.panels);
@@ -126,6 +151,13 @@ void BM_FlickerThreeSines1000(benchmark::State& state) {
         benchmark::DoNotOptimize(alphas.data());
         benchmark::ClobberMemory();
     }
+    const float e = elapsed.back() * 6.2831853f;
+    const float lastAlpha = std::sin(e * 0.5f + phases[2 * kFlickeringPanels - 2]) * 0.5f + std::sin(e) +
+                            std::sin(e * 0.33333f + phases[2 * kFlickeringPanels - 1]) * 0.25f;
+    benchguard::BenchExpect(state,
+                            elapsed.back() >= 0.99f * static_cast<float>(state.iterations()) * kFlickerFrameTime &&
+                                alphas.back() == lastAlpha,
+                            "the sines were not evaluated for every frame");
     state.SetItemsProcessed(state.iterations() * kFlickeringPanels);
 }
 BENCHMARK(BM_FlickerThreeSines1000)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 // report, the subtree marking) and by firing "OnFlightUpdate", not by the
 // path.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/HierarchyAndObjects/Object2DFlight.h"
@@ -63,12 +64,25 @@ struct SFlightFlock {
     std::vector<std::shared_ptr<CObject2DFlight>> flights;
 };
 
+// Every flight ran for the frames and none landed; the last object left its
+// start.
+bool FlockFlew(const SFlightFlock& flock, int64_t frames) {
+    if (flock.flights.size() != kFlights) return false;
+    for (const auto& flight : flock.flights)
+        if (!flight->IsRunning() || flight->GetElapsed() < 0.99f * static_cast<float>(frames) * kFrame) return false;
+    const vec2 start = FlightBenchStart(kFlights - 1);
+    const vec2 now = flock.objects.back()->GetPosition();
+    return now.x != start.x || now.y != start.y;
+}
+
 void StepFlock(benchmark::State& state, bool sine) {
     SFlightFlock flock(sine);
     for (auto _ : state) {
         for (const auto& flight : flock.flights) flight->Update(kFrame);
         benchmark::DoNotOptimize(flock.objects.back()->GetPosition().x);
     }
+    benchguard::BenchExpect(state, FlockFlew(flock, state.iterations()),
+                            "the 10,000 flights were not stepped for every frame");
     state.SetItemsProcessed(state.iterations() * kFlights);
 }
 
@@ -86,6 +100,8 @@ void BM_FlightHierarchyUpdate(benchmark::State& state) {
         flock.hierarchy->Update(kFrame);
         benchmark::DoNotOptimize(flock.objects.back()->GetPosition().x);
     }
+    benchguard::BenchExpect(state, FlockFlew(flock, state.iterations()),
+                            "the hierarchy update did not step the 10,000 flights");
     state.SetItemsProcessed(state.iterations() * kFlights);
 }
 BENCHMARK(BM_FlightHierarchyUpdate)->Unit(benchmark::kMicrosecond);
@@ -108,6 +124,11 @@ void BM_FlightLerpBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
+    const float t = elapsed / kFlightSeconds;
+    const vec2 expected{from.back().x + (to.back().x - from.back().x) * t,
+                        from.back().y + (to.back().y - from.back().y) * t};
+    benchguard::BenchExpect(state, elapsed > 0.0f && out.back().x == expected.x && out.back().y == expected.y,
+                            "the lerp loop did not write the last point of the last frame");
     state.SetItemsProcessed(state.iterations() * kFlights);
 }
 BENCHMARK(BM_FlightLerpBaseline)->Unit(benchmark::kMicrosecond);

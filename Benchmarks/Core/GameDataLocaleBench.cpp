@@ -3,6 +3,7 @@
 // expansion), and the first lookup after a change (which expands again).
 // Baseline: std::map<std::string, std::string>::find of the same keys.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Localization/LocaleSystem.h"
 
 #include <benchmark/benchmark.h>
@@ -52,6 +53,15 @@ Dictionary& Shared() {
     return dictionary;
 }
 
+std::string PlainText(int i) { return "Plain text number " + std::to_string(i) + " of the dictionary"; }
+
+// The text a key of the dictionary translates to, its references expanded.
+std::string ExpectedText(const std::string& key) {
+    const int i = std::stoi(key.substr(Key(0).size() - 1));
+    if (i % 10 == 0 && i + 2 < kKeyCount) return "Use " + PlainText(i + 1) + " with " + PlainText(i + 2) + " now";
+    return PlainText(i);
+}
+
 void BM_LocaleTranslatePlain(benchmark::State& state) {
     Dictionary& d = Shared();
     std::string out;
@@ -60,6 +70,8 @@ void BM_LocaleTranslatePlain(benchmark::State& state) {
         d.system->Translate(d.plainKeys[i++ % d.plainKeys.size()], out);
         benchmark::DoNotOptimize(out.data());
     }
+    benchguard::BenchExpect(state, i > 0 && out == ExpectedText(d.plainKeys[(i - 1) % d.plainKeys.size()]),
+                            "the last plain key did not translate to its text");
 }
 BENCHMARK(BM_LocaleTranslatePlain);
 
@@ -71,6 +83,8 @@ void BM_LocaleTranslateWithReferences(benchmark::State& state) {
         d.system->Translate(d.referenceKeys[i++ % d.referenceKeys.size()], out);
         benchmark::DoNotOptimize(out.data());
     }
+    benchguard::BenchExpect(state, i > 0 && out == ExpectedText(d.referenceKeys[(i - 1) % d.referenceKeys.size()]),
+                            "the last key with references did not translate to its expanded text");
 }
 BENCHMARK(BM_LocaleTranslateWithReferences);
 
@@ -86,6 +100,8 @@ void BM_LocaleExpandAfterChange(benchmark::State& state) {
         for (const std::string& key : d.referenceKeys) d.system->Translate(key, out);
         benchmark::DoNotOptimize(out.data());
     }
+    benchguard::BenchExpect(state, !d.referenceKeys.empty() && out == ExpectedText(d.referenceKeys.back()),
+                            "the texts with references were not expanded again after the change");
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(d.referenceKeys.size()));
 }
 BENCHMARK(BM_LocaleExpandAfterChange)->Unit(benchmark::kMicrosecond);
@@ -93,7 +109,14 @@ BENCHMARK(BM_LocaleExpandAfterChange)->Unit(benchmark::kMicrosecond);
 void BM_LocaleExpandTextInline(benchmark::State& state) {
     Dictionary& d = Shared();
     const std::string text = "Hello $(" + Key(5) + ") and $(json:absent)";
-    for (auto _ : state) benchmark::DoNotOptimize(d.system->ExpandText(text));
+    std::string expanded;
+    for (auto _ : state) {
+        expanded = d.system->ExpandText(text);
+        benchmark::DoNotOptimize(expanded.data());
+    }
+    const std::string known = "Hello " + PlainText(5) + " and ";
+    benchguard::BenchExpect(state, expanded.size() > known.size() && expanded.compare(0, known.size(), known) == 0,
+                            "the inline text did not expand its dictionary reference");
 }
 BENCHMARK(BM_LocaleExpandTextInline);
 
@@ -108,6 +131,8 @@ void BM_StdMapFindBaseline(benchmark::State& state) {
         out = found->second;
         benchmark::DoNotOptimize(out.data());
     }
+    benchguard::BenchExpect(state, i > 0 && out == ExpectedText(d.plainKeys[(i - 1) % d.plainKeys.size()]),
+                            "the map did not find the last key's text");
 }
 BENCHMARK(BM_StdMapFindBaseline);
 

@@ -7,6 +7,7 @@
 // 0.60 us against 3.5 us for the nearest search; the walk stops at the first
 // piece along or beside the line, so it rarely visits more than a few cells.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/InputObjects/GamepadGridSnapCursor.h"
 #include "Core/Source/InputObjects/GamepadObjectGrid.h"
@@ -59,6 +60,7 @@ const float kGridBenchAngles[] = {0.0f, 1.5707964f, 3.1415927f, -1.5707964f, 0.3
 void BM_GridChooseInDirection500(benchmark::State& state) {
     GridBenchScene scene;
     size_t next = 0;
+    size_t chosenCount = 0;
     for (auto _ : state) {
         const auto& [column, row] = scene.cells[next % scene.cells.size()];
         const float angle = kGridBenchAngles[next % 5];
@@ -66,8 +68,11 @@ void BM_GridChooseInDirection500(benchmark::State& state) {
         auto chosen =
             scene.cursor->ChooseInGrid(scene.grid, column, row, angle, scene.cursor->DirectionFromAngle(angle));
         benchmark::DoNotOptimize(chosen);
+        if (chosen && chosen != scene.pieces[next % scene.pieces.size()]) ++chosenCount;
         ++next;
     }
+    benchguard::BenchExpect(state, scene.cursor && scene.pieces.size() == kGridBenchPieces && chosenCount > 0,
+                            "no move in the grid chose another piece");
     state.SetItemsProcessed(state.iterations() * kGridBenchPieces);
 }
 BENCHMARK(BM_GridChooseInDirection500)->Unit(benchmark::kMicrosecond);
@@ -76,6 +81,8 @@ BENCHMARK(BM_GridChooseInDirection500)->Unit(benchmark::kMicrosecond);
 void BM_GridBruteForceNearest500(benchmark::State& state) {
     GridBenchScene scene;
     size_t next = 0;
+    const CWidget* lastBest = nullptr;
+    float lastDistance = FLT_MAX;
     for (auto _ : state) {
         const vec2 from = scene.pieces[next % scene.pieces.size()]->GetPositionAbsolute();
         const CWidget* best = nullptr;
@@ -89,8 +96,13 @@ void BM_GridBruteForceNearest500(benchmark::State& state) {
             }
         }
         benchmark::DoNotOptimize(best);
+        lastBest = best;
+        lastDistance = bestDistance;
         ++next;
     }
+    // The pieces sit on distinct cells 40 units apart.
+    benchguard::BenchExpect(state, lastBest != nullptr && lastDistance >= 39.9f,
+                            "the search found no nearest other piece");
     state.SetItemsProcessed(state.iterations() * kGridBenchPieces);
 }
 BENCHMARK(BM_GridBruteForceNearest500)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 // the plain loop (the walk holds each child alive for its update and
 // survives changes of the list).
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
@@ -49,10 +50,16 @@ void BM_HierarchyCreateDestroy100k(benchmark::State& state) {
     CMorl root;  // the classes were registered at start-up
     std::shared_ptr<CHierarchy> hierarchy = root.CreateHierarchy(false, false);
     hierarchy->GetRoot();
+    const size_t before = hierarchy->GetObjectCount();
+    size_t populated = 0;
     for (auto _ : state) {
         const std::vector<MORL_GUID> groups = Populate(*hierarchy, kGroups, kPerGroup);
+        populated = hierarchy->GetObjectCount();
         for (const MORL_GUID& id : groups) hierarchy->DestroyObject(id);
     }
+    benchguard::BenchExpect(state,
+                            populated == before + kGroups * (kPerGroup + 1) && hierarchy->GetObjectCount() == before,
+                            "the 100,000 objects were not all created and destroyed");
     hierarchy->Finalize();
     state.SetItemsProcessed(state.iterations() * kGroups * (kPerGroup + 1));
 }
@@ -68,12 +75,17 @@ void BM_UnorderedMapInsertErase100k(benchmark::State& state) {
         CHierarchyObject::GetStaticTypeInfo()->CreateInstance(object, NewGuid(), "Item");
         ids.push_back(*object->GetGuid());
     }
+    size_t inserted = 0, left = 0;
     for (auto _ : state) {
         std::unordered_map<MORL_GUID, std::shared_ptr<CRttiClass>, GuidHasher> map;
         for (size_t i = 0; i < objects.size(); ++i) map.emplace(ids[i], objects[i]);
+        inserted = map.size();
         for (const MORL_GUID& id : ids) map.erase(id);
         benchmark::DoNotOptimize(map);
+        left = map.size();
     }
+    benchguard::BenchExpect(state, inserted == objects.size() && left == 0,
+                            "the map did not take and give back the 100,000 objects");
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(objects.size()));
 }
 BENCHMARK(BM_UnorderedMapInsertErase100k)->Unit(benchmark::kMillisecond);
@@ -84,7 +96,12 @@ void BM_HierarchyUpdateWalk10k(benchmark::State& state) {
     std::shared_ptr<CHierarchy> hierarchy = root.CreateHierarchy(false, false);
     Populate(*hierarchy, 100, 99);
     hierarchy->Update(0.016f);  // warms the walk-record pool
+    const float start = hierarchy->GetTime();
     for (auto _ : state) hierarchy->Update(0.016f);
+    benchguard::BenchExpect(state,
+                            hierarchy->GetObjectCount() >= 10000 &&
+                                hierarchy->GetTime() - start >= 0.99f * 0.016f * static_cast<float>(state.iterations()),
+                            "the hierarchy of 10,000 objects was not updated every frame");
     hierarchy->Finalize();
     state.SetItemsProcessed(state.iterations() * 10000);
 }
@@ -113,6 +130,9 @@ void BM_PlainRecursiveUpdate10k(benchmark::State& state) {
         root.Update(0.016f);
         benchmark::DoNotOptimize(root.time);
     }
+    const PlainNode& leaf = *root.children.back()->children.back();
+    benchguard::BenchExpect(state, root.time > 0.0f && leaf.time == root.time,
+                            "the recursive update did not reach the leaves");
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_PlainRecursiveUpdate10k)->Unit(benchmark::kMicrosecond);

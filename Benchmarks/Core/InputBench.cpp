@@ -11,6 +11,7 @@
 // widgets: 47 us with a 100-entry filter (every candidate scans the entries
 // and the class chain), 26 us unfiltered.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/LowLevelInput.h"
@@ -35,6 +36,7 @@ using namespace zk;
 constexpr int kRecords = 100000;
 
 void BM_InputQueueTwoThreads(benchmark::State& state) {
+    size_t lastTaken = 0;
     for (auto _ : state) {
         CLowLevelInput queue;
         std::atomic<bool> done{false};
@@ -53,7 +55,9 @@ void BM_InputQueueTwoThreads(benchmark::State& state) {
         queue.TakeEvents(records);
         taken += records.size();
         benchmark::DoNotOptimize(taken);
+        lastTaken = taken;
     }
+    benchguard::BenchExpect(state, lastTaken == size_t(kRecords), "the consumer did not take the 100,000 records");
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_InputQueueTwoThreads)->Unit(benchmark::kMillisecond);
@@ -61,6 +65,7 @@ BENCHMARK(BM_InputQueueTwoThreads)->Unit(benchmark::kMillisecond);
 // Baseline: the same records pushed into a vector under a mutex, the
 // consumer swapping the vector out.
 void BM_MutexVectorTwoThreads(benchmark::State& state) {
+    size_t lastTaken = 0;
     for (auto _ : state) {
         std::mutex lock;
         std::vector<SLowLevelEvent> shared;
@@ -89,7 +94,9 @@ void BM_MutexVectorTwoThreads(benchmark::State& state) {
         }
         producer.join();
         benchmark::DoNotOptimize(taken);
+        lastTaken = taken;
     }
+    benchguard::BenchExpect(state, lastTaken == size_t(kRecords), "the consumer did not take the 100,000 records");
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_MutexVectorTwoThreads)->Unit(benchmark::kMillisecond);
@@ -129,6 +136,10 @@ void RunStroke(benchmark::State& state, const std::set<int>& kinds) {
         state.ResumeTiming();
         input->GetInputState().ProcessInputChanges(records, manager);
     }
+    // The stroke ended at (500, 100): the state followed it to its end.
+    const vec2 last = input->GetInputState().GetLastInputPosition();
+    benchguard::BenchExpect(state, last.x == 500.0f && last.y == 100.0f && !input->GetInputState().HasActiveTouches(),
+                            "the touch stroke was not processed to its end");
     state.counters["records"] = static_cast<double>(stroke.size());
     SetInput(nullptr);
 }
@@ -173,6 +184,15 @@ void RunHitTest(benchmark::State& state, bool filtered) {
         next = (next + 1) % points.size();
         benchmark::DoNotOptimize(widget);
     }
+    // Each look-up found what the same point finds: the points were visited in
+    // turn, so the hits are whole rounds of the points plus the first few.
+    std::vector<int> hitsUpTo(points.size() + 1, 0);
+    for (size_t i = 0; i < points.size(); ++i)
+        hitsUpTo[i + 1] = hitsUpTo[i] + (hierarchy->GetWidgetAt(points[i], false) ? 1 : 0);
+    const int64_t rounds = state.iterations() / static_cast<int64_t>(points.size());
+    const int64_t expected = rounds * hitsUpTo.back() + hitsUpTo[state.iterations() % points.size()];
+    benchguard::BenchExpect(state, hitsUpTo.back() > 0 && found == expected,
+                            "the hit test did not find the widgets under the points");
     state.counters["hit share"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     SetInput(nullptr);
     hierarchy->Finalize();

@@ -13,6 +13,7 @@
 // look-up, the hash, the line breaking, the drawable's text and placing)
 // against 0.30 ms for 500 MeasureText calls.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -156,10 +157,14 @@ void BM_BreakTextIntoLines1MB(benchmark::State& state) {
     const std::string text = MixedText();
     std::vector<std::string> lines;
     std::vector<uint32_t> starts;
+    if (!benchguard::BenchExpect(state, world.font != nullptr, "the font Sans was not made")) return;
     for (auto _ : state) {
         BreakTextIntoLines(text, kWrapWidth, world.font.get(), true, lines, starts);
         benchmark::DoNotOptimize(lines.data());
     }
+    // A megabyte wrapped at 400 units makes tens of thousands of lines.
+    benchguard::BenchExpect(state, lines.size() > 10000 && starts.size() == lines.size(),
+                            "the megabyte was not broken into its lines");
     state.counters["lines"] = static_cast<double>(lines.size());
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
@@ -173,6 +178,15 @@ void BM_SetLinebreaksUtf8Alone1MB(benchmark::State& state) {
         set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), "en", classes.data());
         benchmark::DoNotOptimize(classes.data());
     }
+    // The vector starts as all "must break"; the text has break chances and
+    // multi-byte characters.
+    size_t allowed = 0, inside = 0;
+    for (const char c : classes) {
+        allowed += c == LINEBREAK_ALLOWBREAK ? 1 : 0;
+        inside += c == LINEBREAK_INSIDEACHAR ? 1 : 0;
+    }
+    benchguard::BenchExpect(state, allowed > 10000 && inside > 10000,
+                            "the line-break classes of the megabyte were not written");
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_SetLinebreaksUtf8Alone1MB)->Unit(benchmark::kMillisecond);
@@ -190,6 +204,8 @@ void BM_Relayout500LabelsAfterADynamicKeyChanged(benchmark::State& state) {
     const std::string expected = "Score: " + std::to_string(value) + " points";
     for (CBaseLabel* label : world.labels)
         if (!label->GetLines().empty() && label->GetLines()[0]->GetText() == expected) ++relaid;
+    benchguard::BenchExpect(state, world.labels.size() == kLabels && relaid == kLabels,
+                            "not every one of the 500 labels took the changed text");
     state.counters["labels_with_new_text"] = static_cast<double>(relaid);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(world.labels.size()));
 }
@@ -197,14 +213,17 @@ BENCHMARK(BM_Relayout500LabelsAfterADynamicKeyChanged)->Unit(benchmark::kMicrose
 
 void BM_MeasureText500(benchmark::State& state) {
     LabelBenchWorld world;
+    if (!benchguard::BenchExpect(state, world.font != nullptr, "the font Sans was not made")) return;
     int value = 0;
+    float width = 0.0f;
     for (auto _ : state) {
         const std::string text = "Score: " + std::to_string(++value) + " points";
         for (int i = 0; i < kLabels; ++i) {
             float top = 0.0f, bottom = 0.0f;
-            benchmark::DoNotOptimize(world.font->MeasureText(text, top, bottom));
+            benchmark::DoNotOptimize(width = world.font->MeasureText(text, top, bottom));
         }
     }
+    benchguard::BenchExpect(state, width > 0.0f, "the measured text has no width");
     state.SetItemsProcessed(state.iterations() * kLabels);
 }
 BENCHMARK(BM_MeasureText500)->Unit(benchmark::kMicrosecond);

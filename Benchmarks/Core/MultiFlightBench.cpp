@@ -15,6 +15,7 @@
 // dominated by placing each flight (the 2D object's change report and
 // subtree marking) and the reference-point refresh, not by the look-up.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/CurveMultiFlight.h"
@@ -68,6 +69,8 @@ void BM_MultiFlightPathRebuild(benchmark::State& state) {
         flight->SetReferencePoints(points);
         benchmark::DoNotOptimize(flight->GetPathSampleCount());
     }
+    benchguard::BenchExpect(state, flight->GetPathSampleCount() > points.size() && flight->GetPathDuration() > 0.0f,
+                            "the path was not rebuilt through the reference points");
     state.counters["samples"] = static_cast<double>(flight->GetPathSampleCount());
 }
 BENCHMARK(BM_MultiFlightPathRebuild)->Unit(benchmark::kMicrosecond);
@@ -83,6 +86,8 @@ void BM_MultiFlightPathRebuildMapBaseline(benchmark::State& state) {
         for (const SCurvePathSample& sample : samples) path[sample.time] = sample.point;
         benchmark::DoNotOptimize(path.size());
     }
+    benchguard::BenchExpect(state, samples.size() > 10 && path.size() == samples.size(),
+                            "the map does not hold the path's samples");
     state.counters["samples"] = static_cast<double>(samples.size());
 }
 BENCHMARK(BM_MultiFlightPathRebuildMapBaseline)->Unit(benchmark::kMicrosecond);
@@ -94,6 +99,18 @@ std::vector<float> MultiFlightLookups(float duration) {
     return times;
 }
 
+// The sum of the x the flight's own path samples give at the times: what
+// both look-ups must find.
+float MultiFlightExpectedSum(const std::vector<SCurvePathSample>& path, const std::vector<float>& times) {
+    float sum = 0.0f;
+    for (const float t : times) {
+        size_t k = 0;
+        while (k + 1 < path.size() && path[k].time < t) ++k;
+        sum += path[k].point.x;
+    }
+    return sum;
+}
+
 void BM_MultiFlightLookupMap(benchmark::State& state) {
     SMultiFlightBenchWorld world;
     const auto flight = world.Make("Flight");
@@ -101,11 +118,15 @@ void BM_MultiFlightLookupMap(benchmark::State& state) {
     std::map<float, vec2> path;
     for (const SCurvePathSample& sample : flight->GetPathSamples()) path[sample.time] = sample.point;
     const std::vector<float> times = MultiFlightLookups(flight->GetPathDuration());
+    float found = 0.0f;
     for (auto _ : state) {
         float sum = 0.0f;
         for (const float t : times) sum += path.lower_bound(t)->second.x;
         benchmark::DoNotOptimize(sum);
+        found = sum;
     }
+    benchguard::BenchExpect(state, found > 0.0f && found == MultiFlightExpectedSum(flight->GetPathSamples(), times),
+                            "the map look-ups did not find the path's points");
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(times.size()));
 }
 BENCHMARK(BM_MultiFlightLookupMap)->Unit(benchmark::kMicrosecond);
@@ -116,6 +137,7 @@ void BM_MultiFlightLookupSortedVector(benchmark::State& state) {
     flight->SetReferencePoints(MultiFlightBenchPoints());
     const std::vector<SCurvePathSample>& path = flight->GetPathSamples();
     const std::vector<float> times = MultiFlightLookups(flight->GetPathDuration());
+    float found = 0.0f;
     for (auto _ : state) {
         float sum = 0.0f;
         for (const float t : times)
@@ -123,7 +145,10 @@ void BM_MultiFlightLookupSortedVector(benchmark::State& state) {
                        return s.time < v;
                    })->point.x;
         benchmark::DoNotOptimize(sum);
+        found = sum;
     }
+    benchguard::BenchExpect(state, found > 0.0f && found == MultiFlightExpectedSum(path, times),
+                            "the vector look-ups did not find the path's points");
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(times.size()));
 }
 BENCHMARK(BM_MultiFlightLookupSortedVector)->Unit(benchmark::kMicrosecond);
@@ -140,10 +165,14 @@ void BM_MultiFlightFrame1000(benchmark::State& state) {
         flight->Play();
         flights.push_back(flight);
     }
+    const vec2 start = flights.back()->GetPosition();
     for (auto _ : state) {
         for (const auto& flight : flights) flight->Update(kMultiFlightFrame);
         benchmark::DoNotOptimize(flights.back()->GetPosition().x);
     }
+    const vec2 now = flights.back()->GetPosition();
+    benchguard::BenchExpect(state, flights.size() == kMultiFlightCount && (now.x != start.x || now.y != start.y),
+                            "the multi-flights did not move");
     state.SetItemsProcessed(state.iterations() * kMultiFlightCount);
 }
 BENCHMARK(BM_MultiFlightFrame1000)->Unit(benchmark::kMicrosecond);
@@ -161,6 +190,10 @@ void BM_MultiFlightFrameLerpBaseline(benchmark::State& state) {
             out[i] = vec2{from[i].x + (to[i].x - from[i].x) * t, from[i].y + (to[i].y - from[i].y) * t};
         benchmark::DoNotOptimize(out.data());
     }
+    const vec2 expected{from.back().x + (to.back().x - from.back().x) * t,
+                        from.back().y + (to.back().y - from.back().y) * t};
+    benchguard::BenchExpect(state, t > 0.0f && out.back().x == expected.x && out.back().y == expected.y,
+                            "the lerp loop did not write the last point of the last frame");
     state.SetItemsProcessed(state.iterations() * kMultiFlightCount);
 }
 BENCHMARK(BM_MultiFlightFrameLerpBaseline)->Unit(benchmark::kMicrosecond);

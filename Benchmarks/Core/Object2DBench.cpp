@@ -11,14 +11,16 @@
 // ten levels down: about 430 ns after the top moved (marking included)
 // against about 230 ns for the ten products alone.
 
-#include "Core/Source/Objects/BaseScene2D.h"
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/RTTI/ClassField.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +52,16 @@ struct STree2D {
     }
     ~STree2D() { hierarchy->Finalize(); }
 
+    // The last object's matrix as read agrees with its ten-or-so products
+    // computed from scratch, and the top sits where the last frame put it.
+    bool LastMatrixRight(float topX) {
+        matrix4 fresh;
+        objects.back()->ComputeWorldMatrix(fresh);
+        const matrix4& read = objects.back()->GetTransformation();
+        return objects.size() > 1 && objects[0]->GetPosition().x == topX &&
+               std::fabs(read.m[12] - fresh.m[12]) < 1e-3f && std::fabs(read.m[13] - fresh.m[13]) < 1e-3f;
+    }
+
     CMorl root;  // the classes were registered at start-up
     std::shared_ptr<CHierarchy> hierarchy;
     HierarchyObjectPtr scene;
@@ -64,6 +76,7 @@ void BM_Object2DMoveTopReadAll(benchmark::State& state) {
         tree.objects[0]->SetPosition(vec2{x, 0.0f});
         for (const auto& object : tree.objects) benchmark::DoNotOptimize(object->GetTransformation().m[12]);
     }
+    benchguard::BenchExpect(state, tree.LastMatrixRight(x), "the matrices read do not follow the moved top");
     state.SetItemsProcessed(state.iterations() * kTreeObjects);
 }
 BENCHMARK(BM_Object2DMoveTopReadAll)->Unit(benchmark::kMicrosecond);
@@ -80,6 +93,7 @@ void BM_Object2DRecomputeAll(benchmark::State& state) {
             benchmark::DoNotOptimize(object->GetTransformation().m[12]);
         }
     }
+    benchguard::BenchExpect(state, tree.LastMatrixRight(x), "the recomputed matrices do not follow the moved top");
     state.SetItemsProcessed(state.iterations() * kTreeObjects);
 }
 BENCHMARK(BM_Object2DRecomputeAll)->Unit(benchmark::kMicrosecond);
@@ -87,8 +101,10 @@ BENCHMARK(BM_Object2DRecomputeAll)->Unit(benchmark::kMicrosecond);
 // The common frame: nothing moved, every matrix read.
 void BM_Object2DReadAllUnchanged(benchmark::State& state) {
     STree2D tree(kTreeObjects, kFanOut);
+    const float topX = tree.objects[0]->GetPosition().x;
     for (auto _ : state)
         for (const auto& object : tree.objects) benchmark::DoNotOptimize(object->GetTransformation().m[12]);
+    benchguard::BenchExpect(state, tree.LastMatrixRight(topX), "the matrices read are not the tree's");
     state.SetItemsProcessed(state.iterations() * kTreeObjects);
 }
 BENCHMARK(BM_Object2DReadAllUnchanged)->Unit(benchmark::kMicrosecond);
@@ -102,6 +118,7 @@ void BM_Object2DLeafAfterTopMove(benchmark::State& state) {
         chain.objects[0]->SetPosition(vec2{x, 0.0f});
         benchmark::DoNotOptimize(chain.objects.back()->GetTransformation().m[12]);
     }
+    benchguard::BenchExpect(state, chain.LastMatrixRight(x), "the leaf's matrix does not follow the moved top");
 }
 BENCHMARK(BM_Object2DLeafAfterTopMove);
 
@@ -119,6 +136,20 @@ void BM_Object2DLeafComputedFromScratch(benchmark::State& state) {
         chain.objects.back()->ComputeWorldMatrix(out);
         benchmark::DoNotOptimize(out.m[12]);
     }
+    // The top moved through its reporting setter and back: the leaf's cached
+    // matrix then holds the products the loop computed. Only the entry the
+    // loop did not hand to DoNotOptimize is compared (in this build that
+    // float does not read back as computed); the x of the same products is
+    // computed once more instead.
+    chain.objects[0]->SetPosition(vec2{x + 1.0f, 0.0f});
+    chain.objects[0]->SetPosition(vec2{x, 0.0f});
+    const matrix4& cached = chain.objects.back()->GetTransformation();
+    matrix4 again;
+    chain.objects.back()->ComputeWorldMatrix(again);
+    benchguard::BenchExpect(state,
+                            state.iterations() > 0 && std::fabs(cached.m[13] - out.m[13]) < 1e-3f &&
+                                std::fabs(cached.m[12] - again.m[12]) < 1e-3f,
+                            "the leaf's matrix from scratch is not the chain's");
 }
 BENCHMARK(BM_Object2DLeafComputedFromScratch);
 

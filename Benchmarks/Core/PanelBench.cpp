@@ -13,6 +13,7 @@
 // about 600 bytes and its first touch; the registry's look-up by name is
 // lost in it).
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -95,6 +96,11 @@ void BM_PanelUpdateIdle2000(benchmark::State& state) {
         for (int i = 0; i < kCountedFrames; ++i) scene.Frame();
     });
     for (auto _ : state) scene.Frame();
+    // An update without an image stops early: every panel must have one.
+    size_t imaged = 0;
+    for (const CPanel* panel : scene.panels) imaged += panel->GetImage() ? 1 : 0;
+    benchguard::BenchExpect(state, scene.panels.size() == kIdlePanels && imaged == kIdlePanels,
+                            "the 2,000 panels with their images were not made");
     state.counters["panels"] = static_cast<double>(scene.panels.size());
     state.counters["allocs/frame"] = static_cast<double>(allocations) / kCountedFrames;
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(scene.panels.size()));
@@ -109,18 +115,31 @@ struct SUpdatable {
 struct SIdle final : SUpdatable {
     void Update(float timeStep) override { benchmark::DoNotOptimize(timeStep); }
 };
+// The list's last object: the same empty update, counted, so the check knows
+// every frame's calls reached the end of the list.
+struct SCountedIdle final : SUpdatable {
+    void Update(float timeStep) override {
+        benchmark::DoNotOptimize(timeStep);
+        ++calls;
+    }
+    int64_t calls = 0;
+};
 
 void BM_EmptyVirtualCall2000(benchmark::State& state) {
     std::vector<std::unique_ptr<SUpdatable>> owned;
     std::vector<SUpdatable*> objects;
-    for (int i = 0; i < kIdlePanels; ++i) {
+    for (int i = 0; i + 1 < kIdlePanels; ++i) {
         owned.push_back(std::make_unique<SIdle>());
         objects.push_back(owned.back().get());
     }
+    auto counted = std::make_unique<SCountedIdle>();
+    objects.push_back(counted.get());
     for (auto _ : state) {
         benchmark::DoNotOptimize(objects.data());
         for (SUpdatable* object : objects) object->Update(kFrameTime);
     }
+    benchguard::BenchExpect(state, objects.size() == kIdlePanels && counted->calls == state.iterations(),
+                            "the calls did not reach the end of the 2,000 objects every frame");
     state.SetItemsProcessed(state.iterations() * kIdlePanels);
 }
 BENCHMARK(BM_EmptyVirtualCall2000)->Unit(benchmark::kMicrosecond);
@@ -129,14 +148,20 @@ void BM_CreatePanelsByClassName10000(benchmark::State& state) {
     CMorl root;
     std::vector<std::shared_ptr<CRttiClass>> made(kCreatedPanels);
     const std::string name = "Panel";
+    const CClassTypeInfo* panelType = CPanel::GetStaticTypeInfo().get();
+    size_t panels = 0;
     for (auto _ : state) {
         for (std::shared_ptr<CRttiClass>& object : made)
             CRTTISystem::FindType("CPanel", false)->CreateInstance(object, NewGuid(), name);
         benchmark::DoNotOptimize(made.data());
         state.PauseTiming();
+        panels = 0;
+        for (const std::shared_ptr<CRttiClass>& object : made)
+            panels += object && object->GetClassTypeInfoRaw() == panelType ? 1 : 0;
         for (std::shared_ptr<CRttiClass>& object : made) object.reset();
         state.ResumeTiming();
     }
+    benchguard::BenchExpect(state, panels == kCreatedPanels, "the registry did not make the 10,000 panels");
     state.SetItemsProcessed(state.iterations() * kCreatedPanels);
 }
 BENCHMARK(BM_CreatePanelsByClassName10000)->Unit(benchmark::kMillisecond);
@@ -144,13 +169,19 @@ BENCHMARK(BM_CreatePanelsByClassName10000)->Unit(benchmark::kMillisecond);
 void BM_MakeSharedPanels10000(benchmark::State& state) {
     CMorl root;
     std::vector<std::shared_ptr<CPanel>> made(kCreatedPanels);
+    const CClassTypeInfo* panelType = CPanel::GetStaticTypeInfo().get();
+    size_t panels = 0;
     for (auto _ : state) {
         for (std::shared_ptr<CPanel>& object : made) object = std::make_shared<CPanel>();
         benchmark::DoNotOptimize(made.data());
         state.PauseTiming();
+        panels = 0;
+        for (const std::shared_ptr<CPanel>& object : made)
+            panels += object && object->GetClassTypeInfoRaw() == panelType && object.use_count() == 1 ? 1 : 0;
         for (std::shared_ptr<CPanel>& object : made) object.reset();
         state.ResumeTiming();
     }
+    benchguard::BenchExpect(state, panels == kCreatedPanels, "make_shared did not make the 10,000 panels");
     state.SetItemsProcessed(state.iterations() * kCreatedPanels);
 }
 BENCHMARK(BM_MakeSharedPanels10000)->Unit(benchmark::kMillisecond);

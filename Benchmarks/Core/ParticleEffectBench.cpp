@@ -8,11 +8,12 @@
 // about 200 us, parsing the XML alone about 37 us. The rest is creating and
 // registering the 33 objects, setting their fields and reading 80 curves.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Curves/CurveManager.h"
+#include "Core/Source/Effects/Particle2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Effects/Particle2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
@@ -84,12 +85,17 @@ struct SEffectFixture {
 
 void BM_LoadParticleEffectFromStream(benchmark::State& state) {
     SEffectFixture fixture;
+    size_t objects = 0;
     for (auto _ : state) {
         std::shared_ptr<CHierarchy> effect =
             fixture.root.LoadParticleEffectFromStream(ReaderOf(fixture.bytes, 0, fixture.bytes.size()), 0, false);
         benchmark::DoNotOptimize(effect.get());
+        if (!benchguard::BenchExpect(state, effect != nullptr, "the effect did not load")) break;
+        objects = effect->GetObjectCount();
         effect->Finalize();
     }
+    // The system, and an emitter with its particle for each of the 16.
+    benchguard::BenchExpect(state, objects >= 1 + 2 * kEmitters, "the loaded effect lacks its emitters and particles");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(fixture.bytes.size()));
     state.counters["effect_bytes"] = static_cast<double>(fixture.bytes.size());
 }
@@ -98,11 +104,16 @@ BENCHMARK(BM_LoadParticleEffectFromStream)->Unit(benchmark::kMicrosecond);
 // Baseline: the XML text of the same effect parsed into a node, nothing more.
 void BM_ParseEffectXmlAlone(benchmark::State& state) {
     SEffectFixture fixture;
+    bool parsed = false;
+    int children = 0;
     for (auto _ : state) {
         std::shared_ptr<IXMLNode> node = CreateXMLNode();
-        node->LoadFromStream(ReaderOf(fixture.bytes, 4, fixture.xmlLength), fixture.xmlLength);
+        parsed = node->LoadFromStream(ReaderOf(fixture.bytes, 4, fixture.xmlLength), fixture.xmlLength);
         benchmark::DoNotOptimize(node.get());
+        children = node->GetChildCount();
     }
+    benchguard::BenchExpect(state, parsed && fixture.xmlLength > 0 && children > 0,
+                            "the effect's XML text was not parsed into its nodes");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * fixture.xmlLength);
     state.counters["xml_bytes"] = static_cast<double>(fixture.xmlLength);
 }

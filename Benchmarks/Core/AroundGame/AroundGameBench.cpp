@@ -23,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,19 @@ bool CLayoutProbe::DeclareFields(const zk::ClassTypeInfoPtr& type) {
 namespace {
 
 using namespace zk;
+
+// This program is built apart from the benchmark guard, so its check is
+// its own, said and failed the same way; a failed check also makes main
+// return 1.
+bool g_AroundCheckFailed = false;
+
+bool AroundExpect(benchmark::State& state, bool condition, const std::string& reason) {
+    if (condition) return true;
+    g_AroundCheckFailed = true;
+    std::cerr << "BENCHMARK FAILED: " << reason << std::endl;
+    state.SkipWithError(reason.c_str());
+    return false;
+}
 
 constexpr int kObjectsPerHierarchy = 10000;
 constexpr int kContentMaps = 5;
@@ -162,6 +176,32 @@ struct AroundGame {
     }
 };
 
+// The layout probes under an object: how many, and how many took a size.
+void CountProbes(CHierarchyObject* object, size_t& probes, size_t& resized) {
+    if (auto* probe = dynamic_cast<aroundbench::CLayoutProbe*>(object)) {
+        ++probes;
+        if (probe->width > 0) ++resized;
+    }
+    for (CHierarchyObject* child : object->GetChildren()) CountProbes(child, probes, resized);
+}
+
+// The objects a depth-first walk from the root reaches.
+size_t CountWalked(CHierarchyObject* object) {
+    size_t count = 1;
+    for (CHierarchyObject* child : object->GetChildren()) count += CountWalked(child);
+    return count;
+}
+
+// What the walks of the shown hierarchies reach, and that it is the three
+// hierarchies' whole content.
+bool WalkedAllShown(const AroundGame& game) {
+    size_t walked = 0;
+    for (const auto& hierarchy : game.shown)
+        if (hierarchy) walked += CountWalked(CHierarchyObject::From(hierarchy->GetRoot()));
+    return game.shown.size() == 3 && walked >= 3 * static_cast<size_t>(kObjectsPerHierarchy) &&
+           walked >= game.CountShown();
+}
+
 void WalkCallingNoOp(CHierarchyObject* object) {
     object->OnKeyUp(0, 0, false);
     for (CHierarchyObject* child : object->GetChildren()) WalkCallingNoOp(child);
@@ -176,6 +216,11 @@ void BM_WindowChangedWalk(benchmark::State& state) {
     AroundGame game;
     int width = 800;
     for (auto _ : state) game.project->NotifyWindowChanged({++width, 600});
+    size_t probes = 0, resized = 0;
+    for (const auto& hierarchy : game.shown)
+        if (hierarchy) CountProbes(CHierarchyObject::From(hierarchy->GetRoot()), probes, resized);
+    AroundExpect(state, probes >= 3 * static_cast<size_t>(kObjectsPerHierarchy / 50) && resized == probes,
+                 "not every layout probe of the shown hierarchies took the new size");
     state.counters["objects"] = static_cast<double>(game.CountShown());
 }
 BENCHMARK(BM_WindowChangedWalk)->Unit(benchmark::kMicrosecond);
@@ -185,6 +230,7 @@ void BM_WindowChangedPlainWalkBaseline(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& hierarchy : game.shown)
             if (hierarchy) WalkCallingNoOp(CHierarchyObject::From(hierarchy->GetRoot()));
+    AroundExpect(state, WalkedAllShown(game), "the walk did not reach the three shown hierarchies' objects");
     state.counters["objects"] = static_cast<double>(game.CountShown());
 }
 BENCHMARK(BM_WindowChangedPlainWalkBaseline)->Unit(benchmark::kMicrosecond);
@@ -204,13 +250,24 @@ void BM_WindowChangedLookupPerObject(benchmark::State& state) {
         for (const auto& hierarchy : game.shown)
             if (hierarchy) LookUpPerObject(CHierarchyObject::From(hierarchy->GetRoot()), signature, found);
     benchmark::DoNotOptimize(found);
+    size_t probes = 0, resized = 0;
+    for (const auto& hierarchy : game.shown)
+        if (hierarchy) CountProbes(CHierarchyObject::From(hierarchy->GetRoot()), probes, resized);
+    AroundExpect(state, probes > 0 && static_cast<size_t>(found) >= probes * state.iterations(),
+                 "the look-up did not find the method on every layout probe");
     state.counters["objects"] = static_cast<double>(game.CountShown());
 }
 BENCHMARK(BM_WindowChangedLookupPerObject)->Unit(benchmark::kMicrosecond);
 
 void BM_CheatJumpOffered(benchmark::State& state) {
     AroundGame game;
-    for (auto _ : state) benchmark::DoNotOptimize(game.project->JumpToCheatLocation("no such level"));
+    bool jumped = false;
+    for (auto _ : state) benchmark::DoNotOptimize(jumped = game.project->JumpToCheatLocation("no such level"));
+    size_t offered = 0;
+    for (const auto& [id, entry] : game.project->GetGameContent()->GetCachedMaps())
+        if (entry.hierarchy) offered += entry.hierarchy->GetObjectCount();
+    AroundExpect(state, !jumped && offered >= kContentMaps * static_cast<size_t>(kObjectsPerHierarchy),
+                 "the cheat text was not offered to the content's five loaded maps");
 }
 BENCHMARK(BM_CheatJumpOffered)->Unit(benchmark::kMicrosecond);
 
@@ -227,6 +284,8 @@ void BM_CheatPlainWalkBaseline(benchmark::State& state) {
                 count += entry.hierarchy->GetObjectCount();
             }
     }
+    AroundExpect(state, count >= kContentMaps * static_cast<size_t>(kObjectsPerHierarchy),
+                 "the walk did not cover the content's five maps");
     state.counters["objects"] = static_cast<double>(count);
 }
 BENCHMARK(BM_CheatPlainWalkBaseline)->Unit(benchmark::kMicrosecond);
@@ -240,5 +299,5 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return g_AroundCheckFailed ? 1 : 0;
 }
