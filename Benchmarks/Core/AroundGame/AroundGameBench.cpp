@@ -7,6 +7,7 @@
 //   content's five maps (every object is offered the text), against a
 //   depth-first walk calling the same virtual on every object.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -23,7 +24,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,19 +51,6 @@ bool CLayoutProbe::DeclareFields(const zk::ClassTypeInfoPtr& type) {
 namespace {
 
 using namespace zk;
-
-// This program is built apart from the benchmark guard, so its check is
-// its own, said and failed the same way; a failed check also makes main
-// return 1.
-bool g_AroundCheckFailed = false;
-
-bool AroundExpect(benchmark::State& state, bool condition, const std::string& reason) {
-    if (condition) return true;
-    g_AroundCheckFailed = true;
-    std::cerr << "BENCHMARK FAILED: " << reason << std::endl;
-    state.SkipWithError(reason.c_str());
-    return false;
-}
 
 constexpr int kObjectsPerHierarchy = 10000;
 constexpr int kContentMaps = 5;
@@ -219,7 +206,7 @@ void BM_WindowChangedWalk(benchmark::State& state) {
     size_t probes = 0, resized = 0;
     for (const auto& hierarchy : game.shown)
         if (hierarchy) CountProbes(CHierarchyObject::From(hierarchy->GetRoot()), probes, resized);
-    AroundExpect(state, probes >= 3 * static_cast<size_t>(kObjectsPerHierarchy / 50) && resized == probes,
+    benchguard::BenchExpect(state, probes >= 3 * static_cast<size_t>(kObjectsPerHierarchy / 50) && resized == probes,
                  "not every layout probe of the shown hierarchies took the new size");
     state.counters["objects"] = static_cast<double>(game.CountShown());
 }
@@ -230,7 +217,7 @@ void BM_WindowChangedPlainWalkBaseline(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& hierarchy : game.shown)
             if (hierarchy) WalkCallingNoOp(CHierarchyObject::From(hierarchy->GetRoot()));
-    AroundExpect(state, WalkedAllShown(game), "the walk did not reach the three shown hierarchies' objects");
+    benchguard::BenchExpect(state, WalkedAllShown(game), "the walk did not reach the three shown hierarchies' objects");
     state.counters["objects"] = static_cast<double>(game.CountShown());
 }
 BENCHMARK(BM_WindowChangedPlainWalkBaseline)->Unit(benchmark::kMicrosecond);
@@ -253,7 +240,7 @@ void BM_WindowChangedLookupPerObject(benchmark::State& state) {
     size_t probes = 0, resized = 0;
     for (const auto& hierarchy : game.shown)
         if (hierarchy) CountProbes(CHierarchyObject::From(hierarchy->GetRoot()), probes, resized);
-    AroundExpect(state, probes > 0 && static_cast<size_t>(found) >= probes * state.iterations(),
+    benchguard::BenchExpect(state, probes > 0 && static_cast<size_t>(found) >= probes * state.iterations(),
                  "the look-up did not find the method on every layout probe");
     state.counters["objects"] = static_cast<double>(game.CountShown());
 }
@@ -266,7 +253,7 @@ void BM_CheatJumpOffered(benchmark::State& state) {
     size_t offered = 0;
     for (const auto& [id, entry] : game.project->GetGameContent()->GetCachedMaps())
         if (entry.hierarchy) offered += entry.hierarchy->GetObjectCount();
-    AroundExpect(state, !jumped && offered >= kContentMaps * static_cast<size_t>(kObjectsPerHierarchy),
+    benchguard::BenchExpect(state, !jumped && offered >= kContentMaps * static_cast<size_t>(kObjectsPerHierarchy),
                  "the cheat text was not offered to the content's five loaded maps");
 }
 BENCHMARK(BM_CheatJumpOffered)->Unit(benchmark::kMicrosecond);
@@ -284,7 +271,7 @@ void BM_CheatPlainWalkBaseline(benchmark::State& state) {
                 count += entry.hierarchy->GetObjectCount();
             }
     }
-    AroundExpect(state, count >= kContentMaps * static_cast<size_t>(kObjectsPerHierarchy),
+    benchguard::BenchExpect(state, count >= kContentMaps * static_cast<size_t>(kObjectsPerHierarchy),
                  "the walk did not cover the content's five maps");
     state.counters["objects"] = static_cast<double>(count);
 }
@@ -295,9 +282,5 @@ BENCHMARK(BM_CheatPlainWalkBaseline)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     // The engine's start-up: every class queued by static initialisation.
     if (!zk::CRTTISystem::RegisterStaticTypes()) return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return g_AroundCheckFailed ? 1 : 0;
+    return benchguard::RunBenchmarks(argc, argv, benchguard::SProgramChecks{});
 }
