@@ -156,9 +156,9 @@ BENCHMARK(BM_RendererOwnTwoPassBlur512)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    // The two benchmarks share one device and window, let go at the end: no
+    // teardown between them, but a failed check gives the exit code 1.
+    const int result = benchguard::RunBenchmarks(argc, argv, benchguard::SProgramChecks{});
     g_bench.reset();
-    return 0;
+    return result;
 }
