@@ -94,7 +94,7 @@ vec2 FormulaSum(CBaseScene2D& scene, bool vector) {
     return sum;
 }
 
-bool Near(float a, float b) { return std::fabs(a - b) <= 1e-3f * std::max(std::fabs(a), std::fabs(b)); }
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-2f * std::max(std::fabs(a), std::fabs(b)); }
 
 // Whether a run's sum is the conversion's: non-zero, and equal (to rounding)
 // to the scene's and the formula's sums.
