@@ -4,12 +4,14 @@
 // hierarchies' own update and render, with heap allocations per frame; and
 // 10,000 deferred removals against a plain deque of the same references.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
+#include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -131,16 +133,27 @@ void BM_ProjectLoad(benchmark::State& state) {
     Engine engine;
     const bool twin = state.range(0) != 0;
     if (!twin) ShowTwins(false);
+    // The maps the nodes name, loaded, and the objects they hold.
+    size_t mapsLoaded = 0, mapObjects = 0;
     for (auto _ : state) {
         std::shared_ptr<CProject> project = LoadProjectFile("load.morlproject", false, false);
         project->LoadProject();
         project->FinishContentLoading(true);
         state.PauseTiming();
+        mapsLoaded = mapObjects = 0;
+        for (const auto& [id, entry] : project->GetNodeHierarchies())
+            if (entry.hierarchy && entry.hierarchy->GetObjectCount() > 0) {
+                ++mapsLoaded;
+                mapObjects += entry.hierarchy->GetObjectCount();
+            }
         project->Close(true);
         project.reset();
         state.ResumeTiming();
     }
     if (!twin) ShowTwins(true);
+    benchguard::BenchExpect(state, mapsLoaded >= kMaps && mapObjects >= kMaps * kObjectsPerMap,
+                            "the project loaded " + std::to_string(mapsLoaded) + " maps of " +
+                                std::to_string(mapObjects) + " objects, not its 50 of 1,000");
 }
 BENCHMARK(BM_ProjectLoad)->Arg(0)->Arg(1)->ArgName("twin")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -151,6 +164,7 @@ void BM_BareLoadBaseline(benchmark::State& state) {
     const bool twin = state.range(0) != 0;
     const std::string root = Folder().root + "/";
     if (!twin) ShowTwins(false);
+    size_t loadedObjects = 0;
     for (auto _ : state) {
         std::vector<std::shared_ptr<CHierarchy>> loaded;
         std::shared_ptr<CHierarchy> project = CMorl::Morl()->CreateHierarchy(false, false);
@@ -168,11 +182,15 @@ void BM_BareLoadBaseline(benchmark::State& state) {
             loaded.push_back(map);
         }
         state.PauseTiming();
+        loadedObjects = 0;
+        for (auto& hierarchy : loaded) loadedObjects += hierarchy->GetObjectCount();
         for (auto& hierarchy : loaded) hierarchy->Finalize();
         loaded.clear();
         state.ResumeTiming();
     }
     if (!twin) ShowTwins(true);
+    benchguard::BenchExpect(state, loadedObjects > kNodes + kMaps * kObjectsPerMap,
+                            "the loads did not bring the project's nodes and the maps' objects");
 }
 BENCHMARK(BM_BareLoadBaseline)->Arg(0)->Arg(1)->ArgName("twin")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -183,6 +201,7 @@ void BM_BareLoadOnThreadBaseline(benchmark::State& state) {
     const bool twin = state.range(0) != 0;
     const std::string root = Folder().root + "/";
     if (!twin) ShowTwins(false);
+    size_t loadedObjects = 0;
     for (auto _ : state) {
         std::vector<std::shared_ptr<CHierarchy>> loaded;
         std::shared_ptr<CHierarchy> project = CMorl::Morl()->CreateHierarchy(false, false);
@@ -203,11 +222,15 @@ void BM_BareLoadOnThreadBaseline(benchmark::State& state) {
         });
         worker.join();
         state.PauseTiming();
+        loadedObjects = 0;
+        for (auto& hierarchy : loaded) loadedObjects += hierarchy->GetObjectCount();
         for (auto& hierarchy : loaded) hierarchy->Finalize();
         loaded.clear();
         state.ResumeTiming();
     }
     if (!twin) ShowTwins(true);
+    benchguard::BenchExpect(state, loadedObjects > kNodes + kMaps * kObjectsPerMap,
+                            "the loads did not bring the project's nodes and the maps' objects");
 }
 BENCHMARK(BM_BareLoadOnThreadBaseline)->Arg(0)->Arg(1)->ArgName("twin")->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -230,6 +253,8 @@ void BM_ProjectFrame(benchmark::State& state) {
         game.project->UpdateProject(1.0 / 60.0);
         game.project->RenderProject();
     }
+    auto map = std::dynamic_pointer_cast<CHierarchy>(game.project->GetCurrentHierarchy());
+    const float mapTimeBefore = map ? map->GetTime() : 0.0f;
     const long long before = CountedHeapAllocations();
     long long frames = 0;
     for (auto _ : state) {
@@ -237,6 +262,8 @@ void BM_ProjectFrame(benchmark::State& state) {
         game.project->RenderProject();
         ++frames;
     }
+    benchguard::BenchExpect(state, map && map->GetObjectCount() > kFrameObjects && map->GetTime() > mapTimeBefore,
+                            "the frames did not run the 2,000-object map");
     state.counters["allocs/frame"] =
         frames ? static_cast<double>(CountedHeapAllocations() - before) / static_cast<double>(frames) : 0.0;
 }
@@ -247,6 +274,7 @@ void BM_HierarchyFrameBaseline(benchmark::State& state) {
     RunningProject game;
     std::shared_ptr<CHierarchy> structure = game.project->GetStructureHierarchy();
     for (int i = 0; i < 100; ++i) structure->Update(1.0f / 60.0f);
+    const float timeBefore = structure->GetTime();
     const long long before = CountedHeapAllocations();
     long long frames = 0;
     for (auto _ : state) {
@@ -256,6 +284,7 @@ void BM_HierarchyFrameBaseline(benchmark::State& state) {
         structure->Render(preRender, draw, present);
         ++frames;
     }
+    benchguard::BenchExpect(state, structure->GetTime() > timeBefore, "the structure hierarchy's updates did not run");
     state.counters["allocs/frame"] =
         frames ? static_cast<double>(CountedHeapAllocations() - before) / static_cast<double>(frames) : 0.0;
 }
@@ -278,9 +307,12 @@ void BM_DeferredRemovals(benchmark::State& state) {
     std::shared_ptr<CHierarchy> projectHierarchy = CMorl::Morl()->CreateHierarchy(false, false);
     auto project = AddAs<CProject>(*projectHierarchy, "Project", nullptr);
     std::shared_ptr<CHierarchy> map = CMorl::Morl()->CreateHierarchy(false, false);
+    const size_t objectsBefore = map->GetObjectCount();
+    size_t objectsMade = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<HierarchyObjectPtr> victims = MakeVictims(*map);
+        objectsMade = map->GetObjectCount();
         state.ResumeTiming();
         for (const HierarchyObjectPtr& victim : victims) project->AddDeferredObject(victim);
         state.PauseTiming();
@@ -288,6 +320,10 @@ void BM_DeferredRemovals(benchmark::State& state) {
         state.ResumeTiming();
         project->DestroyPassedObjects();
     }
+    benchguard::BenchExpect(
+        state, objectsMade >= objectsBefore + kRemovals && map->GetObjectCount() + kRemovals == objectsMade,
+        "the deferred removals did not destroy the 10,000 objects (" + std::to_string(objectsBefore) + " before, " +
+            std::to_string(objectsMade) + " made, " + std::to_string(map->GetObjectCount()) + " after)");
     map->Finalize();
     projectHierarchy->Finalize();
 }
@@ -297,9 +333,12 @@ void BM_DeferredRemovalsDequeBaseline(benchmark::State& state) {
     Engine engine;
     std::shared_ptr<CHierarchy> map = CMorl::Morl()->CreateHierarchy(false, false);
     std::deque<std::weak_ptr<IHierarchyObject>> queue;
+    const size_t objectsBefore = map->GetObjectCount();
+    size_t objectsMade = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<HierarchyObjectPtr> victims = MakeVictims(*map);
+        objectsMade = map->GetObjectCount();
         state.ResumeTiming();
         for (const HierarchyObjectPtr& victim : victims) queue.push_back(victim);
         state.PauseTiming();
@@ -311,6 +350,10 @@ void BM_DeferredRemovalsDequeBaseline(benchmark::State& state) {
             if (object) map->DestroyObject(object);
         }
     }
+    benchguard::BenchExpect(
+        state, objectsMade >= objectsBefore + kRemovals && map->GetObjectCount() + kRemovals == objectsMade,
+        "the queue's removals did not destroy the 10,000 objects (" + std::to_string(objectsBefore) + " before, " +
+            std::to_string(objectsMade) + " made, " + std::to_string(map->GetObjectCount()) + " after)");
     map->Finalize();
 }
 BENCHMARK(BM_DeferredRemovalsDequeBaseline)->Unit(benchmark::kMillisecond);

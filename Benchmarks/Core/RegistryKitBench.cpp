@@ -7,6 +7,7 @@
 // std::unordered_map::find.
 
 #include "Benchmarks/Core/Generated/GeneratedClasses.h"
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -16,6 +17,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -62,6 +64,8 @@ void BM_KitCreateByName(benchmark::State& state) {
     state.counters["heap_bytes_per_object"] =
         HeapBytesPerObject([&] { return std::shared_ptr<void>(CreateByName(className, id)); });
     for (auto _ : state) benchmark::DoNotOptimize(CreateByName(className, id).get());
+    const std::shared_ptr<CRttiClass> made = CreateByName(className, id);
+    benchguard::BenchExpect(state, made && made->GetClassName() == className, "creation by name made no CGen9");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KitCreateByName);
@@ -72,6 +76,8 @@ void BM_KitMakeSharedBaseline(benchmark::State& state) {
     state.counters["heap_bytes_per_object"] =
         HeapBytesPerObject([] { return std::shared_ptr<void>(std::make_shared<genbench::CGen9>()); });
     for (auto _ : state) benchmark::DoNotOptimize(std::make_shared<genbench::CGen9>().get());
+    benchguard::BenchExpect(state, std::make_shared<genbench::CGen9>()->GetClassName() == "CGen9",
+                            "std::make_shared made no CGen9");
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_KitMakeSharedBaseline);
@@ -82,11 +88,18 @@ template <class Target>
 void RttiCast(benchmark::State& state) {
     const std::shared_ptr<CRttiClass> source = CreateByName("CGen9", NewGuid());
     for (auto _ : state) benchmark::DoNotOptimize(rtti_pointer_cast<Target>(source).get());
+    // CGen9 derives from CGen0 but not from CGen10: the hit finds it, the miss does not.
+    const bool hit = std::is_same_v<Target, genbench::CGen0>;
+    benchguard::BenchExpect(state, source && (rtti_pointer_cast<Target>(source) != nullptr) == hit,
+                            hit ? "the cast missed a base class" : "the cast hit a class off the chain");
 }
 template <class Target>
 void DynamicCast(benchmark::State& state) {
     const std::shared_ptr<CRttiClass> source = CreateByName("CGen9", NewGuid());
     for (auto _ : state) benchmark::DoNotOptimize(std::dynamic_pointer_cast<Target>(source).get());
+    const bool hit = std::is_same_v<Target, genbench::CGen0>;
+    benchguard::BenchExpect(state, source && (std::dynamic_pointer_cast<Target>(source) != nullptr) == hit,
+                            hit ? "the cast missed a base class" : "the cast hit a class off the chain");
 }
 BENCHMARK(RttiCast<genbench::CGen0>)->Name("BM_KitRttiPointerCastHit");
 BENCHMARK(DynamicCast<genbench::CGen0>)->Name("BM_KitDynamicPointerCastHitBaseline");
@@ -104,6 +117,7 @@ void BM_KitTypedLockCached(benchmark::State& state) {
     const std::shared_ptr<CRttiClass> target = MakeTarget(NewGuid());
     const reference_ptr<CKitBenchTarget> reference(target);
     for (auto _ : state) benchmark::DoNotOptimize(reference.lock().get());
+    benchguard::BenchExpect(state, reference.lock().get() == target.get(), "the reference did not lock its target");
 }
 BENCHMARK(BM_KitTypedLockCached);
 
@@ -111,6 +125,7 @@ void BM_KitWeakPtrLockBaseline(benchmark::State& state) {
     const std::shared_ptr<CRttiClass> target = MakeTarget(NewGuid());
     const std::weak_ptr<CKitBenchTarget> weak = std::static_pointer_cast<CKitBenchTarget>(target);
     for (auto _ : state) benchmark::DoNotOptimize(weak.lock().get());
+    benchguard::BenchExpect(state, weak.lock().get() == target.get(), "the weak pointer did not lock its target");
 }
 BENCHMARK(BM_KitWeakPtrLockBaseline);
 
@@ -138,6 +153,13 @@ void BM_KitTypedLockUncached(benchmark::State& state) {
         benchmark::DoNotOptimize(references[i].lock().get());
         i = (i + 7919) % kIdentities;
     }
+    // A sample of the references, each found again through the registry.
+    size_t found = 0;
+    for (uint32_t k = 0; k < kIdentities; k += 1000) {
+        references[k].DropCache();
+        found += references[k].lock().get() == targets.objects[k].get() ? 1 : 0;
+    }
+    benchguard::BenchExpect(state, found == kIdentities / 1000, "the registry did not find the references' targets");
     for (const auto& object : targets.objects) root.UnregisterObject(object);
 }
 BENCHMARK(BM_KitTypedLockUncached);
@@ -153,6 +175,12 @@ void BM_KitUnorderedMapFindBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(it == map.end() ? nullptr : it->second.lock().get());
         i = (i + 7919) % kIdentities;
     }
+    size_t found = 0;
+    for (uint32_t k = 0; k < kIdentities; k += 1000) {
+        auto it = map.find(targets.ids[k]);
+        found += it != map.end() && it->second.lock() == targets.objects[k] ? 1 : 0;
+    }
+    benchguard::BenchExpect(state, found == kIdentities / 1000, "the map did not find the identities' objects");
 }
 BENCHMARK(BM_KitUnorderedMapFindBaseline);
 

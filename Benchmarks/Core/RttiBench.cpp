@@ -110,6 +110,9 @@ void BM_FindType(benchmark::State& state) {
         benchmark::DoNotOptimize(CRTTISystem::FindType(names[i], false));
         i = (i + 1) % names.size();
     }
+    size_t found = 0;
+    for (const auto& name : names) found += CRTTISystem::FindType(name, false) ? 1 : 0;
+    benchguard::BenchExpect(state, found == names.size(), "not every generated class was found by name");
 }
 BENCHMARK(BM_FindType);
 
@@ -126,6 +129,12 @@ void BM_UnorderedMapFind(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
         i = (i + 1) % names.size();
     }
+    size_t found = 0;
+    for (const auto& name : names) {
+        auto it = map.find(name);
+        found += it != map.end() && it->second ? 1 : 0;
+    }
+    benchguard::BenchExpect(state, found == names.size(), "not every generated class was found in the map");
 }
 BENCHMARK(BM_UnorderedMapFind);
 
@@ -144,6 +153,7 @@ void BM_IsKindOfTenDeep(benchmark::State& state) {
         benchmark::DoNotOptimize(pointer);
         benchmark::DoNotOptimize(pointer->IsKindOf(target));
     }
+    benchguard::BenchExpect(state, pointer && pointer->IsKindOf(target), "CGen9 is not of its base CGen0");
 }
 BENCHMARK(BM_IsKindOfTenDeep);
 
@@ -154,6 +164,8 @@ void BM_DynamicCastTenDeep(benchmark::State& state) {
         benchmark::DoNotOptimize(pointer);
         benchmark::DoNotOptimize(dynamic_cast<genbench::CGen0*>(pointer));
     }
+    benchguard::BenchExpect(state, pointer && dynamic_cast<genbench::CGen0*>(pointer) != nullptr,
+                            "CGen9 did not cast to its base CGen0");
 }
 BENCHMARK(BM_DynamicCastTenDeep);
 
@@ -166,6 +178,7 @@ void BM_IsKindOfMiss(benchmark::State& state) {
         benchmark::DoNotOptimize(pointer);
         benchmark::DoNotOptimize(pointer->IsKindOf(target));
     }
+    benchguard::BenchExpect(state, pointer && target && !pointer->IsKindOf(target), "CGen9 counted as a CGen10");
 }
 BENCHMARK(BM_IsKindOfMiss);
 
@@ -176,6 +189,8 @@ void BM_DynamicCastMiss(benchmark::State& state) {
         benchmark::DoNotOptimize(pointer);
         benchmark::DoNotOptimize(dynamic_cast<genbench::CGen10*>(pointer));
     }
+    benchguard::BenchExpect(state, pointer && dynamic_cast<genbench::CGen10*>(pointer) == nullptr,
+                            "CGen9 cast to a CGen10");
 }
 BENCHMARK(BM_DynamicCastMiss);
 
@@ -188,6 +203,9 @@ void BM_CreateInstance(benchmark::State& state) {
         type->CreateInstance(object, id, name);
         benchmark::DoNotOptimize(object.get());
     }
+    std::shared_ptr<CRttiClass> made;
+    type->CreateInstance(made, id, name);
+    benchguard::BenchExpect(state, made && made->GetClassName() == "CGen9", "the type made no CGen9");
 }
 BENCHMARK(BM_CreateInstance);
 
@@ -196,6 +214,8 @@ void BM_MakeShared(benchmark::State& state) {
         auto object = std::make_shared<genbench::CGen9>();
         benchmark::DoNotOptimize(object.get());
     }
+    benchguard::BenchExpect(state, std::make_shared<genbench::CGen9>()->GetClassName() == "CGen9",
+                            "std::make_shared made no CGen9");
 }
 BENCHMARK(BM_MakeShared);
 
@@ -205,13 +225,20 @@ void BM_PropertySetInt(benchmark::State& state) {
     int32_t value = 0;
     for (auto _ : state) property->SetInt32(++value);
     benchmark::DoNotOptimize(static_cast<genbench::CGen9*>(object.get())->m_Int9);
+    benchguard::BenchExpect(state,
+                            value == static_cast<int32_t>(state.iterations()) &&
+                                static_cast<genbench::CGen9*>(object.get())->m_Int9 == value,
+                            "the property did not write the field");
 }
 BENCHMARK(BM_PropertySetInt);
 
 void BM_PropertyGetInt(benchmark::State& state) {
     std::shared_ptr<CRttiClass> object = Create("CGen9");
     std::shared_ptr<IProperty> property = object->GetPropertyByName("Int 9");
+    // A value the field would not hold by default, so the read shows it came from the field.
+    static_cast<genbench::CGen9*>(object.get())->m_Int9 = 4711;
     for (auto _ : state) benchmark::DoNotOptimize(property->GetInt32());
+    benchguard::BenchExpect(state, property->GetInt32() == 4711, "the property did not read the field");
 }
 BENCHMARK(BM_PropertyGetInt);
 
@@ -224,6 +251,8 @@ void BM_DirectMemberSetInt(benchmark::State& state) {
         pointer->m_Int9 = ++value;
         benchmark::ClobberMemory();
     }
+    benchguard::BenchExpect(state, value == static_cast<int32_t>(state.iterations()) && pointer->m_Int9 == value,
+                            "the field was not written");
 }
 BENCHMARK(BM_DirectMemberSetInt);
 
@@ -240,6 +269,7 @@ void BM_RegisterStaticTypes(benchmark::State& state) {
             (*it)->Clear();
         }
     };
+    const size_t typesAtStart = CRTTISystem::GetTypeCount();
     // Heap of one registration, counted before the timed loop.
     unregisterAll();
     const HeapSnapshot before = (g_counting = true, HeapSnapshot());
@@ -248,12 +278,17 @@ void BM_RegisterStaticTypes(benchmark::State& state) {
     g_counting = false;
     const long long allocations = after.allocations - before.allocations;
     const long long bytes = after.liveBytes - before.liveBytes;
+    bool registered = true;
     for (auto _ : state) {
         state.PauseTiming();
         unregisterAll();
         state.ResumeTiming();
-        registry->_RegisterStaticTypes();
+        registered = registry->_RegisterStaticTypes();
     }
+    benchguard::BenchExpect(
+        state,
+        registered && CRTTISystem::GetTypeCount() == typesAtStart && CRTTISystem::FindType("CGen9", false) != nullptr,
+        "registration did not bring every type back");
     state.counters["allocations"] = static_cast<double>(allocations);
     state.counters["heap_bytes"] = static_cast<double>(bytes);
     state.counters["types"] = static_cast<double>(CRTTISystem::GetTypeCount());

@@ -11,6 +11,7 @@
 // cost; the refresh is dominated by the objects' own composition (pivot,
 // scale, rotation, position) and their drawable updates.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
@@ -64,24 +65,31 @@ struct SSceneCameraTree {
 
 void BM_SceneViewChangeApplyToTree(benchmark::State& state) {
     SSceneCameraTree tree;
+    const float deepestBefore = tree.objects.back()->GetTransformation().m[12];
     float x = 0.0f;
     for (auto _ : state) {
         x += 1.0f;
         tree.scene->SetViewOffset(vec2{x, 0.0f});
         benchmark::DoNotOptimize(tree.scene->GetTransformation().m[12]);
     }
+    // Marked, the deepest descendant composes the moved view on its next refresh.
+    benchguard::BenchExpect(state, tree.objects.back()->GetTransformation().m[12] != deepestBefore,
+                            "the view change did not reach the descendants");
     state.SetItemsProcessed(state.iterations() * kSceneCameraDescendants);
 }
 BENCHMARK(BM_SceneViewChangeApplyToTree)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneViewChangeAndRefresh(benchmark::State& state) {
     SSceneCameraTree tree;
+    const float deepestBefore = tree.objects.back()->GetTransformation().m[12];
     float x = 0.0f;
     for (auto _ : state) {
         x += 1.0f;
         tree.scene->SetViewOffset(vec2{x, 0.0f});
         for (const auto& object : tree.objects) benchmark::DoNotOptimize(object->GetTransformation().m[12]);
     }
+    benchguard::BenchExpect(state, tree.objects.back()->GetTransformation().m[12] != deepestBefore,
+                            "the refreshed descendants did not follow the view");
     state.SetItemsProcessed(state.iterations() * kSceneCameraDescendants);
 }
 BENCHMARK(BM_SceneViewChangeAndRefresh)->Unit(benchmark::kMicrosecond);
@@ -98,6 +106,11 @@ void BM_SceneCameraMatrixProductsBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(globals.data());
         benchmark::ClobberMemory();
     }
+    const matrix4 last = locals.back() * view;
+    benchguard::BenchExpect(state,
+                            view.m[12] == static_cast<float>(state.iterations()) &&
+                                globals.back().m[12] == last.m[12] && globals.back().m[13] == last.m[13],
+                            "the products were not computed");
     state.SetItemsProcessed(state.iterations() * kSceneCameraDescendants);
 }
 BENCHMARK(BM_SceneCameraMatrixProductsBaseline)->Unit(benchmark::kMicrosecond);

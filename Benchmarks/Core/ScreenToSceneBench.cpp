@@ -14,6 +14,7 @@
 // so the conversion keeps asking the project every time rather than caching
 // a screen size that a window change would leave stale.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/BaseScene2D.h"
@@ -22,6 +23,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -67,10 +70,46 @@ struct SScreenToSceneWorld {
     std::shared_ptr<CBaseScene2D> scene;
 };
 
+// The scene's own conversion summed over the points, and the formula's sum
+// (the offset left out for vectors); a run's sum must equal both.
+vec2 SceneSum(CBaseScene2D& scene, bool vector) {
+    vec2 sum{0.0f, 0.0f};
+    for (const vec2& point : ScreenToScenePoints()) {
+        const vec2 converted = vector ? scene.ScreenToSceneVector(point) : scene.ScreenToScene(point);
+        sum.x += converted.x;
+        sum.y += converted.y;
+    }
+    return sum;
+}
+
+vec2 FormulaSum(CBaseScene2D& scene, bool vector) {
+    const vec2 screen = CBaseScene2D::GetScreenSize();
+    const vec2 offset = vector ? vec2{0.0f, 0.0f} : scene.GetViewOffset();
+    const vec2 size = scene.GetViewSize();
+    vec2 sum{0.0f, 0.0f};
+    for (const vec2& point : ScreenToScenePoints()) {
+        sum.x += offset.x + point.x / screen.x * size.x;
+        sum.y += offset.y + point.y / screen.y * size.y;
+    }
+    return sum;
+}
+
+bool Near(float a, float b) { return std::fabs(a - b) <= 1e-2f * std::max(std::fabs(a), std::fabs(b)); }
+
+// Whether a run's sum is the conversion's: non-zero, and equal (to rounding)
+// to the scene's and the formula's sums.
+bool SumIsConversion(const vec2& sum, CBaseScene2D& scene, bool vector) {
+    const vec2 bySceneCalls = SceneSum(scene, vector);
+    const vec2 byFormula = FormulaSum(scene, vector);
+    return sum.x != 0.0f && Near(sum.x, bySceneCalls.x) && Near(sum.y, bySceneCalls.y) && Near(sum.x, byFormula.x) &&
+           Near(sum.y, byFormula.y);
+}
+
 void BM_ScreenToScene(benchmark::State& state) {
     SScreenToSceneWorld world;
     const std::vector<vec2>& points = ScreenToScenePoints();
     CBaseScene2D& scene = *world.scene;
+    vec2 lastSum{0.0f, 0.0f};
     for (auto _ : state) {
         vec2 sum{0.0f, 0.0f};
         for (const vec2& point : points) {
@@ -79,7 +118,10 @@ void BM_ScreenToScene(benchmark::State& state) {
             sum.y += converted.y;
         }
         benchmark::DoNotOptimize(sum);
+        lastSum = sum;
     }
+    benchguard::BenchExpect(state, SumIsConversion(lastSum, scene, false),
+                            "the conversions did not give the scene's points");
     state.SetItemsProcessed(state.iterations() * kScreenToScenePoints);
 }
 BENCHMARK(BM_ScreenToScene)->Unit(benchmark::kMillisecond);
@@ -88,6 +130,7 @@ void BM_ScreenToSceneVector(benchmark::State& state) {
     SScreenToSceneWorld world;
     const std::vector<vec2>& points = ScreenToScenePoints();
     CBaseScene2D& scene = *world.scene;
+    vec2 lastSum{0.0f, 0.0f};
     for (auto _ : state) {
         vec2 sum{0.0f, 0.0f};
         for (const vec2& point : points) {
@@ -96,7 +139,10 @@ void BM_ScreenToSceneVector(benchmark::State& state) {
             sum.y += converted.y;
         }
         benchmark::DoNotOptimize(sum);
+        lastSum = sum;
     }
+    benchguard::BenchExpect(state, SumIsConversion(lastSum, scene, true),
+                            "the conversions did not give the scene's vectors");
     state.SetItemsProcessed(state.iterations() * kScreenToScenePoints);
 }
 BENCHMARK(BM_ScreenToSceneVector)->Unit(benchmark::kMillisecond);
@@ -108,6 +154,7 @@ void BM_ScreenToSceneInlineBaseline(benchmark::State& state) {
     const vec2 screen = CBaseScene2D::GetScreenSize();
     const vec2 offset = world.scene->GetViewOffset();
     const vec2 size = world.scene->GetViewSize();
+    vec2 lastSum{0.0f, 0.0f};
     for (auto _ : state) {
         vec2 sum{0.0f, 0.0f};
         for (const vec2& point : points) {
@@ -115,7 +162,10 @@ void BM_ScreenToSceneInlineBaseline(benchmark::State& state) {
             sum.y += offset.y + point.y / screen.y * size.y;
         }
         benchmark::DoNotOptimize(sum);
+        lastSum = sum;
     }
+    benchguard::BenchExpect(state, SumIsConversion(lastSum, *world.scene, false),
+                            "the inline formula did not give the scene's points");
     state.SetItemsProcessed(state.iterations() * kScreenToScenePoints);
 }
 BENCHMARK(BM_ScreenToSceneInlineBaseline)->Unit(benchmark::kMillisecond);
@@ -125,6 +175,7 @@ void BM_ScreenToSceneVectorInlineBaseline(benchmark::State& state) {
     const std::vector<vec2>& points = ScreenToScenePoints();
     const vec2 screen = CBaseScene2D::GetScreenSize();
     const vec2 size = world.scene->GetViewSize();
+    vec2 lastSum{0.0f, 0.0f};
     for (auto _ : state) {
         vec2 sum{0.0f, 0.0f};
         for (const vec2& point : points) {
@@ -132,7 +183,10 @@ void BM_ScreenToSceneVectorInlineBaseline(benchmark::State& state) {
             sum.y += point.y / screen.y * size.y;
         }
         benchmark::DoNotOptimize(sum);
+        lastSum = sum;
     }
+    benchguard::BenchExpect(state, SumIsConversion(lastSum, *world.scene, true),
+                            "the inline formula did not give the scene's vectors");
     state.SetItemsProcessed(state.iterations() * kScreenToScenePoints);
 }
 BENCHMARK(BM_ScreenToSceneVectorInlineBaseline)->Unit(benchmark::kMillisecond);

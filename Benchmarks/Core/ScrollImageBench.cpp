@@ -7,6 +7,7 @@
 // idle 21.4 us per frame of 2,000 strips (the widget's and 2D object's
 // update), turning 70.6 us, the empty virtual update 0.68 us.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Property.h"
@@ -37,6 +38,10 @@ std::vector<std::shared_ptr<CScrollImage>> MakeScrollImageBenchStrips(CHierarchy
             strip->FindProperty("Auto Scroll Time", "")->SetFloat(0.0f);
             strip->FindProperty("Auto Scroll Animation Time", "")->SetFloat(1.0e6f);
             strip->SetAutoScroll(true);
+            // The countdown takes "Auto Scroll Time" only on load, which
+            // these strips never get: without the turn started here the
+            // first 2 s of frames (125) would be idle ones.
+            strip->TurnToNext();
             strip->Update(0.016f);
         }
         strips.push_back(strip);
@@ -49,8 +54,18 @@ void BM_ScrollImageUpdate2000(benchmark::State& state) {
     std::shared_ptr<CHierarchy> hierarchy = root.CreateHierarchy(false, false);
     const bool turning = state.range(0) != 0;
     std::vector<std::shared_ptr<CScrollImage>> strips = MakeScrollImageBenchStrips(*hierarchy, turning);
+    const float positionBefore = strips.front()->GetScrollPosition();
     for (auto _ : state)
         for (const auto& strip : strips) strip->Update(0.016f);
+    // A turning strip eases its position every frame; an idle one stays put.
+    const bool moved = strips.front()->GetScrollPosition() != positionBefore;
+    benchguard::BenchExpect(state,
+                            strips.size() == kScrollImageBenchCount && strips.front()->GetPageCount() == 3 &&
+                                strips.front()->IsTurning() == turning && moved == turning,
+                            std::string(turning ? "the strips did not turn" : "the idle strips moved or turned") +
+                                " (position " + std::to_string(positionBefore) + " to " +
+                                std::to_string(strips.front()->GetScrollPosition()) + ", turning " +
+                                std::to_string(strips.front()->IsTurning()) + ")");
     state.counters["turning"] = strips.front()->IsTurning() ? 1.0 : 0.0;
     state.SetItemsProcessed(state.iterations() * kScrollImageBenchCount);
     strips.clear();
@@ -75,6 +90,8 @@ void BM_ScrollImageBaselineVirtualUpdate2000(benchmark::State& state) {
             plain->Update(0.016f);
         }
     }
+    benchguard::BenchExpect(state, objects.size() == kScrollImageBenchCount && objects.back() != nullptr,
+                            "the 2,000 plain objects were not made");
     state.SetItemsProcessed(state.iterations() * kScrollImageBenchCount);
 }
 BENCHMARK(BM_ScrollImageBaselineVirtualUpdate2000)->Unit(benchmark::kMicrosecond);

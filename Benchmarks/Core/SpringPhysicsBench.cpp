@@ -13,6 +13,7 @@
 // absolute positions, and placing the owner, which reports the change of
 // "Position" and marks its subtree, once per joint and once for the forces.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Physics/PhysicsBodyPoint2D.h"
@@ -100,6 +101,12 @@ struct SSpringRing {
     std::vector<std::shared_ptr<CSpringJoint2D>> joints;
 };
 
+// Whether ten seconds of the pull moved a body down from its start (and left
+// it finite): the steps ran.
+bool SpringBenchPulled(const vec2& start, float x, float y) {
+    return std::isfinite(x) && std::isfinite(y) && y - start.y > 1.0f;
+}
+
 // The frame as the game runs it: the hierarchy update, in which every
 // physics object steps its body once.
 void BM_SpringPhysicsHierarchyUpdate(benchmark::State& state) {
@@ -111,6 +118,9 @@ void BM_SpringPhysicsHierarchyUpdate(benchmark::State& state) {
         for (int step = 0; step < kSpringSteps; ++step) ring.hierarchy->Update(kSpringStep);
         benchmark::DoNotOptimize(ring.balls.back()->GetPositionAbsolute().x);
     }
+    const vec2 last = ring.balls.back()->GetPositionAbsolute();
+    benchguard::BenchExpect(state, SpringBenchPulled(SpringBenchStart(kSpringBodies - 1), last.x, last.y),
+                            "the bodies did not move under the pull");
     state.SetItemsProcessed(state.iterations() * kSpringBodies * kSpringSteps);
 }
 BENCHMARK(BM_SpringPhysicsHierarchyUpdate)->Unit(benchmark::kMillisecond);
@@ -126,6 +136,9 @@ void BM_SpringPhysicsBodySteps(benchmark::State& state) {
             for (const auto& body : ring.bodies) body->Step(kSpringStep, 60.0f, 0.0f);
         benchmark::DoNotOptimize(ring.balls.back()->GetPositionAbsolute().x);
     }
+    const vec2 last = ring.balls.back()->GetPositionAbsolute();
+    benchguard::BenchExpect(state, SpringBenchPulled(SpringBenchStart(kSpringBodies - 1), last.x, last.y),
+                            "the bodies did not move under the pull");
     state.SetItemsProcessed(state.iterations() * kSpringBodies * kSpringSteps);
 }
 BENCHMARK(BM_SpringPhysicsBodySteps)->Unit(benchmark::kMillisecond);
@@ -209,6 +222,8 @@ void BM_SpringPhysicsArrayBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(ring.x.data());
         benchmark::ClobberMemory();
     }
+    benchguard::BenchExpect(state, SpringBenchPulled(SpringBenchStart(kSpringBodies - 1), ring.x.back(), ring.y.back()),
+                            "the array bodies did not move under the pull");
     state.SetItemsProcessed(state.iterations() * kSpringBodies * kSpringSteps);
 }
 BENCHMARK(BM_SpringPhysicsArrayBaseline)->Unit(benchmark::kMillisecond);

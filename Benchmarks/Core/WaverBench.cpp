@@ -9,6 +9,7 @@
 // the element's move of its target with the change report and the subtree
 // marking), against 33.5 us for the raw sines and writes.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/Visual/Wavers.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
@@ -62,6 +63,7 @@ struct SWaverScene {
             if (auto x = waver->FindProperty("Affect.X", "")) x->SetBool(true);
             element->OnLoad();
             waver->OnLoad();
+            lanterns.push_back(lantern);
             ++wavers;
         }
     }
@@ -71,12 +73,16 @@ struct SWaverScene {
     CMorl root;
     std::shared_ptr<CHierarchy> hierarchy;
     int wavers = 0;
+    std::vector<std::shared_ptr<CHierarchyObject2D>> lanterns;
 };
 
 void BM_WaverFrame1000(benchmark::State& state) {
     SWaverScene scene;
     for (int i = 0; i < 100; ++i) scene.Frame();
+    const float xBefore = scene.lanterns.empty() ? 0.0f : scene.lanterns.back()->GetPosition().x;
     for (auto _ : state) scene.Frame();
+    benchguard::BenchExpect(state, scene.wavers == kBenchWavers && scene.lanterns.back()->GetPosition().x != xBefore,
+                            "the wavers did not sway their lanterns");
     state.counters["wavers"] = static_cast<double>(scene.wavers);
     state.SetItemsProcessed(state.iterations() * scene.wavers);
 }
@@ -98,6 +104,16 @@ void BM_WaverRawSines1000(benchmark::State& state) {
         benchmark::DoNotOptimize(x.data());
         benchmark::ClobberMemory();
     }
+    // The last waver's time and x, worked out again from the frames run.
+    const int last = kBenchWavers - 1;
+    const float expectedTime = static_cast<float>(state.iterations()) * 0.8f * kWaverFrameTime;
+    const float c = time[last] * 6.2831853f;
+    const float s = 0.5f * std::sin(0.5f * c + phases[2 * last]) + std::sin(c) +
+                    0.25f * std::sin(0.33333f * c + phases[2 * last + 1]);
+    benchguard::BenchExpect(
+        state,
+        std::fabs(time[last] - expectedTime) <= 1e-2f * expectedTime && x[last] == 10.0f + s * (1.0f / 1.75f) * 12.0f,
+        "the raw sines were not evaluated every frame");
     state.SetItemsProcessed(state.iterations() * kBenchWavers);
 }
 BENCHMARK(BM_WaverRawSines1000)->Unit(benchmark::kMicrosecond);

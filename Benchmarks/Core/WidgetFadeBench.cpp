@@ -10,6 +10,7 @@
 // object's setter (change report and colour marking); a glow step writes
 // scale and rotation the same way and two image colours.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Widgets/Widget.h"
@@ -17,6 +18,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +64,28 @@ struct SWidgetScreen {
 void RunFrames(benchmark::State& state, EActivity activity) {
     SWidgetScreen screen(activity);
     for (int i = 0; i < 30; ++i) screen.Frame();  // warm-up: the glow is fully grown
+    CWidget& last = *screen.widgets.back();
+    const float alphaBefore = last.GetColor().a;
+    const float rotationBefore = last.GetRotation();
+    const vec2 scaleBefore = last.GetScale();
     for (auto _ : state) screen.Frame();
+    // A fade raises the alpha each frame; a glow wobbles rotation and scale;
+    // a widget standing still keeps all three.
+    const bool faded = last.GetColor().a > alphaBefore;
+    const bool glowed = last.GetRotation() != rotationBefore || last.GetScale().x != scaleBefore.x ||
+                        last.GetScale().y != scaleBefore.y;
+    switch (activity) {
+        case EActivity::Fading:
+            benchguard::BenchExpect(state, last.IsFading() && faded, "the widgets did not fade in");
+            break;
+        case EActivity::Glowing:
+            benchguard::BenchExpect(state, last.HasHighlighter() && glowed, "the widgets did not glow");
+            break;
+        case EActivity::Idle:
+            benchguard::BenchExpect(state, !last.IsFading() && !last.HasHighlighter() && !faded && !glowed,
+                                    "the widgets standing still changed");
+            break;
+    }
     state.SetItemsProcessed(state.iterations() * kWidgets);
 }
 
@@ -89,6 +112,11 @@ void BM_RawAlphaStep2000(benchmark::State& state) {
         benchmark::DoNotOptimize(alphas.data());
         benchmark::ClobberMemory();
     }
+    // Summed step by step in floats, the alpha drifts from the product: a
+    // quarter either way still tells every frame's step from none.
+    const float expected = static_cast<float>(state.iterations()) * speed * kFrame;
+    benchguard::BenchExpect(state, alphas.back() > 0.0f && std::fabs(alphas.back() - expected) <= 0.25f * expected,
+                            "the alphas did not step every frame");
     state.SetItemsProcessed(state.iterations() * kWidgets);
 }
 BENCHMARK(BM_RawAlphaStep2000)->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 // virtual size and transformation reads; the general 4 x 4 inverse, taken
 // before the 2D affine one, cost 32 ns per widget.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -124,6 +125,26 @@ private:
     std::shared_ptr<CFileSystem> m_Files;
 };
 
+// The hits a run of `scans` scans must count, from the cells and the mask
+// pixels themselves: what every scan here, widget or raw, is checked against.
+int64_t ExpectedHits(int64_t scans, bool withMask) {
+    const std::vector<vec2> points = Points();
+    std::vector<int64_t> perPoint(points.size(), 0);
+    for (size_t p = 0; p < points.size(); ++p)
+        for (int i = 0; i < kColumns * kRows; ++i) {
+            const SRect cell = CellOf(i);
+            const float x = points[p].x - cell.left;
+            const float y = points[p].y - cell.top;
+            if (!(0.0f < x && x < cell.width && 0.0f < y && y < cell.height)) continue;
+            const int px = std::min(static_cast<int>(x / cell.width * kMaskWidth), kMaskWidth - 1);
+            const int py = std::min(static_cast<int>(y / cell.height * kMaskHeight), kMaskHeight - 1);
+            if (!withMask || MaskPixel(px, py)) ++perPoint[p];
+        }
+    int64_t total = 0;
+    for (int64_t scan = 0; scan < scans; ++scan) total += perPoint[static_cast<size_t>(scan) % points.size()];
+    return total;
+}
+
 std::vector<std::shared_ptr<CWidget>> MakeWidgets(CHierarchy& hierarchy, const std::string& hitmap) {
     std::vector<std::shared_ptr<CWidget>> widgets;
     for (int i = 0; i < kColumns * kRows; ++i) {
@@ -153,6 +174,10 @@ void RunWidgetScan(benchmark::State& state, const std::string& hitmap) {
         next = (next + 1) % points.size();
     }
     benchmark::DoNotOptimize(hits);
+    const int64_t expected = ExpectedHits(state.iterations(), !hitmap.empty());
+    benchguard::BenchExpect(
+        state, expected > 0 && hits == expected,
+        "the widgets' hits (" + std::to_string(hits) + ") differ from the cells' (" + std::to_string(expected) + ")");
     state.counters["hits per scan"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
     state.counters["ns per widget"] = benchmark::Counter(static_cast<double>(state.iterations()) * widgets.size(),
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -189,6 +214,10 @@ void RunRawScan(benchmark::State& state, bool withBits) {
         next = (next + 1) % points.size();
     }
     benchmark::DoNotOptimize(hits);
+    const int64_t expected = ExpectedHits(state.iterations(), withBits);
+    benchguard::BenchExpect(
+        state, expected > 0 && hits == expected,
+        "the raw scan's hits (" + std::to_string(hits) + ") differ from the cells' (" + std::to_string(expected) + ")");
     state.counters["hits per scan"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
     state.counters["ns per widget"] = benchmark::Counter(static_cast<double>(state.iterations()) * rects.size(),
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -7,12 +7,14 @@
 // baseline, 32.5 us (the query skips the buttons of panels the point
 // misses).
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Widgets/Widget.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,14 @@ std::shared_ptr<CWidget> MakeWidget(CHierarchy& hierarchy, const std::string& na
     widget->SetWidth(width);
     widget->SetHeight(height);
     return widget;
+}
+
+// The hits a run of `queries` queries over the points must count, given
+// which of the points lie on a widget.
+int ExpectedFound(const std::vector<bool>& pointHit, int64_t queries) {
+    int total = 0;
+    for (int64_t i = 0; i < queries; ++i) total += pointHit[static_cast<size_t>(i) % pointHit.size()] ? 1 : 0;
+    return total;
 }
 
 void BM_WidgetAtPoint1000(benchmark::State& state) {
@@ -55,6 +65,14 @@ void BM_WidgetAtPoint1000(benchmark::State& state) {
         next = (next + 1) % points.size();
         benchmark::DoNotOptimize(widget);
     }
+    // Nearly every point lies on a button: the run must have found one for
+    // each query at such a point.
+    std::vector<bool> pointHit;
+    for (const vec2& point : points) pointHit.push_back(hierarchy->GetWidgetAt(point, false) != nullptr);
+    const int onWidgets = static_cast<int>(std::count(pointHit.begin(), pointHit.end(), true));
+    benchguard::BenchExpect(state, onWidgets > 200 && found == ExpectedFound(pointHit, state.iterations()),
+                            "the query found " + std::to_string(found) + " widgets (" + std::to_string(onWidgets) +
+                                " of the 256 points lie on one)");
     state.counters["hit share"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     hierarchy->Finalize();
 }
@@ -81,14 +99,28 @@ void BM_WidgetBoundsScan1000(benchmark::State& state) {
     for (int i = 0; i < 256; ++i)
         points.push_back(vec2{static_cast<float>((i * 397) % 1024), static_cast<float>((i * 211) % 768)});
     size_t next = 0;
+    int found = 0;
     for (auto _ : state) {
         const vec2& point = points[next];
         CWidget* hit = nullptr;
         for (const auto& widget : widgets)
             if (widget->HitTest(point)) hit = widget.get();
+        found += hit ? 1 : 0;
         next = (next + 1) % points.size();
         benchmark::DoNotOptimize(hit);
     }
+    std::vector<bool> pointHit;
+    for (const vec2& point : points) {
+        bool hit = false;
+        for (const auto& widget : widgets) hit = hit || widget->HitTest(point);
+        pointHit.push_back(hit);
+    }
+    const int onWidgets = static_cast<int>(std::count(pointHit.begin(), pointHit.end(), true));
+    benchguard::BenchExpect(
+        state, widgets.size() == 1000 && onWidgets > 200 && found == ExpectedFound(pointHit, state.iterations()),
+        "the scan hit " + std::to_string(found) + " widgets (" + std::to_string(onWidgets) +
+            " of the 256 points lie on one)");
+    state.counters["hit share"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     hierarchy->Finalize();
 }
 BENCHMARK(BM_WidgetBoundsScan1000)->Unit(benchmark::kNanosecond);

@@ -4,6 +4,7 @@
 // sits on.
 
 #include "Benchmarks/Core/BenchRecord.h"
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/Serialization/LoadContext.h"
 #include "Core/Source/XMLParser/XMLFactory.h"
@@ -66,6 +67,10 @@ void XmlFormReport(benchmark::State& state, uint64_t bytes) {
 void BM_XmlFormSave(benchmark::State& state) {
     uint64_t bytes = 0;
     for (auto _ : state) bytes = SaveDocument()->GetSize();
+    const std::shared_ptr<IStream> saved = SaveDocument();
+    benchguard::BenchExpect(state,
+                            bytes > 0 && bytes == saved->GetSize() && Parse(saved)->GetChildCount() == kXmlFormObjects,
+                            "the save did not write one element per object");
     XmlFormReport(state, bytes);
 }
 BENCHMARK(BM_XmlFormSave)->Unit(benchmark::kMillisecond);
@@ -75,6 +80,8 @@ void BM_XmlPrintOnly(benchmark::State& state) {
     std::shared_ptr<IXMLNode> tree = Parse(SaveDocument());
     uint64_t bytes = 0;
     for (auto _ : state) bytes = Print(tree)->GetSize();
+    benchguard::BenchExpect(state, bytes > 0 && bytes == SaveDocument()->GetSize(),
+                            "the printed tree's bytes differ from the saved document's");
     XmlFormReport(state, bytes);
 }
 BENCHMARK(BM_XmlPrintOnly)->Unit(benchmark::kMillisecond);
@@ -82,10 +89,16 @@ BENCHMARK(BM_XmlPrintOnly)->Unit(benchmark::kMillisecond);
 void BM_XmlFormLoad(benchmark::State& state) {
     const std::shared_ptr<IStream> document = SaveDocument();
     const SLoadContext context;
+    int loaded = 0;
     for (auto _ : state) {
         std::shared_ptr<IXMLNode> root = Parse(document);
         for (int i = 0; i < root->GetChildCount(); ++i) XmlFormObjects()[i]->Load(root->GetChild(i), context);
+        loaded = root->GetChildCount();
     }
+    // The loaded objects write back the very document they were loaded from.
+    benchguard::BenchExpect(
+        state, loaded == static_cast<int>(kXmlFormObjects) && SaveDocument()->GetSize() == document->GetSize(),
+        "the load did not bring back every object");
     XmlFormReport(state, document->GetSize());
 }
 BENCHMARK(BM_XmlFormLoad)->Unit(benchmark::kMillisecond);
@@ -93,7 +106,13 @@ BENCHMARK(BM_XmlFormLoad)->Unit(benchmark::kMillisecond);
 // Baseline: parsing the same document into a tree without loading objects.
 void BM_XmlParseOnly(benchmark::State& state) {
     const std::shared_ptr<IStream> document = SaveDocument();
-    for (auto _ : state) benchmark::DoNotOptimize(Parse(document));
+    std::shared_ptr<IXMLNode> parsed;
+    for (auto _ : state) {
+        parsed = Parse(document);
+        benchmark::DoNotOptimize(parsed);
+    }
+    benchguard::BenchExpect(state, parsed && parsed->GetChildCount() == static_cast<int>(kXmlFormObjects),
+                            "the parse did not give one element per object");
     XmlFormReport(state, document->GetSize());
 }
 BENCHMARK(BM_XmlParseOnly)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // order key, the work of every pass; the baseline sorts the same keys as a
 // plain vector of integers.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderList.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
@@ -50,6 +51,13 @@ void BM_GatherAndSort(benchmark::State& state) {
         list.Sort();
         benchmark::DoNotOptimize(list.GetEntries().data());
     }
+    // Every drawable gathered, in the order of the sorted keys.
+    std::vector<uint32_t> keys = MakeKeys();
+    std::sort(keys.begin(), keys.end());
+    const auto& entries = list.GetEntries();
+    bool inKeyOrder = entries.size() == keys.size();
+    for (size_t i = 0; inKeyOrder && i < entries.size(); ++i) inKeyOrder = entries[i].key == keys[i];
+    benchguard::BenchExpect(state, inKeyOrder, "the list does not hold the 10,000 drawables sorted by key");
     state.SetItemsProcessed(state.iterations() * kDrawables);
 }
 BENCHMARK(BM_GatherAndSort);
@@ -64,6 +72,8 @@ void BM_SortKeysBaseline(benchmark::State& state) {
         std::sort(work.begin(), work.end());
         benchmark::DoNotOptimize(work.data());
     }
+    benchguard::BenchExpect(state, work.size() == keys.size() && std::is_sorted(work.begin(), work.end()),
+                            "the keys were not sorted");
     state.SetItemsProcessed(state.iterations() * kDrawables);
 }
 BENCHMARK(BM_SortKeysBaseline);

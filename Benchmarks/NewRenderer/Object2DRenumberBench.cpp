@@ -9,13 +9,17 @@
 // baseline about 10 ns per drawable.
 
 #include "Benchmarks/NewRenderer/BenchEngine.h"
-#include "Core/Source/Objects/BaseScene2D.h"
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/NewRenderer/Object2DDrawables/DrawableProbes.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -78,6 +82,21 @@ SceneFixture& Fixture() {
 
 using benchengine::AllocationsPerRun;
 
+// Clears every drawable's number, so only the measured runs can have given
+// the ones a check finds.
+void ClearOrders(SceneFixture& fixture) {
+    for (const auto& gfx : fixture.flat) gfx->SetOrder(0);
+}
+
+// Whether every drawable holds a number of its own (none left at 0).
+bool EveryDrawableNumbered(const SceneFixture& fixture) {
+    std::vector<uint32_t> orders;
+    for (const auto& gfx : fixture.flat) orders.push_back(gfx->GetOrder());
+    std::sort(orders.begin(), orders.end());
+    return orders.size() == kRenumberDrawables && orders.front() != 0 &&
+           std::adjacent_find(orders.begin(), orders.end()) == orders.end();
+}
+
 void ReportPerDrawable(benchmark::State& state, double allocationsPerFrame) {
     state.counters["per_drawable"] = benchmark::Counter(
         kRenumberDrawables, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -89,7 +108,9 @@ void BM_PreRenderRenumbering(benchmark::State& state) {
     fixture.Frame();
     fixture.Frame();  // warm-up
     const double allocations = AllocationsPerRun([&] { fixture.Frame(); });
+    ClearOrders(fixture);
     for (auto _ : state) fixture.Frame();
+    benchguard::BenchExpect(state, EveryDrawableNumbered(fixture), "the pre-render pass did not number every drawable");
     ReportPerDrawable(state, allocations);
 }
 BENCHMARK(BM_PreRenderRenumbering)->Unit(benchmark::kMicrosecond);
@@ -102,7 +123,11 @@ void BM_FlatRenumberingBaseline(benchmark::State& state) {
         benchmark::DoNotOptimize(next);
     };
     const double allocations = AllocationsPerRun(renumber);
+    ClearOrders(fixture);
     for (auto _ : state) renumber();
+    benchguard::BenchExpect(state,
+                            EveryDrawableNumbered(fixture) && fixture.flat.back()->GetOrder() == kRenumberDrawables,
+                            "the flat list was not numbered");
     ReportPerDrawable(state, allocations);
 }
 BENCHMARK(BM_FlatRenumberingBaseline)->Unit(benchmark::kMicrosecond);

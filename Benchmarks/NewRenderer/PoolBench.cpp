@@ -3,6 +3,7 @@
 // Both run the same random mix: a window of 256 live ranges of 4 to 64
 // vertices, one release and one allocation per pair.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "NewRenderer/Source/LowLevel/Null/NullRenderer.h"
 #include "NewRenderer/Source/LowLevel/TextureFormat.h"
 #include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
@@ -10,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -63,6 +65,11 @@ void BM_PoolAllocFreePair(benchmark::State& state) {
         benchmark::DoNotOptimize(handle.AllocVertices(zk::kVertexType2D, counts[next]));
         next = (next + 1) & 0xFFFF;
     }
+    // Each slot was freed and taken again: every one must hold its range.
+    size_t holding = 0;
+    for (const zk::CGfxBufferHandle& handle : handles) holding += handle.GetId() >= 0 && handle.GetCount() > 0 ? 1 : 0;
+    benchguard::BenchExpect(state, holding == kWindow && !setUp.pool->GetEntries().empty(),
+                            "not every slot holds a pooled range");
     size_t freeRanges = 0;
     for (const auto& entry : setUp.pool->GetEntries()) freeRanges += entry.freeList.size();
     state.counters["buffers"] = double(setUp.pool->GetEntries().size());
@@ -88,6 +95,11 @@ void BM_MallocFreePair(benchmark::State& state) {
         benchmark::ClobberMemory();
         next = (next + 1) & 0xFFFF;
     }
+    size_t holding = 0;
+    for (void* block : blocks) holding += block ? 1 : 0;
+    const size_t last = (next + 0xFFFF) & 0xFFFF;
+    benchguard::BenchExpect(state, holding == kWindow && static_cast<char*>(blocks[size_t(slots[last])])[0] == 1,
+                            "not every slot holds a written block");
     state.SetItemsProcessed(state.iterations());
     for (void* block : blocks) std::free(block);
 }
@@ -98,6 +110,12 @@ BENCHMARK(BM_MallocFreePair);
 void BM_PoolFreeListAfterRandomOperations(benchmark::State& state) {
     const std::vector<int32_t> counts = RandomCounts(100000);
     const std::vector<int> slots = RandomSlots(100000);
+    // Each operation flips its slot between free and taken: the slots taken
+    // at the end are those flipped an odd number of times.
+    std::vector<bool> taken(kWindow, false);
+    for (int slot : slots) taken[size_t(slot)] = !taken[size_t(slot)];
+    const size_t expectedTaken = size_t(std::count(taken.begin(), taken.end(), true));
+    bool allRounds = true;
     for (auto _ : state) {
         // The renderer, the pool and the handles are set up and torn down
         // outside the timed part: only the operations count.
@@ -113,6 +131,9 @@ void BM_PoolFreeListAfterRandomOperations(benchmark::State& state) {
                 handle.AllocVertices(zk::kVertexType2D, counts[i]);
         }
         state.PauseTiming();
+        size_t holding = 0;
+        for (const zk::CGfxBufferHandle& handle : handles) holding += handle.GetId() >= 0 ? 1 : 0;
+        allRounds = allRounds && holding == expectedTaken;
         size_t freeRanges = 0;
         for (const auto& entry : setUp->pool->GetEntries()) freeRanges += entry.freeList.size();
         state.counters["free_ranges"] = double(freeRanges);
@@ -122,6 +143,8 @@ void BM_PoolFreeListAfterRandomOperations(benchmark::State& state) {
         setUp.reset();
         state.ResumeTiming();
     }
+    benchguard::BenchExpect(state, allRounds && expectedTaken > 0,
+                            "the operations did not leave the slots they took holding ranges");
     state.SetItemsProcessed(state.iterations() * int64_t(counts.size()));
 }
 BENCHMARK(BM_PoolFreeListAfterRandomOperations)->Unit(benchmark::kMillisecond);

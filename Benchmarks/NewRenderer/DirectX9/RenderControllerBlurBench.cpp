@@ -8,6 +8,7 @@
 //   a scratch texture into a destination texture, drawn at once.
 // Each iteration ends with glFinish, so the figures are the GPU's work too.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Objects/RenderController.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
@@ -99,6 +100,18 @@ SBlurBench& Bench() {
     return *g_bench;
 }
 
+// Whether the target holds a blur of the picture: read back at full size,
+// not black, and not the sharp picture itself.
+bool HoldsBlurredPicture(zk::IGfxRenderer& facade, const std::shared_ptr<zk::IGfxRenderTarget>& target) {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    if (!target || !facade.ReadTargetPixels(target, width, height, pixels)) return false;
+    if (width != kSide || height != kSide || pixels.size() != size_t(kSide) * kSide) return false;
+    bool lit = false;
+    for (uint32_t pixel : pixels) lit = lit || (pixel & 0x00FFFFFFu) != 0;
+    return lit && pixels != Picture();
+}
+
 // One frame of the controller's render step, as the hierarchy runs it.
 void RunSequence(SBlurBench& b, zk::IGfxRenderer& facade) {
     b.controller->Render(true);
@@ -113,6 +126,10 @@ void BM_RenderControllerBlurSequence512(benchmark::State& state) {
     std::shared_ptr<zk::IGfxRenderer> facade = zk::GetRenderer();
     RunSequence(b, *facade);
     for (auto _ : state) RunSequence(b, *facade);
+    benchguard::BenchExpect(state, !b.controller->GetSequences().empty(),
+                            "the blur sequence is gone: the frames drew no blur");
+    benchguard::BenchExpect(state, HoldsBlurredPicture(*facade, b.controller->FindRenderTarget("bench_blurred")),
+                            "the sequence's texture holds no blurred picture");
     state.counters["passes"] = 3;
 }
 BENCHMARK(BM_RenderControllerBlurSequence512)->Unit(benchmark::kMillisecond);
@@ -129,6 +146,8 @@ void BM_RendererOwnTwoPassBlur512(benchmark::State& state) {
     };
     blur();
     for (auto _ : state) blur();
+    benchguard::BenchExpect(state, HoldsBlurredPicture(*facade, destination),
+                            "the destination texture holds no blurred picture");
     state.counters["passes"] = 2;
 }
 BENCHMARK(BM_RendererOwnTwoPassBlur512)->Unit(benchmark::kMillisecond);
@@ -137,9 +156,9 @@ BENCHMARK(BM_RendererOwnTwoPassBlur512)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    // The two benchmarks share one device and window, let go at the end: no
+    // teardown between them, but a failed check gives the exit code 1.
+    const int result = benchguard::RunBenchmarks(argc, argv, benchguard::SProgramChecks{});
     g_bench.reset();
-    return 0;
+    return result;
 }
