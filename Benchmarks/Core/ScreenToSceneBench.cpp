@@ -105,7 +105,8 @@ bool SumIsConversion(const vec2& sum, CBaseScene2D& scene, bool vector) {
            Near(sum.y, byFormula.y);
 }
 
-void BM_ScreenToScene(benchmark::State& state) {
+// Every point through the scene's own call (the point or the vector form).
+void RunSceneConversions(benchmark::State& state, bool vector) {
     SScreenToSceneWorld world;
     const std::vector<vec2>& points = ScreenToScenePoints();
     CBaseScene2D& scene = *world.scene;
@@ -113,38 +114,23 @@ void BM_ScreenToScene(benchmark::State& state) {
     for (auto _ : state) {
         vec2 sum{0.0f, 0.0f};
         for (const vec2& point : points) {
-            const vec2 converted = scene.ScreenToScene(point);
+            const vec2 converted = vector ? scene.ScreenToSceneVector(point) : scene.ScreenToScene(point);
             sum.x += converted.x;
             sum.y += converted.y;
         }
         benchmark::DoNotOptimize(sum);
         lastSum = sum;
     }
-    benchguard::BenchExpect(state, SumIsConversion(lastSum, scene, false),
-                            "the conversions did not give the scene's points");
+    benchguard::BenchExpect(state, SumIsConversion(lastSum, scene, vector),
+                            vector ? "the conversions did not give the scene's vectors"
+                                   : "the conversions did not give the scene's points");
     state.SetItemsProcessed(state.iterations() * kScreenToScenePoints);
 }
+
+void BM_ScreenToScene(benchmark::State& state) { RunSceneConversions(state, false); }
 BENCHMARK(BM_ScreenToScene)->Unit(benchmark::kMillisecond);
 
-void BM_ScreenToSceneVector(benchmark::State& state) {
-    SScreenToSceneWorld world;
-    const std::vector<vec2>& points = ScreenToScenePoints();
-    CBaseScene2D& scene = *world.scene;
-    vec2 lastSum{0.0f, 0.0f};
-    for (auto _ : state) {
-        vec2 sum{0.0f, 0.0f};
-        for (const vec2& point : points) {
-            const vec2 converted = scene.ScreenToSceneVector(point);
-            sum.x += converted.x;
-            sum.y += converted.y;
-        }
-        benchmark::DoNotOptimize(sum);
-        lastSum = sum;
-    }
-    benchguard::BenchExpect(state, SumIsConversion(lastSum, scene, true),
-                            "the conversions did not give the scene's vectors");
-    state.SetItemsProcessed(state.iterations() * kScreenToScenePoints);
-}
+void BM_ScreenToSceneVector(benchmark::State& state) { RunSceneConversions(state, true); }
 BENCHMARK(BM_ScreenToSceneVector)->Unit(benchmark::kMillisecond);
 
 // The baselines: the formula inline, the screen and the view read once.
