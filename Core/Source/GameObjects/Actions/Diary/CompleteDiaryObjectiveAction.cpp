@@ -19,17 +19,11 @@ bool CCompleteDiaryObjectiveAction::DeclareFields(const ClassTypeInfoPtr& type) 
     return true;
 }
 
-void CCompleteDiaryObjectiveAction::FindPageGenerator() {
-    std::shared_ptr<CDiaryObjective> objective = m_Target.lock();
-    if (!objective || m_PageGenerator.lock()) return;
-    if (std::shared_ptr<CDiaryPageGenerator> generator = DiaryActions::FindPageGeneratorAbove(objective))
-        m_PageGenerator = generator;
-}
+void CCompleteDiaryObjectiveAction::FindPageGenerator() { DiaryActions::KeepPageGenerator(m_PageGenerator, m_Target.lock()); }
 
 bool CCompleteDiaryObjectiveAction::DoFireAction() {
-    if (!m_PageGenerator.lock()) FindPageGenerator();
-    std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock();
     std::shared_ptr<CDiaryObjective> objective = m_Target.lock();
+    std::shared_ptr<CDiaryPageGenerator> generator = DiaryActions::KeepPageGenerator(m_PageGenerator, objective);
     if (!generator || !objective) return false;
     generator->CompleteObjective(objective);
     return true;

@@ -1,4 +1,4 @@
-// The page generator above an objective.
+// The page generator above an objective, found or kept.
 
 #include "Core/Source/GameObjects/Actions/Diary/DiaryActionLookups.h"
 
@@ -14,6 +14,14 @@ std::shared_ptr<CDiaryPageGenerator> FindPageGeneratorAbove(const std::shared_pt
         if (auto generator = raw ? rtti_pointer_cast<CDiaryPageGenerator>(raw->GetSelf()) : nullptr) return generator;
     }
     return nullptr;
+}
+
+std::shared_ptr<CDiaryPageGenerator> KeepPageGenerator(reference_ptr<CDiaryPageGenerator>& kept,
+                                                       const std::shared_ptr<CDiaryObjective>& objective) {
+    if (std::shared_ptr<CDiaryPageGenerator> generator = kept.lock()) return generator;
+    std::shared_ptr<CDiaryPageGenerator> generator = FindPageGeneratorAbove(objective);
+    if (generator) kept = generator;
+    return generator;
 }
 
 }  // namespace zk::DiaryActions
