@@ -8,7 +8,6 @@
 #include "Include/RTTI/FunctionDefImpl.h"
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace zk {
@@ -31,12 +30,6 @@ namespace {
 std::vector<std::weak_ptr<CHOInstance>>& CreatedHOInstances() {
     static std::vector<std::weak_ptr<CHOInstance>> instances;
     return instances;
-}
-
-// The hidden-object items at or below the object, parents first.
-void CollectItems(CHierarchyObject& object, std::vector<std::shared_ptr<CHOItemBase>>& items) {
-    if (auto item = rtti_pointer_cast<CHOItemBase>(object.GetSelf())) items.push_back(std::move(item));
-    for (CHierarchyObject* child : object.GetChildren()) CollectItems(*child, items);
 }
 
 }  // namespace
@@ -64,7 +57,7 @@ void CHOInstance::ResetHoGame() {
     m_FoundItems = 0;
     std::vector<std::shared_ptr<CHOItemBase>> items;
     if (CHierarchy* hierarchy = GetHierarchyRaw())
-        if (CHierarchyObject* root = CHierarchyObject::From(hierarchy->GetRoot())) CollectItems(*root, items);
+        if (CHierarchyObject* root = CHierarchyObject::From(hierarchy->GetRoot())) root->CollectDescendants(items);
     // Last to first, as the remaining-items list is walked.
     for (auto item = items.rbegin(); item != items.rend(); ++item)
         if ((*item)->GetInstanceOwner().get() == this) (*item)->ResetItem();

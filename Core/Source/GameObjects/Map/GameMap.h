@@ -66,8 +66,6 @@ public:
     // effects play on "Show Map button"; while shown, "Map Hint Action"
     // fires once when a visited location elsewhere has a hint.
     void ShowMapHint(IMapHintEffects* hintEffects);
-    // The map locations at or below the object, each before its children.
-    static void CollectDescendants(CHierarchyObject& object, std::vector<std::shared_ptr<CGameMapLocation>>& out);
 
     bool m_AutoShowConnections = true;       // "Auto Show Connections"
     bool m_UseHints = true;                  // "Use Hints"

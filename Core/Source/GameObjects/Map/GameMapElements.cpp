@@ -12,13 +12,6 @@
 
 namespace zk {
 
-void CGameMap::CollectDescendants(CHierarchyObject& object, std::vector<std::shared_ptr<CGameMapLocation>>& out) {
-    if (std::shared_ptr<CGameMapLocation> location = rtti_pointer_cast<CGameMapLocation>(object.GetSelf()))
-        out.push_back(location);
-    for (CHierarchyObject* child : object.GetChildren())
-        if (child) CollectDescendants(*child, out);
-}
-
 void CGameMap::EnableMapElement(bool enable, const std::shared_ptr<CHierarchyObject>& element, bool markVisited) {
     if (!element) return;
     if (std::shared_ptr<CGameMapConnector> connector = rtti_pointer_cast<CGameMapConnector>(element)) {
@@ -26,7 +19,7 @@ void CGameMap::EnableMapElement(bool enable, const std::shared_ptr<CHierarchyObj
         return;
     }
     std::vector<std::shared_ptr<CGameMapLocation>> locations;
-    CollectDescendants(*element, locations);
+    element->CollectDescendants(locations);
     for (const std::shared_ptr<CGameMapLocation>& location : locations) {
         if (enable)
             location->RevealLocation();
@@ -51,7 +44,7 @@ void CGameMap::ShowMapHint(IMapHintEffects* hintEffects) {
         return;
     }
     std::vector<std::shared_ptr<CGameMapLocation>> locations;
-    CollectDescendants(*this, locations);
+    CollectDescendants(locations);
     for (const std::shared_ptr<CGameMapLocation>& location : locations) {
         if (IsOwnLocation(*location)) continue;
         if (!location->m_Visited || !location->GetShownHintAnswer()) continue;
