@@ -4,7 +4,6 @@
 #include "Core/Source/Services/RegistryGeneration.h"
 #include "Core/Source/Services/RegistryLookupCount.h"
 
-#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -18,16 +17,16 @@ bool IsRegistrableId(const MORL_GUID& id) {
     return std::memcmp(&id, kDeleted, sizeof(kDeleted)) != 0;
 }
 
-// One count for the process: there is one root, and a relaxed increment
-// costs a look-up nothing measurable.
-std::atomic<uint64_t> g_ObjectLookups{0};
+// Counted per thread: every trigger call looks its target up, and a counter
+// shared by the loader and the main thread would make them contend for it.
+thread_local uint64_t t_ObjectLookups = 0;
 
 }  // namespace
 
-uint64_t GetObjectLookupCount() { return g_ObjectLookups.load(std::memory_order_relaxed); }
+uint64_t GetObjectLookupCount() { return t_ObjectLookups; }
 
 std::shared_ptr<CRttiClass> CRootObjectRegistry::FindObjectById(const MORL_GUID& id) {
-    g_ObjectLookups.fetch_add(1, std::memory_order_relaxed);
+    ++t_ObjectLookups;
     std::shared_lock<std::shared_mutex> access(m_ObjectsAccess);
     auto it = m_Objects.find(id);
     return it == m_Objects.end() ? std::shared_ptr<CRttiClass>() : it->second.lock();

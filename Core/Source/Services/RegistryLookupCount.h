@@ -1,7 +1,8 @@
 #pragma once
 // How many identity look-ups the engine root's object registry has answered
-// since the process started. A resolved reference answers from its cache;
-// tests read this count to see that it did not ask the registry again.
+// on the calling thread since it started. A resolved reference answers from
+// its cache; tests read this count to see that it did not ask the registry
+// again.
 
 #include <cstdint>
 
