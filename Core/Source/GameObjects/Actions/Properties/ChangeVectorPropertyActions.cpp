@@ -1,6 +1,7 @@
 // Classes: CChangeVectorPropertyColorAction, CChangeVectorPropertyPivotAction, CChangeVectorPropertyPositionAction,
-// CChangeVectorPropertyRotationAction, CChangeVectorPropertyScaleAction The vector property-change actions:
-// declarations, the first value given on load, the legacy field names and firing.
+// CChangeVectorPropertyRotationAction, CChangeVectorPropertyScaleAction
+// The vector property-change actions: declarations, the first value given on
+// load, the legacy field names and firing.
 
 #include "Core/Source/GameObjects/Actions/Properties/ChangeVectorPropertyActions.h"
 
