@@ -99,7 +99,6 @@ public:
     float GetShowTimeLeft() const { return m_ShowTimeLeft; }
     const std::string& GetFullText() const { return m_FullText; }
     const vec2& GetFlashlightTarget() const { return m_FlashlightTarget; }
-    const vec2& GetSpotCentre() const { return m_SpotCenter; }
     float GetScaleReference() const { return m_ScaleReference; }
     const std::shared_ptr<IGfxCustom2D>& GetOverlay() const { return m_Overlay; }
     const float* GetBackgroundRect() const { return m_UVRect; }

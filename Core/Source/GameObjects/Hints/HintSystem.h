@@ -56,15 +56,8 @@ public:
     // the hint buttons; this form has nothing to refresh).
     virtual void RefreshHintButton() {}
 
-    // "Recharge hint animations": the animations the hint button may play
-    // while it recharges, and the index of the one it plays
+    // The index of the recharge animation the hint button plays
     // ("CurrentHintAnimation").
-    void SetRechargeHintAnimations(std::vector<std::weak_ptr<CHierarchyObject>> animations) {
-        m_RechargeHintAnimations = std::move(animations);
-    }
-    const std::vector<std::weak_ptr<CHierarchyObject>>& GetRechargeHintAnimations() const {
-        return m_RechargeHintAnimations;
-    }
     void SetHintLoadAnimation(int32_t index) { m_CurrentHintAnimation = index; }
     int32_t GetHintLoadAnimation() const { return m_CurrentHintAnimation; }
 
@@ -77,7 +70,6 @@ private:
     std::weak_ptr<CHierarchyObject> m_HintButton;
     std::weak_ptr<CHierarchyObject> m_SecondButton;
     std::shared_ptr<CHintStorage> m_HintStorage;
-    std::vector<std::weak_ptr<CHierarchyObject>> m_RechargeHintAnimations;
     int32_t m_CurrentHintAnimation = 0;
     // Copies of the difficulty values.
     float m_GlimmeringInterval = 5.0f;

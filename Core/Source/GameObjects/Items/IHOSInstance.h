@@ -45,7 +45,6 @@ public:
     bool IsIHOSEnabled() const { return m_IHOSEnabled; }
     bool IsRunning() const { return m_Running; }
     bool IsFinished() const { return m_Finished; }
-    bool IsStartPending() const { return m_StartPending; }
 
     int32_t m_ItemsCount = 4;                   // "Items Count"
     bool m_AutoStart = true;                    // "Auto Start"
