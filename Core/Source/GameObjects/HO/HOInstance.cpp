@@ -1,3 +1,4 @@
+// Scaffold: the instance's operations in least form until its own work lands.
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 
 #include "Core/Source/GameObjects/HO/HOInventory.h"
@@ -12,7 +13,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CHOInstance, CPanel, 0)
+ZK_RTTI_IMPLEMENT(CHOInstance, CLogicObject, 0)
 
 bool CHOInstance::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CHOInstance> fields(type);
@@ -25,30 +26,34 @@ bool CHOInstance::DeclareFields(const ClassTypeInfoPtr& type) {
 
 namespace {
 
-// Every created instance, in creation order; Uninitialize takes an instance
-// out and entries of destroyed ones are skipped. Main thread only.
-std::vector<std::weak_ptr<CHOInstance>>& CreatedHOInstances() {
-    static std::vector<std::weak_ptr<CHOInstance>> instances;
+std::vector<CHOInstance*>& Registry() {
+    static std::vector<CHOInstance*> instances;
     return instances;
 }
 
 }  // namespace
 
+CHOInstance::~CHOInstance() { LeaveRegistry(); }
+
+void CHOInstance::LeaveRegistry() {
+    std::vector<CHOInstance*>& instances = Registry();
+    auto found = std::find(instances.begin(), instances.end(), this);
+    if (found != instances.end()) instances.erase(found);
+}
+
 void CHOInstance::OnCreate(bool loading) {
-    CPanel::OnCreate(loading);
-    CreatedHOInstances().push_back(rtti_pointer_cast<CHOInstance>(GetSelf()));
+    CLogicObject::OnCreate(loading);
+    Registry().push_back(this);
 }
 
 void CHOInstance::Uninitialize() {
-    std::vector<std::weak_ptr<CHOInstance>>& instances = CreatedHOInstances();
-    std::erase_if(instances, [this](const std::weak_ptr<CHOInstance>& entry) {
-        std::shared_ptr<CHOInstance> instance = entry.lock();
-        return !instance || instance.get() == this;
-    });
-    CPanel::Uninitialize();
+    LeaveRegistry();
+    CLogicObject::Uninitialize();
 }
 
-void CHOInstance::ResetHoGame() {
+const std::vector<CHOInstance*>& CHOInstance::GetAllInstances() { return Registry(); }
+
+void CHOInstance::ResetInstance() {
     if (m_Running) {
         m_ResetPending = true;
         return;
@@ -58,49 +63,119 @@ void CHOInstance::ResetHoGame() {
     std::vector<std::shared_ptr<CHOItemBase>> items;
     if (CHierarchy* hierarchy = GetHierarchyRaw())
         if (CHierarchyObject* root = CHierarchyObject::From(hierarchy->GetRoot())) root->CollectDescendants(items);
-    // Last to first, as the remaining-items list is walked.
     for (auto item = items.rbegin(); item != items.rend(); ++item)
         if ((*item)->GetInstanceOwner().get() == this) (*item)->ResetItem();
 }
 
-bool CHOInstance::ResetHoInstances(const CHierarchy* hierarchy) {
-    // Copied first: a reset may create or drop instances.
-    const std::vector<std::weak_ptr<CHOInstance>> instances = CreatedHOInstances();
+bool CHOInstance::ResetAllInHierarchy(const CHierarchy* hierarchy) {
+    const std::vector<CHOInstance*> instances = Registry();
     bool any = false;
-    for (const std::weak_ptr<CHOInstance>& entry : instances) {
-        std::shared_ptr<CHOInstance> instance = entry.lock();
-        if (!instance || !hierarchy || instance->GetHierarchyRaw() != hierarchy) continue;
+    for (CHOInstance* instance : instances) {
+        if (!hierarchy || instance->GetHierarchyRaw() != hierarchy) continue;
         any = true;
-        instance->ResetHoGame();
+        instance->ResetInstance();
     }
     return any;
 }
 
-bool CHOInstance::IsCompleted(bool /*countTaken*/) const { return m_FoundItems >= m_RealHoItemsToFound; }
+bool CHOInstance::IsFinished(bool countItemsInPlay) const {
+    return m_FoundItems + (countItemsInPlay ? m_ItemsInPlay : 0) >= m_RealHoItemsToFound;
+}
 
 void CHOInstance::StartHoGame() {
     if (m_Running) return;
-    std::shared_ptr<CHOInventory> inventory = CHOInventory::FindHoInventory(false, false, GetHierarchyRaw());
+    std::shared_ptr<CHOInventory> inventory = GetHoInventory();
     if (!inventory) return;
     m_Running = true;
     inventory->StartHoGame(rtti_pointer_cast<CHOInstance>(GetSelf()));
 }
 
+void CHOInstance::StopHoGame() { m_Running = false; }
+std::shared_ptr<CHOInventory> CHOInstance::GetHoInventory() const {
+    return CHOInventory::FindHoInventory(m_MiniHOInstance, m_FrogInstance);
+}
 std::shared_ptr<CHoMinigameBase> CHOInstance::GetHoMinigameBase() const { return m_HoMinigame.lock(); }
-
 bool CHOInstance::HasHoMinigame() const { return GetHoMinigameBase() != nullptr; }
-
 bool CHOInstance::IsHoMinigameShown() const {
     std::shared_ptr<CHoMinigameBase> minigame = GetHoMinigameBase();
     return minigame && minigame->IsMinigameShown();
 }
-
+bool CHOInstance::IsHoMinigameActive() const {
+    std::shared_ptr<CHoMinigameBase> minigame = GetHoMinigameBase();
+    return minigame && minigame->IsMinigameActive();
+}
 bool CHOInstance::PauseHoMinigame() {
     std::shared_ptr<CHoMinigameBase> minigame = GetHoMinigameBase();
     if (!minigame) return false;
     minigame->PauseMinigame();
     minigame->HideMinigame();
     return true;
+}
+bool CHOInstance::StartHoMinigame() { return false; }
+bool CHOInstance::ResumeHoMinigame() { return false; }
+void CHOInstance::Update(float timeStep) { CLogicObject::Update(timeStep); }
+void CHOInstance::GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out) {
+    CLogicObject::GatherFontTexts(out);
+}
+bool CHOInstance::GetTextFontName(const std::string& fieldName, int contentKind, std::vector<std::string>& fontNames,
+                                  std::string& characters) {
+    return CLogicObject::GetTextFontName(fieldName, contentKind, fontNames, characters);
+}
+std::shared_ptr<CClassField> CHOInstance::FindLegacyField(const std::string& name, const std::string& group,
+                                                          bool& outFlag) {
+    return CLogicObject::FindLegacyField(name, group, outFlag);
+}
+void CHOInstance::EnterLocation() { CLogicObject::EnterLocation(); }
+void CHOInstance::LeaveLocation() { CLogicObject::LeaveLocation(); }
+void CHOInstance::OnLoad() { CLogicObject::OnLoad(); }
+void CHOInstance::UpdateFromScene() { CLogicObject::UpdateFromScene(); }
+void CHOInstance::OnZoomShowed() {}
+void CHOInstance::OnZoomClosed() {}
+void CHOInstance::CheatFinish() {}
+void CHOInstance::FinishInstance() {}
+bool CHOInstance::IsMinigameLoaded() const { return false; }
+bool CHOInstance::IsMinigameRunning() const { return false; }
+void CHOInstance::SetupMinigame(bool) {}
+void CHOInstance::FinishHoGame() { m_Running = false; }
+void CHOInstance::CallOnFinishedEvents() {}
+void CHOInstance::OnMinigameLoaded() {}
+void CHOInstance::PerformActionsOnLeave() {}
+bool CHOInstance::CanStartNow() { return GetHoInventory() != nullptr; }
+void CHOInstance::CheckInstanceSequences() {}
+void CHOInstance::SortInstances() {}
+void CHOInstance::AutoStartSequence() {}
+void CHOInstance::FindHoInstances(CHierarchy*, std::vector<std::shared_ptr<CHOInstance>>&) {}
+void CHOInstance::FindHoItems(std::vector<std::shared_ptr<CHOItemBase>>&) {}
+void CHOInstance::FindAllHoItems(std::vector<std::shared_ptr<CHOItemBase>>&) {}
+bool CHOInstance::DoesItemMatch(const std::shared_ptr<CHOItemBase>& item) const { return item != nullptr; }
+void CHOInstance::ClaimRequiredItems() {}
+void CHOInstance::ClaimOwnItems() {}
+void CHOInstance::GetItemsToCollect(std::vector<std::weak_ptr<CHOItemBase>>& out) const {
+    out.clear();
+    for (const reference_ptr<CHOItemBase>& entry : m_ItemsToCollect) out.push_back(entry.lock());
+}
+std::shared_ptr<CHOItemBase> CHOInstance::ChooseRandomItemToFind(bool, const std::shared_ptr<CHierarchyObject>&, bool) {
+    return nullptr;
+}
+std::shared_ptr<CHOItemBase> CHOInstance::PickRandomItem() { return nullptr; }
+void CHOInstance::IncreaseFoundItems() {
+    ++m_FoundItems;
+    --m_ItemsInPlay;
+}
+void CHOInstance::CheatFindItem() {}
+void CHOInstance::AddItemLabelsToInput() {}
+bool CHOInstance::IsInCurrentContent() const { return true; }
+bool CHOInstance::IsHintAvailable() const { return false; }
+std::shared_ptr<CBaseMinigame> CHOInstance::GetHoMinigame() const { return nullptr; }
+std::shared_ptr<CBaseMinigame> CHOInstance::GetRunningMinigame() { return nullptr; }
+std::shared_ptr<CHierarchyObject> CHOInstance::GetHoSceneRoot() const { return m_HOSceneRoot.lock(); }
+std::shared_ptr<CWidget> CHOInstance::GetSuperFrogFinalImage() const { return m_SuperFrogFinalImage.lock(); }
+int32_t CHOInstance::GetPlayTime() const { return m_PlayTime; }
+void CHOInstance::StartPlayTimer() {}
+void CHOInstance::StopPlayTimer() {
+    m_PlayClockStart = -1;
+    m_RunPlayTime = m_RunClock = 0;
+    m_MinigameLoadRequested = m_MinigameJustLoaded = m_MinigamePlayed = false;
 }
 
 }  // namespace zk

@@ -1,62 +1,194 @@
 #pragma once
-// CHOInstance: one hidden-object scene as the player plays it. This form
-// keeps whether it runs, handing itself to the full-screen inventory when it
-// starts, and its HO minigame (the replacement game): whether there is one,
-// whether it is shown, pausing it. Every created instance is listed, so the
-// instances of one hierarchy can be reset together. The items' lists, the
-// search and minigame hierarchies come with the rest of the class.
+// CHOInstance: one hidden-object scene as the player plays it. The items
+// under its roots, the number the player must find and the state of the
+// search (running, stopped, finished, play time). It hands itself to the
+// hidden-object inventory of its kind when it starts; the inventory lists
+// the items, takes the picks and finishes it. Every instance is registered
+// process-wide; the instances of one scene form a sequence ordered by
+// "Order Number" whose first unfinished instance starts from the HUD's
+// per-frame pass. It can host a minigame loaded into a target node.
 
-#include "Core/Source/Widgets/Panel.h"
-
+#include "Core/Source/GameObjects/LogicObject.h"
 #include "Include/Reference/ReferencePtr.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zk {
 
+class CBaseMinigame;
+class CHierarchy;
 class CHoMinigameBase;
+class CHOInventory;
+class CHOItemBase;
+class CProject_CustomMap;
 
-class CHOInstance : public CPanel {
+class CHOInstance : public CLogicObject {
     ZK_RTTI_CLASS(CHOInstance)
 
 public:
     CHOInstance() noexcept = default;
+    ~CHOInstance() override;
 
-    void OnCreate(bool loading) override;
+    // --- Inherited operations ---
+    void Update(float timeStep) override;
+    void GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out) override;
+    bool GetTextFontName(const std::string& fieldName, int contentKind, std::vector<std::string>& fontNames,
+                         std::string& characters) override;
+    std::shared_ptr<CClassField> FindLegacyField(const std::string& name, const std::string& group,
+                                                 bool& outFlag) override;
+    void EnterLocation() override;
+    void LeaveLocation() override;
     void Uninitialize() override;
+    void OnCreate(bool loading) override;
+    void OnLoad() override;
+    void UpdateFromScene() override;
+    bool IsActive() override { return m_Running; }
+    void OnZoomShowed() override;
+    void OnZoomClosed() override;
 
-    // Runs the instance through the inventory of its kind.
-    virtual void StartHoGame();
-    // A running instance only marks itself to be reset; one that is not
-    // running starts over: no items found, each of its items reset.
-    virtual void ResetHoGame();
-    // ResetHoGame on every listed instance of the hierarchy; whether any
-    // instance belonged to it.
-    static bool ResetHoInstances(const CHierarchy* hierarchy);
+    // --- Operations added by the class, in their order ---
+    // Only while cheats are enabled: FinishInstance.
+    virtual void CheatFinish();
+    // A shown, unfinished HO minigame is skipped; otherwise every item is
+    // activated and then picked.
+    virtual void FinishInstance();
+    // "FoundItems" (plus the items in play when asked) reached
+    // "RealHoItemsToFound".
+    virtual bool IsFinished(bool countItemsInPlay) const;
+    virtual const std::string& GetHintTextOnSwitcher() const { return m_HintTextOnSwitcher; }
+    virtual bool IsBlockedByBackground() const { return m_BlockedByBackground; }
+    virtual void BlockByBackground() { m_BlockedByBackground = true; }
+    virtual void UnblockByBackground() { m_BlockedByBackground = false; }
+    // The minigame hierarchy has been instantiated under the target node.
+    virtual bool IsMinigameLoaded() const;
+    virtual bool IsMinigameRunning() const;
+    virtual void SetupMinigame(bool show);
+    virtual bool IsHoMinigameActive() const;
+    virtual bool IsHoMinigameShown() const;
+    virtual bool HasHoMinigame() const;
+    virtual std::shared_ptr<CHoMinigameBase> GetHoMinigameBase() const;
+    virtual bool StartHoMinigame();
+    virtual bool PauseHoMinigame();
+    virtual bool ResumeHoMinigame();
+
+    // --- Life cycle ---
+    // Bound method "StartHoGame": starts the instance through its inventory,
+    // or marks it to launch on the next enter or zoom show.
+    void StartHoGame();
+    // Pauses a running instance, keeping its state.
+    void StopHoGame();
+    // The win, run by the inventory's finish.
+    void FinishHoGame();
+    // "On HO Instance Finished" and "OnFinished", unless ignored.
+    void CallOnFinishedEvents();
+    // Back to new; kept pending while running or waiting for its finished
+    // events, and done once when it stops.
+    void ResetInstance();
+    // ResetInstance on every registered instance of the hierarchy; whether
+    // any instance lay in it.
+    static bool ResetAllInHierarchy(const CHierarchy* hierarchy);
     bool IsResetPending() const { return m_ResetPending; }
-    virtual bool IsActive() const { return m_Running; }
-    void StopHoGame() { m_Running = false; }
+    // Bound method "OnMinigameLoaded".
+    void OnMinigameLoaded();
+    void PerformActionsOnLeave();
+    bool CanStartNow();
+    std::shared_ptr<CHOInventory> GetHoInventory() const;
 
-    // "FoundItems" reached "RealHoItemsToFound"; with countTaken the items
-    // taken away from the scene would count too, which the least form keeps
-    // no record of, so it answers the same.
-    bool IsCompleted(bool countTaken) const;
-    int32_t GetFoundItems() const { return m_FoundItems; }
+    // --- Registry and sequences ---
+    static const std::vector<CHOInstance*>& GetAllInstances();
+    // The HUD's per-frame pass: rebuilds the sequences when dirty, then
+    // starts the first unfinished instance of each whose conditions hold.
+    static void CheckInstanceSequences();
+    static void SortInstances();
+    void AutoStartSequence();
+    CHOInstance* GetSequenceHead() const { return m_SequenceHead; }
+    CHOInstance* GetNextInSequence() const { return m_NextInSequence; }
+    static void FindHoInstances(CHierarchy* hierarchy, std::vector<std::shared_ptr<CHOInstance>>& out);
 
-    std::shared_ptr<CHoMinigameBase> GetHoMinigameBase() const;
-    bool HasHoMinigame() const;
-    bool IsHoMinigameShown() const;
-    // Pauses and hides the HO minigame; false without one.
-    bool PauseHoMinigame();
+    // --- Items ---
+    void FindHoItems(std::vector<std::shared_ptr<CHOItemBase>>& out);
+    void FindAllHoItems(std::vector<std::shared_ptr<CHOItemBase>>& out);
+    bool DoesItemMatch(const std::shared_ptr<CHOItemBase>& item) const;
+    void ClaimRequiredItems();
+    // Gives the instance its direct child items and its required items,
+    // unless it owns an item already.
+    void ClaimOwnItems();
+    void GetItemsToCollect(std::vector<std::weak_ptr<CHOItemBase>>& out) const;
+    std::shared_ptr<CHOItemBase> ChooseRandomItemToFind(bool onlyActive, const std::shared_ptr<CHierarchyObject>& target,
+                                                        bool onScreen);
+    // Picks one unfound item at random; empty when none is left.
+    std::shared_ptr<CHOItemBase> PickRandomItem();
+    void IncreaseFoundItems();
+    void CheatFindItem();
+    void AddItemLabelsToInput();
+    int32_t GetItemsLeftToFind() const { return m_RealHoItemsToFound - m_ItemsInPlay - m_FoundItems; }
+    int32_t GetRealItemsToFind() const { return m_RealHoItemsToFound; }
+    int32_t GetOrderNumber() const { return m_OrderNumber; }
+    bool IsBuiltInLocation() const { return m_BuiltInLocation; }
+    bool IsLaunchedAutomatically() const { return m_Running || m_LaunchOnEnter; }
+    bool IsInCurrentContent() const;
+    bool IsHintAvailable() const;
 
-    reference_ptr<CHoMinigameBase> m_HoMinigame;  // "Ho Minigame"
-    int32_t m_FoundItems = 0;                     // "FoundItems"
-    int32_t m_RealHoItemsToFound = 0;             // "RealHoItemsToFound"
+    // --- Minigames and time ---
+    std::shared_ptr<CBaseMinigame> GetHoMinigame() const;
+    static std::shared_ptr<CBaseMinigame> GetRunningMinigame();
+    std::shared_ptr<CHierarchyObject> GetHoSceneRoot() const;
+    std::shared_ptr<CWidget> GetSuperFrogFinalImage() const;
+    int32_t GetPlayTime() const;
+    void StartPlayTimer();
+    void StopPlayTimer();
+
+    // Saved state the inventory writes.
+    int32_t m_FoundItems = 0;                                 // "FoundItems"
+    int32_t m_RealHoItemsToFound = 2147483647;                // "RealHoItemsToFound"
+    bool m_ItemsAssigned = false;                             // "ItemsAssigned"
+    std::vector<reference_ptr<CHOItemBase>> m_ItemsToCollect;  // "ItemsToCollect"
+    // Items listed on the inventory and not found yet; not saved.
+    int32_t m_ItemsInPlay = 0;
+
+    reference_ptr<CHierarchyObject> m_HOSceneRoot;            // "HO Scene Root"
+    std::vector<reference_ptr<CHierarchyObject>> m_ZoomRoots;  // "Zoom Roots"
+    int32_t m_RequiredItemsCount = 100;                       // "HO Required Items count"
+    int32_t m_OrderNumber = 1;                                // "Order Number"
+    reference_ptr<CProject_CustomMap> m_MinigameHierarchy;    // "Minigame hierarchy"
+    reference_ptr<CWidget> m_MinigameTargetNode;              // "Minigame target node"
+    reference_ptr<CHoMinigameBase> m_HoMinigame;              // "Ho Minigame"
+    bool m_MiniHOInstance = false;                            // "Mini HO Instance"
+    bool m_SuperFrog = false;                                 // "Super Frog"
+    bool m_HORandomOrder = false;                             // "HO Random Order"
+    bool m_FrogInstance = false;                              // "FROG Instance"
+    std::vector<reference_ptr<CHOItemBase>> m_RequiredItems;  // "Required items"
+    std::string m_HintTextOnSwitcher;                         // "Hint text on switcher"
+    bool m_ExtrasInstance = false;                            // "Extras Instance"
+    bool m_BuiltInLocation = false;                           // "Built in location"
+    std::string m_HoGameCursor;                               // "Ho game cursor"
+    bool m_ShowHoItemEffectsOnCollect = true;                 // "Show Ho Item effects on collect"
+    reference_ptr<CWidget> m_SuperFrogFinalImage;             // "Super Frog Final Image"
+    std::string m_HOFindingSound;                             // "HO Finding Sound"
+    bool m_LaunchOnEnter = false;                             // "LaunchOnEnter"
+    bool m_CallOnFinishedEvents = false;                      // "CallOnFinishedEvents"
+    bool m_FirstTimeStarted = true;                           // "First Time Started"
+    bool m_IgnoreOnFinishEvents = false;                      // "Ignore OnFinish events"
+    int32_t m_PlayTime = 0;                                   // "PlayTime"
+    bool m_UsePrioritySorting = false;                        // "Use priority sorting"
 
 private:
-    bool m_Running = false;
+    void LeaveRegistry();
+
+    CHOInstance* m_SequenceHead = nullptr;
+    CHOInstance* m_NextInSequence = nullptr;
     bool m_ResetPending = false;
+    bool m_Running = false;
+    bool m_BlockedByBackground = false;
+    bool m_MinigameLoadRequested = false;
+    bool m_MinigameJustLoaded = false;
+    int32_t m_PlayClockStart = -1;
+    int32_t m_RunPlayTime = 0;
+    int32_t m_RunClock = 0;
+    bool m_MinigamePlayed = false;
 };
 
 }  // namespace zk

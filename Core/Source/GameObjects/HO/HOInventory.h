@@ -1,70 +1,214 @@
 #pragma once
-// CHOInventory: the controller of a hidden-object game. Every inventory is
-// listed process-wide; an instance that starts hands itself to the inventory
-// of its kind, and the rest of the game reaches the running game through the
-// first inventory that reports itself active. This form keeps that, hiding
-// the replacement game, counting found items and the misclick report: a
-// reported misclick is judged at the next update like a tap on the running
-// scene itself, so it counts as a miss. Items' flights, labels and the
-// punishment effects come with the rest of the class.
+// CHOInventory: the controller of a hidden-object game. An instance that
+// starts hands itself to the inventory of its kind ("Mini Inventory",
+// "Frog Inventory"); from then on the inventory is the game: it chooses the
+// items, lists their labels, takes the picks, counts and punishes misses on
+// the scene, offers the replacement game and finishes the instance. Every
+// inventory is listed process-wide; the rest of the game reaches the running
+// game through the first inventory that reports itself active. Effects and
+// mechanics are strategy components chosen once from the two kind flags.
 
-#include "Core/Source/Widgets/Panel.h"
+#include "Core/Source/GameObjects/LogicObject.h"
+#include "Include/Reference/ReferencePtr.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zk {
 
+class CActionVec2;
+class CHierarchyObject2D;
+class CHOEffects;
 class CHOInstance;
 class CHOItemBase;
+class CHOItemFindLogic;
+class CHOSizeMechanics;
+class CHOTypeMechanics;
+class CInvOpenBehavior;
+class CParticleEffect2D;
+class CScenario;
+struct SEventCallInfo;
+struct vec2i;
 
-class CHOInventory : public CPanel {
+class CHOInventory : public CLogicObject {
     ZK_RTTI_CLASS(CHOInventory)
 
 public:
-    CHOInventory() noexcept = default;
+    CHOInventory() noexcept;
+    ~CHOInventory() override;
 
-    void OnCreate(bool loading) override;
-    // The first live inventory whose IsActive answers true.
-    static std::shared_ptr<CHOInventory> GetActiveInventory();
-    // The first live inventory of that kind, one in the preferred hierarchy
-    // (the map of the instance that asks) before any other.
-    static std::shared_ptr<CHOInventory> FindHoInventory(bool mini, bool frog, const CHierarchy* preferred = nullptr);
-
-    void StartHoGame(const std::shared_ptr<CHOInstance>& instance);
-    std::shared_ptr<CHOInstance> GetCurrentHoInstance() const { return m_CurrentInstance.lock(); }
-    // A full-screen game is on screen while its running instance lives in
-    // the inventory's own map.
-    virtual bool IsActive();
-
-    // The item was found in the running instance: one more found item.
-    virtual void OnItemFound(const std::shared_ptr<CHOItemBase>& item);
-    // Records a tap on the current instance at (0, 0) for the next update.
-    void ReportMissclick();
-    // Judges a recorded tap: anything but an HO item or an active element
-    // tapped inside the running scene is a miss.
+    // --- Inherited operations ---
+    bool IsBusy(float& remainingTime) override;
+    void FastForward() override;
     void Update(float timeStep) override;
-    bool HasPendingTap() const { return m_PendingTap.tapped; }
-    int GetMissCount() const { return m_MissCount; }
+    void GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out) override;
+    std::shared_ptr<CClassField> FindLegacyField(const std::string& name, const std::string& group,
+                                                 bool& outFlag) override;
+    void EnterLocation() override;
+    void LeaveLocation() override;
+    void Uninitialize() override;
+    void OnCreate(bool loading) override;
+    void OnLoad() override;
+    void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
+    void OnPointerClick(const std::shared_ptr<CWidget>& target, const vec2& position, int32_t button,
+                        int32_t clicks) override;
+    void OnTap(const std::shared_ptr<CWidget>& target, const vec2& position) override;
+    // The size mechanics' IsHoActive; false without size mechanics.
+    bool IsActive() override;
 
+    // --- Operations added by the class, in their order ---
+    virtual void Open();
+    virtual void Close();
+    virtual void CheatFinish();
+
+    // --- The inventories ---
+    static std::shared_ptr<CHOInventory> GetActiveInventory();
+    // The first live inventory of that kind.
+    static std::shared_ptr<CHOInventory> FindHoInventory(bool mini, bool frog);
+    std::shared_ptr<CHOInstance> GetCurrentHoInstance() const { return m_CurrentInstance.lock(); }
+
+    // --- The game ---
+    bool StartHoGame(const std::shared_ptr<CHOInstance>& instance);
+    void StopHoGame();
+    void FinishHoGame(bool byReplacementGame);
+    void FinishByReplacementGame();
+    bool CanPickItem(const std::shared_ptr<CHOItemBase>& item);
+    // The inventory's part of picking an item; PickItem calls it.
+    void HandleFoundItem(const std::shared_ptr<CHOItemBase>& item);
+    // Bound method "InventoryEffectsOnItemFoundFinished".
+    void InventoryEffectsOnItemFoundFinished();
+    // Bound method "SuperFrogGameFinished".
+    void SuperFrogGameFinished();
+    void OnItemReachedInventory(const std::shared_ptr<CHOItemBase>& item);
+    void OnItemActivationChanged(const std::shared_ptr<CHOItemBase>& item);
+    void NotifyItemsInstanceStarted();
+    std::shared_ptr<CHOItemBase> PickRandomItem();
+    void CheatFindItem();
+    const std::vector<std::shared_ptr<CHOItemBase>>& GetItemList() const { return m_ItemList; }
+    void SetShowVisualsOnHoItemFound(bool show) { m_ShowVisualsOnHoItemFound = show; }
+
+    // --- Replacement game ---
     bool IsHoReplacementGameAvailable();
     bool IsHoReplacementGameActive();
+    void ShowHoReplacementGame();
     void HideHoReplacementGame();
 
-    bool m_MiniInventory = false;  // "Mini Inventory"
-    bool m_FrogInventory = false;  // "Frog Inventory"
+    // --- Clicks, taps and punishment ---
+    bool IsClickOnHoScene(const std::shared_ptr<CHierarchyObject>& object);
+    // Records a synthetic tap on the scene root, judged by the next update.
+    void ReportMissclick();
+    void UpdatePunishment(float timeStep, bool miss);
+    void Punish();
+    void EndPunishment();
+    bool IsPunished() const;
+    // Bound method "OnDifficultySettingsUpdate".
+    void OnDifficultySettingsUpdate();
+    int32_t GetMissClickCount() const { return m_MissClickCount; }
+    bool HasPendingClick() const { return m_ClickPending; }
+    float GetPunishmentTimeLeft() const { return m_PunishmentTimeLeft; }
+
+    // --- Open animation, layout and resizing ---
+    void ApplyOpenProgress(float progress);
+    float GetOpenProgress() const { return m_OpenProgress; }
+    // Bound method "RefreshResizing".
+    void RefreshResizing();
+    // Bound method "OnWindowChanged".
+    void OnWindowChanged(const vec2i& size);
+    // Bound methods "OnHoItemLabelMouseEnter" and "OnHoItemLabelMouseLeave".
+    void OnHoItemLabelMouseEnter(const SEventCallInfo& info);
+    void OnHoItemLabelMouseLeave(const SEventCallInfo& info);
+    float GetLabelsAreaWidth();
+    float GetLabelsAreaHeight();
+    reference_ptr<CScenario> GetFrogItemFlyScenario() const { return m_FrogItemFlyScenario; }
+    reference_ptr<CScenario> GetFrogElementCompletedScenario() const { return m_FrogElementCompletedScenario; }
+    std::shared_ptr<CPanel> GetImageHintLabelBackground() const;
+    std::shared_ptr<CScenario> GetCompleteSuperFrogItemScenario() const;
+    std::shared_ptr<CParticleEffect2D> GetSuperFrogFlightParticle() const;
+    static std::shared_ptr<CActionVec2> FindPositionKey(const std::shared_ptr<CScenario>& scenario, bool first);
+
+    // --- Components ---
+    void CreateComponents();
+    const std::shared_ptr<CHOEffects>& GetEffects() const { return m_Effects; }
+    const std::shared_ptr<CHOSizeMechanics>& GetSizeMechanics() const { return m_SizeMechanics; }
+    const std::shared_ptr<CHOTypeMechanics>& GetTypeMechanics() const { return m_TypeMechanics; }
+    const std::shared_ptr<CHOItemFindLogic>& GetItemFindLogic() const { return m_ItemFindLogic; }
+
+    // Reflected fields, in registration order.
+    bool m_MiniInventory = false;                                         // "Mini Inventory"
+    bool m_FrogInventory = false;                                         // "Frog Inventory"
+    bool m_ParticlesGeneratedOnHitmap = false;                            // "Particles generated on hitmap"
+    reference_ptr<CScenario> m_ItemFoundScenario;                         // "Item found scenario"
+    reference_ptr<CScenario> m_InvItemFoundScenario;                      // "Inv Item found scenario"
+    reference_ptr<CScenario> m_FrogElementCompletedScenario;              // "Frog element completed scenario"
+    reference_ptr<CScenario> m_FrogItemFlyScenario;                       // "Frog item fly scenario on frog completed"
+    reference_ptr<CScenario> m_CompleteSuperFrogItemScenario;             // "Complete Super Frog Item Scenario"
+    bool m_UseFlight = false;                                             // "Use Flight"
+    float m_FlightDuration = 1.0f;                                        // "Flight Duration"
+    float m_FlightAmplitude = 50.0f;                                      // "Flight Amplitude"
+    int32_t m_NumOscilations = 2;                                         // "Num Oscilations"
+    reference_ptr<CParticleEffect2D> m_ParticleEffect;                    // "Particle Effect"
+    uint32_t m_MaxLabelColumnsCount = 100;                                // "Max label columns count"
+    bool m_CenterHorizontalLabels = false;                                // "Center horizontal labels"
+    float m_ItemNameSpacing = 0.5f;                                       // "Item name spacing"
+    float m_MinLineSpacing = 0.2f;                                        // "Min line spacing"
+    float m_MaxLineSpacing = 0.3f;                                        // "Max line spacing"
+    float m_SpeedOfHoItem = 500.0f;                                       // "Speed of Ho Item"
+    std::string m_Font = "Default";                                       // "Font"
+    color m_NotFoundItemsColor{1.0f, 1.0f, 1.0f, 1.0f};                   // "Not found items color"
+    bool m_ChangeFoundItemLabelColor = true;                              // "Change found item label color"
+    color m_FoundItemsColor{1.0f, 0.0f, 0.0f, 1.0f};                      // "Found items color"
+    reference_ptr<CParticleEffect2D> m_FlyingItemParticle;                // "Flying item particle"
+    reference_ptr<CParticleEffect2D> m_InvItemFoundFX;                    // "Inv Item found FX"
+    reference_ptr<CHierarchyObject2D> m_LabelsArea;                       // "Labels area"
+    reference_ptr<CScenario> m_ItemDeactivatedLabelScenario;              // "Item Deactivated label scenario"
+    reference_ptr<CPanel> m_ImageHintPanel;                               // "Image Hint Panel"
+    float m_ImageHintShowTime = 1.0f;                                     // "Image Hint Show Time"
+    vec2 m_ImageHintPanelSize{0.0f, 0.0f};                                // "Image Hint Panel Size"
+    color m_ImageHintPanelColor{0.0f, 0.0f, 0.0f, 0.0f};                  // "Image Hint Panel Color"
+    reference_ptr<CPanel> m_ImageHintLabelBackground;                     // "Image Hint Label Background"
+    reference_ptr<CParticleEffect2D> m_PunishmentFX;                      // "Punishment FX"
+    float m_PunishmentTime = 0.0f;                                        // "Punishment Time"
+    bool m_ItemFlyToInventory = false;                                    // "Item fly to inventory"
+    reference_ptr<CScenario> m_ItemToInventoryFlightScenario;             // "Item to inventory flight scenario"
+    std::vector<reference_ptr<CWidget>> m_SuperFrogBackgrounds;           // "Super Frog Backgrounds"
+    bool m_UseCurvedHoItemFlight = false;                                 // "Use Curved HoItem Flight"
+    reference_ptr<CHierarchyObject2D> m_SnapToObjectLeft;                 // "Snap To Object Left"
+    reference_ptr<CHierarchyObject2D> m_SnapToObjectRight;                // "Snap To Object Right"
+    bool m_ShowVisualsOnHoItemFound = true;                               // "ShowVisualsOnHoItemFound"
+    bool m_UseOldLogic = true;                                            // "Use old logic"
 
 private:
-    // A tap waiting to be judged.
-    struct STap {
-        std::weak_ptr<CWidget> target;
-        vec2 position{0.0f, 0.0f};
-        bool touch = false;
-        bool tapped = false;
-    };
+    // The frame's pending click or tap: whether it was a miss on the scene
+    // (with its achievement reports); the pending click stays until Update
+    // clears it.
+    bool JudgePendingClick();
+    // The tap indicator for a touch tap, after the punishment step.
+    void ShowPendingTapIndicator(bool miss);
 
+    std::shared_ptr<CHOSizeMechanics> m_SizeMechanics;
+    std::shared_ptr<CHOTypeMechanics> m_TypeMechanics;
+    bool m_Opening = false;
+    bool m_PunishmentEnabled = false;
+    int32_t m_ClicksToPunish = 20;
+    float m_ClickTimeToPunish = 0.0f;
+    float m_OpenProgress = 1.0f;
+    float m_OpenSpeed = 1.0f;
+    float m_OpenRate = 0.0f;
+    std::vector<std::shared_ptr<CInvOpenBehavior>> m_OpenBehaviours;
+    int32_t m_MissClickCount = 0;
+    float m_MissClickWindow = 0.0f;
+    float m_PunishmentTimeLeft = 0.0f;
+    std::shared_ptr<CHOItemFindLogic> m_ItemFindLogic;
+    std::shared_ptr<CHOEffects> m_Effects;
+    bool m_BackSwitchPending = true;
+    std::vector<std::shared_ptr<CHOItemBase>> m_ItemList;
     std::weak_ptr<CHOInstance> m_CurrentInstance;
-    STap m_PendingTap;
-    int m_MissCount = 0;
+    std::weak_ptr<CHierarchyObject> m_PendingClickTarget;
+    bool m_ClickPending = false;
+    bool m_ClickWasTap = false;
+    vec2 m_ClickPosition{0.0f, 0.0f};
 };
 
 }  // namespace zk

@@ -1,3 +1,4 @@
+// Scaffold: the item's operations in least form until its own work lands.
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 
 #include "Core/Source/GameObjects/HO/HOInstance.h"
@@ -12,6 +13,7 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CHOItemBase, CPanel, 0)
 
 CHOItemBase::CHOItemBase() noexcept { m_BoolFields |= kItemActiveBit; }
+CHOItemBase::~CHOItemBase() = default;
 
 bool CHOItemBase::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CHOItemBase;
@@ -26,11 +28,6 @@ bool CHOItemBase::DeclareFields(const ClassTypeInfoPtr& type) {
 
 std::shared_ptr<CHOInstance> CHOItemBase::GetInstanceOwner() const { return m_InstanceOwner.lock(); }
 
-bool CHOItemBase::IsInRunningInstance() const {
-    std::shared_ptr<CHOInventory> inventory = CHOInventory::GetActiveInventory();
-    return inventory && inventory->GetCurrentHoInstance() == GetInstanceOwner();
-}
-
 void CHOItemBase::PickItem() {
     std::shared_ptr<CHOInstance> instance = GetInstanceOwner();
     std::shared_ptr<CHOInventory> inventory = CHOInventory::GetActiveInventory();
@@ -40,25 +37,37 @@ void CHOItemBase::PickItem() {
     }
     m_BoolFields |= kItemFoundBit;
     FireTrigger("On HO Item Found");
-    inventory->OnItemFound(rtti_pointer_cast<CHOItemBase>(GetSelf()));
+    inventory->HandleFoundItem(rtti_pointer_cast<CHOItemBase>(GetSelf()));
 }
 
 void CHOItemBase::ResetItem() {
     SetVisible(true);
     SetNoInput(true);
-    m_BoolFields &= ~kItemFoundBit;
+    m_BoolFields &= ~(kItemFoundBit | kItemInInventoryBit);
 }
 
 void CHOItemBase::ActivateItem() {
     if (IsItemActive() || IsItemFound()) return;
     m_BoolFields |= kItemActiveBit;
-    if (IsInRunningInstance()) SetNoInput(false);
 }
 
 void CHOItemBase::DeactivateItem() {
     if (!IsItemActive() || IsItemFound()) return;
     m_BoolFields &= ~kItemActiveBit;
-    if (IsInRunningInstance()) SetNoInput(true);
+}
+
+void CHOItemBase::OnLoad() { CPanel::OnLoad(); }
+void CHOItemBase::MouseClick(int32_t kind, const vec2& position) { CPanel::MouseClick(kind, position); }
+void CHOItemBase::GetSupportedGamepadActions(std::vector<int32_t>& actions) { CPanel::GetSupportedGamepadActions(actions); }
+bool CHOItemBase::OnGamepadAction(int32_t action) { return CPanel::OnGamepadAction(action); }
+bool CHOItemBase::HitTest(const vec2& point) { return CPanel::HitTest(point); }
+const std::string& CHOItemBase::GetDisplayName() const { return GetName(); }
+vec2 CHOItemBase::GetPositionInInventory() { return GetPositionAbsolute(); }
+void CHOItemBase::OnInstanceStarted(bool) { SetNoInput(!IsItemActive()); }
+bool CHOItemBase::IsInMiniZoom() const { return false; }
+void CHOItemBase::PerformOnFinishedFlightToInventory() {}
+void CHOItemBase::SetInstanceOwner(const std::shared_ptr<CHOInstance>& instance) {
+    m_InstanceOwner = instance ? reference_ptr<CHOInstance>(instance) : reference_ptr<CHOInstance>();
 }
 
 }  // namespace zk

@@ -24,7 +24,7 @@ bool CCollectHOItemAction::DoFireAction() {
         ZK_LOG_ERROR(0, "Collect HOItem Action called without valid target.");
         return false;
     }
-    if (!item->IsActive()) {
+    if (!item->IsItemActive()) {
         ZK_LOG_ERROR(0, "Collect HOItem Action called for inactive HOItem.");
         return false;
     }

@@ -7,6 +7,6 @@ namespace zk {
 
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CResetHoInstancesAction, CActionLogic, 0)
 
-bool CResetHoInstancesAction::DoFireAction() { return CHOInstance::ResetHoInstances(GetHierarchyRaw()); }
+bool CResetHoInstancesAction::DoFireAction() { return CHOInstance::ResetAllInHierarchy(GetHierarchyRaw()); }
 
 }  // namespace zk

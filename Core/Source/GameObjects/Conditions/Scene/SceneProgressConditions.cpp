@@ -109,7 +109,7 @@ bool CHOPassedCondition::CheckCondition() {
     }
     // A scene being played is never passed, whatever it has found.
     if (RunningHoInstance() == instance) return false;
-    return instance->IsCompleted(false);
+    return instance->IsFinished(false);
 }
 
 bool CIsHoItemCollectedCondition::CheckCondition() {

@@ -66,12 +66,12 @@ TEST_P(CollectHOItemTest, PicksOnlyAnActiveItemOfTheRunningScene) {
         EXPECT_EQ(log.Errors(), (Lines{c.error}));
         EXPECT_FALSE(item->IsItemFound());
         EXPECT_TRUE(heard.Heard().empty());
-        EXPECT_EQ(scene->GetFoundItems(), 0);
+        EXPECT_EQ(scene->m_FoundItems, 0);
     } else {
         EXPECT_TRUE(log.Errors().empty());
         EXPECT_TRUE(item->IsItemFound());
         EXPECT_EQ(heard.Heard(), (Lines{"Teapot.On HO Item Found", "OnTest_Collect.OnFired"}));
-        EXPECT_EQ(scene->GetFoundItems(), 1);
+        EXPECT_EQ(scene->m_FoundItems, 1);
     }
 }
 
@@ -96,7 +96,7 @@ TEST(CollectHOItem, AnItemFoundAlreadyIsNotPickedTwice) {
     // and the item itself refuses the second find.
     EXPECT_TRUE(FireOn(world, "Holder", "OnTest"));
     EXPECT_EQ(log.Errors(), (Lines{"Ho Item: Trying to pick item which can not be picked"}));
-    EXPECT_EQ(world.FindAs<CHOInstance>("Scene")->GetFoundItems(), 1);
+    EXPECT_EQ(world.FindAs<CHOInstance>("Scene")->m_FoundItems, 1);
 }
 
 TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
@@ -109,16 +109,16 @@ TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
 
     // No scene runs: no inventory is active.
     EXPECT_FALSE(FireOn(world, "Holder", "OnOther"));
-    EXPECT_FALSE(inventory->HasPendingTap());
+    EXPECT_FALSE(inventory->HasPendingClick());
     EXPECT_TRUE(heard.Heard().empty());
 
     world.FindAs<CHOInstance>("Scene")->StartHoGame();
     EXPECT_TRUE(FireOn(world, "Holder", "OnOther"));
-    EXPECT_TRUE(inventory->HasPendingTap());
-    EXPECT_EQ(inventory->GetMissCount(), 0) << "judged at the next update";
+    EXPECT_TRUE(inventory->HasPendingClick());
+    EXPECT_EQ(inventory->GetMissClickCount(), 0) << "judged at the next update";
     world.Loaded()->Update(0.02f);
-    EXPECT_FALSE(inventory->HasPendingTap());
-    EXPECT_EQ(inventory->GetMissCount(), 1);
+    EXPECT_FALSE(inventory->HasPendingClick());
+    EXPECT_EQ(inventory->GetMissClickCount(), 1);
     EXPECT_EQ(heard.Heard(), (Lines{"OnOther_Miss.OnFired"}));
 }
 
@@ -143,7 +143,7 @@ TEST(ResetHoInstances, ResetsTheInstancesOfItsOwnHierarchy) {
     EXPECT_FALSE(scene->IsResetPending());
     EXPECT_FALSE(item->IsItemFound());
     EXPECT_TRUE(item->IsNoInput());
-    EXPECT_EQ(scene->GetFoundItems(), 0);
+    EXPECT_EQ(scene->m_FoundItems, 0);
 }
 
 TEST(ResetHoInstances, AHierarchyWithoutInstancesAnswersFalse) {

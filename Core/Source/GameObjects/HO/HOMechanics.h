@@ -1,0 +1,81 @@
+#pragma once
+// The two strategy axes of the hidden-object inventory. Size mechanics say
+// when the game counts as on screen and what happens around it (a
+// full-screen scene shares its location with the HUD, a mini scene lives in
+// a zoom); kind mechanics say what a found item does once it reached the
+// inventory and when the game ends (standard, frog).
+
+#include <memory>
+#include <vector>
+
+namespace zk {
+
+class CHOInstance;
+class CHOInventory;
+class CHOItemBase;
+
+class CHOSizeMechanics {
+public:
+    explicit CHOSizeMechanics(const std::weak_ptr<CHOInventory>& inventory) : m_Inventory(inventory) {}
+    virtual ~CHOSizeMechanics();
+
+    virtual bool IsHoActive() = 0;
+    virtual void OnGameStarted() {}
+    virtual void OnItemFound() {}
+    virtual void OnGameStopped() {}
+    virtual void OnGameFinished() {}
+
+protected:
+    std::shared_ptr<CHOInventory> GetInventory() const { return m_Inventory.lock(); }
+    // The inventory's current instance, empty when none runs.
+    std::shared_ptr<CHOInstance> GetCurrentInstance() const;
+
+private:
+    std::weak_ptr<CHOInventory> m_Inventory;
+};
+
+// Active while its running instance lies in the inventory's own hierarchy.
+class CHOFullscreenMechanics : public CHOSizeMechanics {
+public:
+    using CHOSizeMechanics::CHOSizeMechanics;
+    bool IsHoActive() override;
+    void OnGameFinished() override;
+};
+
+// Active while the zoom that holds its running instance is visible.
+class CHOMiniMechanics : public CHOSizeMechanics {
+public:
+    using CHOSizeMechanics::CHOSizeMechanics;
+    bool IsHoActive() override;
+    void OnGameFinished() override;
+};
+
+class CHOTypeMechanics {
+public:
+    explicit CHOTypeMechanics(const std::weak_ptr<CHOInventory>& inventory) : m_Inventory(inventory) {}
+    virtual ~CHOTypeMechanics();
+
+    virtual void OnItemReachedInventory(const std::shared_ptr<CHOItemBase>& item) = 0;
+    virtual void OnGameFinished() {}
+
+protected:
+    std::shared_ptr<CHOInventory> GetInventory() const { return m_Inventory.lock(); }
+
+private:
+    std::weak_ptr<CHOInventory> m_Inventory;
+};
+
+class CHOStandardMechanics : public CHOTypeMechanics {
+public:
+    using CHOTypeMechanics::CHOTypeMechanics;
+    void OnItemReachedInventory(const std::shared_ptr<CHOItemBase>& item) override;
+};
+
+class CHOFrogMechanics : public CHOTypeMechanics {
+public:
+    using CHOTypeMechanics::CHOTypeMechanics;
+    void OnItemReachedInventory(const std::shared_ptr<CHOItemBase>& item) override;
+    void OnGameFinished() override;
+};
+
+}  // namespace zk
