@@ -145,19 +145,10 @@ void CHOInstance::CheckInstanceSequences() {}
 void CHOInstance::SortInstances() {}
 void CHOInstance::AutoStartSequence() {}
 void CHOInstance::FindHoInstances(CHierarchy*, std::vector<std::shared_ptr<CHOInstance>>&) {}
-void CHOInstance::FindHoItems(std::vector<std::shared_ptr<CHOItemBase>>&) {}
-void CHOInstance::FindAllHoItems(std::vector<std::shared_ptr<CHOItemBase>>&) {}
-bool CHOInstance::DoesItemMatch(const std::shared_ptr<CHOItemBase>& item) const { return item != nullptr; }
-void CHOInstance::ClaimRequiredItems() {}
-void CHOInstance::ClaimOwnItems() {}
 void CHOInstance::GetItemsToCollect(std::vector<std::weak_ptr<CHOItemBase>>& out) const {
     out.clear();
     for (const reference_ptr<CHOItemBase>& entry : m_ItemsToCollect) out.push_back(entry.lock());
 }
-std::shared_ptr<CHOItemBase> CHOInstance::ChooseRandomItemToFind(bool, const std::shared_ptr<CHierarchyObject>&, bool) {
-    return nullptr;
-}
-std::shared_ptr<CHOItemBase> CHOInstance::PickRandomItem() { return nullptr; }
 void CHOInstance::IncreaseFoundItems() {
     ++m_FoundItems;
     --m_ItemsInPlay;
