@@ -100,8 +100,6 @@ std::shared_ptr<CClassField> CHOInventory::FindLegacyField(const std::string& na
                                                            bool& outFlag) {
     return CLogicObject::FindLegacyField(name, group, outFlag);
 }
-void CHOInventory::EnterLocation() { CLogicObject::EnterLocation(); }
-void CHOInventory::LeaveLocation() { CLogicObject::LeaveLocation(); }
 void CHOInventory::Uninitialize() { CLogicObject::Uninitialize(); }
 void CHOInventory::OnLoad() { CLogicObject::OnLoad(); }
 void CHOInventory::OnPropertyChange(const std::shared_ptr<CClassField>& field) { CLogicObject::OnPropertyChange(field); }

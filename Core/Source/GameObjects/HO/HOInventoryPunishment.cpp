@@ -55,5 +55,7 @@ void CHOInventory::EndPunishment() {
 }
 bool CHOInventory::IsPunished() const { return m_MissClickCount >= m_ClicksToPunish || m_PunishmentTimeLeft > 0.0f; }
 void CHOInventory::OnDifficultySettingsUpdate() {}
+void CHOInventory::EnterLocation() { CLogicObject::EnterLocation(); }
+void CHOInventory::LeaveLocation() { CLogicObject::LeaveLocation(); }
 
 }  // namespace zk
