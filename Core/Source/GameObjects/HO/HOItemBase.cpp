@@ -10,7 +10,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CHOItemBase, CPanel, 0)
+ZK_RTTI_IMPLEMENT(CHOItemBase, CPanel, 4)
 
 CHOItemBase::CHOItemBase() noexcept { m_BoolFields |= kItemActiveBit; }
 CHOItemBase::~CHOItemBase() = default;
