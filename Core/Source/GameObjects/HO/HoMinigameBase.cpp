@@ -157,6 +157,9 @@ void CHoMinigameBase::ResumeMinigame() {
 
 void CHoMinigameBase::WinMinigame() {
     if (!m_MinigameActive) return;
+    // Hiding can end with the background discarding itself and the game
+    // under it; the rest of the win still runs on this object.
+    const std::shared_ptr<CRttiClass> keep = GetSelf();
     UpdateActiveTime();
     if (m_MinigamePaused) ResumeMinigame();
     CloseReport(true);
@@ -171,6 +174,7 @@ void CHoMinigameBase::WinMinigame() {
 
 void CHoMinigameBase::CancelMinigame() {
     if (!m_MinigameActive || m_Finished || m_Picking) return;
+    const std::shared_ptr<CRttiClass> keep = GetSelf();
     if (m_MinigamePaused) ResumeMinigame();
     DoCancelMinigame();
     if (m_Finished || !m_MinigameActive) {
