@@ -9,6 +9,7 @@
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBackground.h"
 #include "Core/Source/GameObjects/HO/HoMinigameConfig.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
@@ -129,6 +130,12 @@ void CHoMinigameBase::CloseReport(bool won) {
 
 void CHoMinigameBase::EnterLocation() {
     CWidget::EnterLocation();
+    // Nothing here unblocks zooming again: a game that asks for it keeps
+    // its scene from zooming for good.
+    std::shared_ptr<CHOInstance> instance = GetHoInstance();
+    std::shared_ptr<CHoMinigameBackground> background = GetBackground();
+    if (instance && background && background->IsBlockingHoZooming())
+        if (std::shared_ptr<CBaseScene2D> scene = instance->FindParentScene()) scene->SetZoomingBlocked(true);
     m_LastTimeSample = GameTime();
     if (m_MinigameActive && !m_MinigamePaused && !m_ReportOpen) OpenReport();
 }

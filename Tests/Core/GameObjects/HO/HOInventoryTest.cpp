@@ -137,7 +137,10 @@ TEST(HOInstance, PausingNeedsAMinigameAndASceneStartsOnce) {
     EXPECT_FALSE(plain->HasHoMinigame());
     EXPECT_FALSE(plain->PauseHoMinigame());
     EXPECT_TRUE(scene->PauseHoMinigame());
-    EXPECT_TRUE(scene->GetHoMinigameBase()->IsMinigamePaused());
+    // The base game never started (no minigame loaded), so it has nothing
+    // to pause; the instance still hides it.
+    EXPECT_FALSE(scene->GetHoMinigameBase()->IsMinigamePaused());
+    EXPECT_FALSE(scene->IsHoMinigameShown());
 
     scene->StartHoGame();
     plain->StartHoGame();

@@ -251,6 +251,32 @@ TEST(HORegMinigame, TheBackgroundTakesTheGamePausesItWhileHiddenAndGoesWhenItIsW
     }
 }
 
+TEST(HORegMinigame, EnteringTheLocationBlocksZoomingOnlyWhenTheBackgroundAsks) {
+    HoMgWorld world;
+    for (const bool blocking : {true, false}) {
+        SCOPED_TRACE(blocking ? "blocking background" : "plain background");
+        world.Save("zoom", [blocking](FileBuilder& map, const HierarchyObjectPtr& scene) {
+            auto frame = map.Add<zk::CHoMinigameBackground>("Frame", scene);
+            auto game = map.Add<CHORegPuzzle>("Puzzle", scene);
+            ASSERT_TRUE(frame && game && map.Add<zk::CHOInstance>("Search", scene));
+            frame->m_BlockHOZooming = blocking;
+            game->m_BackgroundObject = frame->GetSelf();
+        });
+        std::shared_ptr<zk::CHierarchy> map = world.Load("zoom", "twin");
+        ASSERT_TRUE(map);
+        auto scene = FindAs<zk::CBaseScene2D>(map, "Scene");
+        auto game = FindAs<CHORegPuzzle>(map, "Puzzle");
+        auto instance = FindAs<zk::CHOInstance>(map, "Search");
+        ASSERT_TRUE(scene && game && instance);
+        game->EnterLocation();
+        EXPECT_FALSE(scene->IsZoomingBlocked()) << "no HO instance yet";
+        game->m_HOInstance = instance->GetSelf();
+        game->EnterLocation();
+        EXPECT_EQ(scene->IsZoomingBlocked(), blocking);
+        map->Finalize();
+    }
+}
+
 TEST(HORegMinigame, TheStoredStateComesBackFromBothForms) {
     HoMgWorld world;
     world.Save("stored", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
