@@ -102,8 +102,13 @@ TEST(CollectHOItem, AnItemFoundAlreadyIsNotPickedTwice) {
 TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
     ActionWorld world;
     BuildHOScene(world, true, true);
+    world.Add("CPanel", "SceneRoot");
     ASSERT_TRUE(world.SaveAndLoad());
     auto inventory = world.FindAs<CHOInventory>("Inventory");
+    // The miss lands on the scene's root; the player's difficulty (the
+    // default one: punishment on) is what entering the location reads.
+    world.FindAs<CHOInstance>("Scene")->m_HOSceneRoot = world.FindAs<CHierarchyObject>("SceneRoot");
+    inventory->OnDifficultySettingsUpdate();
     TriggerLog heard;
     ASSERT_TRUE(heard.Listen(world.FindAs<CHierarchyObject>("OnOther_Miss"), {"OnFired"}));
 
