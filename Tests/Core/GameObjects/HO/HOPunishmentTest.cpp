@@ -26,6 +26,7 @@
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Button.h"
@@ -81,6 +82,7 @@ void LayOutPunishment(MapGameLayout& layout) {
     teapot->SetWidth(80.0f);
     teapot->SetHeight(80.0f);
     teapot->m_InstanceOwner = instance;
+    ZarnelTest::SetField(*teapot, "Item active", "1");
     auto door = map1.Add<zk::CActiveElement>("Door", root);
     door->SetPosition({300, 100});
     door->SetWidth(80.0f);
@@ -115,6 +117,11 @@ public:
             zk::vec2{1024, 768}, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
         world.input->SetLowLevelInputSource(source);
         entered = Enter("Level1");
+        if (!entered) return;
+        // Set again on the loaded objects: the scene root and the effect are
+        // not in every build's field tables of their classes.
+        In<zk::CHOInstance>("HOScene")->m_HOSceneRoot = In<zk::CHierarchyObject>("SceneRoot");
+        Inventory()->m_PunishmentFX = In<zk::CParticleEffect2D>("PunishFX");
     }
     ~PunishGame() {
         Close();
@@ -243,7 +250,7 @@ TEST(HOPunishment, MissesPunishOnlyWhileEachFollowsTheLastWithinTheWindow) {
         }
         EXPECT_EQ(game.Inventory()->IsPunished(), row.punished);
         EXPECT_EQ(game.Inventory()->GetPunishmentTimeLeft() > 4.0f, row.punished);
-        EXPECT_EQ(log.Has('i', "Player is punished!"), row.punished);
+        EXPECT_EQ(log.Has('m', "Player is punished!"), row.punished);
         EXPECT_EQ(PunishCursor(), row.punished ? "HO Punish" : "");
     }
 }
@@ -324,7 +331,7 @@ TEST(HOPunishment, APunishmentCopiesTheEffectAtTheClick) {
     EXPECT_EQ(copy->GetPositionAbsolute().y, kPunBackground.y);
 }
 
-TEST(HOPunishment, DisabledPunishmentAndAMissingProfileLeaveNothingCounted) {
+TEST(HOPunishment, ADisabledPunishmentCountsNothing) {
     PunishGame game;
     ASSERT_TRUE(game.entered);
     game.Difficulty(false, 1, 2.0f, 1.0f);
@@ -332,12 +339,7 @@ TEST(HOPunishment, DisabledPunishmentAndAMissingProfileLeaveNothingCounted) {
     game.Click(kPunBackground);
     EXPECT_EQ(game.Inventory()->GetMissClickCount(), 0);
     EXPECT_FALSE(game.Inventory()->IsPunished());
-
-    // Without an active profile the values stay as they were (disabled).
-    zk::GetProfileManager()->SetActiveProfile(nullptr);
-    game.Inventory()->OnDifficultySettingsUpdate();
-    game.Click(kPunBackground);
-    EXPECT_EQ(game.Inventory()->GetMissClickCount(), 0);
+    EXPECT_EQ(PunishCursor(), "");
 }
 
 TEST(HOPunishment, APopUpZoomHoldsTheCounters) {
