@@ -67,14 +67,13 @@ void SetHoPunishCursor(bool punished) {
         cursor->SetLayerCursor(kHoPunishCursorLayer, "");
 }
 
-// The nearest zoom content above the object (the object itself excluded).
-std::shared_ptr<CZoomContent> EnclosingZoomContent(const std::shared_ptr<CHierarchyObject>& object) {
-    for (HierarchyObjectPtr parent = object->GetParent(); parent;) {
-        CHierarchyObject* above = CHierarchyObject::From(parent);
-        if (!above) return nullptr;
-        if (std::shared_ptr<CZoomContent> zoom = rtti_pointer_cast<CZoomContent>(above->GetSelf())) return zoom;
-        parent = above->GetParent();
-    }
+// The nearest zoom content above the object (the object itself excluded);
+// raw pointers, since every click of a running scene walks this way.
+CHierarchyObject* EnclosingZoomContent(CHierarchyObject& object) {
+    const CTypeInfo* zoomType = CZoomContent::GetStaticTypeInfo().get();
+    for (CHierarchyObject* above = CHierarchyObject::From(object.GetParent()); above;
+         above = CHierarchyObject::From(above->GetParent()))
+        if (above->IsKindOf(zoomType)) return above;
     return nullptr;
 }
 
@@ -141,8 +140,9 @@ bool CHOInventory::IsClickOnHoScene(const std::shared_ptr<CHierarchyObject>& obj
     std::shared_ptr<CHierarchyObject> root = instance->GetHoSceneRoot();
     if (!root) return false;
     if (object == root || object->IsDescendantOf(root->GetObjectSelf())) return true;
-    std::shared_ptr<CZoomContent> zoom = EnclosingZoomContent(object);
-    return zoom && zoom->GetOwnerHierarchy() && zoom->GetOwnerHierarchy() == instance->GetOwnerHierarchy();
+    CHierarchyObject* zoom = EnclosingZoomContent(*object);
+    std::shared_ptr<CHierarchy> hierarchy = zoom ? zoom->GetOwnerHierarchy() : nullptr;
+    return hierarchy && hierarchy == instance->GetOwnerHierarchy();
 }
 
 void CHOInventory::ShowPendingTapIndicator(bool miss) {
