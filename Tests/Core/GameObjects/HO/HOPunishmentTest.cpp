@@ -360,6 +360,24 @@ TEST(HOPunishment, APopUpZoomHoldsTheCounters) {
     EXPECT_EQ(game.Inventory()->GetMissClickCount(), 0);
 }
 
+TEST(HOPunishment, TheInGameMenuHoldsTheCountersAndAReportedMissclickCounts) {
+    PunishGame game;
+    ASSERT_TRUE(game.entered);
+    game.Difficulty(true, 5, 1.0f, 1.0f);
+    ASSERT_TRUE(game.Start());
+    auto inventory = game.Inventory();
+    inventory->ReportMissclick();
+    game.Frames(1, kPunFrame);
+    ASSERT_EQ(inventory->GetMissClickCount(), 1) << "a synthetic tap on the scene root";
+    ASSERT_TRUE(game.project->ShowInGameMenuDialog(true));
+    game.Frames(1, kPunFrame);
+    ASSERT_TRUE(game.project->IsInGameMenuActive());
+    inventory->ReportMissclick();
+    game.Frames(30, kPunFrame);
+    EXPECT_FALSE(inventory->HasPendingClick()) << "the inventory was updated";
+    EXPECT_EQ(inventory->GetMissClickCount(), 1) << "1.5 s under the menu: nothing changed";
+}
+
 TEST(HOPunishment, TouchTapsAreJudgedLikeLeftClicks) {
     PunishGame game;
     ASSERT_TRUE(game.entered);
