@@ -67,6 +67,10 @@ public:
     // "Bad Use Item Action": triggered when an item is used where it does
     // nothing (the wrong-use feedback of active elements).
     reference_ptr<CCustomAction> m_BadUseItemAction;
+    // "Menu button": the in-game menu button, locked; empty when unset or
+    // gone. Input filters that block the HUD's buttons keep this one.
+    std::shared_ptr<CWidget> GetMenuButton() const { return m_MenuButton.lock(); }
+    reference_ptr<CWidget> m_MenuButton;  // "Menu button"
 
 private:
     std::string m_CursorContextText;

@@ -6,6 +6,8 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
+#include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/Services/Services.h"
 #include "Tests/Core/GameObjects/Actions/MinigameHO/MhaFixtures.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
@@ -102,8 +104,18 @@ TEST(CollectHOItem, AnItemFoundAlreadyIsNotPickedTwice) {
 TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
     ActionWorld world;
     BuildHOScene(world, true, true);
+    world.Add("CPanel", "SceneRoot");
     ASSERT_TRUE(world.SaveAndLoad());
     auto inventory = world.FindAs<CHOInventory>("Inventory");
+    // The miss lands on the scene's root; a player's profile gives the
+    // difficulty (punishment on, as a new profile has it), as entering the
+    // location would take it.
+    world.FindAs<CHOInstance>("Scene")->m_HOSceneRoot = world.FindAs<CHierarchyObject>("SceneRoot");
+    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
+    ASSERT_TRUE(profiles);
+    if (!profiles->GetActiveProfile()) profiles->SetActiveProfile(profiles->CreateNewProfile("Player", false));
+    ASSERT_TRUE(profiles->GetActiveProfile());
+    inventory->OnDifficultySettingsUpdate();
     TriggerLog heard;
     ASSERT_TRUE(heard.Listen(world.FindAs<CHierarchyObject>("OnOther_Miss"), {"OnFired"}));
 
@@ -112,7 +124,12 @@ TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
     EXPECT_FALSE(inventory->HasPendingClick());
     EXPECT_TRUE(heard.Heard().empty());
 
-    world.FindAs<CHOInstance>("Scene")->StartHoGame();
+    auto scene = world.FindAs<CHOInstance>("Scene");
+    scene->StartHoGame();
+    // The written copy of the map is still alive with an inventory of its
+    // own, which may be the first one listed: the loaded one plays the scene.
+    if (scene->GetHoInventory() != inventory) inventory->StartHoGame(scene);
+    ASSERT_EQ(CHOInventory::GetActiveInventory(), inventory);
     EXPECT_TRUE(FireOn(world, "Holder", "OnOther"));
     EXPECT_TRUE(inventory->HasPendingClick());
     EXPECT_EQ(inventory->GetMissClickCount(), 0) << "judged at the next update";
