@@ -18,6 +18,7 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
@@ -25,7 +26,10 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
 
@@ -586,6 +590,55 @@ TEST(HOItem, TheFlagsAndTheOwnerComeBackFromTheSavedMapAndItsTwin) {
         }
         loaded->Finalize();
     }
+}
+
+}  // namespace
+}  // namespace projecttest
+
+namespace projecttest {
+namespace {
+
+// --- The field tables ---
+
+TEST(HOItem, TheFieldTablesCarryTheirFlagsDescriptionsAndEvents) {
+    const struct {
+        const char* className;
+        const char* field;  // full name
+        uint32_t flags;     // bits the field carries (among others of the reflection)
+        const char* description;
+    } cases[] = {
+        {"CHOItemBase", "Item active", 0, "Item active"},
+        {"CHOItemBase", "Item found", zk::kFieldFlag1, ""},
+        {"CHOItemBase", "Item in inventory", zk::kFieldFlag1, ""},
+        {"CHOItemBase", "Item difficulty", zk::kFieldNamedValues, "Difficulty of the HO item"},
+        {"CHOItemBase", "Hint image", zk::kFieldResourceName, "Hint image"},
+        {"CHOItemBase", "InstanceOwner", zk::kFieldFlag1, ""},
+        {"CHOItemBase", "Item priority", 0, "Set item priority for sorting (only when sorting by priority enabled)."},
+        {"CHOItemBase", "Events.OnHoSceneStarted", zk::kFieldDropDown, ""},
+        {"CHOItemBase", "Events.On HO Item Found", zk::kFieldDropDown, ""},
+        {"CHOItem", "HO Item name", zk::kFieldDisplayedText, "HO item name"},
+        {"CHOItem", "Hint Offset", 0, ""},
+    };
+    for (const auto& c : cases) {
+        zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(c.className, false);
+        ASSERT_TRUE(type) << c.className;
+        zk::FieldPtr field = type->FindField(c.field);
+        ASSERT_TRUE(field) << c.field;
+        EXPECT_EQ(field->GetFlags() & c.flags, c.flags) << c.field;
+        EXPECT_EQ(field->GetDescription(), c.description) << c.field;
+    }
+    zk::ClassTypeInfoPtr base = zk::CRTTISystem::FindType("CHOItemBase", false);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->FindField("Hint image")->GetFileFilter(), zk::kImageFileFilter);
+    EXPECT_EQ(base->FindField("Item difficulty")->GetDropDownProvider(), nullptr);
+    for (const char* event : {"Events.OnHoSceneStarted", "Events.On HO Item Found"}) {
+        EXPECT_EQ(base->FindField(event)->GetCategory(), "Events") << event;
+        EXPECT_EQ(base->FindField(event)->GetDropDownProvider(), &zk::ActionClassDropDownProvider) << event;
+    }
+    for (const char* method : {"PerformOnFinishedFlightToInventory", "PickItem"})
+        EXPECT_TRUE(base->FindFunction(method, nullptr)) << method;
+    for (const char* trigger : {"On HO Item Found", "On HO Item Finished Flight To Inventory"})
+        EXPECT_TRUE(base->FindTriggerDef(trigger)) << trigger;
 }
 
 }  // namespace
