@@ -39,6 +39,20 @@ void BuildHOScene(ActionWorld& world, bool itemActive, bool withTarget) {
     world.Add("CReportHOMissclickAction", "OnOther_Miss", holder);
 }
 
+// Writes and loads the scene. The written hierarchy lives on beside the
+// loaded one, and its inventory, registered first, would be the one the
+// loaded scene starts in; it goes, so that, as in a game, the loaded map's
+// own inventory runs the scene.
+bool LoadHOScene(ActionWorld& world) {
+    if (!world.SaveAndLoad()) return false;
+    zk::HierarchyObjectPtr root = world.Root();
+    zk::HierarchyObjectPtr written = root ? root->FindChild("Inventory") : nullptr;
+    auto hierarchy = written ? std::dynamic_pointer_cast<CHierarchy>(written->GetHierarchy()) : nullptr;
+    if (!hierarchy) return false;
+    hierarchy->DestroyObject(written);
+    return true;
+}
+
 struct SCollectCase {
     const char* name;
     bool withTarget;
@@ -53,7 +67,7 @@ TEST_P(CollectHOItemTest, PicksOnlyAnActiveItemOfTheRunningScene) {
     const SCollectCase& c = GetParam();
     ActionWorld world;
     BuildHOScene(world, c.itemActive, c.withTarget);
-    ASSERT_TRUE(world.SaveAndLoad());
+    ASSERT_TRUE(LoadHOScene(world));
     auto scene = world.FindAs<CHOInstance>("Scene");
     auto item = world.FindAs<CHOItem>("Teapot");
     ASSERT_TRUE(scene && item);
@@ -90,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CollectHOItem, AnItemFoundAlreadyIsNotPickedTwice) {
     ActionWorld world;
     BuildHOScene(world, true, true);
-    ASSERT_TRUE(world.SaveAndLoad());
+    ASSERT_TRUE(LoadHOScene(world));
     world.FindAs<CHOInstance>("Scene")->StartHoGame();
     ASSERT_TRUE(FireOn(world, "Holder", "OnTest"));
     LogLines log;
