@@ -17,6 +17,7 @@
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HO/HOItemFindLogic.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
@@ -570,6 +571,25 @@ TEST(HOInstanceItems, ARandomItemToFindIsAnUnfoundItemOfTheTarget) {
         item->SetBoolFields(item->GetBoolFields() | zk::CHOItemBase::kItemFoundBit);
     }
     EXPECT_EQ(search->ChooseRandomItemToFind(false, nullptr, false), nullptr);
+}
+
+TEST(HOInstanceItems, OnScreenTheRandomItemIsOneInsideTheSceneView) {
+    const SCollectionScene withZooms{true, true};
+    MapGame game(CollectionLayout(withZooms));
+    ASSERT_TRUE(EnterCollectionScene(game, withZooms));
+    auto search = game.In<zk::CHOInstance>("Search");
+    auto sceneMine = game.In<zk::CHOItemBase>("SceneMine");
+    auto zoomMine = game.In<zk::CHOItemBase>("ZoomMine");
+    ASSERT_TRUE(search && sceneMine && zoomMine && search->FindParentScene());
+    const zk::SViewRect view = search->FindParentScene()->GetViewRect();
+    sceneMine->SetPosition({view.Left + view.Width() + 500.0f, view.Top});
+    zoomMine->SetPosition({view.Left + view.Width() / 2, view.Top + view.Height() / 2});
+    EXPECT_EQ(ChoicesOverSeeds([&] { return search->ChooseRandomItemToFind(false, nullptr, true); }),
+              std::set<std::string>{"ZoomMine"});
+    // With neither on screen the plain random choice stands.
+    zoomMine->SetPosition({view.Left - 500.0f, view.Top});
+    EXPECT_EQ(ChoicesOverSeeds([&] { return search->ChooseRandomItemToFind(false, nullptr, true); }),
+              (std::set<std::string>{"SceneMine", "ZoomMine"}));
 }
 
 TEST(HOInstanceItems, ARandomPickWithOneUnfoundItemLeftPicksIt) {
