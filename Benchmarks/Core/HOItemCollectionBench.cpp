@@ -8,7 +8,10 @@
 // (a fresh collection of every item, no owner or kind test).
 //
 // Release build, this machine (shared with other builds), medians of three:
-// see the report of the change that added this file for the figures.
+// FindHoItems 130 us a call (999 items walked, 499 taken) against 371 us for
+// the raw class collection. The collection is the slower one: it makes a
+// fresh list of shared pointers on every call, where the instance's walk
+// follows the raw child lists and copies only the items it keeps.
 
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
