@@ -80,12 +80,12 @@ MapGame::Layout ChoiceLayout(const SChoiceScene& scene) {
         auto search = map.Add<zk::CHOInstance>("Search", root);
         search->m_RequiredItemsCount = scene.required;
         search->m_HORandomOrder = scene.randomOrder;
-        for (const SChoiceItem& spec : scene.items) {
-            auto item = map.Add<zk::CHOItem>(spec.name, root);
-            item->m_ItemName = ChoiceKey(spec);
-            item->m_ItemDifficulty = spec.difficulty;
-            if (spec.owned) item->m_InstanceOwner = search;
-            rows.emplace_back(ChoiceKey(spec), "Text of " + ChoiceKey(spec));
+        for (const SChoiceItem& written : scene.items) {
+            auto item = map.Add<zk::CHOItem>(written.name, root);
+            item->m_ItemName = ChoiceKey(written);
+            item->m_ItemDifficulty = written.difficulty;
+            if (written.owned) item->m_InstanceOwner = search;
+            rows.emplace_back(ChoiceKey(written), "Text of " + ChoiceKey(written));
         }
         map.Save(layout.folder, "level1.morlmap", true);
         ZarnelTest::WriteFileBytes(layout.folder + "/text.xml", ZarnelTest::DictionaryWorkbook(rows));
@@ -101,8 +101,8 @@ void RestoreChoiceFields(MapGame& game, const SChoiceScene& scene) {
         search->m_RequiredItemsCount = scene.required;
         search->m_HORandomOrder = scene.randomOrder;
     }
-    for (const SChoiceItem& spec : scene.items)
-        if (auto item = game.In<zk::CHOItemBase>(spec.name)) item->m_ItemDifficulty = spec.difficulty;
+    for (const SChoiceItem& written : scene.items)
+        if (auto item = game.In<zk::CHOItemBase>(written.name)) item->m_ItemDifficulty = written.difficulty;
 }
 
 ::testing::AssertionResult EnterChoiceScene(MapGame& game, const SChoiceScene& scene) {
@@ -320,11 +320,11 @@ MapGame::Layout CollectionLayout(const SCollectionScene& scene) {
             {"OutsideMine", outside, search, "HO_MAP", 0},
             {"OutsideFree", outside, nullptr, "HO_PEN", 0},
         };
-        for (const auto& spec : items) {
-            auto item = map.Add<zk::CHOItem>(spec.name, spec.parent);
-            item->m_ItemName = spec.key;
-            if (spec.owner) item->m_InstanceOwner = spec.owner;
-            item->SetBoolFields(item->GetBoolFields() | spec.bits);
+        for (const auto& written : items) {
+            auto item = map.Add<zk::CHOItem>(written.name, written.parent);
+            item->m_ItemName = written.key;
+            if (written.owner) item->m_InstanceOwner = written.owner;
+            item->SetBoolFields(item->GetBoolFields() | written.bits);
         }
         map.Add<zk::CFrogItem>("FrogPiece", level)->m_InstanceOwner = search;
         map.Save(layout.folder, "level1.morlmap", true);
