@@ -19,6 +19,7 @@ bool CZoomContent::DeclareFields(const ClassTypeInfoPtr& type) {
             "When this value reaches 0, the Zoom will be closed and deactivated automatically. This value can be "
             "decremented using actions.");
     fields.Bit("Shown", &CZoomContent::m_BoolFields, kShownBit, 1);
+    fields.Field("HO zoom", &CZoomContent::m_HOZoom);
     fields.Plain("Events", "OnExpired", kFieldDropDown)
         .DropDown(&ActionClassDropDownProvider)
         .Description("This event has been moved to ZoomSwitcher::OnContentExpired. Please move all events there.");

@@ -3,8 +3,9 @@
 // form keeps what logic objects ask of it: whether it is active (it reports
 // its visibility), and a forced visibility under which it reports itself
 // visible and enabled whatever its own state, so conditions can ask about
-// the objects of a closed zoom, and the expiry counter that the
-// decrement-zoom-counter action runs down. Showing, templates and the
+// the objects of a closed zoom, the expiry counter that the
+// decrement-zoom-counter action runs down, and whether it holds a
+// hidden-object game. Showing, templates and the
 // other events come with the rest of the class.
 
 #include "Core/Source/GameObjects/LogicObject.h"
@@ -43,7 +44,13 @@ public:
     // Ends a counting content at once.
     virtual void Expire();
 
+    // "HO zoom": the content holds a hidden-object game. An instance sets it
+    // on the zooms its item roots lie in; the items read it.
+    bool IsHOZoom() const { return m_HOZoom; }
+    void SetHOZoom(bool hoZoom) { m_HOZoom = hoZoom; }
+
     int32_t m_ExpiredCounter = -1;  // "Expired Counter"
+    bool m_HOZoom = false;          // "HO zoom"
 
 private:
     bool m_ForcedVisible = false;
