@@ -36,7 +36,6 @@ constexpr float kHoItemDefaultMinimalSizeCm = 1.0f;
 constexpr const char kHoItemInInventoryField[] = "Item in inventory";
 constexpr const char kHoItemInstanceOwnerField[] = "InstanceOwner";
 constexpr const char kHoItemPriorityField[] = "Item priority";
-constexpr const char kHoItemZoomField[] = "HO zoom";
 
 }  // namespace
 
@@ -201,12 +200,9 @@ vec2 CHOItemBase::GetPositionInInventory() { return GetPositionAbsolute(); }
 bool CHOItemBase::IsInMiniZoom() const {
     // The ancestor walk is not const; it changes nothing.
     auto* self = const_cast<CHOItemBase*>(this);
-    CHierarchyObject* zoom = CHierarchyObject::From(self->FindAncestor(CZoomContent::GetStaticTypeInfo()));
-    if (!zoom) return false;
-    bool hoZoom = false;
-    if (std::shared_ptr<IProperty> property = zoom->FindProperty(kHoItemZoomField, std::string()))
-        property->GetBool(hoZoom);
-    return !hoZoom;
+    std::shared_ptr<CZoomContent> zoom =
+        rtti_pointer_cast<CZoomContent>(self->FindAncestor(CZoomContent::GetStaticTypeInfo()));
+    return zoom && !zoom->IsHOZoom();
 }
 
 }  // namespace zk
