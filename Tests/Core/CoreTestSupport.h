@@ -206,7 +206,9 @@ inline constexpr int kCoreClassCount = 153
                                        // The highlight.
                                        + 1
                                        // The invoke and close highlight actions.
-                                       + 2;
+                                       + 2
+                                       // The inventory bar's open behaviour base.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

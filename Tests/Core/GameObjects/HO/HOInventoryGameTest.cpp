@@ -22,6 +22,7 @@
 #include "Core/Source/GameObjects/InvOpenBehavior.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
@@ -387,6 +388,34 @@ TEST(HOInventoryGame, LegacyResizeHooksLoadIntoTheSnapFieldsAndStretchTheLabels)
         inventory->RefreshResizing();
         EXPECT_EQ(inventory->GetLabelsAreaWidth(), 240.0f);
     }
+}
+
+// The world: the HUD map holds the full-screen inventory, the
+// location the scene. Entering a location moves the HUD's scene into the
+// location's hierarchy, so the inventory shares the scene's hierarchy there.
+void LayOutHudHunt(MapGameLayout& layout) {
+    layout.content->m_StartupHierarchy = layout.Location("Field", "field.morlmap");
+    layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
+    FileBuilder hud;
+    auto hudScene = hud.Add<zk::CNonWideScene2D>("HUDScene");
+    hud.Add<zk::CHOInventory>("HudInventory", hudScene);
+    hud.Save(layout.folder, "hud.morlmap");
+    FileBuilder field;
+    auto level = field.Add<zk::CNonWideScene2D>("FieldScene");
+    field.Add<zk::CHOInstance>("FieldHunt", level);
+    field.Save(layout.folder, "field.morlmap");
+}
+
+TEST(HOInventoryGame, AFullScreenInventoryInTheHUDSharesTheLocationsHierarchy) {
+    MapGame game(LayOutHudHunt);
+    ASSERT_TRUE(game.Enter("Field"));
+    auto inventory = game.In<zk::CHOInventory>("HudInventory");
+    auto scene = game.In<zk::CHOInstance>("FieldHunt");
+    ASSERT_TRUE(inventory) << "the HUD's scene lies in the location's hierarchy";
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(inventory->GetHierarchyRaw(), scene->GetHierarchyRaw());
+    scene->StartHoGame();
+    EXPECT_EQ(zk::CHOInventory::GetActiveInventory(), inventory);
 }
 
 // --- The class itself ---
