@@ -13,6 +13,7 @@
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/Audio/MechanicsSound.h"
 #include "Core/Source/Audio/Project_MechanicsSounds.h"
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
 #include "Core/Source/GameObjects/HO/HOEffects.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
@@ -20,6 +21,8 @@
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/GameObjects/InvOpenBehavior.h"
+#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
@@ -418,6 +421,63 @@ TEST(HOInventoryGame, AFullScreenInventoryInTheHUDSharesTheLocationsHierarchy) {
     EXPECT_EQ(zk::CHOInventory::GetActiveInventory(), inventory);
 }
 
+// A mini game in a close-up: its inventory is active only while the zoom
+// is open, and the end of the game closes the zoom.
+void LayOutMiniHunt(MapGameLayout& layout) {
+    layout.content->m_StartupHierarchy = layout.Location("Shed", "shed.morlmap");
+    FileBuilder map;
+    auto level = map.Add<zk::CNonWideScene2D>("ShedScene");
+    map.Add<zk::CHOInventory>("MiniInv", level)->m_MiniInventory = true;
+    auto hud = map.Add<zk::CNonWideScene2D>("HUDScene");
+    auto zooms = map.Add<zk::CZoomScene>("Zooms", hud);
+    auto closeup = map.Add<zk::CZoomContent>("Drawer", zooms);
+    map.Add<zk::CHOInstance>("DrawerHunt", closeup);
+    map.Save(layout.folder, "shed.morlmap");
+}
+
+TEST(HOInventoryGame, AMiniGameIsActiveWhileItsZoomIsOpenAndItsEndClosesIt) {
+    MapGame game(LayOutMiniHunt);
+    ASSERT_TRUE(game.Enter("Shed"));
+    auto inventory = game.In<zk::CHOInventory>("MiniInv");
+    auto scene = game.In<zk::CHOInstance>("DrawerHunt");
+    auto zooms = game.In<zk::CZoomScene>("Zooms");
+    auto drawer = game.In<zk::CZoomContent>("Drawer");
+    ASSERT_TRUE(inventory && scene && zooms && drawer);
+    scene->m_MiniHOInstance = true;
+    drawer->SetVisible(false);
+    scene->StartHoGame();
+    ASSERT_EQ(inventory->GetCurrentHoInstance(), scene);
+    EXPECT_FALSE(inventory->IsActive()) << "the zoom is closed";
+    zooms->OpenZoom(drawer);
+    ASSERT_TRUE(drawer->IsVisible());
+    EXPECT_TRUE(inventory->IsActive());
+    EXPECT_EQ(zk::CHOInventory::GetActiveInventory(), inventory);
+    inventory->FinishHoGame(false);
+    EXPECT_EQ(zooms->GetCurrentContent(), nullptr) << "the end of the game closes its zoom";
+}
+
+TEST(HOInventoryGame, HoveringALabelHighlightsItUntilTheCountdownEnds) {
+    HuntGame hunt({});
+    ASSERT_TRUE(hunt.Enter());
+    auto inventory = hunt.Inv();
+    hunt.Scene("Hunt")->StartHoGame();
+    auto effects = std::dynamic_pointer_cast<zk::CHOStdEffects>(inventory->GetEffects());
+    ASSERT_TRUE(effects && effects->GetPlacedLabels().size() == 2u);
+    std::shared_ptr<zk::CLabel> cup = effects->GetPlacedLabels()[0].label;
+    EXPECT_FALSE(cup->IsNoInput()) << "a label with items to find takes the pointer";
+    inventory->OnHoItemLabelMouseEnter(zk::SEventCallInfo{cup});
+    EXPECT_EQ(effects->GetHighlightedLabel(), cup);
+    inventory->OnHoItemLabelMouseLeave(zk::SEventCallInfo{cup});
+    EXPECT_EQ(effects->GetHighlightedLabel(), nullptr);
+    inventory->OnHoItemLabelMouseEnter(zk::SEventCallInfo{cup});
+    effects->m_HighlightTime = 0.2f;
+    hunt.game.Frames(2, 0.05);
+    EXPECT_EQ(effects->GetHighlightedLabel(), cup) << "the countdown runs";
+    hunt.game.Frames(6, 0.05);
+    EXPECT_EQ(effects->GetHighlightedLabel(), nullptr);
+    EXPECT_EQ(effects->m_HighlightTime, 0.0f);
+}
+
 // --- The class itself ---
 
 std::shared_ptr<zk::CClassField> HOInventoryField(const std::string& name) {
@@ -484,6 +544,25 @@ TEST(HOInventoryRegistry, InventoriesOfUnloadedMapsAreDroppedWhenOneRegisters) {
     auto kept = map.Add<zk::CHOInventory>("Kept");
     EXPECT_LE(zk::CHOInventory::GetRegisteredInventoryCount(), before + 1) << "expired entries were dropped";
     EXPECT_EQ(zk::CHOInventory::FindHoInventory(false, false), kept);
+}
+
+}  // namespace
+}  // namespace projecttest
+
+namespace projecttest {
+namespace {
+
+TEST(HOInventoryRegistry, AnInventoryOfTheAskingMapComesFirst) {
+    FileBuilder other;
+    auto stray = other.Add<zk::CHOInventory>("Stray");
+    MapGame game(LayOutHiddenObjects);
+    ASSERT_TRUE(game.Enter("Level1"));
+    auto own = game.In<zk::CHOInventory>("HOInventory");
+    ASSERT_TRUE(stray && own);
+    EXPECT_EQ(zk::CHOInventory::FindHoInventory(false, false), stray) << "the first one made";
+    EXPECT_EQ(zk::CHOInventory::FindHoInventory(false, false, own->GetHierarchyRaw()), own);
+    EXPECT_EQ(zk::CHOInventory::FindHoInventory(false, false, other.Get().get()), stray);
+    EXPECT_EQ(zk::CHOInventory::FindHoInventory(true, true, own->GetHierarchyRaw()), nullptr);
 }
 
 }  // namespace
