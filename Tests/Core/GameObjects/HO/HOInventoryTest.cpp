@@ -142,11 +142,15 @@ TEST(HOInstance, PausingNeedsAMinigameAndASceneStartsOnce) {
     EXPECT_FALSE(scene->GetHoMinigameBase()->IsMinigamePaused());
     EXPECT_FALSE(scene->IsHoMinigameShown());
 
+    TriggerLog heard;
+    heard.Listen(inventory, {"On HO Game Start"});
     scene->StartHoGame();
     plain->StartHoGame();
     EXPECT_EQ(inventory->GetCurrentHoInstance(), plain) << "the inventory runs the scene started last";
-    scene->StartHoGame();
-    EXPECT_EQ(inventory->GetCurrentHoInstance(), plain) << "a running scene does not start again";
+    EXPECT_FALSE(scene->IsActive()) << "the scene it ran before was stopped";
+    plain->StartHoGame();
+    EXPECT_EQ(inventory->GetCurrentHoInstance(), plain);
+    EXPECT_EQ(heard.Heard().size(), 2u) << "a running scene does not start again";
 }
 
 TEST(HOItem, TheNameAndThePictureComeBackFromTheFileAndItsTwin) {
