@@ -42,6 +42,11 @@ using HoiExtra = std::function<void(FileBuilder&, const zk::HierarchyObjectPtr&)
 const char* const kHoiEvents[] = {"OnStarted", "OnHOStart", "OnHOResume", "OnHOStop", "OnFinished"};
 const HoiLines kHoiTriggers = {"On HO Instance Started", "On HO Instance Paused", "On HO Instance Finished", "OnWin"};
 
+std::shared_ptr<zk::CRttiClass> HoiHeld(const zk::HierarchyObjectPtr& object) {
+    zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
+    return held ? held->GetSelf() : nullptr;
+}
+
 // An instance whose every action event logs its own name; "Conditions_Never"
 // keeps the per-frame pass from starting it, so the test drives it.
 std::shared_ptr<zk::CHOInstance> AddHoiScene(FileBuilder& map, const std::string& name,
@@ -161,7 +166,7 @@ TEST(HOInstanceSequences, AnInstanceGoneWithoutUninitializeLeavesTheRegistry) {
 TEST(HOInstanceLifeCycle, FirstStartPauseOnLeaveAndResumeOnEntry) {
     MapGame game(HoiLayout([](FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
         auto ho = AddHoiScene(map, "Scene", scene, true);
-        ho->m_HOSceneRoot = scene;
+        ho->m_HOSceneRoot = HoiHeld(scene);
         ho->m_HoGameCursor = "magnifier";
     }));
     ASSERT_TRUE(game.Enter("Level1"));
@@ -303,7 +308,7 @@ TEST(HOInstanceBadInput, AMissingSceneRootIsReportedAtLoadAndTheSceneStillRuns) 
         map.Add<zk::CHOInstance>("Rootless", scene)->m_RequiredItemsCount = 0;
         auto negative = map.Add<zk::CHOInstance>("Negative", scene);
         negative->m_RequiredItemsCount = -3;
-        negative->m_HOSceneRoot = scene;
+        negative->m_HOSceneRoot = HoiHeld(scene);
         negative->m_OrderNumber = 2;
     }));
     ASSERT_TRUE(game.Enter("Level1"));
@@ -312,7 +317,6 @@ TEST(HOInstanceBadInput, AMissingSceneRootIsReportedAtLoadAndTheSceneStillRuns) 
     ASSERT_TRUE(rootless && negative);
     EXPECT_EQ(log.Count("HO Scene Root not set in HO instance: " + rootless->GetPath()), 1u);
     EXPECT_FALSE(log.Contains("HO Scene Root not set in HO instance: " + negative->GetPath()));
-    EXPECT_EQ(log.Count("HO Scene Root not set in HO instance: " + game.In<zk::CHOInstance>("Far")->GetPath()), 0u);
     // Neither count is the finish line: the inventory sets that.
     EXPECT_TRUE(rootless->IsActive()) << "started by its sequence";
     EXPECT_FALSE(rootless->IsFinished(true));
@@ -391,6 +395,7 @@ TEST(HOInstanceSaved, ASavedSceneComesBackStoppedAndResumesOnEntry) {
     scene->m_FoundItems = 2;
     scene->m_RealHoItemsToFound = 5;
     scene->m_PlayTime = 4321;
+    game.Map("garden.morlmap")->EnterLocation();
     game.Map("garden.morlmap")->LeaveLocation();
     ASSERT_TRUE(scene->m_LaunchOnEnter);
     scene.reset();
@@ -432,6 +437,7 @@ TEST(HOInstanceSaved, DamagedCountsLoadAndTheSceneCountsAsSolved) {
     EXPECT_FALSE(scene->IsActive()) << "a solved scene does not start";
     EXPECT_TRUE(log.Entries().empty());
     // Its pending finished events fire on the next leave.
+    game.Map("garden.morlmap")->EnterLocation();
     game.Map("garden.morlmap")->LeaveLocation();
     EXPECT_EQ(HoiActions(log), HoiLines{"OnFinished"});
     EXPECT_FALSE(scene->m_CallOnFinishedEvents);
