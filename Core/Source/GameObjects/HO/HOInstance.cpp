@@ -46,9 +46,11 @@ void RememberHoInstanceField(const FieldDeclaration& declared, CFieldRef& out) {
     if (CClassField* field = declared.Get()) out.Assign(field->GetSelf());
 }
 
+// Never destroyed: an instance that outlives the program's static data (one
+// held by a global) still leaves the registry safely.
 std::vector<CHOInstance*>& HoInstanceRegistry() {
-    static std::vector<CHOInstance*> instances;
-    return instances;
+    static std::vector<CHOInstance*>* instances = new std::vector<CHOInstance*>();
+    return *instances;
 }
 
 // Set whenever the registry or an instance's scene changes; the next
@@ -56,8 +58,8 @@ std::vector<CHOInstance*>& HoInstanceRegistry() {
 bool g_hoInstanceOrderDirty = true;
 
 std::vector<CHOInstance*>& HoSequenceHeads() {
-    static std::vector<CHOInstance*> heads;
-    return heads;
+    static std::vector<CHOInstance*>* heads = new std::vector<CHOInstance*>();
+    return *heads;
 }
 
 // One instance of the rebuild: its scene's position among the scenes met so

@@ -13,6 +13,7 @@
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/EventReporter.h"
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
@@ -209,6 +210,64 @@ TEST(HOInstanceLifeCycle, FirstStartPauseOnLeaveAndResumeOnEntry) {
     log.Clear();
     scene->StartHoGame();
     EXPECT_TRUE(log.Entries().empty());
+}
+
+TEST(HOInstanceLifeCycle, AMiniSceneLaunchesWithItsZoomNotWithItsLocation) {
+    MapGame game(HoiLayout([](FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
+        map.Add<zk::CHOInventory>("MiniInventory", scene)->m_MiniInventory = true;
+        auto mini = AddHoiScene(map, "Mini", scene, true);
+        mini->m_MiniHOInstance = true;
+        mini->m_LaunchOnEnter = true;
+    }));
+    ASSERT_TRUE(game.Enter("Level1"));
+    auto mini = game.In<zk::CHOInstance>("Mini");
+    ASSERT_TRUE(mini);
+    LogCapture log;
+    game.Current()->LeaveLocation();
+    game.Current()->EnterLocation();
+    EXPECT_FALSE(log.Has('m', "Start Ho Instance on Enter Location"));
+    EXPECT_TRUE(mini->m_LaunchOnEnter);
+
+    // Outside an open zoom the mini scene cannot run yet; the show clears the
+    // mark whatever the start did.
+    mini->OnZoomShowed();
+    EXPECT_EQ(log.Messages('m'),
+              (HoiLines{"Start Ho Instance on Zoom Show", "Ho Instance ready to start: " + mini->GetPath()}));
+    EXPECT_FALSE(mini->m_LaunchOnEnter);
+    EXPECT_FALSE(mini->IsActive());
+    log.Clear();
+    mini->OnZoomShowed();
+    EXPECT_TRUE(log.Entries().empty()) << "no mark, no start";
+}
+
+// Hears the reports of hidden-object scenes.
+class CHoiReporter : public zk::CEventReporter {
+public:
+    void ReportHoInstanceStarted(const std::string& path) override { lines.push_back("started " + path); }
+    void ReportHoInstancePlayTime(const std::string& path, int32_t time) override {
+        lines.push_back("time " + path + " " + std::to_string(time >= 0));
+    }
+    HoiLines lines;
+};
+
+TEST(HOInstanceLifeCycle, TheEventReporterHearsTheFirstStartAndTheWin) {
+    MapGame game(HoiLayout(
+        [](FileBuilder& map, const zk::HierarchyObjectPtr& scene) { AddHoiScene(map, "Scene", scene, true); }));
+    ASSERT_TRUE(game.Enter("Level1"));
+    auto scene = game.In<zk::CHOInstance>("Scene");
+    ASSERT_TRUE(scene);
+    const std::shared_ptr<zk::IEventReporter> previous = zk::GetEventReporter();
+    auto reporter = std::make_shared<CHoiReporter>();
+    zk::SetEventReporter(reporter);
+    scene->StartHoGame();
+    game.Frames(2);
+    scene->StopHoGame();
+    scene->StartHoGame();
+    scene->FinishHoGame();
+    zk::SetEventReporter(previous);
+    const std::string path = scene->GetPath();
+    // The second start comes after play time was counted: no second report.
+    EXPECT_EQ(reporter->lines, (HoiLines{"started " + path, "time " + path + " 1"}));
 }
 
 struct SHoiFinishCase {
