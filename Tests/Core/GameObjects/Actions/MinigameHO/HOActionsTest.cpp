@@ -37,6 +37,18 @@ void BuildHOScene(ActionWorld& world, bool itemActive, bool withTarget) {
     world.Add("CReportHOMissclickAction", "OnOther_Miss", holder);
 }
 
+// Writes and loads the world. The written copy stays alive with its own
+// inventory, listed first; a scene starts only with the first inventory of
+// its kind and in its own map, so the copy's becomes another kind.
+bool LoadHOWorld(ActionWorld& world) {
+    if (!world.SaveAndLoad()) return false;
+    CHierarchyObject* written = CHierarchyObject::From(world.Root());
+    CHierarchyObject* copy = written ? CHierarchyObject::From(written->FindChild("Inventory")) : nullptr;
+    if (std::shared_ptr<CHOInventory> inventory = copy ? rtti_pointer_cast<CHOInventory>(copy->GetSelf()) : nullptr)
+        inventory->m_MiniInventory = true;
+    return CHOInventory::FindHoInventory(false, false) == world.FindAs<CHOInventory>("Inventory");
+}
+
 struct SCollectCase {
     const char* name;
     bool withTarget;
@@ -120,18 +132,6 @@ TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
     EXPECT_FALSE(inventory->HasPendingClick());
     EXPECT_EQ(inventory->GetMissClickCount(), 1);
     EXPECT_EQ(heard.Heard(), (Lines{"OnOther_Miss.OnFired"}));
-}
-
-// Writes and loads the world. The written copy stays alive with its own
-// inventory, listed first; a scene starts only with the first inventory of
-// its kind and in its own map, so the copy's becomes another kind.
-bool LoadHOWorld(ActionWorld& world) {
-    if (!world.SaveAndLoad()) return false;
-    CHierarchyObject* written = CHierarchyObject::From(world.Root());
-    CHierarchyObject* copy = written ? CHierarchyObject::From(written->FindChild("Inventory")) : nullptr;
-    if (std::shared_ptr<CHOInventory> inventory = copy ? rtti_pointer_cast<CHOInventory>(copy->GetSelf()) : nullptr)
-        inventory->m_MiniInventory = true;
-    return CHOInventory::FindHoInventory(false, false) == world.FindAs<CHOInventory>("Inventory");
 }
 
 TEST(ResetHoInstances, ResetsTheInstancesOfItsOwnHierarchy) {
