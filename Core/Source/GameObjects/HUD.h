@@ -31,6 +31,9 @@ public:
     void Uninitialize() override;
     // Whether the player can use it now (shown and enabled).
     virtual bool IsActive() { return IsVisible() && IsEnabled(); }
+    // Shows the HUD again (a solved hidden-object scene hands the game back
+    // to it).
+    void Activate() { Show(); }
     // The application came back from the background.
     virtual void OnEnterForeground() {}
     // "Inventory Enabled": whether the inventory mode may open the bar.

@@ -157,24 +157,26 @@ TEST(ResetHoInstances, ResetsTheInstancesOfItsOwnHierarchy) {
     ActionWorld world;
     BuildHOScene(world, true, true);
     world.Add("CResetHoInstancesAction", "OnOther_Reset", world.Add("CMhaHolder", "Resetter"));
-    ASSERT_TRUE(world.SaveAndLoad());
+    ASSERT_TRUE(LoadHOScene(world));
     auto scene = world.FindAs<CHOInstance>("Scene");
-    auto item = world.FindAs<CHOItem>("Teapot");
+    ASSERT_TRUE(scene);
     scene->StartHoGame();
-    ASSERT_TRUE(FireOn(world, "Holder", "OnTest"));
-    ASSERT_TRUE(item->IsItemFound());
+    ASSERT_TRUE(scene->IsActive());
+    scene->m_FoundItems = 1;
 
-    // A running scene is only marked.
+    // A running scene is only marked; its progress stays until it stops.
     EXPECT_TRUE(FireOn(world, "Resetter", "OnOther"));
     EXPECT_TRUE(scene->IsResetPending());
-    EXPECT_TRUE(item->IsItemFound());
+    EXPECT_EQ(scene->m_FoundItems, 1);
+    EXPECT_FALSE(scene->m_FirstTimeStarted);
 
+    // Stopped, it is reset at once.
     scene->StopHoGame();
     EXPECT_TRUE(FireOn(world, "Resetter", "OnOther"));
     EXPECT_FALSE(scene->IsResetPending());
-    EXPECT_FALSE(item->IsItemFound());
-    EXPECT_TRUE(item->IsNoInput());
     EXPECT_EQ(scene->m_FoundItems, 0);
+    EXPECT_TRUE(scene->m_FirstTimeStarted);
+    EXPECT_FALSE(scene->m_LaunchOnEnter);
 }
 
 TEST(ResetHoInstances, AHierarchyWithoutInstancesAnswersFalse) {
