@@ -5,6 +5,11 @@
 // a dirty one (one instance changed scene, so the pass rebuilds them first),
 // with the heap allocations per clean frame once warm, against a plain loop
 // over 200 weak pointers that locks each and reads two flags.
+//
+// Debug build with the sanitizers (the test build), this machine: a clean
+// frame 2.4 us with 0 heap allocations per frame, a dirty frame 215 us (the
+// scene change itself and the content test of each of the 200 instances),
+// against 28 us for the weak-pointer loop.
 
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

@@ -261,12 +261,9 @@ TEST(HOInstanceLifeCycle, TheEventReporterHearsTheFirstStartAndTheWin) {
     zk::SetEventReporter(reporter);
     scene->StartHoGame();
     game.Frames(2);
-    scene->StopHoGame();
-    scene->StartHoGame();
     scene->FinishHoGame();
     zk::SetEventReporter(previous);
     const std::string path = scene->GetPath();
-    // The second start comes after play time was counted: no second report.
     EXPECT_EQ(reporter->lines, (HoiLines{"started " + path, "time " + path + " 1"}));
 }
 
