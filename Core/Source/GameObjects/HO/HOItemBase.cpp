@@ -200,8 +200,8 @@ vec2 CHOItemBase::GetPositionInInventory() { return GetPositionAbsolute(); }
 bool CHOItemBase::IsInMiniZoom() const {
     // The ancestor walk is not const; it changes nothing.
     auto* self = const_cast<CHOItemBase*>(this);
-    std::shared_ptr<CZoomContent> zoom =
-        rtti_pointer_cast<CZoomContent>(self->FindAncestor(CZoomContent::GetStaticTypeInfo()));
+    auto* zoom =
+        static_cast<CZoomContent*>(CHierarchyObject::From(self->FindAncestor(CZoomContent::GetStaticTypeInfo())));
     return zoom && !zoom->IsHOZoom();
 }
 

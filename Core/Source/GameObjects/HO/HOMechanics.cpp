@@ -5,6 +5,7 @@
 
 #include "Core/Source/GameObjects/HO/HOMechanics.h"
 
+#include "Core/Source/GameObjects/HO/HOEffects.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
