@@ -125,9 +125,13 @@ TEST(HORegClasses, EveryClassComesBackByNameFromTheMapFileAndItsTwin) {
             ASSERT_TRUE(object) << c.name;
             EXPECT_EQ(object->GetClassName(), c.name);
         }
-        // The survey names what it lacks; nothing else complains.
+        // The bare instance and the survey name what they lack, in file
+        // order; nothing else complains.
+        auto instance = FindAs<zk::CHOInstance>(map, "TheCHOInstance");
+        ASSERT_TRUE(instance);
         EXPECT_EQ(HoRegErrors(log),
-                  Lines{"Required properties not set! Set: 'HO Image Panel', 'HO Label', 'HO Dialog'"});
+                  (Lines{"HO Scene Root not set in HO instance: " + instance->GetPath(),
+                         "Required properties not set! Set: 'HO Image Panel', 'HO Label', 'HO Dialog'"}));
         map->Finalize();
     }
 }
