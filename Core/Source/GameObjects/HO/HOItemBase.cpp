@@ -135,7 +135,8 @@ void CHOItemBase::PickItem() {
 
 void CHOItemBase::PerformOnFinishedFlightToInventory() {
     std::shared_ptr<CHOInventory> inventory = CHOInventory::GetActiveInventory();
-    if (!inventory) return;
+    // An item arrives once: the inventory counts every arrival as a find.
+    if (!inventory || IsItemInInventory()) return;
     std::shared_ptr<CHOItemBase> self = rtti_pointer_cast<CHOItemBase>(GetSelf());
     Hide();
     m_BoolFields |= kItemFoundBit | kItemInInventoryBit;

@@ -51,6 +51,18 @@ constexpr int kHoItemTestRightButton = 1;
 constexpr int kHoItemTestMiddleButton = 2;
 constexpr const char kHoItemTestRefusal[] = "Ho Item: Trying to pick item which can not be picked";
 
+// The error lines apart from the cursor service's: ending a punishment
+// (also when a find ends the count of misses) clears the punishment cursor
+// layer, and the game's "Default" cursor then shown has no image in the test
+// game folder.
+Lines HoItemTestErrors(const LogCapture& log) {
+    Lines errors;
+    for (const std::string& line : log.Messages('e'))
+        if (line != "Failed to load cursor image: Default" && line != "Failed to ser cursor: Default")
+            errors.push_back(line);
+    return errors;
+}
+
 struct SHoItemRoomOptions {
     float tapSettingsCm = 0.0f;  // 0: the project has no tap settings
 };
@@ -187,18 +199,21 @@ TEST(HOItem, ALeftClickOrATouchTapOnAnActiveItemOfTheRunningSceneFindsIt) {
         else
             room.Click({140, 140}, kHoItemTestLeftButton);
 
-        EXPECT_EQ(teapot->GetBoolFields() & zk::CHOItemBase::kItemFoundBit, zk::CHOItemBase::kItemFoundBit) << c.name;
-        EXPECT_FALSE(teapot->IsItemInInventory()) << c.name << ": set when the flight ends";
-        EXPECT_EQ(heard.Heard(), (Lines{"Teapot.On HO Item Found"})) << c.name;
+        // The found-item effects of this inventory start no flight, so the
+        // flight ends at once: the item is in the inventory and hidden.
+        const uint32_t flags = teapot->GetBoolFields();
+        EXPECT_EQ(flags & zk::CHOItemBase::kItemFoundBit, zk::CHOItemBase::kItemFoundBit) << c.name;
+        EXPECT_EQ(flags & zk::CHOItemBase::kItemInInventoryBit, zk::CHOItemBase::kItemInInventoryBit) << c.name;
+        EXPECT_FALSE(teapot->IsVisible()) << c.name;
+        EXPECT_EQ(heard.Heard(), (Lines{"Teapot.On HO Item Found", "Teapot.On HO Item Finished Flight To Inventory"}))
+            << c.name;
         EXPECT_TRUE(log.Has('m', "Teapot found")) << c.name << ": the \"On HO Item Found\" actions ran";
         EXPECT_FALSE(log.Has('e', kHoItemTestRefusal)) << c.name;
         EXPECT_EQ(room.Scene()->m_FoundItems, 1) << c.name << ": handed to the active inventory";
 
+        // A second arrival (the bound method called again) is not a second find.
         teapot->PerformOnFinishedFlightToInventory();
-        EXPECT_EQ(teapot->GetBoolFields() & zk::CHOItemBase::kItemInInventoryBit, zk::CHOItemBase::kItemInInventoryBit)
-            << c.name;
-        EXPECT_TRUE(teapot->IsItemFound()) << c.name;
-        EXPECT_FALSE(teapot->IsVisible()) << c.name;
+        EXPECT_EQ(room.Scene()->m_FoundItems, 1) << c.name;
         EXPECT_EQ(heard.Heard(), (Lines{"Teapot.On HO Item Found", "Teapot.On HO Item Finished Flight To Inventory"}))
             << c.name;
     }
@@ -276,8 +291,9 @@ TEST(HOItem, PickingTwiceLogsTheRefusalOnceAndFiresTheFindOnce) {
     ASSERT_TRUE(heard.Listen(teapot, {"On HO Item Found"}));
     LogCapture log;
     teapot->PickItem();
+    EXPECT_EQ(HoItemTestErrors(log), Lines{});
     teapot->PickItem();
-    EXPECT_EQ(log.Messages('e'), (Lines{kHoItemTestRefusal}));
+    EXPECT_EQ(HoItemTestErrors(log), (Lines{kHoItemTestRefusal}));
     EXPECT_EQ(log.Count("Teapot found"), 1u);
     EXPECT_EQ(heard.Heard(), (Lines{"Teapot.On HO Item Found"}));
     EXPECT_EQ(room.Scene()->m_FoundItems, 1);
@@ -556,7 +572,10 @@ TEST(HOItem, TheFlagsAndTheOwnerComeBackFromTheSavedMapAndItsTwin) {
     room.StartScene();
     room.Item("Teapot")->PickItem();
     room.Item("Teapot")->PerformOnFinishedFlightToInventory();
-    room.Item("Cup")->PickItem();
+    // Cup is caught mid-flight: found, not yet in the inventory (the effects
+    // of this inventory end a flight at once).
+    auto cup = room.Item("Cup");
+    cup->SetBoolFields(cup->GetBoolFields() | zk::CHOItemBase::kItemFoundBit);
     room.Item("Tiny")->DeactivateItem();
     for (bool twin : {false, true}) {
         const std::string name = twin ? "saved-twin.morlmap" : "saved.morlmap";
