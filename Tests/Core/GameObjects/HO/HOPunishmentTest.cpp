@@ -199,8 +199,17 @@ TEST(HOPunishment, TheSceneIsTheRootItsDescendantsAndZoomsOfTheInstancesMap) {
     PunishGame game;
     ASSERT_TRUE(game.entered);
     auto inventory = game.Inventory();
+    auto instance = game.In<zk::CHOInstance>("HOScene");
     auto thing = game.In<zk::CHierarchyObject>("ZoomThing");
+    ASSERT_TRUE(instance && thing);
+    // The entry's frames already started the instance: it heads the
+    // location's sequence. Stopped, it leaves the inventory idle.
+    ASSERT_EQ(inventory->GetCurrentHoInstance(), instance);
+    EXPECT_TRUE(inventory->IsClickOnHoScene(thing));
+    instance->StopHoGame();
+    ASSERT_EQ(inventory->GetCurrentHoInstance(), nullptr);
     EXPECT_FALSE(inventory->IsClickOnHoScene(thing)) << "no running instance";
+    EXPECT_FALSE(inventory->IsClickOnHoScene(game.In<zk::CHierarchyObject>("SceneRoot"))) << "no running instance";
     ASSERT_TRUE(game.Start());
     std::shared_ptr<zk::CHierarchy> level2 =
         game.project->GetGameContent()->GetHierarchyForNode(game.Node("Level2").get());
@@ -223,6 +232,10 @@ TEST(HOPunishment, TheSceneIsTheRootItsDescendantsAndZoomsOfTheInstancesMap) {
         if (row.object == nullptr && std::string(row.name) != "nothing") ADD_FAILURE() << "missing object";
         EXPECT_EQ(inventory->IsClickOnHoScene(row.object), row.onScene);
     }
+    // Without its "HO Scene Root" the running instance has no scene at all.
+    instance->m_HOSceneRoot = nullptr;
+    EXPECT_FALSE(inventory->IsClickOnHoScene(game.In<zk::CHierarchyObject>("SceneRoot")));
+    EXPECT_FALSE(inventory->IsClickOnHoScene(thing));
 }
 
 TEST(HOPunishment, MissesPunishOnlyWhileEachFollowsTheLastWithinTheWindow) {

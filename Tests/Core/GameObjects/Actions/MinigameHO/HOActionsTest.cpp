@@ -119,7 +119,7 @@ TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
     ActionWorld world;
     BuildHOScene(world, true, true);
     world.Add("CPanel", "SceneRoot");
-    ASSERT_TRUE(world.SaveAndLoad());
+    ASSERT_TRUE(LoadHOScene(world));
     auto inventory = world.FindAs<CHOInventory>("Inventory");
     // The miss lands on the scene's root; a player's profile gives the
     // difficulty (punishment on, as a new profile has it), as entering the
@@ -139,10 +139,10 @@ TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
     EXPECT_TRUE(heard.Heard().empty());
 
     auto scene = world.FindAs<CHOInstance>("Scene");
+    // The scene starts in the loaded map's own inventory, the only one left.
+    ASSERT_EQ(scene->GetHoInventory(), inventory);
     scene->StartHoGame();
-    // The written copy of the map is still alive with an inventory of its
-    // own, which may be the first one listed: the loaded one plays the scene.
-    if (scene->GetHoInventory() != inventory) inventory->StartHoGame(scene);
+    ASSERT_TRUE(scene->IsActive());
     ASSERT_EQ(CHOInventory::GetActiveInventory(), inventory);
     EXPECT_TRUE(FireOn(world, "Holder", "OnOther"));
     EXPECT_TRUE(inventory->HasPendingClick());
