@@ -24,6 +24,7 @@
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/FunctionObject.h"
+#include "Tests/Support/Game/MapForms.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/ProbeProcess.h"
 
@@ -41,8 +42,6 @@ using zk::HierarchyObjectPtr;
 using zk::TestSupport::LogCapture;
 using Lines = std::vector<std::string>;
 
-const char* const kHoRegForms[] = {"XML", "twin"};
-
 struct SHoRegClass {
     const char* name;
     const char* base;
@@ -56,40 +55,6 @@ const SHoRegClass kHoRegClasses[] = {
     {"CHOSurvey", "CPanel", false},         {"CHoMinigameBackground", "CWidget", false},
     {"CHoMinigameBase", "CWidget", true},   {"CHoMinigameConfig", "CHierarchyObject", true},
 };
-
-// Saves the built map as "<name>XML.morlmap" and, with its binary twin
-// beside it (read in the XML file's place), as "<name>twin.morlmap".
-void SaveHoRegMap(const std::string& folder, const std::string& name,
-                  const std::function<void(FileBuilder&, const HierarchyObjectPtr&)>& fill) {
-    for (const char* form : kHoRegForms) {
-        FileBuilder map;
-        HierarchyObjectPtr scene = map.Add<zk::CNonWideScene2D>("Scene");
-        fill(map, scene);
-        const bool twin = std::string(form) == "twin";
-        map.Save(folder, name + form + ".morlmap", twin);
-        if (twin) {
-            const std::string binary = zk::CHierarchy::GetBinaryFileName(folder + "/" + name + form + ".morlmap");
-            EXPECT_TRUE(std::filesystem::is_regular_file(binary)) << binary;
-        }
-    }
-}
-
-std::shared_ptr<zk::CHierarchy> LoadHoRegMap(const std::string& path) {
-    std::shared_ptr<zk::CHierarchy> loaded = zk::CMorl::Morl()->CreateHierarchy(false, false);
-    if (loaded->Load(path, true)) return loaded;
-    loaded->Finalize();
-    return nullptr;
-}
-
-// The error lines of the capture, without the scenes' note that this game
-// folder gives no device type.
-Lines HoRegErrors(const LogCapture& log) {
-    Lines errors;
-    for (const std::string& message : log.Messages('e'))
-        if (message != "Cannot determine max zoom factor. Device type information is not set!")
-            errors.push_back(message);
-    return errors;
-}
 
 TEST(HORegClasses, TheTenClassesAreRegisteredWithTheirBasesAndFlags) {
     for (const SHoRegClass& c : kHoRegClasses) {
@@ -110,14 +75,14 @@ TEST(HORegClasses, TheTenClassesAreRegisteredWithTheirBasesAndFlags) {
 TEST(HORegClasses, EveryClassComesBackByNameFromTheMapFileAndItsTwin) {
     projecttest::ProjectWorld world;
     world.Start();
-    SaveHoRegMap(world.Game(), "classes", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
+    projecttest::SaveMapInBothForms(world.Game(), "classes", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
         for (const SHoRegClass& c : kHoRegClasses)
             ASSERT_TRUE(map.Get()->CreateObject(std::string(c.name), std::string("The") + c.name, scene)) << c.name;
     });
-    for (const char* form : kHoRegForms) {
+    for (const char* form : projecttest::kMapForms) {
         SCOPED_TRACE(form);
         LogCapture log;
-        std::shared_ptr<zk::CHierarchy> map = LoadHoRegMap(world.Game() + "/classes" + form + ".morlmap");
+        std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/classes" + form + ".morlmap");
         ASSERT_TRUE(map);
         for (const SHoRegClass& c : kHoRegClasses) {
             std::shared_ptr<zk::CHierarchyObject> object =
@@ -129,7 +94,7 @@ TEST(HORegClasses, EveryClassComesBackByNameFromTheMapFileAndItsTwin) {
         // order; nothing else complains.
         auto instance = FindAs<zk::CHOInstance>(map, "TheCHOInstance");
         ASSERT_TRUE(instance);
-        EXPECT_EQ(HoRegErrors(log),
+        EXPECT_EQ(projecttest::MapLoadErrors(log),
                   (Lines{"HO Scene Root not set in HO instance: " + instance->GetPath(),
                          "Required properties not set! Set: 'HO Image Panel', 'HO Label', 'HO Dialog'"}));
         map->Finalize();
@@ -139,8 +104,8 @@ TEST(HORegClasses, EveryClassComesBackByNameFromTheMapFileAndItsTwin) {
 TEST(HORegConsole, CreateRefusesTheThreeAbstractClassesAndMakesTheOtherSeven) {
     projecttest::ProjectWorld world;
     world.Start();
-    SaveHoRegMap(world.Game(), "console", [](FileBuilder&, const HierarchyObjectPtr&) {});
-    std::shared_ptr<zk::CHierarchy> map = LoadHoRegMap(world.Game() + "/consoletwin.morlmap");
+    projecttest::SaveMapInBothForms(world.Game(), "console", [](FileBuilder&, const HierarchyObjectPtr&) {});
+    std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/consoletwin.morlmap");
     ASSERT_TRUE(map);
     std::shared_ptr<zk::CHierarchyObject> scene = FindAs<zk::CHierarchyObject>(map, "Scene");
     ASSERT_TRUE(scene);
@@ -154,11 +119,12 @@ TEST(HORegConsole, CreateRefusesTheThreeAbstractClassesAndMakesTheOtherSeven) {
         LogCapture log;
         zk::CRttiCmdLine::ExecuteCommand(std::string("create ") + c.name, nullptr);
         if (c.abstract) {
-            EXPECT_EQ(HoRegErrors(log), Lines{std::string("create: Class '") + c.name + "' is abstract !"});
+            EXPECT_EQ(projecttest::MapLoadErrors(log),
+                      Lines{std::string("create: Class '") + c.name + "' is abstract !"});
             EXPECT_EQ(type->GetCreatedCount(), created);
             EXPECT_EQ(scene->GetChildCount(), children);
         } else {
-            EXPECT_EQ(HoRegErrors(log), Lines{});
+            EXPECT_EQ(projecttest::MapLoadErrors(log), Lines{});
             EXPECT_EQ(type->GetCreatedCount(), created + 1);
             ASSERT_EQ(scene->GetChildCount(), children + 1);
             EXPECT_EQ(scene->GetChild(children)->GetClassName(), c.name);
@@ -202,7 +168,7 @@ TEST(HORegLinks, TheLinkFieldsAreSingleObjectReferencesToTheirClasses) {
 TEST(HORegLinks, TheMinigameLinksSaveLoadAndResolveOnlyToObjectsOfTheirClass) {
     projecttest::ProjectWorld world;
     world.Start();
-    SaveHoRegMap(world.Game(), "links", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
+    projecttest::SaveMapInBothForms(world.Game(), "links", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
         auto game = map.Add<zk::CHoMinigameBase>("Game", scene);
         auto stray = map.Add<zk::CHoMinigameBase>("StrayGame", scene);
         auto frame = map.Add<zk::CHoMinigameBackground>("Frame", scene);
@@ -220,9 +186,9 @@ TEST(HORegLinks, TheMinigameLinksSaveLoadAndResolveOnlyToObjectsOfTheirClass) {
         stray->m_ConfigObject = frame->GetSelf();
         stray->m_HOInstance = plain->GetSelf();
     });
-    for (const char* form : kHoRegForms) {
+    for (const char* form : projecttest::kMapForms) {
         SCOPED_TRACE(form);
-        std::shared_ptr<zk::CHierarchy> map = LoadHoRegMap(world.Game() + "/links" + form + ".morlmap");
+        std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/links" + form + ".morlmap");
         ASSERT_TRUE(map);
         auto game = FindAs<zk::CHoMinigameBase>(map, "Game");
         auto stray = FindAs<zk::CHoMinigameBase>(map, "StrayGame");
@@ -275,10 +241,10 @@ TEST(HORegMethods, TheBoundMethodsAreFoundUnderTheirNamesWithoutArguments) {
 TEST(HORegMethods, TheBackgroundsEndsRunThroughTheirBoundMethods) {
     projecttest::ProjectWorld world;
     world.Start();
-    SaveHoRegMap(world.Game(), "ends", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
+    projecttest::SaveMapInBothForms(world.Game(), "ends", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
         ASSERT_TRUE(map.Add<zk::CHoMinigameBackground>("Frame", scene));
     });
-    std::shared_ptr<zk::CHierarchy> map = LoadHoRegMap(world.Game() + "/endstwin.morlmap");
+    std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/endstwin.morlmap");
     ASSERT_TRUE(map);
     auto frame = FindAs<zk::CHoMinigameBackground>(map, "Frame");
     ASSERT_TRUE(frame);
@@ -297,16 +263,16 @@ TEST(HORegMethods, TheBackgroundsEndsRunThroughTheirBoundMethods) {
 TEST(HORegCallers, ACallerOfTheItemBoundToAnObjectOfAnotherClassIsInvalidAndSkipped) {
     projecttest::ProjectWorld world;
     world.Start();
-    SaveHoRegMap(world.Game(), "callers", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
+    projecttest::SaveMapInBothForms(world.Game(), "callers", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
         auto item = map.Add<zk::CHOItem>("Pickable", scene);
         auto game = map.Add<zk::CHoMinigameBase>("Game", scene);
         ASSERT_TRUE(item && game && map.Add<zk::CPanel>("Other", scene));
         // Winning the game picks the item.
         ASSERT_TRUE(game->ConnectTriggerTo("OnWin", item->GetSelf(), "PickItem"));
     });
-    for (const char* form : kHoRegForms) {
+    for (const char* form : projecttest::kMapForms) {
         SCOPED_TRACE(form);
-        std::shared_ptr<zk::CHierarchy> map = LoadHoRegMap(world.Game() + "/callers" + form + ".morlmap");
+        std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/callers" + form + ".morlmap");
         ASSERT_TRUE(map);
         auto item = FindAs<zk::CHOItem>(map, "Pickable");
         auto game = FindAs<zk::CHoMinigameBase>(map, "Game");
