@@ -196,12 +196,12 @@ struct HuntGame {
     std::shared_ptr<zk::CHOInventory> Inv() const { return game.In<zk::CHOInventory>("Inv"); }
     std::shared_ptr<zk::CHOInstance> Scene(const char* name) const { return game.In<zk::CHOInstance>(name); }
     std::shared_ptr<zk::CHOItem> Item(const char* name) const { return game.In<zk::CHOItem>(name); }
-    // The pick, and the end of the item's way into the inventory.
+    // The pick. Without a found-item scenario the effects start nothing,
+    // so the item ends its way into the inventory at once
+    // ("PerformOnFinishedFlightToInventory").
     void Find(const char* name) const {
         auto item = Item(name);
         item->PickItem();
-        item->SetBoolFields(item->GetBoolFields() | zk::CHOItemBase::kItemInInventoryBit);
-        Inv()->OnItemReachedInventory(item);
     }
     std::vector<std::string> Captions() const {
         std::vector<std::string> captions;
@@ -257,9 +257,11 @@ TEST(HOInventoryGame, TheLastFoundItemFinishesTheGameInItsOrder) {
     const int32_t ho = zk::EAchievementCategory::HiddenObject;
     const int32_t action = zk::EAchievementCategory::Action;
     const std::string good = Achievement(Move, 1024, action);
+    // The good move of a find is sent after its effects; with none to play
+    // the last find has finished the game by then.
     EXPECT_EQ(ears.achievements,
-              (std::vector<std::string>{Achievement(Enter, 0, ho), Achievement(Start, 0, ho), good, good, good,
-                                        Achievement(Finish, 0, ho), Achievement(Leave, 0, ho)}));
+              (std::vector<std::string>{Achievement(Enter, 0, ho), Achievement(Start, 0, ho), good, good,
+                                        Achievement(Finish, 0, ho), Achievement(Leave, 0, ho), good}));
     EXPECT_EQ(ears.pack->tracker->events, std::vector<std::string>{"ce_hog=Ispy"});
     std::vector<std::string> sceneReports;
     for (const std::string& line : ears.pack->reporter->lines)
@@ -446,12 +448,21 @@ TEST(HOInventoryGame, AMiniGameIsActiveWhileItsZoomIsOpenAndItsEndClosesIt) {
     scene->m_MiniHOInstance = true;
     drawer->SetVisible(false);
     scene->StartHoGame();
-    ASSERT_EQ(inventory->GetCurrentHoInstance(), scene);
-    EXPECT_FALSE(inventory->IsActive()) << "the zoom is closed";
+    EXPECT_EQ(inventory->GetCurrentHoInstance(), nullptr) << "a closed zoom waits to be shown";
+    EXPECT_TRUE(scene->m_LaunchOnEnter);
+    EXPECT_FALSE(inventory->IsActive());
     zooms->OpenZoom(drawer);
     ASSERT_TRUE(drawer->IsVisible());
+    scene->StartHoGame();
+    ASSERT_EQ(inventory->GetCurrentHoInstance(), scene) << "its zoom is open";
     EXPECT_TRUE(inventory->IsActive());
     EXPECT_EQ(zk::CHOInventory::GetActiveInventory(), inventory);
+    drawer->SetVisible(false);
+    EXPECT_TRUE(scene->IsActive());
+    EXPECT_FALSE(inventory->IsActive()) << "the zoom is hidden";
+    EXPECT_EQ(zk::CHOInventory::GetActiveInventory(), nullptr);
+    drawer->SetVisible(true);
+    ASSERT_TRUE(inventory->IsActive());
     inventory->FinishHoGame(false);
     EXPECT_EQ(zooms->GetCurrentContent(), nullptr) << "the end of the game closes its zoom";
 }
