@@ -53,4 +53,18 @@ void CZoomContent::Expire() {
     DecExpiredCounter();
 }
 
+bool CZoomContent::NotifyChildren(bool shown) {
+    // Collected first: a handler may start or stop a game that changes the
+    // objects below the content.
+    std::vector<std::shared_ptr<CLogicObject>> objects;
+    CollectDescendants(objects);
+    for (const std::shared_ptr<CLogicObject>& object : objects) {
+        if (shown)
+            object->OnZoomShowed();
+        else
+            object->OnZoomClosed();
+    }
+    return !objects.empty();
+}
+
 }  // namespace zk
