@@ -352,18 +352,11 @@ std::shared_ptr<CHOInventory> CHOInventory::GetActiveInventory() {
 }
 
 std::shared_ptr<CHOInventory> CHOInventory::FindHoInventory(bool mini, bool frog) {
-    return FindHoInventory(mini, frog, nullptr);
-}
-
-std::shared_ptr<CHOInventory> CHOInventory::FindHoInventory(bool mini, bool frog, const CHierarchy* preferred) {
-    std::shared_ptr<CHOInventory> first;
     for (const std::weak_ptr<CHOInventory>& entry : CreatedHOInventories()) {
         std::shared_ptr<CHOInventory> inventory = entry.lock();
-        if (!inventory || inventory->m_MiniInventory != mini || inventory->m_FrogInventory != frog) continue;
-        if (!preferred || inventory->GetHierarchyRaw() == preferred) return inventory;
-        if (!first) first = inventory;
+        if (inventory && inventory->m_MiniInventory == mini && inventory->m_FrogInventory == frog) return inventory;
     }
-    return first;
+    return nullptr;
 }
 
 }  // namespace zk

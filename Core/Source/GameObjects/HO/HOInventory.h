@@ -71,10 +71,6 @@ public:
     static std::shared_ptr<CHOInventory> GetActiveInventory();
     // The first live inventory of that kind.
     static std::shared_ptr<CHOInventory> FindHoInventory(bool mini, bool frog);
-    // The same, one in the preferred hierarchy (the map of the instance that
-    // asks) before any other: a map that keeps its own inventory is not
-    // played through another map's.
-    static std::shared_ptr<CHOInventory> FindHoInventory(bool mini, bool frog, const CHierarchy* preferred);
     // Entries of the process-wide list, live or not yet dropped.
     static size_t GetRegisteredInventoryCount();
     std::shared_ptr<CHOInstance> GetCurrentHoInstance() const { return m_CurrentInstance.lock(); }

@@ -563,7 +563,7 @@ TEST(HOInventoryRegistry, InventoriesOfUnloadedMapsAreDroppedWhenOneRegisters) {
 namespace projecttest {
 namespace {
 
-TEST(HOInventoryRegistry, AnInventoryOfTheAskingMapComesFirst) {
+TEST(HOInventoryRegistry, TheFirstLiveInventoryOfAKindIsTheOneFound) {
     FileBuilder other;
     auto stray = other.Add<zk::CHOInventory>("Stray");
     MapGame game(LayOutHiddenObjects);
@@ -571,9 +571,10 @@ TEST(HOInventoryRegistry, AnInventoryOfTheAskingMapComesFirst) {
     auto own = game.In<zk::CHOInventory>("HOInventory");
     ASSERT_TRUE(stray && own);
     EXPECT_EQ(zk::CHOInventory::FindHoInventory(false, false), stray) << "the first one made";
-    EXPECT_EQ(zk::CHOInventory::FindHoInventory(false, false, own->GetHierarchyRaw()), own);
-    EXPECT_EQ(zk::CHOInventory::FindHoInventory(false, false, other.Get().get()), stray);
-    EXPECT_EQ(zk::CHOInventory::FindHoInventory(true, true, own->GetHierarchyRaw()), nullptr);
+    EXPECT_EQ(zk::CHOInventory::FindHoInventory(true, true), nullptr);
+    other.Get()->DestroyObject(stray);
+    stray.reset();
+    EXPECT_EQ(zk::CHOInventory::FindHoInventory(false, false), own) << "a destroyed one is skipped";
 }
 
 }  // namespace
