@@ -3,6 +3,9 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/RTTI/Console/CmdLine.h"
+#include "Core/Source/RTTI/Console/ExecCommands.h"
+#include "Core/Source/RTTI/RttiSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,37 @@ std::vector<std::string> MapLoadErrors(const LogCapture& log) {
         if (message != "Cannot determine max zoom factor. Device type information is not set!")
             errors.push_back(message);
     return errors;
+}
+
+void ExpectConsoleCreates(const std::string& gameFolder, const std::vector<SConsoleCreateCase>& cases) {
+    SaveMapInBothForms(gameFolder, "console", [](FileBuilder&, const zk::HierarchyObjectPtr&) {});
+    std::shared_ptr<zk::CHierarchy> map = LoadMapFile(gameFolder + "/consoletwin.morlmap");
+    ASSERT_TRUE(map);
+    std::shared_ptr<zk::CHierarchyObject> scene = FindAs<zk::CHierarchyObject>(map, "Scene");
+    ASSERT_TRUE(scene);
+    zk::exec::SetCurrentObject(scene);
+    for (const SConsoleCreateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(c.name, false);
+        ASSERT_TRUE(type);
+        const int32_t created = type->GetCreatedCount();
+        const uint32_t children = scene->GetChildCount();
+        LogCapture log;
+        zk::CRttiCmdLine::ExecuteCommand(std::string("create ") + c.name, nullptr);
+        if (c.abstract) {
+            EXPECT_EQ(MapLoadErrors(log),
+                      std::vector<std::string>{std::string("create: Class '") + c.name + "' is abstract !"});
+            EXPECT_EQ(type->GetCreatedCount(), created);
+            EXPECT_EQ(scene->GetChildCount(), children);
+        } else {
+            EXPECT_EQ(MapLoadErrors(log), std::vector<std::string>{});
+            EXPECT_EQ(type->GetCreatedCount(), created + 1);
+            ASSERT_EQ(scene->GetChildCount(), children + 1);
+            EXPECT_EQ(scene->GetChild(children)->GetClassName(), c.name);
+        }
+    }
+    zk::exec::SetCurrentObject(nullptr);
+    map->Finalize();
 }
 
 }  // namespace projecttest

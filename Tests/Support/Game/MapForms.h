@@ -1,7 +1,7 @@
 #pragma once
 // A map saved in both stored forms (the XML file, and the binary twin read
 // in the XML file's place), loaded back through the real loader, and the
-// error lines such a load logs.
+// error lines such a load logs; the console's create on such a map.
 
 #include "Tests/Support/Game/ProjectWorld.h"
 
@@ -26,5 +26,15 @@ std::shared_ptr<zk::CHierarchy> LoadMapFile(const std::string& path);
 // The error lines of the capture, without the scenes' note that a test game
 // folder gives no device type (the scenes then keep their zoom limit).
 std::vector<std::string> MapLoadErrors(const LogCapture& log);
+
+// The console's "create" run class by class on the scene of a loaded map
+// (saved in both forms under the game folder): an abstract class is refused
+// with its error line and nothing is made; a concrete one is made as the
+// scene's last child without an error.
+struct SConsoleCreateCase {
+    const char* name;
+    bool abstract;
+};
+void ExpectConsoleCreates(const std::string& gameFolder, const std::vector<SConsoleCreateCase>& cases);
 
 }  // namespace projecttest

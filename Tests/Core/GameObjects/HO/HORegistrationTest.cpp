@@ -104,34 +104,9 @@ TEST(HORegClasses, EveryClassComesBackByNameFromTheMapFileAndItsTwin) {
 TEST(HORegConsole, CreateRefusesTheThreeAbstractClassesAndMakesTheOtherSeven) {
     projecttest::ProjectWorld world;
     world.Start();
-    projecttest::SaveMapInBothForms(world.Game(), "console", [](FileBuilder&, const HierarchyObjectPtr&) {});
-    std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/consoletwin.morlmap");
-    ASSERT_TRUE(map);
-    std::shared_ptr<zk::CHierarchyObject> scene = FindAs<zk::CHierarchyObject>(map, "Scene");
-    ASSERT_TRUE(scene);
-    zk::exec::SetCurrentObject(scene);
-    for (const SHoRegClass& c : kHoRegClasses) {
-        SCOPED_TRACE(c.name);
-        const zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(c.name, false);
-        ASSERT_TRUE(type);
-        const int32_t created = type->GetCreatedCount();
-        const uint32_t children = scene->GetChildCount();
-        LogCapture log;
-        zk::CRttiCmdLine::ExecuteCommand(std::string("create ") + c.name, nullptr);
-        if (c.abstract) {
-            EXPECT_EQ(projecttest::MapLoadErrors(log),
-                      Lines{std::string("create: Class '") + c.name + "' is abstract !"});
-            EXPECT_EQ(type->GetCreatedCount(), created);
-            EXPECT_EQ(scene->GetChildCount(), children);
-        } else {
-            EXPECT_EQ(projecttest::MapLoadErrors(log), Lines{});
-            EXPECT_EQ(type->GetCreatedCount(), created + 1);
-            ASSERT_EQ(scene->GetChildCount(), children + 1);
-            EXPECT_EQ(scene->GetChild(children)->GetClassName(), c.name);
-        }
-    }
-    zk::exec::SetCurrentObject(nullptr);
-    map->Finalize();
+    std::vector<projecttest::SConsoleCreateCase> cases;
+    for (const SHoRegClass& c : kHoRegClasses) cases.push_back({c.name, c.abstract});
+    projecttest::ExpectConsoleCreates(world.Game(), cases);
 }
 
 // The link fields of the unit: their type descriptors name the linked class

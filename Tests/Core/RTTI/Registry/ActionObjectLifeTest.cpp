@@ -60,41 +60,12 @@ std::map<std::string, int> LiveCountsFromTheConsole() {
 TEST(ActObjConsole, CreateRefusesTheAbstractClassesAndMakesTheConcreteOnes) {
     projecttest::ProjectWorld world;
     world.Start();
-    projecttest::SaveMapInBothForms(world.Game(), "console", [](FileBuilder&, const HierarchyObjectPtr&) {});
-    std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/consoletwin.morlmap");
-    ASSERT_TRUE(map);
-    std::shared_ptr<zk::CHierarchyObject> scene = projecttest::FindAs<zk::CHierarchyObject>(map, "Scene");
-    ASSERT_TRUE(scene);
-    zk::exec::SetCurrentObject(scene);
-    const struct {
-        const char* name;
-        bool abstract;
-    } cases[] = {
-        {"CBaseScene2D", true},  {"CMultiFlight", true},  {"CCurveMultiFlight", true},
-        {"CActionLogic", false}, {"CWideScene2D", false}, {"CCurveCircleMultiFlight", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(c.name, false);
-        ASSERT_TRUE(type);
-        const int32_t created = type->GetCreatedCount();
-        const uint32_t children = scene->GetChildCount();
-        LogCapture log;
-        zk::CRttiCmdLine::ExecuteCommand(std::string("create ") + c.name, nullptr);
-        if (c.abstract) {
-            EXPECT_EQ(projecttest::MapLoadErrors(log),
-                      Lines{std::string("create: Class '") + c.name + "' is abstract !"});
-            EXPECT_EQ(type->GetCreatedCount(), created);
-            EXPECT_EQ(scene->GetChildCount(), children);
-        } else {
-            EXPECT_EQ(projecttest::MapLoadErrors(log), Lines{});
-            EXPECT_EQ(type->GetCreatedCount(), created + 1);
-            ASSERT_EQ(scene->GetChildCount(), children + 1);
-            EXPECT_EQ(scene->GetChild(children)->GetClassName(), c.name);
-        }
-    }
-    zk::exec::SetCurrentObject(nullptr);
-    map->Finalize();
+    projecttest::ExpectConsoleCreates(world.Game(), {{"CBaseScene2D", true},
+                                                     {"CMultiFlight", true},
+                                                     {"CCurveMultiFlight", true},
+                                                     {"CActionLogic", false},
+                                                     {"CWideScene2D", false},
+                                                     {"CCurveCircleMultiFlight", false}});
 }
 
 TEST(ActObjLoading, TheDeprecatedPlaylistActionsStillLoadFromMapFiles) {
