@@ -138,59 +138,61 @@ std::string ChoiceError(int wanted, int available) {
     return text;
 }
 
-TEST(HOItemChoice, TheOldLogicMixesTheDifficultyClasses) {
-    const ChoiceItems plenty = ChoicePool("Z", 12, 0) + ChoicePool("O", 3, 1) + ChoicePool("T", 2, 2);
-    const struct {
-        const char* name;
-        ChoiceItems items;
-        int required;
-        ItemChoiceNames chosen;
-    } rows[] = {
-        // t = 10: w1 = 2, w2 = 1, the rest from class 0, each from the front.
-        {"t = 10", plenty, 10, Names({"Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "O0", "O1", "T0"})},
-        {"t = 7", plenty, 7, Names({"Z0", "Z1", "Z2", "Z3", "Z4", "O0", "T0"})},
-        {"t = 4", plenty, 4, Names({"Z0", "Z1", "Z2", "O0"})},
-        // Two assigned items make t = 10; the class-1 one counts against w1.
-        {"assigned items count", ChoiceItems{{"A", "", 1, true}, {"B", "", 0, true}} + plenty, 10,
-         Names({"A", "B", "Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "O0", "T0"})},
-        // Class 0 short by 3: class 1, class 2, class 1.
-        {"excess of 3", ChoicePool("Z", 4, 0) + ChoicePool("O", 5, 1) + ChoicePool("T", 5, 2), 10,
-         Names({"Z0", "Z1", "Z2", "Z3", "O0", "O1", "O2", "O3", "T0", "T1"})},
-        // Short by 2: class 2, then class 1.
-        {"excess of 2", ChoicePool("Z", 5, 0) + ChoicePool("O", 5, 1) + ChoicePool("T", 5, 2), 10,
-         Names({"Z0", "Z1", "Z2", "Z3", "Z4", "O0", "O1", "O2", "T0", "T1"})},
-        // Class 2 full: the even share goes to class 1 as well.
-        {"class 2 without room", ChoicePool("Z", 5, 0) + ChoicePool("O", 5, 1) + ChoicePool("T", 1, 2), 10,
-         Names({"Z0", "Z1", "Z2", "Z3", "Z4", "O0", "O1", "O2", "O3", "T0"})},
-        // Difficulty 5 is class 2.
-        {"difficulty 5 in class 2", ChoicePool("Z", 12, 0) + ChoicePool("O", 3, 1) + ChoicePool("F", 1, 5), 10,
-         Names({"Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "O0", "O1", "F0"})},
-        // An assigned item of difficulty 5 is not counted against w2 ...
-        {"assigned difficulty 5 uncounted", ChoiceItems{{"FA", "", 5, true}} + plenty, 10,
-         Names({"FA", "Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "O0", "O1", "T0"})},
-        // ... one of difficulty 2 is.
-        {"assigned difficulty 2 counted", ChoiceItems{{"TA", "", 2, true}} + plenty, 10,
-         Names({"TA", "Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "O0", "O1"})},
-    };
-    for (const auto& row : rows) {
+// One row of the old logic's choice: the scene's items and required
+// count, the names chosen, in order, and the error line (none when empty).
+struct SChoiceRow {
+    const char* name;
+    ChoiceItems items;
+    int required;
+    ItemChoiceNames chosen;
+    std::string error;
+};
+
+void ExpectChoiceRows(const std::vector<SChoiceRow>& rows) {
+    for (const SChoiceRow& row : rows) {
         SCOPED_TRACE(row.name);
         const SChoiceScene scene{row.items, row.required};
         MapGame game(ChoiceLayout(scene));
         ASSERT_TRUE(EnterChoiceScene(game, scene));
         LogCapture log;
         EXPECT_EQ(OldLogicChoice(game), row.chosen);
-        EXPECT_TRUE(log.Messages('e').empty());
+        EXPECT_EQ(log.Messages('e'), row.error.empty() ? ItemChoiceNames{} : ItemChoiceNames{row.error});
     }
 }
 
+TEST(HOItemChoice, TheOldLogicMixesTheDifficultyClasses) {
+    const ChoiceItems plenty = ChoicePool("Z", 12, 0) + ChoicePool("O", 3, 1) + ChoicePool("T", 2, 2);
+    ExpectChoiceRows({
+        // t = 10: w1 = 2, w2 = 1, the rest from class 0, each from the front.
+        {"t = 10", plenty, 10, Names({"Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "O0", "O1", "T0"}), ""},
+        {"t = 7", plenty, 7, Names({"Z0", "Z1", "Z2", "Z3", "Z4", "O0", "T0"}), ""},
+        {"t = 4", plenty, 4, Names({"Z0", "Z1", "Z2", "O0"}), ""},
+        // Two assigned items make t = 10; the class-1 one counts against w1.
+        {"assigned items count", ChoiceItems{{"A", "", 1, true}, {"B", "", 0, true}} + plenty, 10,
+         Names({"A", "B", "Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "O0", "T0"}), ""},
+        // Class 0 short by 3: class 1, class 2, class 1.
+        {"excess of 3", ChoicePool("Z", 4, 0) + ChoicePool("O", 5, 1) + ChoicePool("T", 5, 2), 10,
+         Names({"Z0", "Z1", "Z2", "Z3", "O0", "O1", "O2", "O3", "T0", "T1"}), ""},
+        // Short by 2: class 2, then class 1.
+        {"excess of 2", ChoicePool("Z", 5, 0) + ChoicePool("O", 5, 1) + ChoicePool("T", 5, 2), 10,
+         Names({"Z0", "Z1", "Z2", "Z3", "Z4", "O0", "O1", "O2", "T0", "T1"}), ""},
+        // Class 2 full: the even share goes to class 1 as well.
+        {"class 2 without room", ChoicePool("Z", 5, 0) + ChoicePool("O", 5, 1) + ChoicePool("T", 1, 2), 10,
+         Names({"Z0", "Z1", "Z2", "Z3", "Z4", "O0", "O1", "O2", "O3", "T0"}), ""},
+        // Difficulty 5 is class 2.
+        {"difficulty 5 in class 2", ChoicePool("Z", 12, 0) + ChoicePool("O", 3, 1) + ChoicePool("F", 1, 5), 10,
+         Names({"Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "O0", "O1", "F0"}), ""},
+        // An assigned item of difficulty 5 is not counted against w2 ...
+        {"assigned difficulty 5 uncounted", ChoiceItems{{"FA", "", 5, true}} + plenty, 10,
+         Names({"FA", "Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "O0", "O1", "T0"}), ""},
+        // ... one of difficulty 2 is.
+        {"assigned difficulty 2 counted", ChoiceItems{{"TA", "", 2, true}} + plenty, 10,
+         Names({"TA", "Z0", "Z1", "Z2", "Z3", "Z4", "Z5", "Z6", "O0", "O1"}), ""},
+    });
+}
+
 TEST(HOItemChoice, ItemsSharingADisplayNameAreOneEntryAndTravelTogether) {
-    const struct {
-        const char* name;
-        ChoiceItems items;
-        int required;
-        ItemChoiceNames chosen;
-        std::string error;
-    } rows[] = {
+    ExpectChoiceRows({
         // The picked cup brings both other cups (from the pool's end); they
         // use up the wanted numbers of their classes, and the two further
         // picks fall back to the classes that still have items.
@@ -217,27 +219,12 @@ TEST(HOItemChoice, ItemsSharingADisplayNameAreOneEntryAndTravelTogether) {
         // are reported.
         {"siblings empty the pool", ChoiceItems{{"Z0", "HO_CUP", 0}, {"Z1", "HO_CUP", 0}}, 2, Names({"Z0", "Z1"}),
          ChoiceError(2, 1)},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const SChoiceScene scene{row.items, row.required};
-        MapGame game(ChoiceLayout(scene));
-        ASSERT_TRUE(EnterChoiceScene(game, scene));
-        LogCapture log;
-        EXPECT_EQ(OldLogicChoice(game), row.chosen);
-        EXPECT_EQ(log.Messages('e'), row.error.empty() ? ItemChoiceNames{} : ItemChoiceNames{row.error});
-    }
+    });
 }
 
 TEST(HOItemChoice, RequiredCountsAndShortPoolsAreHandled) {
     const ChoiceItems assigned = {{"A", "", 0, true}, {"B", "", 1, true}, {"C", "", 0, true}, {"D", "", 2, true}};
-    const struct {
-        const char* name;
-        ChoiceItems items;
-        int required;
-        ItemChoiceNames chosen;
-        std::string error;
-    } rows[] = {
+    ExpectChoiceRows({
         {"required 0", assigned + ChoicePool("Z", 3, 0), 0, Names({"A", "B", "C", "D"}), ""},
         {"required negative", assigned + ChoicePool("Z", 3, 0), -5, Names({"A", "B", "C", "D"}), ""},
         {"required 0 without items", ChoicePool("Z", 3, 0), 0, Names({}), ""},
@@ -247,16 +234,7 @@ TEST(HOItemChoice, RequiredCountsAndShortPoolsAreHandled) {
         {"too small a pool", ChoicePool("Z", 2, 0) + ChoicePool("O", 1, 1), 10, Names({"Z0", "Z1", "O0"}),
          ChoiceError(10, 3)},
         {"no free item at all", ChoiceItems{{"A", "", 0, true}}, 3, Names({"A"}), ChoiceError(2, 0)},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        const SChoiceScene scene{row.items, row.required};
-        MapGame game(ChoiceLayout(scene));
-        ASSERT_TRUE(EnterChoiceScene(game, scene));
-        LogCapture log;
-        EXPECT_EQ(OldLogicChoice(game), row.chosen);
-        EXPECT_EQ(log.Messages('e'), row.error.empty() ? ItemChoiceNames{} : ItemChoiceNames{row.error});
-    }
+    });
 }
 
 TEST(HOItemChoice, TheSameSeedGivesTheSameRandomChoice) {
