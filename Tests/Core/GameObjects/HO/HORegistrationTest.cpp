@@ -24,9 +24,9 @@
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/FunctionObject.h"
+#include "Tests/Support/Game/ExitDeletion.h"
 #include "Tests/Support/Game/MapForms.h"
 #include "Tests/Support/Game/ProjectWorld.h"
-#include "Tests/Support/ProbeProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -278,20 +278,8 @@ TEST(HORegCallers, ACallerOfTheItemBoundToAnObjectOfAnotherClassIsInvalidAndSkip
 }
 
 TEST(HORegExit, ObjectsDeletedAfterTheirClassesAreGoneCountNothing) {
-    ZarnelTest::TempFolder folder("zarnel-horeg-exit");
-    ASSERT_TRUE(folder.Made());
-    const Lines names = {"CHOItem", "CFrogElement", "CHoMinigameBackground", "CHOSurvey"};
-    std::vector<std::string> arguments = {HOREG_EXIT_PAYLOAD};
-    arguments.insert(arguments.end(), names.begin(), names.end());
-    const ProbeResult result = RunProbe(HOREG_EXIT_LAUNCHER, folder.Root(), {}, arguments);
-    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
-    for (const std::string& name : names) {
-        EXPECT_NE(result.out.find("before " + name + " created=2 live=1\n"), std::string::npos)
-            << result.out << result.err;
-        EXPECT_NE(result.out.find("after " + name + " raw=null deleted created=2 live=1 registered=0\n"),
-                  std::string::npos)
-            << result.out << result.err;
-    }
+    projecttest::ExpectExitDeletionsCountNothing(HOREG_EXIT_LAUNCHER, HOREG_EXIT_PAYLOAD,
+                                                 {"CHOItem", "CFrogElement", "CHoMinigameBackground", "CHOSurvey"});
 }
 
 }  // namespace

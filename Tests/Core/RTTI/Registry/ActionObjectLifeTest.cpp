@@ -18,10 +18,10 @@
 #include "Core/Source/Widgets/Widget.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Core/RTTI/Registry/ActionObjectClassTable.h"
+#include "Tests/Support/Game/ExitDeletion.h"
 #include "Tests/Support/Game/MapForms.h"
 #include "Tests/Support/Game/ProjectGame.h"
 #include "Tests/Support/Game/ProjectWorld.h"
-#include "Tests/Support/ProbeProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -241,23 +241,8 @@ TEST(ActObjDestruction, LoadingAndUnloadingOneObjectOfEveryClassLeavesEveryLiveC
 }
 
 TEST(ActObjExit, ObjectsDeletedAfterTheirClassesAreGoneCountNothing) {
-    ZarnelTest::TempFolder folder("zarnel-actobj-exit");
-    ASSERT_TRUE(folder.Made());
-    const Lines names = {"CShowAction", "CTimer", "CScenario", "CFlyToAction"};
-    std::vector<std::string> arguments = {ACTOBJ_EXIT_PAYLOAD};
-    arguments.insert(arguments.end(), names.begin(), names.end());
-    const ProbeResult result = RunProbe(ACTOBJ_EXIT_LAUNCHER, folder.Root(), {}, arguments);
-    ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
-    for (const std::string& name : names) {
-        // Two made and one released while the class lived; the survivor is
-        // deleted after the engine's statics went: its class's pointer reads
-        // null and the live count stays at one.
-        EXPECT_NE(result.out.find("before " + name + " created=2 live=1\n"), std::string::npos)
-            << result.out << result.err;
-        EXPECT_NE(result.out.find("after " + name + " raw=null deleted created=2 live=1 registered=0\n"),
-                  std::string::npos)
-            << result.out << result.err;
-    }
+    projecttest::ExpectExitDeletionsCountNothing(ACTOBJ_EXIT_LAUNCHER, ACTOBJ_EXIT_PAYLOAD,
+                                                 {"CShowAction", "CTimer", "CScenario", "CFlyToAction"});
 }
 
 }  // namespace
