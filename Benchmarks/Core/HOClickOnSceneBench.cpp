@@ -4,6 +4,7 @@
 // fails, then the zoom-ancestor walk runs). Baseline in the same run: the
 // descendant walk alone (IsDescendantOf), which is the least the test does.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -39,6 +40,7 @@ struct SHoClickScene {
     std::shared_ptr<CHierarchyObject> root;
     std::shared_ptr<CHierarchyObject> leaf;
     std::shared_ptr<CHierarchyObject> beside;
+    bool started = false;
 
     SHoClickScene() : hierarchy(CMorl::Morl()->CreateHierarchy(false, false)) {
         const HierarchyObjectPtr top = hierarchy->GetRoot();
@@ -55,7 +57,7 @@ struct SHoClickScene {
         auto instance = rtti_pointer_cast<CHOInstance>(MakeHoBenchObject(*hierarchy, "CHOInstance", "Scene", top));
         inventory = rtti_pointer_cast<CHOInventory>(MakeHoBenchObject(*hierarchy, "CHOInventory", "Inventory", top));
         instance->m_HOSceneRoot = root;
-        inventory->StartHoGame(instance);
+        started = instance && inventory && inventory->StartHoGame(instance) && hierarchy->GetObjectCount() >= 5000;
     }
     ~SHoClickScene() { hierarchy->Finalize(); }
 };
@@ -71,7 +73,8 @@ static void BM_HoIsClickOnHoScene(benchmark::State& state) {
         onScene = scene.inventory->IsClickOnHoScene(clicked);
         benchmark::DoNotOptimize(onScene);
     }
-    if (onScene != (state.range(0) == 0)) state.SkipWithError("wrong verdict");
+    benchguard::BenchExpect(state, scene.started, "the 5,000-object scene did not run");
+    benchguard::BenchExpect(state, onScene == (state.range(0) == 0), "wrong verdict");
 }
 BENCHMARK(BM_HoIsClickOnHoScene)->ArgName("leaf0_beside1")->Arg(0)->Arg(1);
 
@@ -85,7 +88,8 @@ static void BM_HoIsDescendantOfBaseline(benchmark::State& state) {
         below = clicked->IsDescendantOf(root);
         benchmark::DoNotOptimize(below);
     }
-    if (below != (state.range(0) == 0)) state.SkipWithError("wrong verdict");
+    benchguard::BenchExpect(state, scene.started, "the 5,000-object scene did not run");
+    benchguard::BenchExpect(state, below == (state.range(0) == 0), "wrong verdict");
 }
 BENCHMARK(BM_HoIsDescendantOfBaseline)->ArgName("leaf0_beside1")->Arg(0)->Arg(1);
 

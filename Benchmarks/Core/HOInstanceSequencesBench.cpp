@@ -11,6 +11,7 @@
 // scene change itself and the content test of each of the 200 instances),
 // against 28 us for the weak-pointer loop.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
@@ -19,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 // The heap allocations the work makes (RttiBench.cpp counts every operator
@@ -57,6 +59,27 @@ struct SHoisWorld {
         for (const std::shared_ptr<CHierarchy>& hierarchy : hierarchies) hierarchy->Finalize();
     }
     bool Complete() const { return instances.size() == static_cast<size_t>(kHoisScenes * kHoisPerScene); }
+    // Every scene is one sequence of its ten instances in ascending order
+    // numbers, and none was started (each waits to launch on entry).
+    bool SequencesStand() const {
+        std::set<const CHOInstance*> heads;
+        for (const std::shared_ptr<CHOInstance>& instance : instances) {
+            const CHOInstance* head = instance->GetSequenceHead();
+            if (!head || instance->IsActive()) return false;
+            heads.insert(head);
+        }
+        if (heads.size() != static_cast<size_t>(kHoisScenes)) return false;
+        for (const CHOInstance* head : heads) {
+            int length = 0;
+            int32_t order = 0;
+            for (const CHOInstance* at = head; at; at = at->GetNextInSequence(), ++length) {
+                if (at->GetOrderNumber() < order) return false;
+                order = at->GetOrderNumber();
+            }
+            if (length != kHoisPerScene) return false;
+        }
+        return true;
+    }
 
     CMorl root;
     std::vector<std::shared_ptr<CHierarchy>> hierarchies;
@@ -74,6 +97,8 @@ void BM_HoSequencesCleanFrame(benchmark::State& state) {
     const long long allocations = CountHeapAllocationsDuring([] {
         for (int i = 0; i < kHoisCountedFrames; ++i) CHOInstance::CheckInstanceSequences();
     });
+    benchguard::BenchExpect(state, world.SequencesStand(), "the 20 sequences of 10 were not built");
+    benchguard::BenchExpect(state, allocations == 0, "a clean frame allocated once warm");
     state.counters["allocs/frame"] = static_cast<double>(allocations) / kHoisCountedFrames;
     state.SetItemsProcessed(state.iterations() * kHoisScenes * kHoisPerScene);
 }
@@ -91,6 +116,15 @@ void BM_HoSequencesDirtyFrame(benchmark::State& state) {
         moved.UpdateFromScene();
         CHOInstance::CheckInstanceSequences();
     }
+    const long long allocations = CountHeapAllocationsDuring([&moved] {
+        for (int i = 0; i < kHoisCountedFrames; ++i) {
+            moved.UpdateFromScene();
+            CHOInstance::CheckInstanceSequences();
+        }
+    });
+    benchguard::BenchExpect(state, world.SequencesStand(), "the rebuilt sequences are not the 20 of 10");
+    benchguard::BenchExpect(state, allocations == 0, "a rebuild allocated once warm");
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / kHoisCountedFrames;
     state.SetItemsProcessed(state.iterations() * kHoisScenes * kHoisPerScene);
 }
 BENCHMARK(BM_HoSequencesDirtyFrame);
@@ -108,12 +142,14 @@ void BM_HoSequencesWeakPointerLoop(benchmark::State& state) {
         owned.push_back(std::make_shared<SHoisPlain>());
         weak.push_back(owned.back());
     }
+    int waiting = 0;
     for (auto _ : state) {
-        int waiting = 0;
+        waiting = 0;
         for (const std::weak_ptr<SHoisPlain>& entry : weak)
             if (std::shared_ptr<SHoisPlain> plain = entry.lock()) waiting += !plain->running && plain->launchOnEnter;
         benchmark::DoNotOptimize(waiting);
     }
+    benchguard::BenchExpect(state, waiting == kHoisScenes * kHoisPerScene, "the loop did not reach the 200 entries");
     state.SetItemsProcessed(state.iterations() * kHoisScenes * kHoisPerScene);
 }
 BENCHMARK(BM_HoSequencesWeakPointerLoop);
