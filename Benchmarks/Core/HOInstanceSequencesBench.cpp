@@ -6,10 +6,11 @@
 // with the heap allocations per clean frame once warm, against a plain loop
 // over 200 weak pointers that locks each and reads two flags.
 //
-// Debug build with the sanitizers (the test build), this machine: a clean
-// frame 2.4 us with 0 heap allocations per frame, a dirty frame 215 us (the
-// scene change itself and the content test of each of the 200 instances),
-// against 28 us for the weak-pointer loop.
+// Release build, pinned to one core, medians of five: a clean frame 0.3 us
+// and a dirty one 15 us (the rebuild: the scene and content test of each of
+// the 200 instances and the sort), both with 0 heap allocations per frame
+// once warm, against 2.5 us for the weak-pointer loop. Every benchmark checks
+// that the 20 sequences of 10 stand and that nothing was started.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
@@ -86,7 +87,7 @@ struct SHoisWorld {
     std::vector<std::shared_ptr<CHOInstance>> instances;
 };
 
-void BM_HoSequencesCleanFrame(benchmark::State& state) {
+void BM_HOSequencesCleanFrame(benchmark::State& state) {
     SHoisWorld world;
     if (!world.Complete()) {
         state.SkipWithError("the instances were not made");
@@ -102,9 +103,9 @@ void BM_HoSequencesCleanFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(allocations) / kHoisCountedFrames;
     state.SetItemsProcessed(state.iterations() * kHoisScenes * kHoisPerScene);
 }
-BENCHMARK(BM_HoSequencesCleanFrame);
+BENCHMARK(BM_HOSequencesCleanFrame);
 
-void BM_HoSequencesDirtyFrame(benchmark::State& state) {
+void BM_HOSequencesDirtyFrame(benchmark::State& state) {
     SHoisWorld world;
     if (!world.Complete()) {
         state.SkipWithError("the instances were not made");
@@ -127,7 +128,7 @@ void BM_HoSequencesDirtyFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = static_cast<double>(allocations) / kHoisCountedFrames;
     state.SetItemsProcessed(state.iterations() * kHoisScenes * kHoisPerScene);
 }
-BENCHMARK(BM_HoSequencesDirtyFrame);
+BENCHMARK(BM_HOSequencesDirtyFrame);
 
 // Baseline: 200 weak pointers locked one by one, two flags read from each.
 struct SHoisPlain {
@@ -135,7 +136,7 @@ struct SHoisPlain {
     bool launchOnEnter = true;
 };
 
-void BM_HoSequencesWeakPointerLoop(benchmark::State& state) {
+void BM_HOSequencesWeakPointerLoop(benchmark::State& state) {
     std::vector<std::shared_ptr<SHoisPlain>> owned;
     std::vector<std::weak_ptr<SHoisPlain>> weak;
     for (int i = 0; i < kHoisScenes * kHoisPerScene; ++i) {
@@ -152,6 +153,6 @@ void BM_HoSequencesWeakPointerLoop(benchmark::State& state) {
     benchguard::BenchExpect(state, waiting == kHoisScenes * kHoisPerScene, "the loop did not reach the 200 entries");
     state.SetItemsProcessed(state.iterations() * kHoisScenes * kHoisPerScene);
 }
-BENCHMARK(BM_HoSequencesWeakPointerLoop);
+BENCHMARK(BM_HOSequencesWeakPointerLoop);
 
 }  // namespace

@@ -7,11 +7,11 @@
 // The baseline is the hierarchy's raw class collection of the same items
 // (a fresh collection of every item, no owner or kind test).
 //
-// Release build, this machine (shared with other builds), medians of three:
-// FindHoItems 130 us a call (999 items walked, 499 taken) against 371 us for
-// the raw class collection. The collection is the slower one: it makes a
-// fresh list of shared pointers on every call, where the instance's walk
-// follows the raw child lists and copies only the items it keeps.
+// Release build, pinned to one core, medians of five: FindHoItems 127 us a
+// call (999 items walked, 499 taken) against 350 us for the raw class
+// collection. The collection is the slower one: it makes a fresh list of
+// shared pointers on every call, where the instance's walk follows the raw
+// child lists and copies only the items it keeps.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"

@@ -16,15 +16,18 @@
 #include "Core/Source/GameObjects/HO/HOMechanics.h"
 #include "Core/Source/GameObjects/HO/HONames.h"
 #include "Core/Source/GameObjects/InvOpenBehavior.h"
+#include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
+#include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
