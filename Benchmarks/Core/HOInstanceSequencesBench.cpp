@@ -9,8 +9,8 @@
 // Release build, pinned to one core, medians of five: a clean frame 0.3 us
 // and a dirty one 15 us (the rebuild: the scene and content test of each of
 // the 200 instances and the sort), both with 0 heap allocations per frame
-// once warm, against 2.5 us for the weak-pointer loop. Every benchmark checks
-// that the 20 sequences of 10 stand and that nothing was started.
+// once warm, against 2.5 us for the weak-pointer loop. Both frames check that
+// the 20 sequences of 10 stand and that nothing was started.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"

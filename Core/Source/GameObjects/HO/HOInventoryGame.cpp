@@ -71,9 +71,9 @@ namespace {
 
 // The old choice is kept as the instance's assignment, as the genetic one
 // is: the count to find is the list's length (otherwise the scene could
-// never be won), and a saved game resumes the same list.
-// An empty choice keeps the instance unprepared: a scene without items is
-// not won by starting it.
+// never be won), and a saved game resumes the same list. An empty choice
+// leaves the instance unprepared: a scene without items is not won by
+// starting it.
 void KeepOldLogicChoice(CHOInstance& instance, const std::vector<std::weak_ptr<CHOItemBase>>& listed) {
     if (std::none_of(listed.begin(), listed.end(), [](const auto& entry) { return !entry.expired(); })) return;
     instance.m_ItemsToCollect.clear();
