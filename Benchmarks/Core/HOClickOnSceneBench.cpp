@@ -3,7 +3,14 @@
 // (found by the descendant walk), and an object beside the root (the walk
 // fails, then the zoom-ancestor walk runs). Baseline in the same run: the
 // descendant walk alone (IsDescendantOf), which is the least the test does.
+//
+// Release build, pinned to one core, medians of five: 34 ns for the leaf and
+// 46 ns beside the root, against 3.4 ns and 2.5 ns for the walk alone. The
+// difference is a constant: the test locks the current instance, its scene
+// root reference and the root's own pointer before it walks, and beside the
+// root it also looks for an enclosing zoom.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -39,6 +46,7 @@ struct SHoClickScene {
     std::shared_ptr<CHierarchyObject> root;
     std::shared_ptr<CHierarchyObject> leaf;
     std::shared_ptr<CHierarchyObject> beside;
+    bool started = false;
 
     SHoClickScene() : hierarchy(CMorl::Morl()->CreateHierarchy(false, false)) {
         const HierarchyObjectPtr top = hierarchy->GetRoot();
@@ -55,14 +63,14 @@ struct SHoClickScene {
         auto instance = rtti_pointer_cast<CHOInstance>(MakeHoBenchObject(*hierarchy, "CHOInstance", "Scene", top));
         inventory = rtti_pointer_cast<CHOInventory>(MakeHoBenchObject(*hierarchy, "CHOInventory", "Inventory", top));
         instance->m_HOSceneRoot = root;
-        inventory->StartHoGame(instance);
+        started = instance && inventory && inventory->StartHoGame(instance) && hierarchy->GetObjectCount() >= 5000;
     }
     ~SHoClickScene() { hierarchy->Finalize(); }
 };
 
 }  // namespace
 
-static void BM_HoIsClickOnHoScene(benchmark::State& state) {
+static void BM_HOIsClickOnHoScene(benchmark::State& state) {
     CMorl morl;
     SHoClickScene scene;
     const std::shared_ptr<CHierarchyObject>& clicked = state.range(0) == 0 ? scene.leaf : scene.beside;
@@ -71,11 +79,12 @@ static void BM_HoIsClickOnHoScene(benchmark::State& state) {
         onScene = scene.inventory->IsClickOnHoScene(clicked);
         benchmark::DoNotOptimize(onScene);
     }
-    if (onScene != (state.range(0) == 0)) state.SkipWithError("wrong verdict");
+    benchguard::BenchExpect(state, scene.started, "the 5,000-object scene did not run");
+    benchguard::BenchExpect(state, onScene == (state.range(0) == 0), "wrong verdict");
 }
-BENCHMARK(BM_HoIsClickOnHoScene)->ArgName("leaf0_beside1")->Arg(0)->Arg(1);
+BENCHMARK(BM_HOIsClickOnHoScene)->ArgName("leaf0_beside1")->Arg(0)->Arg(1);
 
-static void BM_HoIsDescendantOfBaseline(benchmark::State& state) {
+static void BM_HOIsDescendantOfBaseline(benchmark::State& state) {
     CMorl morl;
     SHoClickScene scene;
     const std::shared_ptr<CHierarchyObject>& clicked = state.range(0) == 0 ? scene.leaf : scene.beside;
@@ -85,8 +94,9 @@ static void BM_HoIsDescendantOfBaseline(benchmark::State& state) {
         below = clicked->IsDescendantOf(root);
         benchmark::DoNotOptimize(below);
     }
-    if (below != (state.range(0) == 0)) state.SkipWithError("wrong verdict");
+    benchguard::BenchExpect(state, scene.started, "the 5,000-object scene did not run");
+    benchguard::BenchExpect(state, below == (state.range(0) == 0), "wrong verdict");
 }
-BENCHMARK(BM_HoIsDescendantOfBaseline)->ArgName("leaf0_beside1")->Arg(0)->Arg(1);
+BENCHMARK(BM_HOIsDescendantOfBaseline)->ArgName("leaf0_beside1")->Arg(0)->Arg(1);
 
 }  // namespace hoclickbench

@@ -6,11 +6,13 @@
 // with the heap allocations per clean frame once warm, against a plain loop
 // over 200 weak pointers that locks each and reads two flags.
 //
-// Debug build with the sanitizers (the test build), this machine: a clean
-// frame 2.4 us with 0 heap allocations per frame, a dirty frame 215 us (the
-// scene change itself and the content test of each of the 200 instances),
-// against 28 us for the weak-pointer loop.
+// Release build, pinned to one core, medians of five: a clean frame 0.3 us
+// and a dirty one 15 us (the rebuild: the scene and content test of each of
+// the 200 instances and the sort), both with 0 heap allocations per frame
+// once warm, against 2.5 us for the weak-pointer loop. Both frames check that
+// the 20 sequences of 10 stand and that nothing was started.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 // The heap allocations the work makes (RttiBench.cpp counts every operator
@@ -57,13 +60,34 @@ struct SHoisWorld {
         for (const std::shared_ptr<CHierarchy>& hierarchy : hierarchies) hierarchy->Finalize();
     }
     bool Complete() const { return instances.size() == static_cast<size_t>(kHoisScenes * kHoisPerScene); }
+    // Every scene is one sequence of its ten instances in ascending order
+    // numbers, and none was started (each waits to launch on entry).
+    bool SequencesStand() const {
+        std::set<const CHOInstance*> heads;
+        for (const std::shared_ptr<CHOInstance>& instance : instances) {
+            const CHOInstance* head = instance->GetSequenceHead();
+            if (!head || instance->IsActive()) return false;
+            heads.insert(head);
+        }
+        if (heads.size() != static_cast<size_t>(kHoisScenes)) return false;
+        for (const CHOInstance* head : heads) {
+            int length = 0;
+            int32_t order = 0;
+            for (const CHOInstance* at = head; at; at = at->GetNextInSequence(), ++length) {
+                if (at->GetOrderNumber() < order) return false;
+                order = at->GetOrderNumber();
+            }
+            if (length != kHoisPerScene) return false;
+        }
+        return true;
+    }
 
     CMorl root;
     std::vector<std::shared_ptr<CHierarchy>> hierarchies;
     std::vector<std::shared_ptr<CHOInstance>> instances;
 };
 
-void BM_HoSequencesCleanFrame(benchmark::State& state) {
+void BM_HOSequencesCleanFrame(benchmark::State& state) {
     SHoisWorld world;
     if (!world.Complete()) {
         state.SkipWithError("the instances were not made");
@@ -74,12 +98,14 @@ void BM_HoSequencesCleanFrame(benchmark::State& state) {
     const long long allocations = CountHeapAllocationsDuring([] {
         for (int i = 0; i < kHoisCountedFrames; ++i) CHOInstance::CheckInstanceSequences();
     });
+    benchguard::BenchExpect(state, world.SequencesStand(), "the 20 sequences of 10 were not built");
+    benchguard::BenchExpect(state, allocations == 0, "a clean frame allocated once warm");
     state.counters["allocs/frame"] = static_cast<double>(allocations) / kHoisCountedFrames;
     state.SetItemsProcessed(state.iterations() * kHoisScenes * kHoisPerScene);
 }
-BENCHMARK(BM_HoSequencesCleanFrame);
+BENCHMARK(BM_HOSequencesCleanFrame);
 
-void BM_HoSequencesDirtyFrame(benchmark::State& state) {
+void BM_HOSequencesDirtyFrame(benchmark::State& state) {
     SHoisWorld world;
     if (!world.Complete()) {
         state.SkipWithError("the instances were not made");
@@ -91,9 +117,18 @@ void BM_HoSequencesDirtyFrame(benchmark::State& state) {
         moved.UpdateFromScene();
         CHOInstance::CheckInstanceSequences();
     }
+    const long long allocations = CountHeapAllocationsDuring([&moved] {
+        for (int i = 0; i < kHoisCountedFrames; ++i) {
+            moved.UpdateFromScene();
+            CHOInstance::CheckInstanceSequences();
+        }
+    });
+    benchguard::BenchExpect(state, world.SequencesStand(), "the rebuilt sequences are not the 20 of 10");
+    benchguard::BenchExpect(state, allocations == 0, "a rebuild allocated once warm");
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / kHoisCountedFrames;
     state.SetItemsProcessed(state.iterations() * kHoisScenes * kHoisPerScene);
 }
-BENCHMARK(BM_HoSequencesDirtyFrame);
+BENCHMARK(BM_HOSequencesDirtyFrame);
 
 // Baseline: 200 weak pointers locked one by one, two flags read from each.
 struct SHoisPlain {
@@ -101,21 +136,23 @@ struct SHoisPlain {
     bool launchOnEnter = true;
 };
 
-void BM_HoSequencesWeakPointerLoop(benchmark::State& state) {
+void BM_HOSequencesWeakPointerLoop(benchmark::State& state) {
     std::vector<std::shared_ptr<SHoisPlain>> owned;
     std::vector<std::weak_ptr<SHoisPlain>> weak;
     for (int i = 0; i < kHoisScenes * kHoisPerScene; ++i) {
         owned.push_back(std::make_shared<SHoisPlain>());
         weak.push_back(owned.back());
     }
+    int waiting = 0;
     for (auto _ : state) {
-        int waiting = 0;
+        waiting = 0;
         for (const std::weak_ptr<SHoisPlain>& entry : weak)
             if (std::shared_ptr<SHoisPlain> plain = entry.lock()) waiting += !plain->running && plain->launchOnEnter;
         benchmark::DoNotOptimize(waiting);
     }
+    benchguard::BenchExpect(state, waiting == kHoisScenes * kHoisPerScene, "the loop did not reach the 200 entries");
     state.SetItemsProcessed(state.iterations() * kHoisScenes * kHoisPerScene);
 }
-BENCHMARK(BM_HoSequencesWeakPointerLoop);
+BENCHMARK(BM_HOSequencesWeakPointerLoop);
 
 }  // namespace

@@ -7,12 +7,13 @@
 // The baseline is the hierarchy's raw class collection of the same items
 // (a fresh collection of every item, no owner or kind test).
 //
-// Release build, this machine (shared with other builds), medians of three:
-// FindHoItems 130 us a call (999 items walked, 499 taken) against 371 us for
-// the raw class collection. The collection is the slower one: it makes a
-// fresh list of shared pointers on every call, where the instance's walk
-// follows the raw child lists and copies only the items it keeps.
+// Release build, pinned to one core, medians of five: FindHoItems 127 us a
+// call (999 items walked, 499 taken) against 350 us for the raw class
+// collection. The collection is the slower one: it makes a fresh list of
+// shared pointers on every call, where the instance's walk follows the raw
+// child lists and copies only the items it keeps.
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -75,6 +76,8 @@ void BM_HOFindHoItemsIn5000Objects(benchmark::State& state) {
         location.instance->FindHoItems(found);
         benchmark::DoNotOptimize(found.data());
     }
+    benchguard::BenchExpect(state, location.items > 0 && found.size() == static_cast<size_t>(location.items / 2),
+                            "the instance did not take its half of the items");
     state.counters["items"] = static_cast<double>(found.size());
 }
 BENCHMARK(BM_HOFindHoItemsIn5000Objects)->Unit(benchmark::kMicrosecond);
@@ -88,6 +91,8 @@ void BM_HORawItemClassCollectionIn5000Objects(benchmark::State& state) {
         count = collection ? collection->GetCount() : 0;
         benchmark::DoNotOptimize(count);
     }
+    benchguard::BenchExpect(state, location.items > 0 && count == location.items,
+                            "the collection did not hold every item");
     state.counters["items"] = static_cast<double>(count);
 }
 BENCHMARK(BM_HORawItemClassCollectionIn5000Objects)->Unit(benchmark::kMicrosecond);

@@ -69,6 +69,8 @@ std::vector<CHOInstance*>& HoSequenceHeads() {
 struct SHoSequenceEntry {
     size_t scene;
     int32_t order;
+    // The place in the registry: equal numbers keep it.
+    size_t position;
     CHOInstance* instance;
 };
 
@@ -212,12 +214,14 @@ void CHOInstance::SortInstances() {
         const void* key = SceneKeyOf(*instance);
         const size_t scene = static_cast<size_t>(std::find(scenes.begin(), scenes.end(), key) - scenes.begin());
         if (scene == scenes.size()) scenes.push_back(key);
-        entries.push_back({scene, instance->m_OrderNumber, instance});
+        entries.push_back({scene, instance->m_OrderNumber, entries.size(), instance});
     }
     // Stable: instances with equal numbers keep the order they were created
-    // in, which is the order of the file.
-    std::stable_sort(entries.begin(), entries.end(), [](const SHoSequenceEntry& a, const SHoSequenceEntry& b) {
-        return a.scene != b.scene ? a.scene < b.scene : a.order < b.order;
+    // in, which is the order of the file. The position decides ties, so no
+    // merge buffer is taken on every rebuild as std::stable_sort would.
+    std::sort(entries.begin(), entries.end(), [](const SHoSequenceEntry& a, const SHoSequenceEntry& b) {
+        if (a.scene != b.scene) return a.scene < b.scene;
+        return a.order != b.order ? a.order < b.order : a.position < b.position;
     });
     std::vector<CHOInstance*>& heads = HoSequenceHeads();
     heads.clear();

@@ -19,6 +19,7 @@
 namespace zk {
 
 class CBaseMinigame;
+class CGameSaver;
 class CHierarchy;
 class CHoMinigameBase;
 class CHOInventory;
@@ -48,6 +49,10 @@ public:
     bool IsActive() override { return m_Running; }
     void OnZoomShowed() override;
     void OnZoomClosed() override;
+    // A scene saved while it runs is written as paused on leave: it resumes
+    // on the next entry with the time played until the save.
+    using CLogicObject::Save;
+    bool Save(CGameSaver& saver) override;
 
     // --- Operations added by the class, in their order ---
     // Only while cheats are enabled: FinishInstance.

@@ -33,6 +33,17 @@ void SetHoCursorLayer(const std::string& name) {
     if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetLayerCursor(kHoCursorLayer, name);
 }
 
+// A saved count above the found items of the instance's list (a damaged
+// saved game) would count the scene as won without its win: the list's
+// found items are the count.
+void RepairSavedFoundCount(CHOInstance& instance) {
+    if (!instance.m_ItemsAssigned || instance.m_ItemsToCollect.empty()) return;
+    int32_t found = 0;
+    for (const reference_ptr<CHOItemBase>& entry : instance.m_ItemsToCollect)
+        if (const std::shared_ptr<CHOItemBase> item = entry.lock(); item && item->IsItemFound()) ++found;
+    if (instance.m_FoundItems > found) instance.m_FoundItems = found;
+}
+
 }  // namespace
 
 int32_t CHOInstance::CurrentGameTime() const {
@@ -50,7 +61,9 @@ void CHOInstance::AdvanceRunPlayTime() {
 // --- Start, stop, finish ---
 
 void CHOInstance::StartHoGame() {
-    if (m_Running || IsFinished(true)) return;
+    if (m_Running) return;
+    RepairSavedFoundCount(*this);
+    if (IsFinished(true)) return;
     const std::string path = GetPath();
     if (!CanStartNow()) {
         LogMessage(__FILE__, __LINE__, "zk::CHOInstance::StartHoGame", 0, "Ho Instance ready to start: %s",
@@ -213,6 +226,20 @@ void CHOInstance::OnLoad() {
     if (m_HOSceneRoot.IsEmpty())
         LogError(__FILE__, __LINE__, "zk::CHOInstance::OnLoad", 0, "HO Scene Root not set in HO instance: %s",
                  GetPath().c_str());
+}
+
+bool CHOInstance::Save(CGameSaver& saver) {
+    if (!m_Running) return CLogicObject::Save(saver);
+    // Running is not saved: without the launch mark a loaded game would
+    // never start the scene again, and the clock's open period would be lost.
+    const bool launchOnEnter = m_LaunchOnEnter;
+    const int32_t playTime = m_PlayTime;
+    m_LaunchOnEnter = true;
+    m_PlayTime = GetPlayTime();
+    const bool saved = CLogicObject::Save(saver);
+    m_LaunchOnEnter = launchOnEnter;
+    m_PlayTime = playTime;
+    return saved;
 }
 
 void CHOInstance::Update(float timeStep) {

@@ -23,6 +23,7 @@
 #include "Core/Source/Services/ReportForwards.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zk {
@@ -66,6 +67,24 @@ void CHOInventory::ActualizeLabels(const std::shared_ptr<CHOItemBase>& found) {
     if (m_Effects) m_Effects->ActualizeInventoryElementsPositions(m_ItemList, found, GetLabelSettings(), 0);
 }
 
+namespace {
+
+// The old choice is kept as the instance's assignment, as the genetic one
+// is: the count to find is the list's length (otherwise the scene could
+// never be won), and a saved game resumes the same list. An empty choice
+// leaves the instance unprepared: a scene without items is not won by
+// starting it.
+void KeepOldLogicChoice(CHOInstance& instance, const std::vector<std::weak_ptr<CHOItemBase>>& listed) {
+    if (std::none_of(listed.begin(), listed.end(), [](const auto& entry) { return !entry.expired(); })) return;
+    instance.m_ItemsToCollect.clear();
+    for (const std::weak_ptr<CHOItemBase>& entry : listed)
+        if (const std::shared_ptr<CHOItemBase> item = entry.lock()) instance.m_ItemsToCollect.emplace_back(item);
+    instance.m_ItemsAssigned = true;
+    instance.m_RealHoItemsToFound = static_cast<int32_t>(instance.m_ItemsToCollect.size());
+}
+
+}  // namespace
+
 void CHOInventory::FillItemList(const std::shared_ptr<CHOInstance>& instance) {
     std::vector<std::weak_ptr<CHOItemBase>> listed;
     if (instance->m_ItemsAssigned) {
@@ -77,6 +96,7 @@ void CHOInventory::FillItemList(const std::shared_ptr<CHOInstance>& instance) {
             if (other->IsInCurrentContent()) other->ClaimOwnItems();
         if (m_UseOldLogic) {
             m_ItemFindLogic->AssignInstanceItems(instance, listed);
+            KeepOldLogicChoice(*instance, listed);
         } else {
             m_ItemFindLogic->AssignHierarchyItems(instance);
             instance->GetItemsToCollect(listed);
@@ -86,6 +106,10 @@ void CHOInventory::FillItemList(const std::shared_ptr<CHOInstance>& instance) {
     instance->m_ItemsInPlay = 0;
     for (const std::weak_ptr<CHOItemBase>& entry : listed)
         if (std::shared_ptr<CHOItemBase> item = entry.lock()) {
+            // A pick checks the owner: a listed item whose owner was deleted
+            // (a damaged saved game) becomes the instance's, or it could
+            // never be picked and the scene never won.
+            if (!item->m_InstanceOwner.IsEmpty() && !item->GetInstanceOwner()) item->SetInstanceOwner(instance);
             m_ItemList.push_back(item);
             if (!item->IsItemFound()) ++instance->m_ItemsInPlay;
         }

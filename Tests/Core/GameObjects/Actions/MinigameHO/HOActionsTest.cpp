@@ -104,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CollectHOItem, AnItemFoundAlreadyIsNotPickedTwice) {
     ActionWorld world;
     BuildHOScene(world, true, true);
+    // A second item keeps the scene running after the first find.
+    zk::HierarchyObjectPtr written = world.Root()->FindChild("Scene");
+    ASSERT_TRUE(written);
+    auto spare = world.Add("CHOItem", "Spoon", written);
+    ASSERT_TRUE(world.Link(spare, "InstanceOwner", written));
+    ASSERT_TRUE(world.Set(spare, "Item active", "true"));
     ASSERT_TRUE(LoadHOScene(world));
     world.FindAs<CHOInstance>("Scene")->StartHoGame();
     ASSERT_TRUE(FireOn(world, "Holder", "OnTest"));
