@@ -8,6 +8,9 @@
 #include "Include/RTTI/FunctionTypes.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <memory>
+#include <vector>
+
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CZoomContent, CLogicObject, 0)
@@ -39,6 +42,19 @@ void CZoomContent::DecExpiredCounter() {
     Hide();
     FireActions("OnExpired");
     FireTrigger("OnExpired");
+}
+
+void CZoomContent::NotifyChildren(bool shown) {
+    std::vector<std::shared_ptr<CLogicObject>> objects;
+    // The content itself comes first: its own handlers are the base's.
+    CollectDescendants(objects);
+    for (const std::shared_ptr<CLogicObject>& object : objects) {
+        if (!object) continue;
+        if (shown)
+            object->OnZoomShowed();
+        else
+            object->OnZoomClosed();
+    }
 }
 
 void CZoomContent::FakeDecExpiredCounter() {

@@ -34,6 +34,13 @@ void SetShown(const HierarchyObjectPtr& object, bool shown) {
     if (held && held->GetVisibleObjectLink()) held->GetVisibleObjectLink()->SetVisible(shown);
 }
 
+// The logic objects of a content hear its show and its close.
+void NotifyContent(const HierarchyObjectPtr& object, bool shown) {
+    CHierarchyObject* held = CHierarchyObject::From(object);
+    if (std::shared_ptr<CZoomContent> content = held ? rtti_pointer_cast<CZoomContent>(held->GetSelf()) : nullptr)
+        content->NotifyChildren(shown);
+}
+
 }  // namespace
 
 void CZoomScene::OnLoad() {
@@ -69,6 +76,7 @@ void CZoomScene::OpenZoom(const HierarchyObjectPtr& content) {
     if (HierarchyObjectPtr previous = m_Opened.lock(); previous && previous != content) SetShown(previous, false);
     m_Opened = content;
     SetShown(content, true);
+    NotifyContent(content, true);
 }
 
 void CZoomScene::CloseOpenedZoom(bool keep) {
@@ -77,6 +85,7 @@ void CZoomScene::CloseOpenedZoom(bool keep) {
     if (!opened) return;
     SetShown(opened, false);
     m_Opened.reset();
+    NotifyContent(opened, false);
 }
 
 void CZoomScene::RemoveZooms() {

@@ -130,7 +130,8 @@ std::shared_ptr<zk::CHOInstance> AddFlowScene(FileBuilder& map, const std::strin
 // location) and "Second" (order 2, three entries, its own finding sound
 // "ding.snd"), the mini inventory "MiniInv", and the layer ZoomLayer with
 // the zoom scene "Zooms" and its closed content "Drawer", which holds the
-// mini scene "DrawerHunt" (order 3, launching with its zoom) and its items Drawer0
+// mini scene "DrawerHunt" (order 3, two entries, launching with its zoom)
+// and its items Drawer0
 // and Drawer1. Every item notes "OnHoSceneStarted" as "<item> started".
 void LayOutFlowGame(MapGameLayout& layout) {
     ZarnelTest::SetField(*layout.file.project, "Native Resolution", "0");
@@ -189,6 +190,7 @@ void LayOutFlowGame(MapGameLayout& layout) {
     mini->m_MiniHOInstance = true;
     mini->m_LaunchOnEnter = true;
     mini->m_OrderNumber = 3;
+    mini->m_RequiredItemsCount = 2;
     for (int i = 0; i < 2; ++i) {
         auto item = room.Add<zk::CHOItem>("Drawer" + std::to_string(i), mini);
         item->SetPosition({950.0f, 20.0f + 100.0f * static_cast<float>(i)});
@@ -535,6 +537,40 @@ TEST(HOGameFlow, LeavingPausesEnteringResumesAndTheCheatFinishesOnlyInCheatMode)
     EXPECT_EQ(heard.Heard(), FlowLines{"Second.On HO Instance Finished"});
     EXPECT_EQ(FlowNotes(log), FlowLines{"Second OnFinished"});
     EXPECT_FALSE(second->m_LaunchOnEnter);
+}
+
+// --- The zoom ---
+
+TEST(HOGameFlow, TheMiniSceneStartsWithItsZoomAndWaitsForTheNextShowWhenItCloses) {
+    HOFlowGame game;
+    LogCapture log;
+    ASSERT_TRUE(game.Enter("Room"));
+    auto mini = game.Scene("DrawerHunt");
+    auto zooms = game.In<zk::CZoomScene>("Zooms");
+    auto drawer = game.In<zk::CZoomContent>("Drawer");
+    auto miniInventory = game.In<zk::CHOInventory>("MiniInv");
+    ASSERT_TRUE(mini && zooms && drawer && miniInventory);
+    EXPECT_FALSE(mini->IsActive()) << "entering the room does not start a mini scene";
+    EXPECT_TRUE(mini->m_LaunchOnEnter);
+    EXPECT_FALSE(log.Has('m', "Start Ho Instance on Zoom Show"));
+    EXPECT_TRUE(game.Scene("First")->IsActive()) << "the room's own scene runs meanwhile";
+
+    zooms->OpenZoom(drawer);
+    EXPECT_TRUE(log.Has('m', "Start Ho Instance on Zoom Show"));
+    EXPECT_TRUE(mini->IsActive());
+    EXPECT_FALSE(mini->m_LaunchOnEnter);
+    EXPECT_EQ(miniInventory->GetCurrentHoInstance(), mini);
+    EXPECT_TRUE(miniInventory->IsActive());
+    EXPECT_EQ(FlowNames(game.Listed("DrawerHunt")), (FlowLines{"Drawer0", "Drawer1"})) << "its own two items";
+
+    log.Clear();
+    zooms->CloseOpenedZoom(false);
+    EXPECT_FALSE(mini->IsActive());
+    EXPECT_TRUE(mini->m_LaunchOnEnter) << "it resumes with the next show";
+    EXPECT_TRUE(log.Has('m', "Stopping HoInstance on Leave Location"));
+    zooms->OpenZoom(drawer);
+    EXPECT_TRUE(mini->IsActive());
+    EXPECT_EQ(FlowNames(game.Listed("DrawerHunt")), (FlowLines{"Drawer0", "Drawer1"}));
 }
 
 // --- Reset ---
