@@ -21,6 +21,7 @@
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/Audio/MechanicsSound.h"
 #include "Core/Source/Audio/Project_MechanicsSounds.h"
+#include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
@@ -128,7 +129,7 @@ std::shared_ptr<zk::CHOInstance> AddFlowScene(FileBuilder& map, const std::strin
 // with the panel "Shelf" (the scenes' root, the whole screen) holding the
 // thirty items, the scenes "First" (order 1, four entries, built into the
 // location) and "Second" (order 2, three entries, its own finding sound
-// "ding.snd"), the mini inventory "MiniInv", and the layer ZoomLayer with
+// "ding.snd" and the game cursor "magnifier"), the mini inventory "MiniInv", and the layer ZoomLayer with
 // the zoom scene "Zooms" and its closed content "Drawer", which holds the
 // mini scene "DrawerHunt" (order 3, two entries, launching with its zoom)
 // and its items Drawer0
@@ -181,6 +182,7 @@ void LayOutFlowGame(MapGameLayout& layout) {
     second->m_OrderNumber = 2;
     second->m_RequiredItemsCount = 3;
     second->m_HOFindingSound = "ding.snd";
+    second->m_HoGameCursor = "magnifier";
     room.Add<zk::CHOInventory>("MiniInv", scene)->m_MiniInventory = true;
     auto layer = room.Add<zk::CNonWideScene2D>("ZoomLayer");
     auto zooms = room.Add<zk::CZoomScene>("Zooms", layer);
@@ -214,9 +216,10 @@ void LayOutFlowGame(MapGameLayout& layout) {
     ZarnelTest::WriteFileBytes(layout.folder + "/ding.snd", script);
 }
 
-// The game of the flow, before the room, with the dictionary loaded, the audio
-// device open on the dummy driver, a mouse-and-touch pointer of the
-// screen's size and the engine's random source seeded.
+// The game of the flow in its main menu, the room not entered yet, with the
+// dictionary loaded, the audio device open on the dummy driver, a
+// mouse-and-touch pointer of the screen's size and the engine's random
+// source seeded.
 class HOFlowGame : private ZarnelTest::GameAudioDevice, public MapGame {
 public:
     HOFlowGame() : MapGame(LayOutFlowGame) {
@@ -264,7 +267,7 @@ public:
         const zk::vec2 at = item.GetPositionAbsolute();
         return zk::vec2{at.x + item.GetWidth() / 2.0f, at.y + item.GetHeight() / 2.0f};
     }
-    // The items a scene lists, by object name.
+    // The items a scene was given to collect ("ItemsToCollect").
     FlowItems Listed(const std::string& scene) const {
         FlowItems items;
         if (auto instance = Scene(scene))
@@ -280,6 +283,11 @@ public:
 private:
     std::shared_ptr<zk::ILocaleSystem> m_PreviousLocale;
 };
+
+std::string FlowCursorLayer1() {
+    std::shared_ptr<zk::ICursor> cursor = zk::GetCursor();
+    return cursor ? cursor->GetLayerCursor(1) : std::string("(no cursor)");
+}
 
 FlowLines FlowNames(const FlowItems& items) {
     FlowLines names;
@@ -498,6 +506,7 @@ TEST(HOGameFlow, LeavingPausesEnteringResumesAndTheCheatFinishesOnlyInCheatMode)
     ASSERT_GE(listed.size(), 3u);
     game.Click(HOFlowGame::Middle(*listed[0]), kFlowLeft);
     ASSERT_EQ(second->m_FoundItems, 1);
+    EXPECT_EQ(FlowCursorLayer1(), "magnifier") << "the cursor service shows the scene's game cursor";
 
     TriggerLog heard;
     ASSERT_TRUE(heard.Listen(second, kFlowSceneTriggers));
@@ -507,6 +516,7 @@ TEST(HOGameFlow, LeavingPausesEnteringResumesAndTheCheatFinishesOnlyInCheatMode)
     EXPECT_TRUE(second->m_LaunchOnEnter);
     EXPECT_EQ(heard.Heard(), FlowLines{"Second.On HO Instance Paused"});
     EXPECT_EQ(FlowNotes(log), FlowLines{"Second OnHOStop"});
+    EXPECT_EQ(FlowCursorLayer1(), "");
 
     heard.Clear();
     log.Clear();
@@ -519,6 +529,7 @@ TEST(HOGameFlow, LeavingPausesEnteringResumesAndTheCheatFinishesOnlyInCheatMode)
     EXPECT_EQ(FlowNotes(log), (FlowLines{"Second OnHOResume", "Second OnStarted"}))
         << "and no item hears a first start again";
     EXPECT_EQ(game.Listed("Second"), listed) << "the resumed scene lists the same items";
+    EXPECT_EQ(FlowCursorLayer1(), "magnifier");
 
     // Without cheat mode the key does nothing; with it the scene is won.
     zk::SetCheatsEnabled(false);

@@ -104,6 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CollectHOItem, AnItemFoundAlreadyIsNotPickedTwice) {
     ActionWorld world;
     BuildHOScene(world, true, true);
+    // A second item of the scene keeps it running after the first find.
+    zk::HierarchyObjectPtr root = world.Root();
+    zk::HierarchyObjectPtr scene = root ? root->FindChild("Scene") : nullptr;
+    ASSERT_TRUE(scene);
+    ASSERT_TRUE(world.Link(world.Add("CHOItem", "Cup", scene), "InstanceOwner", scene));
     ASSERT_TRUE(LoadHOScene(world));
     world.FindAs<CHOInstance>("Scene")->StartHoGame();
     ASSERT_TRUE(FireOn(world, "Holder", "OnTest"));
