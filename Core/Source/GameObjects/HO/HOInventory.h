@@ -199,6 +199,9 @@ private:
     void ActualizeLabels(const std::shared_ptr<CHOItemBase>& found);
     // The items of a starting instance into the item list.
     void FillItemList(const std::shared_ptr<CHOInstance>& instance);
+    // The old logic's choice kept as the instance's items to collect.
+    void KeepChosenItems(const std::shared_ptr<CHOInstance>& instance,
+                         const std::vector<std::weak_ptr<CHOItemBase>>& chosen);
     // A loaded minigame that runs, or an HO minigame that plays.
     bool IsMinigameKeepingBusy(const std::shared_ptr<CHOInstance>& instance) const;
     void UpdateCheatKeys();

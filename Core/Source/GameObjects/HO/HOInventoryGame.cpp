@@ -67,23 +67,20 @@ void CHOInventory::ActualizeLabels(const std::shared_ptr<CHOItemBase>& found) {
     if (m_Effects) m_Effects->ActualizeInventoryElementsPositions(m_ItemList, found, GetLabelSettings(), 0);
 }
 
-namespace {
-
-// The old choice is kept as the instance's assignment, as the genetic one
-// is: the count to find is the list's length (otherwise the scene could
-// never be won), and a saved game resumes the same list. An empty choice
-// leaves the instance unprepared: a scene without items is not won by
-// starting it.
-void KeepOldLogicChoice(CHOInstance& instance, const std::vector<std::weak_ptr<CHOItemBase>>& listed) {
-    if (std::none_of(listed.begin(), listed.end(), [](const auto& entry) { return !entry.expired(); })) return;
-    instance.m_ItemsToCollect.clear();
-    for (const std::weak_ptr<CHOItemBase>& entry : listed)
-        if (const std::shared_ptr<CHOItemBase> item = entry.lock()) instance.m_ItemsToCollect.emplace_back(item);
-    instance.m_ItemsAssigned = true;
-    instance.m_RealHoItemsToFound = static_cast<int32_t>(instance.m_ItemsToCollect.size());
+// The old logic's choice becomes the instance's own: a pick counts only for
+// the item's owner, a reset reaches the items through "ItemsToCollect", and
+// a resumed or reloaded scene lists the same items instead of choosing anew.
+void CHOInventory::KeepChosenItems(const std::shared_ptr<CHOInstance>& instance,
+                                   const std::vector<std::weak_ptr<CHOItemBase>>& chosen) {
+    instance->m_ItemsToCollect.clear();
+    for (const std::weak_ptr<CHOItemBase>& entry : chosen) {
+        std::shared_ptr<CHOItemBase> item = entry.lock();
+        if (!item) continue;
+        if (!item->GetInstanceOwner()) item->SetInstanceOwner(instance);
+        instance->m_ItemsToCollect.emplace_back(item);
+    }
+    instance->m_ItemsAssigned = true;
 }
-
-}  // namespace
 
 void CHOInventory::FillItemList(const std::shared_ptr<CHOInstance>& instance) {
     std::vector<std::weak_ptr<CHOItemBase>> listed;
@@ -96,11 +93,15 @@ void CHOInventory::FillItemList(const std::shared_ptr<CHOInstance>& instance) {
             if (other->IsInCurrentContent()) other->ClaimOwnItems();
         if (m_UseOldLogic) {
             m_ItemFindLogic->AssignInstanceItems(instance, listed);
-            KeepOldLogicChoice(*instance, listed);
+            KeepChosenItems(instance, listed);
         } else {
             m_ItemFindLogic->AssignHierarchyItems(instance);
             instance->GetItemsToCollect(listed);
         }
+        // Prepared: the scene is solved when every listed item is found. A
+        // scene that lists nothing keeps its target, so it is not solved by
+        // merely starting.
+        if (!listed.empty()) instance->m_RealHoItemsToFound = static_cast<int32_t>(listed.size());
     }
     // The items on the list and not found are the instance's items in play.
     instance->m_ItemsInPlay = 0;
@@ -159,6 +160,10 @@ void CHOInventory::StopHoGame() {
     FireTrigger(ho_names::kTriggerOnHOGamePaused);
     FireActions("OnHoLeave");
     SetVisible(false);
+    // The list is gone with the stop, so its unfound items are no longer in
+    // play: counted on, they would make the paused instance look solved, and
+    // its next start (on entering again) would never come.
+    if (instance) instance->m_ItemsInPlay = 0;
     m_CurrentInstance.reset();
 }
 

@@ -8,6 +8,9 @@
 #include "Include/RTTI/FunctionTypes.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <memory>
+#include <vector>
+
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CZoomContent, CLogicObject, 0)
@@ -41,6 +44,19 @@ void CZoomContent::DecExpiredCounter() {
     FireTrigger("OnExpired");
 }
 
+void CZoomContent::NotifyChildren(bool shown) {
+    std::vector<std::shared_ptr<CLogicObject>> objects;
+    // The content itself comes first: its own handlers are the base's.
+    CollectDescendants(objects);
+    for (const std::shared_ptr<CLogicObject>& object : objects) {
+        if (!object) continue;
+        if (shown)
+            object->OnZoomShowed();
+        else
+            object->OnZoomClosed();
+    }
+}
+
 void CZoomContent::FakeDecExpiredCounter() {
     if (m_ExpiredCounter != 1) return;
     FireActions("OnExpired");
@@ -51,20 +67,6 @@ void CZoomContent::Expire() {
     if (m_ExpiredCounter <= 0) return;
     m_ExpiredCounter = 1;
     DecExpiredCounter();
-}
-
-bool CZoomContent::NotifyChildren(bool shown) {
-    // Collected first: a handler may start or stop a game that changes the
-    // objects below the content.
-    std::vector<std::shared_ptr<CLogicObject>> objects;
-    CollectDescendants(objects);
-    for (const std::shared_ptr<CLogicObject>& object : objects) {
-        if (shown)
-            object->OnZoomShowed();
-        else
-            object->OnZoomClosed();
-    }
-    return !objects.empty();
 }
 
 }  // namespace zk

@@ -5,9 +5,9 @@
 // visible and enabled whatever its own state, so conditions can ask about
 // the objects of a closed zoom, the expiry counter that the
 // decrement-zoom-counter action runs down, and whether it holds a
-// hidden-object game, and telling the logic objects inside that the zoom
-// was shown or closed. Showing, templates and the other events come with
-// the rest of the class.
+// hidden-object game, and the word to its logic objects that the zoom was
+// shown or closed. Showing, templates and the other events come with the
+// rest of the class.
 
 #include "Core/Source/GameObjects/LogicObject.h"
 
@@ -50,12 +50,10 @@ public:
     bool IsHOZoom() const { return m_HOZoom; }
     void SetHOZoom(bool hoZoom) { m_HOZoom = hoZoom; }
 
-    // The zoom scene shows and closes the content: the content and every
-    // logic object below it hear OnZoomShowed or OnZoomClosed; whether any
-    // did.
-    bool NotifyChildren(bool shown);
-    void NotifyShown() { NotifyChildren(true); }
-    void NotifyHidden() { NotifyChildren(false); }
+    // The content and every logic object below it hear that the zoom was
+    // shown (OnZoomShowed) or closed (OnZoomClosed): a mini hidden-object
+    // scene starts with its zoom and pauses when it closes.
+    void NotifyChildren(bool shown);
 
     int32_t m_ExpiredCounter = -1;  // "Expired Counter"
     bool m_HOZoom = false;          // "HO zoom"

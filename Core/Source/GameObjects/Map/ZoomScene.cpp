@@ -34,9 +34,11 @@ void SetShown(const HierarchyObjectPtr& object, bool shown) {
     if (held && held->GetVisibleObjectLink()) held->GetVisibleObjectLink()->SetVisible(shown);
 }
 
-std::shared_ptr<CZoomContent> AsZoomContent(const HierarchyObjectPtr& object) {
+// The logic objects of a content hear its show and its close.
+void NotifyContent(const HierarchyObjectPtr& object, bool shown) {
     CHierarchyObject* held = CHierarchyObject::From(object);
-    return held ? rtti_pointer_cast<CZoomContent>(held->GetSelf()) : nullptr;
+    if (std::shared_ptr<CZoomContent> content = held ? rtti_pointer_cast<CZoomContent>(held->GetSelf()) : nullptr)
+        content->NotifyChildren(shown);
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ void CZoomScene::OpenZoom(const HierarchyObjectPtr& content) {
     if (HierarchyObjectPtr previous = m_Opened.lock(); previous && previous != content) SetShown(previous, false);
     m_Opened = content;
     SetShown(content, true);
-    if (std::shared_ptr<CZoomContent> opened = AsZoomContent(content)) opened->NotifyShown();
+    NotifyContent(content, true);
 }
 
 void CZoomScene::CloseOpenedZoom(bool keep) {
@@ -83,7 +85,7 @@ void CZoomScene::CloseOpenedZoom(bool keep) {
     if (!opened) return;
     SetShown(opened, false);
     m_Opened.reset();
-    if (std::shared_ptr<CZoomContent> closed = AsZoomContent(opened)) closed->NotifyHidden();
+    NotifyContent(opened, false);
 }
 
 void CZoomScene::RemoveZooms() {

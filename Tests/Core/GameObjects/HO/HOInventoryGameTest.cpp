@@ -5,6 +5,7 @@
 // game's reports and warnings, the open animation, the field table with its
 // legacy names and spacing checks, and the process-wide inventory list.
 
+#include "Tests/Core/GameObjects/HO/HOGameReports.h"
 #include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
 #include "Tests/Support/Game/FeaturePackStandIn.h"
 #include "Tests/Support/Game/TriggerLog.h"
@@ -43,64 +44,6 @@
 
 namespace projecttest {
 namespace {
-
-// --- What the game reports, heard ---
-
-// The achievement events the inventory sends, as "event/attribute/category".
-std::vector<std::string>* g_hoGameAchievements = nullptr;
-
-class CHOGameAchievementEar : public zk::CProjectParticipant {
-public:
-    CHOGameAchievementEar() : zk::CProjectParticipant("HO game test ear", 0) {}
-    void OnGameEvent(zk::CProject&, const zk::SAchievementEventInfo& info) override {
-        if (!g_hoGameAchievements || !zk::rtti_pointer_cast<zk::CHOInventory>(info.sender)) return;
-        g_hoGameAchievements->push_back(std::to_string(info.event) + "/" + std::to_string(info.attribute) + "/" +
-                                        std::to_string(info.category));
-    }
-};
-ZK_PROJECT_PARTICIPANT(CHOGameAchievementEar);
-
-class HOGameEventTracker : public zk::IEventTracker {
-public:
-    void ReportCustomEvent(const char* name, const char* value) override {
-        events.push_back(std::string(name) + "=" + (value ? value : ""));
-    }
-    void ReportAchievementEvent(const zk::SAchievementEventInfo&) override {}
-    void ReportOptionsEvent() override {}
-    void ReportMinigameLaunch(const char*) override {}
-    void ReportUseHint(const char*) override {}
-    void ReportMinigameEnd(const char*) override {}
-    void ReportActionEvent() override {}
-    std::vector<std::string> events;
-};
-
-class HOGamePack : public ReportingPack {
-public:
-    std::shared_ptr<zk::IFeaturePackService> GetService(int number, int) override {
-        return number == zk::kFeaturePackEventTracker ? tracker : nullptr;
-    }
-    std::shared_ptr<HOGameEventTracker> tracker = std::make_shared<HOGameEventTracker>();
-};
-
-// Everything one game reports, for the length of a test.
-struct HOGameEars {
-    HOGameEars() { g_hoGameAchievements = &achievements; }
-    ~HOGameEars() { g_hoGameAchievements = nullptr; }
-    std::vector<std::string> Sounds() const {
-        std::vector<std::string> played;
-        for (const std::string& message : log.Messages('m'))
-            if (message.rfind("Playing mechanics sound ", 0) == 0) played.push_back(message.substr(24));
-        return played;
-    }
-    std::shared_ptr<HOGamePack> pack = std::make_shared<HOGamePack>();
-    PackInstalled installed{pack};
-    std::vector<std::string> achievements;
-    LogCapture log;
-};
-
-std::string Achievement(int32_t event, int32_t attribute, int32_t category) {
-    return std::to_string(event) + "/" + std::to_string(attribute) + "/" + std::to_string(category);
-}
 
 // --- The world ---
 
@@ -256,12 +199,12 @@ TEST(HOInventoryGame, TheLastFoundItemFinishesTheGameInItsOrder) {
     using namespace zk::EAchievementEvent;
     const int32_t ho = zk::EAchievementCategory::HiddenObject;
     const int32_t action = zk::EAchievementCategory::Action;
-    const std::string good = Achievement(Move, 1024, action);
+    const std::string good = HOAchievement(Move, 1024, action);
     // The good move of a find is sent after its effects; with none to play
     // the last find has finished the game by then.
     EXPECT_EQ(ears.achievements,
-              (std::vector<std::string>{Achievement(Enter, 0, ho), Achievement(Start, 0, ho), good, good,
-                                        Achievement(Finish, 0, ho), Achievement(Leave, 0, ho), good}));
+              (std::vector<std::string>{HOAchievement(Enter, 0, ho), HOAchievement(Start, 0, ho), good, good,
+                                        HOAchievement(Finish, 0, ho), HOAchievement(Leave, 0, ho), good}));
     EXPECT_EQ(ears.pack->tracker->events, std::vector<std::string>{"ce_hog=Ispy"});
     std::vector<std::string> sceneReports;
     for (const std::string& line : ears.pack->reporter->lines)
@@ -340,7 +283,8 @@ TEST(HOInventoryGame, TheReplacementGameWonFinishesWithSkipAndMahjong) {
     inventory->FinishByReplacementGame();
     using namespace zk::EAchievementEvent;
     const int32_t ho = zk::EAchievementCategory::HiddenObject;
-    EXPECT_EQ(ears.achievements, (std::vector<std::string>{Achievement(Finish, 512, ho), Achievement(Leave, 0, ho)}));
+    EXPECT_EQ(ears.achievements,
+              (std::vector<std::string>{HOAchievement(Finish, 512, ho), HOAchievement(Leave, 0, ho)}));
     EXPECT_EQ(ears.pack->tracker->events, std::vector<std::string>{"ce_hog=Mahjong"});
     EXPECT_EQ(heard.Heard(),
               (std::vector<std::string>{"HOInventory.OnReplacementGameShown", "HOInventory.On HO Game Finished"}));
@@ -358,7 +302,8 @@ TEST(HOInventoryGame, StoppingTheSceneReportsCancelAndLeave) {
     hunt.Inv()->StopHoGame();
     using namespace zk::EAchievementEvent;
     const int32_t ho = zk::EAchievementCategory::HiddenObject;
-    EXPECT_EQ(ears.achievements, (std::vector<std::string>{Achievement(Finish, 768, ho), Achievement(Leave, 0, ho)}));
+    EXPECT_EQ(ears.achievements,
+              (std::vector<std::string>{HOAchievement(Finish, 768, ho), HOAchievement(Leave, 0, ho)}));
     EXPECT_EQ(heard.Heard(), std::vector<std::string>{"Inv.On HO Game Paused"});
     EXPECT_FALSE(hunt.Inv()->IsVisible());
     EXPECT_EQ(hunt.Inv()->GetCurrentHoInstance(), nullptr);

@@ -579,6 +579,9 @@ TEST(HOInstanceItems, ARandomPickWithOneUnfoundItemLeftPicksIt) {
     ASSERT_TRUE(search && zoomMine);
     auto sceneMine = game.In<zk::CHOItemBase>("SceneMine");
     sceneMine->SetBoolFields(sceneMine->GetBoolFields() | zk::CHOItemBase::kItemFoundBit);
+    // Its own two items fill the list: the start takes no free item, which
+    // it would own from then on.
+    search->m_RequiredItemsCount = 2;
     search->StartHoGame();
     ASSERT_TRUE(zk::CHOInventory::GetActiveInventory()) << "the pick goes to the active inventory";
     zk::SRand(17);
