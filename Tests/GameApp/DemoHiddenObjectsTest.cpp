@@ -130,6 +130,7 @@ bool MechanicsSoundPlayed(const std::string& name) {
 struct SPick {
     bool foundBefore = true;
     bool found = false;
+    bool leftTheDesk = false;
     bool inList = false;
     bool crossedOff = false;
     size_t findingSounds = 0;
@@ -301,6 +302,7 @@ private:
         if (Passes() < 10) return true;
         SPick& pick = m_Seen.picks[m_Picked];
         pick.found = ThingFound(m_Picked);
+        if (std::shared_ptr<zk::CHOItem> item = m_Items[m_Picked].lock()) pick.leftTheDesk = !item->IsVisible();
         const std::vector<SListed> list = ReadList(m_Area.lock());
         const SListed* label = FindListed(list, kThings[m_Picked].shown);
         pick.inList = label != nullptr;
@@ -378,6 +380,7 @@ TEST(DemoHiddenObjects, TheStudyListsSixThingsPunishesRandomClicksAndLeadsBackWh
         SCOPED_TRACE(kThings[i].object);
         const SPick& pick = seen.picks[i];
         EXPECT_TRUE(pick.found);
+        EXPECT_TRUE(pick.leftTheDesk);
         EXPECT_TRUE(pick.inList);
         EXPECT_TRUE(pick.crossedOff);
         EXPECT_EQ(pick.findingSounds, size_t(i + 1)) << "one \"HO_Finding\" per thing";
