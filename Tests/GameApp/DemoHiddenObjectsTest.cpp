@@ -139,12 +139,15 @@ struct SPick {
 
 struct HoSeen {
     bool gaveUp = false;
+    int stage = 0;  // the script's last state, for a script that gave up
     bool enteredStudy = false;
     bool running = false;
     std::string inventoryOfGame;
     size_t itemsListed = 0;
     std::vector<SListed> listOnEntry;
     std::string layer2OnEntry;
+    int toFind = -1;
+    int missesAtLimit = -1;
     int missesAfterFirst = -1;
     bool punishedBeforeLimit = false;
     bool punished = false;
@@ -174,6 +177,7 @@ private:
     }
     void Enter(State state) {
         m_State = state;
+        m_Seen.stage = int(state);
         RestartPasses();
     }
     bool Arrived(const std::shared_ptr<zk::CProject>& project, const char* node) const {
@@ -253,6 +257,7 @@ private:
         std::shared_ptr<zk::CHOInventory> active = zk::CHOInventory::GetActiveInventory();
         m_Seen.inventoryOfGame = active ? active->GetName() : "(none)";
         m_Seen.itemsListed = list->GetItemList().size();
+        m_Seen.toFind = search->GetRealItemsToFind();
         m_Seen.listOnEntry = ReadList(m_Area.lock());
         m_Seen.layer2OnEntry = LayerCursor(2);
         for (int i = 0; i < kThingCount; ++i) m_Seen.picks[i].foundBefore = ThingFound(i);
@@ -276,6 +281,7 @@ private:
             return true;
         }
         m_Seen.punished = list->IsPunished();
+        m_Seen.missesAtLimit = list->GetMissClickCount();
         m_Seen.layer2Punished = LayerCursor(2);
         // A thing clicked while punished stays where it is.
         ClickThing(0);
@@ -344,13 +350,14 @@ TEST(DemoHiddenObjects, TheStudyListsSixThingsPunishesRandomClicksAndLeadsBackWh
     ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(exitCode, 0);
     ASSERT_TRUE(seen.enteredStudy) << "the courtyard's \"STUDY\" sign leads to the study";
-    ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps";
+    EXPECT_FALSE(seen.gaveUp) << "the script did not get through its steps; it stopped in state " << seen.stage;
 
     // The search started on entry through the study's own list, which
     // names the six things in the dictionary's words, none crossed off.
     EXPECT_TRUE(seen.running);
     EXPECT_EQ(seen.inventoryOfGame, "StudyList");
     EXPECT_EQ(seen.itemsListed, size_t(kThingCount));
+    EXPECT_EQ(seen.toFind, kThingCount);
     ASSERT_EQ(seen.listOnEntry.size(), size_t(kThingCount));
     for (const SThing& thing : kThings) {
         const SListed* label = FindListed(seen.listOnEntry, thing.shown);
@@ -367,6 +374,7 @@ TEST(DemoHiddenObjects, TheStudyListsSixThingsPunishesRandomClicksAndLeadsBackWh
     // again.
     EXPECT_EQ(seen.missesAfterFirst, 1);
     EXPECT_FALSE(seen.punishedBeforeLimit) << "two misses do not punish yet";
+    EXPECT_EQ(seen.missesAtLimit, kMissesToPunish);
     EXPECT_TRUE(seen.punished);
     EXPECT_EQ(seen.layer2Punished, "HO Punish");
     EXPECT_FALSE(seen.foundWhilePunished);
