@@ -3,7 +3,9 @@
 // The engine root holds one when the game has a reporting service; without
 // one nothing is reported.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace zk {
 
@@ -21,6 +23,13 @@ public:
     // The project the root just loaded; reporters that report per game
     // keep it.
     virtual void SetProject(const std::shared_ptr<CProject>& /*project*/) {}
+    // Hidden-object scenes, by the instance's path: its first start in this
+    // run; when it is solved, the play times (milliseconds) of the minigames
+    // played in it and then its own.
+    virtual void ReportHoInstanceStarted(const std::string& /*path*/) {}
+    virtual void ReportHoMinigameTimes(const std::string& /*path*/, int32_t /*minigameTime*/,
+                                       int32_t /*hoMinigameTime*/) {}
+    virtual void ReportHoInstancePlayTime(const std::string& /*path*/, int32_t /*time*/) {}
 };
 
 // The reporter the engine root makes at start-up: it knows the loaded

@@ -206,7 +206,12 @@ inline constexpr int kCoreClassCount = 153
                                        // The highlight.
                                        + 1
                                        // The invoke and close highlight actions.
-                                       + 2;
+                                       + 2
+                                       // The hidden-object unit's frog element and item, survey, and HO minigame
+                                       // background and configuration.
+                                       + 5
+                                       // The inventory bar's open behaviour base.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

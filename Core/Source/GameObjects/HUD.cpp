@@ -30,6 +30,7 @@ bool CHUD::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("Select a Label object to display the cursor context text.");
     fields.Field("Touch Device switcher scenario", &CHUD::m_TouchSwitcherScenario);
     fields.Field("Bad Use Item Action", &CHUD::m_BadUseItemAction);
+    fields.Field("Menu button", &CHUD::m_MenuButton);
     fields.Field("Minigames configuration", "Show Help Scenario", &CHUD::m_ShowHelpScenario);
     fields.Field("Minigames configuration", "Help Label", &CHUD::m_HelpLabel);
     fields.Field("Highlight parent", &CHUD::m_HighlightParent);

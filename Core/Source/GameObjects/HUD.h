@@ -31,6 +31,9 @@ public:
     void Uninitialize() override;
     // Whether the player can use it now (shown and enabled).
     virtual bool IsActive() { return IsVisible() && IsEnabled(); }
+    // Shows the HUD again (a solved hidden-object scene hands the game back
+    // to it).
+    void Activate() { Show(); }
     // The application came back from the background.
     virtual void OnEnterForeground() {}
     // "Inventory Enabled": whether the inventory mode may open the bar.
@@ -67,6 +70,10 @@ public:
     // "Bad Use Item Action": triggered when an item is used where it does
     // nothing (the wrong-use feedback of active elements).
     reference_ptr<CCustomAction> m_BadUseItemAction;
+    // "Menu button": the in-game menu button, locked; empty when unset or
+    // gone. Input filters that block the HUD's buttons keep this one.
+    std::shared_ptr<CWidget> GetMenuButton() const { return m_MenuButton.lock(); }
+    reference_ptr<CWidget> m_MenuButton;  // "Menu button"
 
 private:
     std::string m_CursorContextText;

@@ -1,10 +1,12 @@
 #pragma once
 // CFrogElement: a picture whose scattered pieces (frog items) the player
-// collects in the frog variant of a hidden-object scene. This form keeps
-// its instance number and its items; completion and the finale come with
-// the frog variant's own issue.
+// collects in the frog variant of a hidden-object scene. It keeps its
+// instance number, its completed image and the items that loaded under
+// it; the element's effects and the finale come with the frog variant's
+// own issue.
 
 #include "Core/Source/Widgets/Widget.h"
+#include "Include/Reference/ReferencePtr.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +15,7 @@
 namespace zk {
 
 class CFrogItem;
+class CPanel;
 
 class CFrogElement : public CWidget {
     ZK_RTTI_CLASS(CFrogElement)
@@ -22,12 +25,24 @@ public:
 
     int32_t GetInstanceNumber() const { return m_InstanceNumber; }
     void AddItem(const std::shared_ptr<CFrogItem>& item);
+    // Items as they loaded. The element does not own them: an item holds
+    // its element, so owning both ways would keep both alive.
     const std::vector<std::weak_ptr<CFrogItem>>& GetItems() const { return m_Items; }
+    // Every listed item found and in the inventory; true without items.
+    bool IsCompleted() const;
+    // Back under the parent it loaded under, when that still lives.
+    void ReturnToParent();
+    std::shared_ptr<CPanel> GetCompletedImage() const;
 
-    int32_t m_InstanceNumber = 1;  // "Instance Number"
+    void OnLoad() override;
+    void Uninitialize() override;
+
+    reference_ptr<CPanel> m_CompletedImage;  // "Completed image"
+    int32_t m_InstanceNumber = 1;            // "Instance Number"
 
 private:
     std::vector<std::weak_ptr<CFrogItem>> m_Items;
+    std::weak_ptr<CRttiClass> m_LoadParent;
 };
 
 }  // namespace zk

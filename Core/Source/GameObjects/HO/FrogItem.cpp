@@ -1,7 +1,11 @@
-// Scaffold: the frog item in least form until its own work lands.
+// The frog item: its field, the element it belongs to (the first frog
+// element above its silhouette), and the load step that names it after
+// that element and lists it there.
 #include "Core/Source/GameObjects/HO/FrogItem.h"
 
 #include "Core/Source/GameObjects/HO/FrogElement.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
@@ -13,6 +17,35 @@ bool CFrogItem::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Frog element image", &CFrogItem::m_FrogElementImage);
     return true;
 }
-std::shared_ptr<CFrogElement> CFrogItem::GetFrogElement() const { return nullptr; }
+
+std::shared_ptr<CFrogElement> CFrogItem::GetFrogElement() const {
+    if (std::shared_ptr<CFrogElement> kept = m_FrogElement.lock()) return kept;
+    std::shared_ptr<CPanel> image = m_FrogElementImage.lock();
+    if (!image) return nullptr;
+    for (CHierarchyObject* node = CHierarchyObject::From(image->GetParent()); node;
+         node = CHierarchyObject::From(node->GetParent())) {
+        // The class-tested cast: a frog element or a class derived from it.
+        if (std::shared_ptr<CFrogElement> element = rtti_pointer_cast<CFrogElement>(node->GetSelf())) {
+            m_FrogElement = element;
+            break;
+        }
+    }
+    return m_FrogElement.lock();
+}
+
+vec2 CFrogItem::GetPositionInInventory() {
+    if (std::shared_ptr<CPanel> image = m_FrogElementImage.lock()) return image->GetPositionAbsolute();
+    return GetPositionAbsolute();
+}
+
+std::shared_ptr<CWidget> CFrogItem::GetLabel() const { return m_FrogElementImage.lock(); }
+
+void CFrogItem::OnLoad() {
+    CHOItemBase::OnLoad();
+    SetNoInput(true);
+    std::shared_ptr<CFrogElement> element = GetFrogElement();
+    m_DisplayName = element ? element->GetPath() : GetPath();
+    if (element) element->AddItem(rtti_pointer_cast<CFrogItem>(GetSelf()));
+}
 
 }  // namespace zk

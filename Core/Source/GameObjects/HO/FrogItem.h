@@ -1,11 +1,14 @@
 #pragma once
 // CFrogItem: a piece of a frog element's picture, found like any hidden
-// object. This form knows its element; the flights into the element come
-// with the frog variant's own issue.
+// object. It flies to its silhouette ("Frog element image") instead of a
+// text label, and all pieces of one element share the element's path as
+// their display name. The flights into the element come with the frog
+// variant's own issue.
 
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 
 #include <memory>
+#include <string>
 
 namespace zk {
 
@@ -18,10 +21,19 @@ public:
     CFrogItem() noexcept = default;
 
     bool IsFrogItem() const override { return true; }
-    // The frog element the item's "Frog element image" lies in.
+    const std::string& GetDisplayName() const override { return m_DisplayName; }
+    vec2 GetPositionInInventory() override;
+    std::shared_ptr<CWidget> GetLabel() const override;
+    void OnLoad() override;
+    // The frog element the item's "Frog element image" lies in, found on
+    // first use and kept while it lives.
     std::shared_ptr<CFrogElement> GetFrogElement() const;
 
     reference_ptr<CPanel> m_FrogElementImage;  // "Frog element image"
+
+private:
+    mutable std::weak_ptr<CFrogElement> m_FrogElement;
+    std::string m_DisplayName;
 };
 
 }  // namespace zk

@@ -1,8 +1,11 @@
 #pragma once
+// Classes: CHOEffects, CHOStdEffects, CHOFrogEffects
 // The visual half of the hidden-object inventory: the item labels in the
 // "Labels area", what plays when an item is found, and the frog elements of
 // the frog variant. The inventory owns one effects object, chosen by
-// "Frog Inventory".
+// "Frog Inventory". This form lists one label per display name in simple
+// rows and colours the labels of found names; the column layout, the
+// scenarios, flights and frog elements come with the rest of the effects.
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
@@ -18,8 +21,13 @@ class CHOItemBase;
 class CLabel;
 class CWidget;
 
-// The label settings the inventory hands to a layout.
+// The label settings the inventory hands to a layout: the looks of found
+// and not-found labels, their font and the spacings.
 struct SHOLabelSettings {
+    bool changeFoundItemLabelColor = true;
+    std::string font = "Default";
+    color notFoundItemsColor{1.0f, 1.0f, 1.0f, 1.0f};
+    color foundItemsColor{1.0f, 0.0f, 0.0f, 1.0f};
     float itemNameSpacing = 0.5f;
     float minLineSpacing = 0.2f;
     float maxLineSpacing = 0.3f;
@@ -39,8 +47,8 @@ public:
     // Starts what plays for a found item and calls the item's method of that
     // name at the end; false when nothing was started.
     virtual bool PlayItemFoundEffects(const std::shared_ptr<CHOItemBase>& item,
-                                      const std::shared_ptr<CHierarchyObject>& itemObject,
-                                      const std::string& endMethod, bool particlesOnHitmap);
+                                      const std::shared_ptr<CHierarchyObject>& itemObject, const std::string& endMethod,
+                                      bool particlesOnHitmap);
     virtual void OnGameFinished(const ItemList& items);
 
     // Label highlight on hover and hints; an empty label clears it.
@@ -72,6 +80,15 @@ public:
     const std::vector<SPlacedLabel>& GetPlacedLabels() const { return m_PlacedLabels; }
 
 private:
+    // One display name of the item list and its items.
+    struct SLabelGroup {
+        std::string name;
+        uint32_t priority = 0;
+        std::vector<std::shared_ptr<CHOItemBase>> items;
+    };
+    static std::vector<SLabelGroup> GroupByName(const ItemList& items, bool prioritySorting);
+    void DressLabel(const std::shared_ptr<CLabel>& label, const SLabelGroup& group, const SHOLabelSettings& settings);
+
     std::vector<SPlacedLabel> m_PlacedLabels;
 };
 

@@ -117,8 +117,8 @@ public:
     // unless it owns an item already.
     void ClaimOwnItems();
     void GetItemsToCollect(std::vector<std::weak_ptr<CHOItemBase>>& out) const;
-    std::shared_ptr<CHOItemBase> ChooseRandomItemToFind(bool onlyActive, const std::shared_ptr<CHierarchyObject>& target,
-                                                        bool onScreen);
+    std::shared_ptr<CHOItemBase> ChooseRandomItemToFind(bool onlyActive,
+                                                        const std::shared_ptr<CHierarchyObject>& target, bool onScreen);
     // Picks one unfound item at random; empty when none is left.
     std::shared_ptr<CHOItemBase> PickRandomItem();
     void IncreaseFoundItems();
@@ -142,41 +142,53 @@ public:
     void StopPlayTimer();
 
     // Saved state the inventory writes.
-    int32_t m_FoundItems = 0;                                 // "FoundItems"
-    int32_t m_RealHoItemsToFound = 2147483647;                // "RealHoItemsToFound"
-    bool m_ItemsAssigned = false;                             // "ItemsAssigned"
+    int32_t m_FoundItems = 0;                                  // "FoundItems"
+    int32_t m_RealHoItemsToFound = 2147483647;                 // "RealHoItemsToFound"
+    bool m_ItemsAssigned = false;                              // "ItemsAssigned"
     std::vector<reference_ptr<CHOItemBase>> m_ItemsToCollect;  // "ItemsToCollect"
     // Items listed on the inventory and not found yet; not saved.
     int32_t m_ItemsInPlay = 0;
 
-    reference_ptr<CHierarchyObject> m_HOSceneRoot;            // "HO Scene Root"
+    reference_ptr<CHierarchyObject> m_HOSceneRoot;             // "HO Scene Root"
     std::vector<reference_ptr<CHierarchyObject>> m_ZoomRoots;  // "Zoom Roots"
-    int32_t m_RequiredItemsCount = 100;                       // "HO Required Items count"
-    int32_t m_OrderNumber = 1;                                // "Order Number"
-    reference_ptr<CProject_CustomMap> m_MinigameHierarchy;    // "Minigame hierarchy"
-    reference_ptr<CWidget> m_MinigameTargetNode;              // "Minigame target node"
-    reference_ptr<CHoMinigameBase> m_HoMinigame;              // "Ho Minigame"
-    bool m_MiniHOInstance = false;                            // "Mini HO Instance"
-    bool m_SuperFrog = false;                                 // "Super Frog"
-    bool m_HORandomOrder = false;                             // "HO Random Order"
-    bool m_FrogInstance = false;                              // "FROG Instance"
-    std::vector<reference_ptr<CHOItemBase>> m_RequiredItems;  // "Required items"
-    std::string m_HintTextOnSwitcher;                         // "Hint text on switcher"
-    bool m_ExtrasInstance = false;                            // "Extras Instance"
-    bool m_BuiltInLocation = false;                           // "Built in location"
-    std::string m_HoGameCursor;                               // "Ho game cursor"
-    bool m_ShowHoItemEffectsOnCollect = true;                 // "Show Ho Item effects on collect"
-    reference_ptr<CWidget> m_SuperFrogFinalImage;             // "Super Frog Final Image"
-    std::string m_HOFindingSound;                             // "HO Finding Sound"
-    bool m_LaunchOnEnter = false;                             // "LaunchOnEnter"
-    bool m_CallOnFinishedEvents = false;                      // "CallOnFinishedEvents"
-    bool m_FirstTimeStarted = true;                           // "First Time Started"
-    bool m_IgnoreOnFinishEvents = false;                      // "Ignore OnFinish events"
-    int32_t m_PlayTime = 0;                                   // "PlayTime"
-    bool m_UsePrioritySorting = false;                        // "Use priority sorting"
+    int32_t m_RequiredItemsCount = 100;                        // "HO Required Items count"
+    int32_t m_OrderNumber = 1;                                 // "Order Number"
+    reference_ptr<CProject_CustomMap> m_MinigameHierarchy;     // "Minigame hierarchy"
+    reference_ptr<CWidget> m_MinigameTargetNode;               // "Minigame target node"
+    reference_ptr<CHoMinigameBase> m_HoMinigame;               // "Ho Minigame"
+    bool m_MiniHOInstance = false;                             // "Mini HO Instance"
+    bool m_SuperFrog = false;                                  // "Super Frog"
+    bool m_HORandomOrder = false;                              // "HO Random Order"
+    bool m_FrogInstance = false;                               // "FROG Instance"
+    std::vector<reference_ptr<CHOItemBase>> m_RequiredItems;   // "Required items"
+    std::string m_HintTextOnSwitcher;                          // "Hint text on switcher"
+    bool m_ExtrasInstance = false;                             // "Extras Instance"
+    bool m_BuiltInLocation = false;                            // "Built in location"
+    std::string m_HoGameCursor;                                // "Ho game cursor"
+    bool m_ShowHoItemEffectsOnCollect = true;                  // "Show Ho Item effects on collect"
+    reference_ptr<CWidget> m_SuperFrogFinalImage;              // "Super Frog Final Image"
+    std::string m_HOFindingSound;                              // "HO Finding Sound"
+    bool m_LaunchOnEnter = false;                              // "LaunchOnEnter"
+    bool m_CallOnFinishedEvents = false;                       // "CallOnFinishedEvents"
+    bool m_FirstTimeStarted = true;                            // "First Time Started"
+    bool m_IgnoreOnFinishEvents = false;                       // "Ignore OnFinish events"
+    int32_t m_PlayTime = 0;                                    // "PlayTime"
+    bool m_UsePrioritySorting = false;                         // "Use priority sorting"
 
 private:
     void LeaveRegistry();
+    // The project's game time (milliseconds); 0 without a project.
+    int32_t CurrentGameTime() const;
+    // The run play time takes the game time since the run clock.
+    void AdvanceRunPlayTime();
+    // Connects the minigame hierarchy's "OnLoad" and pours it into the
+    // target node, once.
+    void RequestMinigameLoad();
+    // The loaded minigame's objects leave the target node.
+    void RemoveMinigameContent();
+    // The first HO minigame below the target node, prepared for this
+    // instance and remembered as "Ho Minigame".
+    void AdoptLoadedHoMinigame();
 
     CHOInstance* m_SequenceHead = nullptr;
     CHOInstance* m_NextInSequence = nullptr;

@@ -30,6 +30,7 @@ class CInvOpenBehavior;
 class CParticleEffect2D;
 class CScenario;
 struct SEventCallInfo;
+struct SHOLabelSettings;
 struct vec2i;
 
 class CHOInventory : public CLogicObject {
@@ -57,6 +58,9 @@ public:
     void OnTap(const std::shared_ptr<CWidget>& target, const vec2& position) override;
     // The size mechanics' IsHoActive; false without size mechanics.
     bool IsActive() override;
+    // A zoom showed or closed: the labels of the running game follow.
+    void OnZoomShowed() override;
+    void OnZoomClosed() override;
 
     // --- Operations added by the class, in their order ---
     virtual void Open();
@@ -67,6 +71,8 @@ public:
     static std::shared_ptr<CHOInventory> GetActiveInventory();
     // The first live inventory of that kind.
     static std::shared_ptr<CHOInventory> FindHoInventory(bool mini, bool frog);
+    // Entries of the process-wide list, live or not yet dropped.
+    static size_t GetRegisteredInventoryCount();
     std::shared_ptr<CHOInstance> GetCurrentHoInstance() const { return m_CurrentInstance.lock(); }
 
     // --- The game ---
@@ -136,48 +142,48 @@ public:
     const std::shared_ptr<CHOItemFindLogic>& GetItemFindLogic() const { return m_ItemFindLogic; }
 
     // Reflected fields, in registration order.
-    bool m_MiniInventory = false;                                         // "Mini Inventory"
-    bool m_FrogInventory = false;                                         // "Frog Inventory"
-    bool m_ParticlesGeneratedOnHitmap = false;                            // "Particles generated on hitmap"
-    reference_ptr<CScenario> m_ItemFoundScenario;                         // "Item found scenario"
-    reference_ptr<CScenario> m_InvItemFoundScenario;                      // "Inv Item found scenario"
-    reference_ptr<CScenario> m_FrogElementCompletedScenario;              // "Frog element completed scenario"
-    reference_ptr<CScenario> m_FrogItemFlyScenario;                       // "Frog item fly scenario on frog completed"
-    reference_ptr<CScenario> m_CompleteSuperFrogItemScenario;             // "Complete Super Frog Item Scenario"
-    bool m_UseFlight = false;                                             // "Use Flight"
-    float m_FlightDuration = 1.0f;                                        // "Flight Duration"
-    float m_FlightAmplitude = 50.0f;                                      // "Flight Amplitude"
-    int32_t m_NumOscilations = 2;                                         // "Num Oscilations"
-    reference_ptr<CParticleEffect2D> m_ParticleEffect;                    // "Particle Effect"
-    uint32_t m_MaxLabelColumnsCount = 100;                                // "Max label columns count"
-    bool m_CenterHorizontalLabels = false;                                // "Center horizontal labels"
-    float m_ItemNameSpacing = 0.5f;                                       // "Item name spacing"
-    float m_MinLineSpacing = 0.2f;                                        // "Min line spacing"
-    float m_MaxLineSpacing = 0.3f;                                        // "Max line spacing"
-    float m_SpeedOfHoItem = 500.0f;                                       // "Speed of Ho Item"
-    std::string m_Font = "Default";                                       // "Font"
-    color m_NotFoundItemsColor{1.0f, 1.0f, 1.0f, 1.0f};                   // "Not found items color"
-    bool m_ChangeFoundItemLabelColor = true;                              // "Change found item label color"
-    color m_FoundItemsColor{1.0f, 0.0f, 0.0f, 1.0f};                      // "Found items color"
-    reference_ptr<CParticleEffect2D> m_FlyingItemParticle;                // "Flying item particle"
-    reference_ptr<CParticleEffect2D> m_InvItemFoundFX;                    // "Inv Item found FX"
-    reference_ptr<CHierarchyObject2D> m_LabelsArea;                       // "Labels area"
-    reference_ptr<CScenario> m_ItemDeactivatedLabelScenario;              // "Item Deactivated label scenario"
-    reference_ptr<CPanel> m_ImageHintPanel;                               // "Image Hint Panel"
-    float m_ImageHintShowTime = 1.0f;                                     // "Image Hint Show Time"
-    vec2 m_ImageHintPanelSize{0.0f, 0.0f};                                // "Image Hint Panel Size"
-    color m_ImageHintPanelColor{0.0f, 0.0f, 0.0f, 0.0f};                  // "Image Hint Panel Color"
-    reference_ptr<CPanel> m_ImageHintLabelBackground;                     // "Image Hint Label Background"
-    reference_ptr<CParticleEffect2D> m_PunishmentFX;                      // "Punishment FX"
-    float m_PunishmentTime = 0.0f;                                        // "Punishment Time"
-    bool m_ItemFlyToInventory = false;                                    // "Item fly to inventory"
-    reference_ptr<CScenario> m_ItemToInventoryFlightScenario;             // "Item to inventory flight scenario"
-    std::vector<reference_ptr<CWidget>> m_SuperFrogBackgrounds;           // "Super Frog Backgrounds"
-    bool m_UseCurvedHoItemFlight = false;                                 // "Use Curved HoItem Flight"
-    reference_ptr<CHierarchyObject2D> m_SnapToObjectLeft;                 // "Snap To Object Left"
-    reference_ptr<CHierarchyObject2D> m_SnapToObjectRight;                // "Snap To Object Right"
-    bool m_ShowVisualsOnHoItemFound = true;                               // "ShowVisualsOnHoItemFound"
-    bool m_UseOldLogic = true;                                            // "Use old logic"
+    bool m_MiniInventory = false;                                // "Mini Inventory"
+    bool m_FrogInventory = false;                                // "Frog Inventory"
+    bool m_ParticlesGeneratedOnHitmap = false;                   // "Particles generated on hitmap"
+    reference_ptr<CScenario> m_ItemFoundScenario;                // "Item found scenario"
+    reference_ptr<CScenario> m_InvItemFoundScenario;             // "Inv Item found scenario"
+    reference_ptr<CScenario> m_FrogElementCompletedScenario;     // "Frog element completed scenario"
+    reference_ptr<CScenario> m_FrogItemFlyScenario;              // "Frog item fly scenario on frog completed"
+    reference_ptr<CScenario> m_CompleteSuperFrogItemScenario;    // "Complete Super Frog Item Scenario"
+    bool m_UseFlight = false;                                    // "Use Flight"
+    float m_FlightDuration = 1.0f;                               // "Flight Duration"
+    float m_FlightAmplitude = 50.0f;                             // "Flight Amplitude"
+    int32_t m_NumOscilations = 2;                                // "Num Oscilations"
+    reference_ptr<CParticleEffect2D> m_ParticleEffect;           // "Particle Effect"
+    uint32_t m_MaxLabelColumnsCount = 100;                       // "Max label columns count"
+    bool m_CenterHorizontalLabels = false;                       // "Center horizontal labels"
+    float m_ItemNameSpacing = 0.5f;                              // "Item name spacing"
+    float m_MinLineSpacing = 0.2f;                               // "Min line spacing"
+    float m_MaxLineSpacing = 0.3f;                               // "Max line spacing"
+    float m_SpeedOfHoItem = 500.0f;                              // "Speed of Ho Item"
+    std::string m_Font = "Default";                              // "Font"
+    color m_NotFoundItemsColor{1.0f, 1.0f, 1.0f, 1.0f};          // "Not found items color"
+    bool m_ChangeFoundItemLabelColor = true;                     // "Change found item label color"
+    color m_FoundItemsColor{1.0f, 0.0f, 0.0f, 1.0f};             // "Found items color"
+    reference_ptr<CParticleEffect2D> m_FlyingItemParticle;       // "Flying item particle"
+    reference_ptr<CParticleEffect2D> m_InvItemFoundFX;           // "Inv Item found FX"
+    reference_ptr<CHierarchyObject2D> m_LabelsArea;              // "Labels area"
+    reference_ptr<CScenario> m_ItemDeactivatedLabelScenario;     // "Item Deactivated label scenario"
+    reference_ptr<CPanel> m_ImageHintPanel;                      // "Image Hint Panel"
+    float m_ImageHintShowTime = 1.0f;                            // "Image Hint Show Time"
+    vec2 m_ImageHintPanelSize{0.0f, 0.0f};                       // "Image Hint Panel Size"
+    color m_ImageHintPanelColor{0.0f, 0.0f, 0.0f, 0.0f};         // "Image Hint Panel Color"
+    reference_ptr<CPanel> m_ImageHintLabelBackground;            // "Image Hint Label Background"
+    reference_ptr<CParticleEffect2D> m_PunishmentFX;             // "Punishment FX"
+    float m_PunishmentTime = 0.0f;                               // "Punishment Time"
+    bool m_ItemFlyToInventory = false;                           // "Item fly to inventory"
+    reference_ptr<CScenario> m_ItemToInventoryFlightScenario;    // "Item to inventory flight scenario"
+    std::vector<reference_ptr<CWidget>> m_SuperFrogBackgrounds;  // "Super Frog Backgrounds"
+    bool m_UseCurvedHoItemFlight = false;                        // "Use Curved HoItem Flight"
+    reference_ptr<CHierarchyObject2D> m_SnapToObjectLeft;        // "Snap To Object Left"
+    reference_ptr<CHierarchyObject2D> m_SnapToObjectRight;       // "Snap To Object Right"
+    bool m_ShowVisualsOnHoItemFound = true;                      // "ShowVisualsOnHoItemFound"
+    bool m_UseOldLogic = true;                                   // "Use old logic"
 
 private:
     // The frame's pending click or tap: whether it was a miss on the scene
@@ -186,6 +192,22 @@ private:
     bool JudgePendingClick();
     // The tap indicator for a touch tap, after the punishment step.
     void ShowPendingTapIndicator(bool miss);
+    // The label settings of the effects: the found and not-found looks, the
+    // font and the spacings.
+    SHOLabelSettings GetLabelSettings() const;
+    // The effects place the labels of the item list again.
+    void ActualizeLabels(const std::shared_ptr<CHOItemBase>& found);
+    // The items of a starting instance into the item list.
+    void FillItemList(const std::shared_ptr<CHOInstance>& instance);
+    // A loaded minigame that runs, or an HO minigame that plays.
+    bool IsMinigameKeepingBusy(const std::shared_ptr<CHOInstance>& instance) const;
+    void UpdateCheatKeys();
+    void UpdateOpenAnimation(float timeStep);
+    void CollectOpenBehaviours();
+    bool IsHierarchyFastForwarding();
+    // The hierarchy fast-forwards in a mode with bit 0 inside the Extras.
+    bool IsExtrasFastForward();
+    void RefreshForZoom();
 
     std::shared_ptr<CHOSizeMechanics> m_SizeMechanics;
     std::shared_ptr<CHOTypeMechanics> m_TypeMechanics;

@@ -27,8 +27,11 @@ public:
     // The items that can still be given to the instance; the size of out.
     int CollectFreeItems(ItemList& out, const std::shared_ptr<CHOInstance>& instance);
     static void SplitByDifficulty(const ItemList& pool, ItemList& class0, ItemList& class1, ItemList& class2);
-    // The assignment of every instance of the hierarchy at once, used when
-    // "Use old logic" is clear: fills each instance's "ItemsToCollect".
+    // The assignment used when "Use old logic" is clear. Until the
+    // hierarchy-wide search is built, the instance gets the old logic's
+    // choice (with a warning), stored in its "ItemsToCollect" and marked
+    // "ItemsAssigned"; it owns the chosen items. An instance already
+    // assigned keeps its list.
     void AssignHierarchyItems(const std::shared_ptr<CHOInstance>& instance);
 
     // Difficulty class of an item: 0, 1, or 2 for every other value.

@@ -1,15 +1,20 @@
 #pragma once
+// Classes: CHOSizeMechanics, CHOFullscreenMechanics, CHOMiniMechanics, CHOTypeMechanics,
+//    CHOStandardMechanics, CHOFrogMechanics
 // The two strategy axes of the hidden-object inventory. Size mechanics say
 // when the game counts as on screen and what happens around it (a
 // full-screen scene shares its location with the HUD, a mini scene lives in
 // a zoom); kind mechanics say what a found item does once it reached the
 // inventory and when the game ends (standard, frog).
 
+#include "Include/Reference/ReferencePtr.h"
+
 #include <memory>
 #include <vector>
 
 namespace zk {
 
+class CBackSwitcher;
 class CHOInstance;
 class CHOInventory;
 class CHOItemBase;
@@ -39,7 +44,14 @@ class CHOFullscreenMechanics : public CHOSizeMechanics {
 public:
     using CHOSizeMechanics::CHOSizeMechanics;
     bool IsHoActive() override;
+    // Hides the inventory and lets its back switcher lead the player out.
     void OnGameFinished() override;
+
+private:
+    // The first back switcher among the inventory's descendants, kept.
+    std::shared_ptr<CBackSwitcher> FindBackSwitcher();
+
+    reference_ptr<CBackSwitcher> m_BackSwitcher;
 };
 
 // Active while the zoom that holds its running instance is visible.
@@ -47,6 +59,7 @@ class CHOMiniMechanics : public CHOSizeMechanics {
 public:
     using CHOSizeMechanics::CHOSizeMechanics;
     bool IsHoActive() override;
+    // Closes the zoom that holds the instance.
     void OnGameFinished() override;
 };
 

@@ -1,32 +1,249 @@
-// Scaffold: the HO minigame base in least form until its own work lands.
+// The HO minigame base: its stored state, the start, pause, resume, win,
+// cancel and leave steps that keep that state coherent, the play clock and
+// the achievement reports of the category Minigame.
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 
+#include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
+#include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBackground.h"
+#include "Core/Source/GameObjects/HO/HoMinigameConfig.h"
+#include "Core/Source/Objects/BaseScene2D.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CHoMinigameBase, CWidget, 0)
+ZK_RTTI_IMPLEMENT(CHoMinigameBase, CWidget, 4)
+
+namespace {
+// Finish reports of a game given up carry this attribute.
+constexpr int32_t kHoMinigameCancelAttribute = 768;
+std::weak_ptr<CTriggerDef> g_hoMinigameOnWin;
+std::weak_ptr<CTriggerDef> g_hoMinigameOnCancel;
+}  // namespace
+
+bool CHoMinigameBase::DeclareFields(const ClassTypeInfoPtr& type) {
+    using C = CHoMinigameBase;
+    FieldTable<C> fields(type);
+    fields.Field("Minigame Active", &C::m_MinigameActive, kFieldFlag1);
+    fields.Field("Minigame Paused", &C::m_MinigamePaused, kFieldFlag1);
+    fields.Field("First Enter", &C::m_FirstEnter, kFieldFlag1);
+    fields.Field("Was Paused On Leave", &C::m_WasPausedOnLeave, kFieldFlag1);
+    fields.Field("Finished", &C::m_Finished, kFieldFlag1);
+    fields.Field("Background Object", &C::m_BackgroundObject);
+    fields.Field("Config Object", &C::m_ConfigObject);
+    fields.Field("HO Instance", &C::m_HOInstance, kFieldFlag1);
+    fields.Field("PlayTime", &C::m_PlayTime, kFieldFlag1);
+    g_hoMinigameOnWin = DeclareTrigger<void (*)()>(type, "OnWin");
+    g_hoMinigameOnCancel = DeclareTrigger<void (*)()>(type, "OnCancel");
+    return true;
+}
+
+std::shared_ptr<CHOInstance> CHoMinigameBase::GetHoInstance() const { return m_HOInstance.lock(); }
+std::shared_ptr<CHoMinigameBackground> CHoMinigameBase::GetBackground() const { return m_BackgroundObject.lock(); }
+std::shared_ptr<CHoMinigameConfig> CHoMinigameBase::GetConfig() const { return m_ConfigObject.lock(); }
+
+bool CHoMinigameBase::IsMinigameShown() const {
+    if (std::shared_ptr<CHoMinigameBackground> background = GetBackground()) return background->IsMinigameShown();
+    return IsVisibleLocal();
+}
 
 void CHoMinigameBase::ShowMinigame() {
-    m_Shown = true;
-    SetVisible(true);
+    if (std::shared_ptr<CHoMinigameBackground> background = GetBackground())
+        background->ShowMinigame();
+    else
+        SetVisible(true);
+    m_WasPausedOnLeave = false;
 }
+
 void CHoMinigameBase::HideMinigame() {
-    m_Shown = false;
-    SetVisible(false);
+    if (std::shared_ptr<CHoMinigameBackground> background = GetBackground())
+        background->HideMinigame(false);
+    else
+        SetVisible(false);
 }
-void CHoMinigameBase::StartMinigame() {}
-void CHoMinigameBase::PauseMinigame() { m_Paused = true; }
-void CHoMinigameBase::ResumeMinigame() { m_Paused = false; }
-void CHoMinigameBase::WinMinigame() {}
-void CHoMinigameBase::CancelMinigame() {}
-void CHoMinigameBase::DoSkipMinigame() {}
-void CHoMinigameBase::LeaveMinigame() {}
-void CHoMinigameBase::PrepareHoMinigame(const std::shared_ptr<CHOInstance>&) {}
-std::shared_ptr<CHOItemBase> CHoMinigameBase::GetRandomItemToFind() { return nullptr; }
-std::shared_ptr<CHOInstance> CHoMinigameBase::GetHoInstance() const { return m_HOInstance.lock(); }
-bool CHoMinigameBase::DoStartMinigame() { return false; }
+
+int32_t CHoMinigameBase::GameTime() const {
+    // The project is reached through the hierarchy, which does not change it.
+    CHierarchyObject* node = CHierarchyObject::From(const_cast<CHoMinigameBase*>(this)->GetProject());
+    std::shared_ptr<CProject> project = node ? rtti_pointer_cast<CProject>(node->GetSelf()) : nullptr;
+    return project ? project->GetGameTime() : 0;
+}
+
+void CHoMinigameBase::UpdateActiveTime() {
+    const int32_t now = GameTime();
+    if (m_LastTimeSample == 0) m_LastTimeSample = now;
+    m_ActiveTime += now - m_LastTimeSample;
+    m_LastTimeSample = now;
+}
+
+void CHoMinigameBase::StartPlayClock() {
+    StopPlayClock();
+    m_PlayClockStart = GameTime();
+}
+
+void CHoMinigameBase::StopPlayClock() {
+    if (m_PlayClockStart == -1) return;
+    m_PlayTime += GameTime() - m_PlayClockStart;
+    m_PlayClockStart = -1;
+}
+
+int32_t CHoMinigameBase::GetPlayTime() const {
+    if (m_PlayClockStart < 0) return m_PlayTime;
+    return m_PlayTime + GameTime() - m_PlayClockStart;
+}
+
+int32_t CHoMinigameBase::GetActiveTime() {
+    if (m_MinigameActive && !m_MinigamePaused) UpdateActiveTime();
+    return m_ActiveTime;
+}
+
+void CHoMinigameBase::Report(int32_t event, int32_t attribute) {
+    std::shared_ptr<CHOInventory> inventory = CHOInventory::GetActiveInventory();
+    std::shared_ptr<CHOInstance> current = inventory ? inventory->GetCurrentHoInstance() : nullptr;
+    const HierarchyObjectPtr related = current ? rtti_pointer_cast<IHierarchyObject>(current->GetSelf()) : nullptr;
+    const HierarchyObjectPtr self = rtti_pointer_cast<IHierarchyObject>(GetSelf());
+    if (attribute == 0)
+        NotifyAchievementEvent(self, event, EAchievementCategory::Minigame, related, -1.0f);
+    else
+        NotifyAchievementResult(self, event, attribute, EAchievementCategory::Minigame, related, -1.0f);
+}
+
+void CHoMinigameBase::OpenReport() {
+    StartPlayClock();
+    Report(EAchievementEvent::Enter, 0);
+    Report(EAchievementEvent::Start, 0);
+    m_ReportOpen = true;
+}
+
+void CHoMinigameBase::CloseReport(bool won) {
+    StopPlayClock();
+    Report(EAchievementEvent::Finish, won ? 0 : kHoMinigameCancelAttribute);
+    Report(EAchievementEvent::Leave, 0);
+    m_ReportOpen = false;
+}
+
+void CHoMinigameBase::EnterLocation() {
+    CWidget::EnterLocation();
+    // Nothing here unblocks zooming again: a game that asks for it keeps
+    // its scene from zooming for good.
+    std::shared_ptr<CHOInstance> instance = GetHoInstance();
+    std::shared_ptr<CHoMinigameBackground> background = GetBackground();
+    if (instance && background && background->IsBlockingHoZooming())
+        if (std::shared_ptr<CBaseScene2D> scene = instance->FindParentScene()) scene->SetZoomingBlocked(true);
+    m_LastTimeSample = GameTime();
+    if (m_MinigameActive && !m_MinigamePaused && !m_ReportOpen) OpenReport();
+}
+
+void CHoMinigameBase::StartMinigame() {
+    if (m_MinigameActive || m_Finished || !DoStartMinigame()) return;
+    OpenReport();
+    m_LastTimeSample = GameTime();
+    m_MinigameActive = true;
+    ZK_LOG_WARNING(1, "HO Minigame '%s' activated !", GetName().c_str());
+}
+
+void CHoMinigameBase::PauseMinigame() {
+    if (m_MinigamePaused || !m_MinigameActive || !DoPauseMinigame()) return;
+    UpdateActiveTime();
+    if (m_ReportOpen) CloseReport(false);
+    m_MinigamePaused = true;
+}
+
+void CHoMinigameBase::ResumeMinigame() {
+    if (!m_MinigamePaused || !m_MinigameActive || !DoResumeMinigame()) return;
+    m_LastTimeSample = GameTime();
+    if (!m_ReportOpen) OpenReport();
+    m_MinigamePaused = false;
+}
+
+void CHoMinigameBase::WinMinigame() {
+    if (!m_MinigameActive) return;
+    // Hiding can end with the background discarding itself and the game
+    // under it; the rest of the win still runs on this object.
+    const std::shared_ptr<CRttiClass> keep = GetSelf();
+    UpdateActiveTime();
+    if (m_MinigamePaused) ResumeMinigame();
+    CloseReport(true);
+    m_MinigameActive = false;
+    m_Finished = true;
+    HideMinigame();
+    FireTrigger(g_hoMinigameOnWin.lock());
+    std::shared_ptr<CHOInstance> instance = GetHoInstance();
+    std::shared_ptr<CHOInventory> inventory = instance ? instance->GetHoInventory() : nullptr;
+    if (inventory) inventory->FinishHoGame(true);
+}
+
+void CHoMinigameBase::CancelMinigame() {
+    if (!m_MinigameActive || m_Finished || m_Picking) return;
+    const std::shared_ptr<CRttiClass> keep = GetSelf();
+    if (m_MinigamePaused) ResumeMinigame();
+    DoCancelMinigame();
+    if (m_Finished || !m_MinigameActive) {
+        ZK_LOG_ERROR(1, "Ho Minigame finished during cancel !!");
+        return;
+    }
+    CloseReport(false);
+    m_MinigameActive = false;
+    m_Finished = true;
+    FireTrigger(g_hoMinigameOnCancel.lock());
+    HideMinigame();
+}
+
+void CHoMinigameBase::DoSkipMinigame() {
+    ZK_LOG_WARNING(1, "DoSkipMinigame not implemented in '%s' minigame class !", GetClassTypeInfo()->GetName().c_str());
+}
+
+bool CHoMinigameBase::DoStartMinigame() {
+    ZK_LOG_WARNING(1, "DoStartMinigame not implemented in '%s' minigame class !",
+                   GetClassTypeInfo()->GetName().c_str());
+    return false;
+}
+
+void CHoMinigameBase::ShowHintEffect() { ZK_LOG_ERROR(1, "ShowHintEffect not implemented in CHoMinigameBase"); }
+
+void CHoMinigameBase::LeaveMinigame() {
+    if (m_MinigameActive && m_ReportOpen) CloseReport(false);
+    if (!m_MinigamePaused) {
+        HideMinigame();
+        m_WasPausedOnLeave = true;
+    }
+    if (m_MinigameActive && !m_MinigamePaused) UpdateActiveTime();
+}
+
+// The cloning of the background and configuration for the instance comes
+// with the minigames' own issue; the instance link is what the item
+// operations and the win need now.
+void CHoMinigameBase::PrepareHoMinigame(const std::shared_ptr<CHOInstance>& instance) {
+    m_HOInstance = instance ? instance->GetSelf() : std::shared_ptr<CRttiClass>();
+}
+
+std::shared_ptr<CHOItemBase> CHoMinigameBase::GetRandomItemToFind() {
+    std::shared_ptr<CHOInstance> instance = GetHoInstance();
+    return instance ? instance->ChooseRandomItemToFind(false, nullptr, false) : nullptr;
+}
+
+std::shared_ptr<CHOItemBase> CHoMinigameBase::PickRandomItem() {
+    m_Picking = true;
+    std::shared_ptr<CHOInstance> instance = GetHoInstance();
+    std::shared_ptr<CHOItemBase> item = instance ? instance->PickRandomItem() : nullptr;
+    m_Picking = false;
+    return item;
+}
+
+int32_t CHoMinigameBase::GetItemsLeftToFind() const {
+    std::shared_ptr<CHOInstance> instance = GetHoInstance();
+    return instance ? instance->GetItemsLeftToFind() : 0;
+}
+
+int32_t CHoMinigameBase::GetTotalItemsToFind() const {
+    std::shared_ptr<CHOInstance> instance = GetHoInstance();
+    return instance ? instance->GetRealItemsToFind() : 0;
+}
 
 }  // namespace zk

@@ -19,6 +19,7 @@ bool CZoomContent::DeclareFields(const ClassTypeInfoPtr& type) {
             "When this value reaches 0, the Zoom will be closed and deactivated automatically. This value can be "
             "decremented using actions.");
     fields.Bit("Shown", &CZoomContent::m_BoolFields, kShownBit, 1);
+    fields.Field("HO zoom", &CZoomContent::m_HOZoom);
     fields.Plain("Events", "OnExpired", kFieldDropDown)
         .DropDown(&ActionClassDropDownProvider)
         .Description("This event has been moved to ZoomSwitcher::OnContentExpired. Please move all events there.");
@@ -50,6 +51,20 @@ void CZoomContent::Expire() {
     if (m_ExpiredCounter <= 0) return;
     m_ExpiredCounter = 1;
     DecExpiredCounter();
+}
+
+bool CZoomContent::NotifyChildren(bool shown) {
+    // Collected first: a handler may start or stop a game that changes the
+    // objects below the content.
+    std::vector<std::shared_ptr<CLogicObject>> objects;
+    CollectDescendants(objects);
+    for (const std::shared_ptr<CLogicObject>& object : objects) {
+        if (shown)
+            object->OnZoomShowed();
+        else
+            object->OnZoomClosed();
+    }
+    return !objects.empty();
 }
 
 }  // namespace zk

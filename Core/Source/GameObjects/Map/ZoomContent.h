@@ -3,9 +3,11 @@
 // form keeps what logic objects ask of it: whether it is active (it reports
 // its visibility), and a forced visibility under which it reports itself
 // visible and enabled whatever its own state, so conditions can ask about
-// the objects of a closed zoom, and the expiry counter that the
-// decrement-zoom-counter action runs down. Showing, templates and the
-// other events come with the rest of the class.
+// the objects of a closed zoom, the expiry counter that the
+// decrement-zoom-counter action runs down, and whether it holds a
+// hidden-object game, and telling the logic objects inside that the zoom
+// was shown or closed. Showing, templates and the other events come with
+// the rest of the class.
 
 #include "Core/Source/GameObjects/LogicObject.h"
 
@@ -43,7 +45,20 @@ public:
     // Ends a counting content at once.
     virtual void Expire();
 
+    // "HO zoom": the content holds a hidden-object game. An instance sets it
+    // on the zooms its item roots lie in; the items read it.
+    bool IsHOZoom() const { return m_HOZoom; }
+    void SetHOZoom(bool hoZoom) { m_HOZoom = hoZoom; }
+
+    // The zoom scene shows and closes the content: the content and every
+    // logic object below it hear OnZoomShowed or OnZoomClosed; whether any
+    // did.
+    bool NotifyChildren(bool shown);
+    void NotifyShown() { NotifyChildren(true); }
+    void NotifyHidden() { NotifyChildren(false); }
+
     int32_t m_ExpiredCounter = -1;  // "Expired Counter"
+    bool m_HOZoom = false;          // "HO zoom"
 
 private:
     bool m_ForcedVisible = false;

@@ -34,6 +34,11 @@ void SetShown(const HierarchyObjectPtr& object, bool shown) {
     if (held && held->GetVisibleObjectLink()) held->GetVisibleObjectLink()->SetVisible(shown);
 }
 
+std::shared_ptr<CZoomContent> AsZoomContent(const HierarchyObjectPtr& object) {
+    CHierarchyObject* held = CHierarchyObject::From(object);
+    return held ? rtti_pointer_cast<CZoomContent>(held->GetSelf()) : nullptr;
+}
+
 }  // namespace
 
 void CZoomScene::OnLoad() {
@@ -69,6 +74,7 @@ void CZoomScene::OpenZoom(const HierarchyObjectPtr& content) {
     if (HierarchyObjectPtr previous = m_Opened.lock(); previous && previous != content) SetShown(previous, false);
     m_Opened = content;
     SetShown(content, true);
+    if (std::shared_ptr<CZoomContent> opened = AsZoomContent(content)) opened->NotifyShown();
 }
 
 void CZoomScene::CloseOpenedZoom(bool keep) {
@@ -77,6 +83,7 @@ void CZoomScene::CloseOpenedZoom(bool keep) {
     if (!opened) return;
     SetShown(opened, false);
     m_Opened.reset();
+    if (std::shared_ptr<CZoomContent> closed = AsZoomContent(opened)) closed->NotifyHidden();
 }
 
 void CZoomScene::RemoveZooms() {

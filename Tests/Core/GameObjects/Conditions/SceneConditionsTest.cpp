@@ -510,7 +510,11 @@ TEST(SceneProgressConditions, AHiddenObjectSceneIsPassedOnlyWhenCompleteAndNotBe
         EXPECT_EQ(log.Count("CIsHoItemOnTheListCondition used when there is no active HO Instance."), 3u);
     }
     auto done = game.In<zk::CHOInstance>("Done");
+    // A complete scene does not start: it runs with its last find still to
+    // come, and the find lands while it runs.
+    done->m_FoundItems = 2;
     done->StartHoGame();
+    done->m_FoundItems = 3;
     ASSERT_EQ(zk::CHOInventory::GetActiveInventory(), game.In<zk::CHOInventory>("HoInventory"));
     EXPECT_EQ(game.Answers({"DonePassed", "ShortPassed"}), "00") << "the running scene is never passed";
     EXPECT_EQ(game.Answers(items), "110101") << "found anywhere; on the running scene's list, found or not";

@@ -7,6 +7,7 @@
 #include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
 #include "Tests/Support/Game/FieldRoundTrip.h"
 #include "Tests/Support/Game/TriggerLog.h"
+#include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
@@ -63,10 +64,20 @@ TEST(HOInventory, ASceneOfAnotherMapLeavesTheInventoryInactive) {
     auto far = FindAs<zk::CHOInstance>(level2, "FarScene");
     auto inventory = game.In<zk::CHOInventory>("HOInventory");
     ASSERT_TRUE(far && inventory);
-    far->StartHoGame();
-    EXPECT_TRUE(far->IsActive());
+    // The scene cannot start through an inventory of another map: it waits
+    // for its own map to be entered.
+    {
+        LogCapture log;
+        far->StartHoGame();
+        EXPECT_TRUE(log.Has('m', "Ho Instance ready to start: " + far->GetPath()));
+    }
+    EXPECT_FALSE(far->IsActive());
+    EXPECT_TRUE(far->m_LaunchOnEnter);
+    EXPECT_EQ(inventory->GetCurrentHoInstance(), nullptr);
+    // Handed to the inventory all the same, it does not make it active.
+    EXPECT_TRUE(inventory->StartHoGame(far));
     EXPECT_EQ(inventory->GetCurrentHoInstance(), far);
-    EXPECT_FALSE(inventory->IsActive()) << "its running scene is not in its map";
+    EXPECT_FALSE(inventory->IsActive()) << "its scene is not running in its map";
     EXPECT_EQ(NameOf(zk::CHOInventory::GetActiveInventory()), "(none)");
 }
 
@@ -113,6 +124,7 @@ TEST(HOInventory, HidingTheReplacementGamePausesItAndWarnsWhenItWasHidden) {
         auto mahjong = game.In<zk::CHoMinigameBase>("Mahjong");
         ASSERT_TRUE(inventory && mahjong);
         game.In<zk::CHOInstance>("HOScene")->StartHoGame();
+        MarkMinigameStarted(*mahjong);
         if (shown) mahjong->ShowMinigame();
         TriggerLog heard;
         heard.Listen(inventory, {"OnReplacementGameHidden"});
@@ -137,13 +149,20 @@ TEST(HOInstance, PausingNeedsAMinigameAndASceneStartsOnce) {
     EXPECT_FALSE(plain->HasHoMinigame());
     EXPECT_FALSE(plain->PauseHoMinigame());
     EXPECT_TRUE(scene->PauseHoMinigame());
-    EXPECT_TRUE(scene->GetHoMinigameBase()->IsMinigamePaused());
+    // The base game never started (no minigame loaded), so it has nothing
+    // to pause; the instance still hides it.
+    EXPECT_FALSE(scene->GetHoMinigameBase()->IsMinigamePaused());
+    EXPECT_FALSE(scene->IsHoMinigameShown());
 
+    TriggerLog heard;
+    heard.Listen(inventory, {"On HO Game Start"});
     scene->StartHoGame();
     plain->StartHoGame();
     EXPECT_EQ(inventory->GetCurrentHoInstance(), plain) << "the inventory runs the scene started last";
-    scene->StartHoGame();
-    EXPECT_EQ(inventory->GetCurrentHoInstance(), plain) << "a running scene does not start again";
+    EXPECT_FALSE(scene->IsActive()) << "the scene it ran before was stopped";
+    plain->StartHoGame();
+    EXPECT_EQ(inventory->GetCurrentHoInstance(), plain);
+    EXPECT_EQ(heard.Heard().size(), 2u) << "a running scene does not start again";
 }
 
 TEST(HOItem, TheNameAndThePictureComeBackFromTheFileAndItsTwin) {

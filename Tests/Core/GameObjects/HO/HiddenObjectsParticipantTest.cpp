@@ -39,6 +39,7 @@ TEST(HiddenObjectsInTheGame, TheBackKeyHidesTheShownReplacementGameOfTheRunningS
         auto mahjong = game.In<zk::CHoMinigameBase>("Mahjong");
         ASSERT_TRUE(inventory && mahjong);
         if (row.started) game.In<zk::CHOInstance>("HOScene")->StartHoGame();
+        MarkMinigameStarted(*mahjong);
         if (row.shown) mahjong->ShowMinigame();
         TriggerLog heard;
         heard.Listen(inventory, {"OnReplacementGameHidden"});

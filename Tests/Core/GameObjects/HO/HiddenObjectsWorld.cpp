@@ -16,14 +16,20 @@ void LayOutHiddenObjects(MapGameLayout& layout) {
     map1.Add<zk::CHOInventory>("HOInventory", scene1);
     map1.Add<zk::CHOInventory>("MiniInventory", scene1)->m_MiniInventory = true;
     map1.Add<zk::CHOInventory>("FrogInventory", scene1)->m_FrogInventory = true;
-    map1.Add<zk::CHOInstance>("HOScene", scene1)->m_HoMinigame = map1.Add<zk::CHoMinigameBase>("Mahjong", scene1);
+    auto mahjong = map1.Add<zk::CHoMinigameBase>("Mahjong", scene1);
+    mahjong->SetVisible(false);
+    map1.Add<zk::CHOInstance>("HOScene", scene1)->m_HoMinigame = mahjong;
     map1.Add<zk::CHOInstance>("PlainScene", scene1);
     map1.Save(layout.folder, "level1.morlmap");
 
     FileBuilder map2;
     auto scene2 = map2.Add<zk::CNonWideScene2D>("Level2Scene");
-    map2.Add<zk::CHOInstance>("FarScene", scene2)->m_HoMinigame = map2.Add<zk::CHoMinigameBase>("FarGame", scene2);
+    auto farGame = map2.Add<zk::CHoMinigameBase>("FarGame", scene2);
+    farGame->SetVisible(false);
+    map2.Add<zk::CHOInstance>("FarScene", scene2)->m_HoMinigame = farGame;
     map2.Save(layout.folder, "level2.morlmap");
 }
+
+void MarkMinigameStarted(zk::CHoMinigameBase& minigame) { minigame.m_MinigameActive = true; }
 
 }  // namespace projecttest

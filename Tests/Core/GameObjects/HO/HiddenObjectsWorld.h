@@ -5,11 +5,21 @@
 //           MiniInventory and FrogInventory, the scene HOScene with its HO
 //           minigame Mahjong, and PlainScene, a scene without one
 //   level2: Level2Scene with FarScene, a scene with the minigame FarGame
+// The minigames are hidden until shown, as a level designer places them.
 
 #include "Tests/Support/Game/MapGame.h"
+
+namespace zk {
+class CHoMinigameBase;
+}
 
 namespace projecttest {
 
 void LayOutHiddenObjects(MapGameLayout& layout);
+
+// The minigame as the player left it after starting it: "Minigame Active"
+// set, as a saved game keeps it. The base class has no game of its own to
+// start, and only a started game can be paused.
+void MarkMinigameStarted(zk::CHoMinigameBase& minigame);
 
 }  // namespace projecttest

@@ -18,6 +18,7 @@
 #include "Core/Source/Widgets/Widget.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Core/RTTI/Registry/ActionObjectClassTable.h"
+#include "Tests/Support/Game/MapForms.h"
 #include "Tests/Support/Game/ProjectGame.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/ProbeProcess.h"
@@ -36,42 +37,6 @@ using projecttest::FileBuilder;
 using zk::HierarchyObjectPtr;
 using zk::TestSupport::LogCapture;
 using Lines = std::vector<std::string>;
-
-const char* const kActObjForms[] = {"XML", "twin"};
-
-// Saves the built map as "<name>XML.morlmap" and, with its binary twin
-// beside it (read in the XML file's place), as "<name>twin.morlmap".
-void SaveActObjMapInBothForms(const std::string& folder, const std::string& name,
-                              const std::function<void(FileBuilder&, const HierarchyObjectPtr&)>& fill) {
-    for (const char* form : kActObjForms) {
-        FileBuilder map;
-        HierarchyObjectPtr scene = map.Add<zk::CNonWideScene2D>("Scene");
-        fill(map, scene);
-        const bool twin = std::string(form) == "twin";
-        map.Save(folder, name + form + ".morlmap", twin);
-        if (twin) {
-            const std::string binary = zk::CHierarchy::GetBinaryFileName(folder + "/" + name + form + ".morlmap");
-            EXPECT_TRUE(std::filesystem::is_regular_file(binary)) << binary;
-        }
-    }
-}
-
-std::shared_ptr<zk::CHierarchy> LoadActObjMap(const std::string& path) {
-    std::shared_ptr<zk::CHierarchy> loaded = zk::CMorl::Morl()->CreateHierarchy(false, false);
-    if (loaded->Load(path, true)) return loaded;
-    loaded->Finalize();
-    return nullptr;
-}
-
-// The error lines of the capture, without the scenes' note that this game
-// folder gives no device type (the scenes then keep their zoom limit).
-Lines ActObjErrors(const LogCapture& log) {
-    Lines errors;
-    for (const std::string& message : log.Messages('e'))
-        if (message != "Cannot determine max zoom factor. Device type information is not set!")
-            errors.push_back(message);
-    return errors;
-}
 
 // "loginstances" typed at the console, its lines read back as class name to
 // live count; a class it does not name has none.
@@ -95,8 +60,8 @@ std::map<std::string, int> LiveCountsFromTheConsole() {
 TEST(ActObjConsole, CreateRefusesTheAbstractClassesAndMakesTheConcreteOnes) {
     projecttest::ProjectWorld world;
     world.Start();
-    SaveActObjMapInBothForms(world.Game(), "console", [](FileBuilder&, const HierarchyObjectPtr&) {});
-    std::shared_ptr<zk::CHierarchy> map = LoadActObjMap(world.Game() + "/consoletwin.morlmap");
+    projecttest::SaveMapInBothForms(world.Game(), "console", [](FileBuilder&, const HierarchyObjectPtr&) {});
+    std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/consoletwin.morlmap");
     ASSERT_TRUE(map);
     std::shared_ptr<zk::CHierarchyObject> scene = projecttest::FindAs<zk::CHierarchyObject>(map, "Scene");
     ASSERT_TRUE(scene);
@@ -117,11 +82,12 @@ TEST(ActObjConsole, CreateRefusesTheAbstractClassesAndMakesTheConcreteOnes) {
         LogCapture log;
         zk::CRttiCmdLine::ExecuteCommand(std::string("create ") + c.name, nullptr);
         if (c.abstract) {
-            EXPECT_EQ(ActObjErrors(log), Lines{std::string("create: Class '") + c.name + "' is abstract !"});
+            EXPECT_EQ(projecttest::MapLoadErrors(log),
+                      Lines{std::string("create: Class '") + c.name + "' is abstract !"});
             EXPECT_EQ(type->GetCreatedCount(), created);
             EXPECT_EQ(scene->GetChildCount(), children);
         } else {
-            EXPECT_EQ(ActObjErrors(log), Lines{});
+            EXPECT_EQ(projecttest::MapLoadErrors(log), Lines{});
             EXPECT_EQ(type->GetCreatedCount(), created + 1);
             ASSERT_EQ(scene->GetChildCount(), children + 1);
             EXPECT_EQ(scene->GetChild(children)->GetClassName(), c.name);
@@ -134,16 +100,17 @@ TEST(ActObjConsole, CreateRefusesTheAbstractClassesAndMakesTheConcreteOnes) {
 TEST(ActObjLoading, TheDeprecatedPlaylistActionsStillLoadFromMapFiles) {
     projecttest::ProjectWorld world;
     world.Start();
-    SaveActObjMapInBothForms(world.Game(), "deprecated", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
+    projecttest::SaveMapInBothForms(world.Game(), "deprecated", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
         for (const char* name : {"CForcePlaylistAction", "CSwapLocationPlaylistAction"})
             ASSERT_TRUE(map.Get()->CreateObject(std::string(name), std::string("Old") + name, scene)) << name;
     });
-    for (const char* form : kActObjForms) {
+    for (const char* form : projecttest::kMapForms) {
         SCOPED_TRACE(form);
         LogCapture log;
-        std::shared_ptr<zk::CHierarchy> map = LoadActObjMap(world.Game() + "/deprecated" + form + ".morlmap");
+        std::shared_ptr<zk::CHierarchy> map =
+            projecttest::LoadMapFile(world.Game() + "/deprecated" + form + ".morlmap");
         ASSERT_TRUE(map);
-        EXPECT_EQ(ActObjErrors(log), Lines{});
+        EXPECT_EQ(projecttest::MapLoadErrors(log), Lines{});
         for (const char* name : {"CForcePlaylistAction", "CSwapLocationPlaylistAction"}) {
             std::shared_ptr<zk::CActionLogic> action =
                 projecttest::FindAs<zk::CActionLogic>(map, std::string("Old") + name);
@@ -158,7 +125,7 @@ TEST(ActObjLoading, TheDeprecatedPlaylistActionsStillLoadFromMapFiles) {
 TEST(ActObjDestruction, DeletingAShowActionLeavesItsThreeTargetsAliveAndUnchanged) {
     projecttest::ProjectWorld world;
     world.Start();
-    SaveActObjMapInBothForms(world.Game(), "show", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
+    projecttest::SaveMapInBothForms(world.Game(), "show", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
         auto show = map.Add<zk::CShowAction>("OnClick_Show", scene);
         ASSERT_TRUE(show);
         for (const char* name : {"First", "Second", "Third"}) {
@@ -168,9 +135,9 @@ TEST(ActObjDestruction, DeletingAShowActionLeavesItsThreeTargetsAliveAndUnchange
             show->m_Target.push_back(zk::reference_ptr<zk::CWidget>(target->GetSelf()));
         }
     });
-    for (const char* form : kActObjForms) {
+    for (const char* form : projecttest::kMapForms) {
         SCOPED_TRACE(form);
-        std::shared_ptr<zk::CHierarchy> map = LoadActObjMap(world.Game() + "/show" + form + ".morlmap");
+        std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/show" + form + ".morlmap");
         ASSERT_TRUE(map);
         std::shared_ptr<zk::CShowAction> show = projecttest::FindAs<zk::CShowAction>(map, "OnClick_Show");
         ASSERT_TRUE(show);
@@ -274,15 +241,15 @@ TEST(ActObjDestruction, DeletingTheBlackCoverReleasesItsImageUnlessAnotherOwnerH
 TEST(ActObjDestruction, LoadingAndUnloadingOneObjectOfEveryClassLeavesEveryLiveCountWhereItWas) {
     projecttest::ProjectWorld world;
     world.Start();
-    SaveActObjMapInBothForms(world.Game(), "every", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
+    projecttest::SaveMapInBothForms(world.Game(), "every", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
         for (const SActObjRow& row : kActObjRows)
             ASSERT_TRUE(map.Get()->CreateObject(std::string(row.name), std::string("Each") + row.name, scene))
                 << row.name;
     });
-    for (const char* form : kActObjForms) {
+    for (const char* form : projecttest::kMapForms) {
         SCOPED_TRACE(form);
         const std::map<std::string, int> before = LiveCountsFromTheConsole();
-        std::shared_ptr<zk::CHierarchy> map = LoadActObjMap(world.Game() + "/every" + form + ".morlmap");
+        std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/every" + form + ".morlmap");
         ASSERT_TRUE(map);
         const std::map<std::string, int> loaded = LiveCountsFromTheConsole();
         for (const SActObjRow& row : kActObjRows) {

@@ -5,6 +5,7 @@
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/RTTI/TypeInfo.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <regex>
 
@@ -29,7 +30,11 @@ std::string GrowNumbers(const std::string& text) {
         out += text.substr(last, it->position() - last);
         const std::string found = it->str();
         if (found.find_first_of(".eE") == std::string::npos) {
-            out += std::to_string(std::stoll(found) + 1);
+            // A value at the top of its integer range ("no limit" defaults
+            // such as 2147483647) steps down: one more would not fit the field.
+            const long long value = std::stoll(found);
+            const bool atTop = value == INT32_MAX || value == UINT32_MAX;
+            out += std::to_string(atTop ? value - 1 : value + 1);
         } else {
             char grown[40];
             std::snprintf(grown, sizeof(grown), "%g", std::stod(found) + 1.0);

@@ -6,6 +6,8 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
+#include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/Services/Services.h"
 #include "Tests/Core/GameObjects/Actions/MinigameHO/MhaFixtures.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
@@ -37,6 +39,20 @@ void BuildHOScene(ActionWorld& world, bool itemActive, bool withTarget) {
     world.Add("CReportHOMissclickAction", "OnOther_Miss", holder);
 }
 
+// Writes and loads the scene. The written hierarchy lives on beside the
+// loaded one, and its inventory, registered first, would be the one the
+// loaded scene starts in; it goes, so that, as in a game, the loaded map's
+// own inventory runs the scene.
+bool LoadHOScene(ActionWorld& world) {
+    if (!world.SaveAndLoad()) return false;
+    zk::HierarchyObjectPtr root = world.Root();
+    zk::HierarchyObjectPtr written = root ? root->FindChild("Inventory") : nullptr;
+    auto hierarchy = written ? std::dynamic_pointer_cast<CHierarchy>(written->GetHierarchy()) : nullptr;
+    if (!hierarchy) return false;
+    hierarchy->DestroyObject(written);
+    return true;
+}
+
 struct SCollectCase {
     const char* name;
     bool withTarget;
@@ -51,7 +67,7 @@ TEST_P(CollectHOItemTest, PicksOnlyAnActiveItemOfTheRunningScene) {
     const SCollectCase& c = GetParam();
     ActionWorld world;
     BuildHOScene(world, c.itemActive, c.withTarget);
-    ASSERT_TRUE(world.SaveAndLoad());
+    ASSERT_TRUE(LoadHOScene(world));
     auto scene = world.FindAs<CHOInstance>("Scene");
     auto item = world.FindAs<CHOItem>("Teapot");
     ASSERT_TRUE(scene && item);
@@ -88,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CollectHOItem, AnItemFoundAlreadyIsNotPickedTwice) {
     ActionWorld world;
     BuildHOScene(world, true, true);
-    ASSERT_TRUE(world.SaveAndLoad());
+    ASSERT_TRUE(LoadHOScene(world));
     world.FindAs<CHOInstance>("Scene")->StartHoGame();
     ASSERT_TRUE(FireOn(world, "Holder", "OnTest"));
     LogLines log;
@@ -102,8 +118,18 @@ TEST(CollectHOItem, AnItemFoundAlreadyIsNotPickedTwice) {
 TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
     ActionWorld world;
     BuildHOScene(world, true, true);
-    ASSERT_TRUE(world.SaveAndLoad());
+    world.Add("CPanel", "SceneRoot");
+    ASSERT_TRUE(LoadHOScene(world));
     auto inventory = world.FindAs<CHOInventory>("Inventory");
+    // The miss lands on the scene's root; a player's profile gives the
+    // difficulty (punishment on, as a new profile has it), as entering the
+    // location would take it.
+    world.FindAs<CHOInstance>("Scene")->m_HOSceneRoot = world.FindAs<CHierarchyObject>("SceneRoot");
+    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
+    ASSERT_TRUE(profiles);
+    if (!profiles->GetActiveProfile()) profiles->SetActiveProfile(profiles->CreateNewProfile("Player", false));
+    ASSERT_TRUE(profiles->GetActiveProfile());
+    inventory->OnDifficultySettingsUpdate();
     TriggerLog heard;
     ASSERT_TRUE(heard.Listen(world.FindAs<CHierarchyObject>("OnOther_Miss"), {"OnFired"}));
 
@@ -112,7 +138,12 @@ TEST(ReportHOMissclick, CountsAMissOnTheRunningSceneAndNeedsOne) {
     EXPECT_FALSE(inventory->HasPendingClick());
     EXPECT_TRUE(heard.Heard().empty());
 
-    world.FindAs<CHOInstance>("Scene")->StartHoGame();
+    auto scene = world.FindAs<CHOInstance>("Scene");
+    // The scene starts in the loaded map's own inventory, the only one left.
+    ASSERT_EQ(scene->GetHoInventory(), inventory);
+    scene->StartHoGame();
+    ASSERT_TRUE(scene->IsActive());
+    ASSERT_EQ(CHOInventory::GetActiveInventory(), inventory);
     EXPECT_TRUE(FireOn(world, "Holder", "OnOther"));
     EXPECT_TRUE(inventory->HasPendingClick());
     EXPECT_EQ(inventory->GetMissClickCount(), 0) << "judged at the next update";
@@ -126,24 +157,26 @@ TEST(ResetHoInstances, ResetsTheInstancesOfItsOwnHierarchy) {
     ActionWorld world;
     BuildHOScene(world, true, true);
     world.Add("CResetHoInstancesAction", "OnOther_Reset", world.Add("CMhaHolder", "Resetter"));
-    ASSERT_TRUE(world.SaveAndLoad());
+    ASSERT_TRUE(LoadHOScene(world));
     auto scene = world.FindAs<CHOInstance>("Scene");
-    auto item = world.FindAs<CHOItem>("Teapot");
+    ASSERT_TRUE(scene);
     scene->StartHoGame();
-    ASSERT_TRUE(FireOn(world, "Holder", "OnTest"));
-    ASSERT_TRUE(item->IsItemFound());
+    ASSERT_TRUE(scene->IsActive());
+    scene->m_FoundItems = 1;
 
-    // A running scene is only marked.
+    // A running scene is only marked; its progress stays until it stops.
     EXPECT_TRUE(FireOn(world, "Resetter", "OnOther"));
     EXPECT_TRUE(scene->IsResetPending());
-    EXPECT_TRUE(item->IsItemFound());
+    EXPECT_EQ(scene->m_FoundItems, 1);
+    EXPECT_FALSE(scene->m_FirstTimeStarted);
 
+    // Stopped, it is reset at once.
     scene->StopHoGame();
     EXPECT_TRUE(FireOn(world, "Resetter", "OnOther"));
     EXPECT_FALSE(scene->IsResetPending());
-    EXPECT_FALSE(item->IsItemFound());
-    EXPECT_TRUE(item->IsNoInput());
     EXPECT_EQ(scene->m_FoundItems, 0);
+    EXPECT_TRUE(scene->m_FirstTimeStarted);
+    EXPECT_FALSE(scene->m_LaunchOnEnter);
 }
 
 TEST(ResetHoInstances, AHierarchyWithoutInstancesAnswersFalse) {

@@ -1,0 +1,343 @@
+// The hidden-object game as the inventory runs it: starting and stopping an
+// instance, a found item and the steps after its effects, the end of the
+// game (achievements, publisher reports, triggers and actions in a fixed
+// order), the replacement game, cheats and the per-frame update.
+
+#include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/GameObjects/HO/HOEffects.h"
+#include "Core/Source/GameObjects/HO/HOInstance.h"
+#include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Core/Source/GameObjects/HO/HOItemBase.h"
+#include "Core/Source/GameObjects/HO/HOItemFindLogic.h"
+#include "Core/Source/GameObjects/HO/HOMechanics.h"
+#include "Core/Source/GameObjects/HO/HONames.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
+#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Minigames/Core/BaseMinigame.h"
+#include "Core/Source/Objects/InGameConsole.h"
+#include "Core/Source/Services/CheatMode.h"
+#include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/GameContentReports.h"
+#include "Core/Source/Services/ReportForwards.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <vector>
+
+namespace zk {
+
+namespace {
+
+// Attributes of achievement results.
+constexpr int32_t kHOAttributeSkip = 512;
+constexpr int32_t kHOAttributeCancel = 768;
+constexpr int32_t kHOAttributeGood = 1024;
+
+// Engine key codes of the cheats: find all (either key), find one.
+constexpr int kHOCheatFindAllKey = 82;
+constexpr int kHOCheatFindAllKeyAlt = 18;
+constexpr int kHOCheatFindOneKey = 19;
+
+// The content kind under which hidden-object scenes are reported to the
+// publisher's event reporting.
+constexpr int kHOReportKind = EAchievementCategory::HiddenObject;
+
+bool IsHOConsoleOpen() {
+    std::shared_ptr<IInGameConsole> console = GetInGameConsole();
+    return console && console->IsActive();
+}
+
+}  // namespace
+
+SHOLabelSettings CHOInventory::GetLabelSettings() const {
+    SHOLabelSettings settings;
+    settings.changeFoundItemLabelColor = m_ChangeFoundItemLabelColor;
+    settings.font = m_Font;
+    settings.notFoundItemsColor = m_NotFoundItemsColor;
+    settings.foundItemsColor = m_FoundItemsColor;
+    settings.itemNameSpacing = m_ItemNameSpacing;
+    settings.minLineSpacing = m_MinLineSpacing;
+    settings.maxLineSpacing = m_MaxLineSpacing;
+    return settings;
+}
+
+void CHOInventory::ActualizeLabels(const std::shared_ptr<CHOItemBase>& found) {
+    if (m_Effects) m_Effects->ActualizeInventoryElementsPositions(m_ItemList, found, GetLabelSettings(), 0);
+}
+
+void CHOInventory::FillItemList(const std::shared_ptr<CHOInstance>& instance) {
+    std::vector<std::weak_ptr<CHOItemBase>> listed;
+    if (instance->m_ItemsAssigned) {
+        instance->GetItemsToCollect(listed);
+    } else {
+        std::vector<std::shared_ptr<CHOInstance>> instances;
+        CHOInstance::FindHoInstances(instance->GetHierarchyRaw(), instances);
+        for (const std::shared_ptr<CHOInstance>& other : instances)
+            if (other->IsInCurrentContent()) other->ClaimOwnItems();
+        if (m_UseOldLogic) {
+            m_ItemFindLogic->AssignInstanceItems(instance, listed);
+        } else {
+            m_ItemFindLogic->AssignHierarchyItems(instance);
+            instance->GetItemsToCollect(listed);
+        }
+    }
+    // The items on the list and not found are the instance's items in play.
+    instance->m_ItemsInPlay = 0;
+    for (const std::weak_ptr<CHOItemBase>& entry : listed)
+        if (std::shared_ptr<CHOItemBase> item = entry.lock()) {
+            m_ItemList.push_back(item);
+            if (!item->IsItemFound()) ++instance->m_ItemsInPlay;
+        }
+}
+
+bool CHOInventory::StartHoGame(const std::shared_ptr<CHOInstance>& instance) {
+    const char* function = "zk::CHOInventory::StartHoGame";
+    if (!instance) return false;
+    if (std::shared_ptr<CHOInstance> current = m_CurrentInstance.lock(); current && current != instance) {
+        LogError(__FILE__, __LINE__, function, 0, "Starting new instance of HO, but other is alredy active!");
+        LogError(__FILE__, __LINE__, function, 0, "Actual instance: %s", current->GetPath().c_str());
+        LogError(__FILE__, __LINE__, function, 0, "New instance: %s", instance->GetPath().c_str());
+        if (current->IsActive()) current->StopHoGame();
+        m_CurrentInstance.reset();
+    }
+    SetVisible(true);
+    if (m_SizeMechanics) m_SizeMechanics->OnGameStarted();
+    m_CurrentInstance = instance;
+    m_ItemList.clear();
+    if (!m_ItemFindLogic)
+        m_ItemFindLogic = std::make_shared<CHOItemFindLogic>(rtti_pointer_cast<CHOInventory>(GetSelf()));
+    FillItemList(instance);
+    NotifyItemsInstanceStarted();
+    ActualizeLabels(nullptr);
+    FireTrigger(ho_names::kTriggerOnHOGameStart);
+    FireActions("OnHoEnter");
+    if (std::shared_ptr<CPanel> hint = m_ImageHintPanel.lock()) hint->SetVisible(false);
+    EndPunishment();
+    instance->StopPlayTimer();
+    instance->StartPlayTimer();
+    NotifyAchievementEvent(GetSelf(), EAchievementEvent::Enter, EAchievementCategory::HiddenObject, instance, -1.0f);
+    NotifyAchievementEvent(GetSelf(), EAchievementEvent::Start, EAchievementCategory::HiddenObject, instance, -1.0f);
+    if (instance->m_FirstTimeStarted) ReportGameContentOpened(kHOReportKind, instance->GetName());
+    PlayMechanicsSound("HO_Enter");
+    return true;
+}
+
+void CHOInventory::StopHoGame() {
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    if (instance) instance->StopPlayTimer();
+    NotifyAchievementResult(GetSelf(), EAchievementEvent::Finish, kHOAttributeCancel,
+                            EAchievementCategory::HiddenObject, instance, -1.0f);
+    NotifyAchievementEvent(GetSelf(), EAchievementEvent::Leave, EAchievementCategory::HiddenObject, instance, -1.0f);
+    if (instance) ReportGameContentClosed(kHOReportKind, instance->GetName());
+    if (m_SizeMechanics) m_SizeMechanics->OnGameStopped();
+    if (m_TypeMechanics) m_TypeMechanics->OnGameFinished();
+    FireTrigger(ho_names::kTriggerOnHOGamePaused);
+    FireActions("OnHoLeave");
+    SetVisible(false);
+    m_CurrentInstance.reset();
+}
+
+void CHOInventory::HandleFoundItem(const std::shared_ptr<CHOItemBase>& item) {
+    if (!item || IsPunished()) return;
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    if (!instance || !instance->IsActive() || item->GetInstanceOwner() != instance) return;
+    EndPunishment();
+    if (instance->m_HOFindingSound.empty()) {
+        PlayMechanicsSound("HO_Finding");
+    } else if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance()) {
+        sounds->PlaySoundByName(instance->m_HOFindingSound, false, true);
+    }
+    FireActions("OnHoItemFound");
+    // The instance counts the find once, when the item has reached the
+    // inventory (IncreaseFoundItems): counting here as well would finish a
+    // scene with half of its items still hidden.
+    if (m_SizeMechanics) m_SizeMechanics->OnItemFound();
+    const bool started =
+        m_ShowVisualsOnHoItemFound && m_Effects &&
+        m_Effects->PlayItemFoundEffects(item, item, "PerformOnFinishedFlightToInventory", m_ParticlesGeneratedOnHitmap);
+    if (!started) item->PerformOnFinishedFlightToInventory();
+    std::shared_ptr<CBaseMinigame> minigame = instance->GetHoMinigame();
+    if (instance->IsHoMinigameShown() || (minigame && minigame->IsVisible())) return;
+    NotifyAchievementResult(GetSelf(), EAchievementEvent::Move, kHOAttributeGood, EAchievementCategory::Action,
+                            instance, -1.0f);
+    NotifyItemEvent();
+}
+
+bool CHOInventory::IsMinigameKeepingBusy(const std::shared_ptr<CHOInstance>& instance) const {
+    if (instance->IsMinigameLoaded() && instance->IsMinigameRunning()) return true;
+    std::shared_ptr<CHoMinigameBase> game = instance->GetHoMinigameBase();
+    return game && instance->IsHoMinigameActive() && !game->IsMinigamePaused();
+}
+
+void CHOInventory::InventoryEffectsOnItemFoundFinished() {
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    if (!instance) return;
+    instance->IncreaseFoundItems();
+    if (!instance->IsFinished(false) || IsMinigameKeepingBusy(instance)) return;
+    // The frog finale comes with the frog effects; until then a Super Frog
+    // scene ends like any other, so the player is not left in it.
+    if (instance->m_SuperFrog)
+        LogWarning(__FILE__, __LINE__, "zk::CHOInventory::InventoryEffectsOnItemFoundFinished", 0,
+                   "Super Frog finale not available, finishing HO game: %s", instance->GetPath().c_str());
+    FinishHoGame(false);
+}
+
+void CHOInventory::SuperFrogGameFinished() { FinishHoGame(false); }
+
+void CHOInventory::OnItemReachedInventory(const std::shared_ptr<CHOItemBase>& item) {
+    if (!IsActive()) return;
+    if (m_TypeMechanics) m_TypeMechanics->OnItemReachedInventory(item);
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    if (instance && instance->GetRealItemsToFind() - instance->m_ItemsInPlay == instance->m_FoundItems)
+        FireActions("OnLastItemFlightEnd");
+}
+
+void CHOInventory::FinishHoGame(bool byReplacementGame) {
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    if (instance) instance->StopPlayTimer();
+    const int32_t category = EAchievementCategory::HiddenObject;
+    if (byReplacementGame) {
+        NotifyAchievementResult(GetSelf(), EAchievementEvent::Finish, kHOAttributeSkip, category, instance, -1.0f);
+        ReportCustomEvent("ce_hog", "Mahjong");
+    } else {
+        NotifyAchievementEvent(GetSelf(), EAchievementEvent::Finish, category, instance, -1.0f);
+        ReportCustomEvent("ce_hog", "Ispy");
+    }
+    if (instance) ReportGameContentCompleted(kHOReportKind, instance->GetName());
+    NotifyAchievementEvent(GetSelf(), EAchievementEvent::Leave, category, instance, -1.0f);
+    if (instance) instance->FinishHoGame();
+    FireTrigger(ho_names::kTriggerOnHOGameFinished);
+    FireActions("OnHoFinished");
+    if (m_TypeMechanics) m_TypeMechanics->OnGameFinished();
+    if (m_SizeMechanics) m_SizeMechanics->OnGameFinished();
+    m_CurrentInstance.reset();
+    PlayMechanicsSound("HO_Finishing");
+    if (m_Effects) m_Effects->OnGameFinished(m_ItemList);
+}
+
+void CHOInventory::FinishByReplacementGame() { FinishHoGame(true); }
+
+bool CHOInventory::CanPickItem(const std::shared_ptr<CHOItemBase>& item) {
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    return item && instance && instance->IsActive() && item->GetInstanceOwner() == instance && !item->IsItemFound() &&
+           item->IsInputEnabled();
+}
+
+void CHOInventory::OnItemActivationChanged(const std::shared_ptr<CHOItemBase>& item) {
+    if (CanPickItem(item)) ActualizeLabels(nullptr);
+}
+
+void CHOInventory::NotifyItemsInstanceStarted() {
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    const bool firstTime = instance && instance->m_FirstTimeStarted;
+    for (const std::shared_ptr<CHOItemBase>& item : m_ItemList) item->OnInstanceStarted(firstTime);
+}
+
+std::shared_ptr<CHOItemBase> CHOInventory::PickRandomItem() {
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    return instance ? instance->PickRandomItem() : nullptr;
+}
+
+void CHOInventory::CheatFinish() {
+    if (!AreCheatsEnabled() || !IsActive()) return;
+    if (std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock()) instance->CheatFinish();
+}
+
+void CHOInventory::CheatFindItem() {
+    if (!AreCheatsEnabled() || !IsActive()) return;
+    if (std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock()) instance->CheatFindItem();
+}
+
+void CHOInventory::UpdateCheatKeys() {
+    if (!AreCheatsEnabled() || IsHOConsoleOpen()) return;
+    std::shared_ptr<IInput> input = GetInput();
+    if (!input) return;
+    if (input->WasKeyPressed(kHOCheatFindAllKey) || input->WasKeyPressed(kHOCheatFindAllKeyAlt))
+        CheatFinish();
+    else if (input->WasKeyPressed(kHOCheatFindOneKey))
+        CheatFindItem();
+}
+
+void CHOInventory::Update(float timeStep) {
+    CLogicObject::Update(timeStep);
+    UpdateCheatKeys();
+    bool miss = JudgePendingClick();
+    UpdatePunishment(timeStep, miss);
+    ShowPendingTapIndicator(miss);
+    UpdateOpenAnimation(timeStep);
+    if (m_Effects && m_Effects->m_HighlightTime > 0.0f) {
+        m_Effects->m_HighlightTime -= timeStep;
+        if (m_Effects->m_HighlightTime <= 0.0f) {
+            m_Effects->m_HighlightTime = 0.0f;
+            m_Effects->HighlightLabel(nullptr);
+        }
+    }
+    m_ClickPending = false;
+}
+
+// --- Replacement game ---
+
+bool CHOInventory::IsHoReplacementGameAvailable() {
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    if (!instance) {
+        LogWarning(__FILE__, __LINE__, "zk::CHOInventory::IsHoReplacementGameAvailable", 0,
+                   "Trying to check HO replacement game when no HO scene is active.");
+        return false;
+    }
+    return instance->HasHoMinigame() || instance->IsMinigameLoaded();
+}
+
+bool CHOInventory::IsHoReplacementGameActive() {
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    if (!instance) {
+        LogWarning(__FILE__, __LINE__, "zk::CHOInventory::IsHoReplacementGameActive", 0,
+                   "Trying to check HO replacement game when no HO scene is active.");
+        return false;
+    }
+    if (instance->HasHoMinigame()) return instance->IsHoMinigameShown();
+    return instance->IsMinigameLoaded() && instance->IsMinigameRunning();
+}
+
+void CHOInventory::ShowHoReplacementGame() {
+    const char* function = "zk::CHOInventory::ShowHoReplacementGame";
+    if (!IsHoReplacementGameAvailable()) return;
+    if (IsHoReplacementGameActive()) {
+        LogWarning(__FILE__, __LINE__, function, 0, "Replacement Minigame already shown");
+        return;
+    }
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    if (!instance) {
+        LogWarning(__FILE__, __LINE__, function, 0, "Trying to show HO replacement game when no HO scene is active.");
+        return;
+    }
+    if (instance->IsFinished(false)) return;
+    FireActions("OnReplacementGameShown");
+    FireTrigger("OnReplacementGameShown");
+    if (instance->HasHoMinigame()) {
+        if (!instance->IsHoMinigameActive() || !instance->ResumeHoMinigame()) instance->StartHoMinigame();
+    } else {
+        instance->SetupMinigame(true);
+    }
+    if (std::shared_ptr<CZoomScene> zooms = CZoomScene::GetVisibleZoomScene()) zooms->CloseOpenedZoom(false);
+}
+
+void CHOInventory::HideHoReplacementGame() {
+    const char* function = "zk::CHOInventory::HideHoReplacementGame";
+    if (!IsHoReplacementGameAvailable()) return;
+    if (!IsHoReplacementGameActive())
+        LogWarning(__FILE__, __LINE__, function, 0, "Replacement Minigame already hidden");
+    std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    if (!instance) {
+        LogWarning(__FILE__, __LINE__, function, 0, "Trying to hide HO replacement game when no HO scene is active.");
+        return;
+    }
+    if (instance->HasHoMinigame())
+        instance->PauseHoMinigame();
+    else
+        instance->SetupMinigame(false);
+    FireActions("OnReplacementGameHidden");
+    FireTrigger("OnReplacementGameHidden");
+}
+
+}  // namespace zk

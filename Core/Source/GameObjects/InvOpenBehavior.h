@@ -1,0 +1,33 @@
+#pragma once
+// CInvOpenBehavior: one way a bar shows its opening. A bar runs an open
+// progress from 0 (closed) to 1 (open) and hands it, with itself, to each of
+// its active behaviours whenever it changes; the longest behaviour decides
+// how long a full opening takes. This base does nothing with the progress;
+// the moving, colouring and scenario behaviours derive from it.
+
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+
+#include <memory>
+
+namespace zk {
+
+class CWidget;
+
+class CInvOpenBehavior : public CHierarchyObject {
+    ZK_RTTI_CLASS(CInvOpenBehavior)
+
+public:
+    CInvOpenBehavior() noexcept = default;
+
+    // --- Operations added by the class, in their order ---
+    // Seconds a full opening takes for this behaviour.
+    virtual float GetDuration() const { return 1.0f; }
+    // Shows the bar at that progress (0 closed, 1 open).
+    virtual void Apply(float progress, const std::shared_ptr<CWidget>& bar);
+
+    bool IsOn() const { return m_Active; }
+
+    bool m_Active = true;  // "Active"
+};
+
+}  // namespace zk
