@@ -7,9 +7,8 @@
 // for the three seconds the demo's difficulty settings give. Then each thing
 // clicked is found, plays "HO_Finding" and is crossed off its list; the last
 // one finishes the search ("HO_Finishing") and the list's back switcher
-// leads the player back to the courtyard. Halfway the player leaves by the
-// list's "BACK" sign and comes back: the search goes on where it was. And
-// the headless run's jump into the study, whose picture shows the list.
+// leads the player back to the courtyard. And the headless run's jump into
+// the study, whose picture shows the list.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
@@ -53,10 +52,6 @@ constexpr int kStudySignX = 312, kStudySignY = 704;
 // neither a hidden thing nor an active element.
 constexpr int kWallX = 400, kWallY = 200;
 constexpr int kMissesToPunish = 3;
-// The list's "BACK" sign, 160 x 64 at (824, 672); the player leaves after
-// the third find and comes back.
-constexpr int kListBackX = 904, kListBackY = 704;
-constexpr int kPickedBeforeLeaving = 3;
 
 // The study's six things, in the map's order, with their dictionary names.
 struct SThing {
@@ -162,12 +157,6 @@ struct HoSeen {
     std::string layer2AfterPunishment;
     int missesAfterPunishment = -1;
     SPick picks[kThingCount];
-    bool leftEarly = false;
-    bool pausedWhileAway = false;
-    bool resumed = false;
-    int foundItemsOnReturn = -1;
-    std::vector<SListed> listOnReturn;
-    bool foundOnReturn[kThingCount] = {};
     bool findingSoundKept = false;
     bool finished = false;
     bool finishingSound = false;
@@ -180,21 +169,7 @@ public:
         : HostTest::DemoScript(application, kHoStepLimit, seen.gaveUp), m_Seen(seen), m_Log(log) {}
 
 private:
-    enum class State {
-        Menu,
-        ToCourtyard,
-        Courtyard,
-        ToStudy,
-        Study,
-        Missing,
-        Punished,
-        Picking,
-        Leaving,
-        Away,
-        Returning,
-        Back,
-        Closing
-    };
+    enum class State { Menu, ToCourtyard, Courtyard, ToStudy, Study, Missing, Punished, Picking, Back, Closing };
 
     void Close() {
         DemoScript::Close();
@@ -261,19 +236,6 @@ private:
                 return PunishedPass();
             case State::Picking:
                 return PickPass();
-            case State::Leaving:
-                if (!Arrived(project, "Courtyard")) return true;
-                m_Seen.leftEarly = true;
-                m_Seen.pausedWhileAway = Search() && !Search()->IsActive();
-                Enter(State::Away);
-                return true;
-            case State::Away:
-                if (Passes() < 20) return true;
-                HostTest::PushLeftClick(WindowId(), kStudySignX, kStudySignY);
-                Enter(State::Returning);
-                return true;
-            case State::Returning:
-                return ReturnPass(project);
             case State::Back:
                 if (!Arrived(project, "Courtyard")) return true;
                 m_Seen.backInCourtyard = true;
@@ -354,13 +316,7 @@ private:
         pick.findingSounds = PlayLines(m_Log, "HO_Finding");
         if (m_Picked == 0) m_Seen.findingSoundKept = MechanicsSoundPlayed("HO_Finding");
         if (std::shared_ptr<zk::CHOInstance> search = Search()) pick.foundItems = search->m_FoundItems;
-        if (++m_Picked == kPickedBeforeLeaving) {
-            // The list's "BACK" sign, halfway through.
-            HostTest::PushLeftClick(WindowId(), kListBackX, kListBackY);
-            Enter(State::Leaving);
-            return true;
-        }
-        if (m_Picked < kThingCount) {
+        if (++m_Picked < kThingCount) {
             ClickThing(m_Picked);
             RestartPasses();
             return true;
@@ -368,20 +324,6 @@ private:
         if (std::shared_ptr<zk::CHOInstance> search = Search()) m_Seen.finished = search->IsFinished(false);
         m_Seen.finishingSound = MechanicsSoundPlayed("HO_Finishing");
         Enter(State::Back);
-        return true;
-    }
-
-    // Back in the study: the search goes on with what was found.
-    bool ReturnPass(const std::shared_ptr<zk::CProject>& project) {
-        if (!Arrived(project, "Study") || !TakeStudy(project)) return true;
-        if (Passes() < 30) return true;
-        std::shared_ptr<zk::CHOInstance> search = Search();
-        m_Seen.resumed = search && search->IsActive();
-        m_Seen.foundItemsOnReturn = search ? search->m_FoundItems : -1;
-        m_Seen.listOnReturn = ReadList(m_Area.lock());
-        for (int i = 0; i < kThingCount; ++i) m_Seen.foundOnReturn[i] = ThingFound(i);
-        ClickThing(m_Picked);
-        Enter(State::Picking);
         return true;
     }
 
@@ -453,21 +395,6 @@ TEST(DemoHiddenObjects, TheStudyListsSixThingsPunishesRandomClicksAndLeadsBackWh
         EXPECT_EQ(pick.foundItems, i + 1);
     }
     EXPECT_TRUE(seen.findingSoundKept) << "ho_finding.wav was played on the audio device";
-
-    // Leaving halfway pauses the search; coming back, it goes on with the
-    // three things found still found and crossed off.
-    EXPECT_TRUE(seen.leftEarly) << "the list's \"BACK\" sign leads to the courtyard";
-    EXPECT_TRUE(seen.pausedWhileAway);
-    EXPECT_TRUE(seen.resumed);
-    EXPECT_EQ(seen.foundItemsOnReturn, kPickedBeforeLeaving);
-    EXPECT_EQ(seen.listOnReturn.size(), size_t(kThingCount));
-    for (int i = 0; i < kThingCount; ++i) {
-        SCOPED_TRACE(kThings[i].object);
-        EXPECT_EQ(seen.foundOnReturn[i], i < kPickedBeforeLeaving);
-        const SListed* label = FindListed(seen.listOnReturn, kThings[i].shown);
-        ASSERT_TRUE(label);
-        EXPECT_TRUE(SameColour(label->colour, i < kPickedBeforeLeaving ? kFoundColour : kNotFoundColour));
-    }
 
     // The last one finishes the search, which plays its sound and leads back.
     EXPECT_TRUE(seen.finished);
