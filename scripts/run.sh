@@ -3,16 +3,20 @@
 # game in release form and starts it with sound (full screen for a new
 # player, see README.md). Without a display (a server, a container, CI) it
 # runs the demo for a few seconds off-screen with silent audio, writes the
-# last presented frame as a PNG picture and prints the picture's path.
+# last presented frame as a PNG picture and prints the picture's path; a
+# second such run goes straight into the study, the hidden-object scene, and
+# writes its picture too.
 #
 # The game's log is shown on the terminal and kept in demo-log.txt in the
 # build folder, its standard error in demo-errors.txt and on the terminal
 # after the log; the script ends with the game's exit status and one line
 # saying what it means.
 #
-# The bounded run uses two variables the game reads (GameApp/Source/
-# HeadlessRun.h): ZARNEL_HOST_FRAMES (close after that many frames) and
-# ZARNEL_HOST_PICTURE (write the last frame there as a PNG).
+# The bounded run uses variables the game reads (GameApp/Source/
+# HeadlessRun.h): ZARNEL_HOST_FRAMES (close after that many frames),
+# ZARNEL_HOST_PICTURE (write the last frame there as a PNG) and
+# ZARNEL_HOST_MAP (jump to the location of that cheat text, as the console's
+# "map" command does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -59,12 +63,14 @@ explain() {
   fi
 }
 
-run_headless() {
-  local picture
-  picture="$(pwd)/$BUILD_DIR/demo-frame.png"
+# One bounded off-screen run writing the picture $1; further arguments are
+# variables for the game. Exits when the run fails or writes no picture.
+run_headless_picture() {
+  local picture="$1"
+  shift
   rm -f "$picture"
   run_game env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ZARNEL_HEADLESS=1 \
-    ZARNEL_HOST_FRAMES="${ZARNEL_HOST_FRAMES:-180}" ZARNEL_HOST_PICTURE="$picture"
+    ZARNEL_HOST_FRAMES="${ZARNEL_HOST_FRAMES:-180}" ZARNEL_HOST_PICTURE="$picture" "$@"
   explain
   if [ "$status" -ne 0 ]; then exit "$status"; fi
   if [ ! -s "$picture" ]; then
@@ -72,6 +78,16 @@ run_headless() {
     exit 1
   fi
   echo "$picture"
+}
+
+# The main menu, then the study with its list of things to find (its log
+# and standard error kept beside the first run's, in demo-ho-*.txt).
+run_headless() {
+  run_headless_picture "$(pwd)/$BUILD_DIR/demo-frame.png"
+  echo "A second run goes straight into the study, the hidden-object scene."
+  LOG="$(pwd)/$BUILD_DIR/demo-ho-log.txt"
+  ERRORS="$(pwd)/$BUILD_DIR/demo-ho-errors.txt"
+  run_headless_picture "$(pwd)/$BUILD_DIR/demo-ho-frame.png" ZARNEL_HOST_MAP=study
 }
 
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -19,7 +19,9 @@ FONT = {
     "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
     "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
     "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "F": ["11111", "10000", "10000", "11110", "10000", "10000", "10000"],
     "G": ["01111", "10000", "10000", "10011", "10001", "10001", "01111"],
+    "I": ["11111", "00100", "00100", "00100", "00100", "00100", "11111"],
     "K": ["10001", "10010", "10100", "11000", "10100", "10010", "10001"],
     "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
     "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
@@ -360,6 +362,159 @@ def bell():
     return picture
 
 
+# The study: a hidden-object scene. The six things the player looks for
+# are pictures of their own (the items of the study's map, drawn over this
+# one); the rest of the clutter is painted into the background. The right
+# strip lies under the list of things to find (study_list.png).
+STUDY_WOOD = (112, 70, 40)
+STUDY_WOOD_DARK = (74, 44, 26)
+STUDY_WOOD_LIGHT = (150, 100, 60)
+
+
+def study():
+    picture = Picture(1024, 768)
+    # Striped wallpaper above the desk.
+    picture.rect(0, 0, 1024, 450, (66, 78, 58))
+    for x in range(0, 1024, 32):
+        picture.rect(x, 0, x + 10, 450, (74, 88, 64))
+    picture.text((784 - Picture.text_width("STUDY", 6)) // 2, 40, "STUDY", 6, (226, 214, 170))
+    # The bookshelf on the left, its three boards and the books on them.
+    picture.rect(40, 110, 330, 450, STUDY_WOOD_DARK)
+    picture.rect(48, 118, 322, 450, (58, 36, 22))
+    book_colours = [(150, 40, 40), (40, 80, 140), (180, 150, 60), (60, 110, 60), (120, 60, 120), (170, 90, 40)]
+    for board in (200, 300, 400):
+        picture.rect(40, board, 330, board + 10, STUDY_WOOD)
+        x = 56
+        for i in range(9 if board != 300 else 5):
+            width = 14 + (i * 7) % 10
+            height = 52 + (i * 13) % 24
+            picture.rect(x, board - height, x + width, board, book_colours[(i + board // 100) % len(book_colours)])
+            picture.rect(x + 2, board - height + 8, x + width - 2, board - height + 11, (220, 200, 140))
+            x += width + 3
+    # The window, a clear day outside, with its cross bars.
+    picture.rect(470, 100, 730, 340, STUDY_WOOD_DARK)
+    for y in range(108, 332):
+        t = (y - 108) / 223
+        sky = tuple(round(a + (b - a) * t) for a, b in zip((120, 176, 232), (200, 226, 246)))
+        picture.rect(478, y, 722, y + 1, sky)
+    picture.rect(596, 108, 604, 340, STUDY_WOOD_DARK)
+    picture.rect(478, 216, 722, 224, STUDY_WOOD_DARK)
+    picture.rect(460, 332, 740, 346, STUDY_WOOD)
+    # The desk: its top and its front with two drawers.
+    picture.rect(0, 450, 1024, 610, STUDY_WOOD_LIGHT)
+    for y in range(462, 610, 26):
+        picture.rect(0, y, 1024, y + 2, (138, 90, 52))
+    picture.rect(0, 610, 1024, 768, STUDY_WOOD)
+    picture.rect(0, 610, 1024, 618, STUDY_WOOD_DARK)
+    for left in (60, 420):
+        picture.rect(left, 640, left + 300, 740, STUDY_WOOD_DARK)
+        picture.rect(left + 6, 646, left + 294, 734, (124, 80, 46))
+        picture.disc(left + 150, 690, 8, (200, 170, 90))
+    # Clutter on the desk: papers, an inkpot, a globe and a stack of books.
+    picture.rect(250, 490, 420, 600, (236, 230, 210))
+    picture.rect(262, 506, 400, 508, (150, 150, 160))
+    picture.rect(262, 522, 396, 524, (150, 150, 160))
+    picture.rect(262, 538, 404, 540, (150, 150, 160))
+    picture.disc(140, 556, 22, (24, 24, 40))
+    picture.rect(130, 526, 150, 540, (24, 24, 40))
+    picture.rect(40, 600, 100, 606, STUDY_WOOD_DARK)
+    picture.rect(66, 540, 74, 600, STUDY_WOOD_DARK)
+    picture.disc(70, 500, 40, (50, 100, 160))
+    picture.disc(58, 490, 14, (70, 140, 70))
+    picture.disc(84, 516, 10, (70, 140, 70))
+    for step, colour in enumerate(((150, 40, 40), (40, 80, 140), (180, 150, 60))):
+        picture.rect(680 - step * 6, 590 - step * 22, 770 + step * 4, 610 - step * 22, colour)
+    return picture
+
+
+def study_list():
+    # The list of things to find: a parchment strip down the right side
+    # under the heading "FIND"; the game writes the names on it.
+    width, height = 240, 768
+    picture = Picture(width, height, STUDY_WOOD_DARK)
+    picture.rect(8, 8, width - 8, height - 8, (236, 222, 186))
+    picture.text((width - Picture.text_width("FIND", 6)) // 2, 40, "FIND", 6, (90, 60, 30))
+    picture.rect(30, 100, width - 30, 104, (180, 150, 110))
+    return picture
+
+
+def study_key():
+    picture = Picture(64, 28, (0, 0, 0, 0), alpha=True)
+    brass, dark = (214, 172, 60, 255), (120, 90, 30, 255)
+    picture.disc(13, 14, 12, dark)
+    picture.disc(13, 14, 10, brass)
+    picture.disc(13, 14, 5, (0, 0, 0, 0))
+    picture.rect(24, 11, 62, 17, brass)
+    picture.rect(48, 17, 53, 26, brass)
+    picture.rect(57, 17, 62, 24, brass)
+    return picture
+
+
+def study_candle():
+    picture = Picture(28, 72, (0, 0, 0, 0), alpha=True)
+    picture.rect(2, 64, 26, 72, (190, 150, 70, 255))
+    picture.rect(7, 24, 21, 64, (244, 240, 222, 255))
+    picture.rect(13, 18, 15, 24, (40, 30, 20, 255))
+    picture.disc(14, 11, 6, (255, 170, 40, 255))
+    picture.disc(14, 12, 3, (255, 240, 170, 255))
+    return picture
+
+
+def study_book():
+    picture = Picture(44, 60, (0, 0, 0, 0), alpha=True)
+    picture.rect(0, 0, 44, 60, (30, 90, 60, 255))
+    picture.rect(4, 0, 44, 56, (44, 120, 80, 255))
+    picture.rect(4, 14, 44, 18, (220, 190, 80, 255))
+    picture.rect(4, 40, 44, 44, (220, 190, 80, 255))
+    picture.disc(24, 29, 5, (220, 190, 80, 255))
+    return picture
+
+
+def study_cup():
+    picture = Picture(52, 44, (0, 0, 0, 0), alpha=True)
+    white, blue = (246, 246, 250, 255), (70, 110, 190, 255)
+    picture.rect(4, 36, 48, 42, white)
+    for row in range(30):
+        half = 18 - row * 6 // 30
+        picture.rect(22 - half, 4 + row, 22 + half, 5 + row, white)
+    picture.rect(6, 12, 38, 16, blue)
+    picture.disc(42, 18, 8, white)
+    picture.disc(42, 18, 4, (0, 0, 0, 0))
+    return picture
+
+
+def study_quill():
+    picture = Picture(24, 80, (0, 0, 0, 0), alpha=True)
+    for y in range(60):
+        half = int(10 * (1 - abs(y - 28) / 32.0))
+        picture.rect(12 - half, y, 12 + half, y + 1, (236, 236, 244, 255))
+    picture.rect(11, 4, 13, 80, (120, 110, 100, 255))
+    picture.rect(10, 72, 14, 80, (40, 40, 60, 255))
+    return picture
+
+
+def study_spectacles():
+    picture = Picture(64, 26, (0, 0, 0, 0), alpha=True)
+    frame = (30, 26, 24, 255)
+    for cx in (14, 50):
+        picture.disc(cx, 14, 12, frame)
+        picture.disc(cx, 14, 9, (200, 226, 240, 200))
+    picture.rect(26, 10, 38, 13, frame)
+    return picture
+
+
+def cursor_punish():
+    # The pointer while the player is punished for clicking at random: a
+    # red ring crossed out, its middle the hot spot.
+    size = 32
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    picture.disc(16, 16, 15, (200, 30, 30, 255))
+    picture.disc(16, 16, 11, (0, 0, 0, 0))
+    for step in range(22):
+        picture.rect(5 + step, 5 + step, 9 + step, 9 + step, (200, 30, 30, 255))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
@@ -374,6 +529,16 @@ def main():
     button(200, 80, "PLAY", (40, 150, 70)).save(os.path.join(GAME, "play.png"))
     button(160, 64, "BACK", (160, 60, 50)).save(os.path.join(GAME, "back.png"))
     button(240, 64, "GARDEN", (60, 130, 60)).save(os.path.join(GAME, "to_garden.png"))
+    button(200, 64, "STUDY", (150, 100, 50)).save(os.path.join(GAME, "to_study.png"))
+    study().save(os.path.join(GAME, "study.png"))
+    study_list().save(os.path.join(GAME, "study_list.png"))
+    study_key().save(os.path.join(GAME, "study_key.png"))
+    study_candle().save(os.path.join(GAME, "study_candle.png"))
+    study_book().save(os.path.join(GAME, "study_book.png"))
+    study_cup().save(os.path.join(GAME, "study_cup.png"))
+    study_quill().save(os.path.join(GAME, "study_quill.png"))
+    study_spectacles().save(os.path.join(GAME, "study_spectacles.png"))
+    cursor_punish().save(os.path.join(GAME, "cursor_punish.png"))
     menu_panel().save(os.path.join(GAME, "menu.png"))
     menu_corner().save(os.path.join(GAME, "menu_corner.png"))
     menu_edge(True).save(os.path.join(GAME, "menu_edge_h.png"))

@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Writes the demo game's interface sounds as WAV files into Game/.
 
-The main menu's button plays them by name through the project's list of
-mechanics sounds: "Button_Over" when the pointer comes onto it and
-"Button_Click" when it is clicked. Only the standard library is used, so
-the sounds can be made again on any machine:  python3 make_sounds.py
+The game plays them by name through the project's list of mechanics
+sounds: the main menu's button "Button_Over" when the pointer comes onto it
+and "Button_Click" when it is clicked; the study's hidden-object game
+"HO_Finding" for each thing found and "HO_Finishing" when the last one is.
+Only the standard library is used, so the sounds can be made again on any
+machine:  python3 make_sounds.py
 """
 
 import math
@@ -45,6 +47,11 @@ def main():
     save("button_over.wav", tone(0.08, 660, 990, 0.35, 30))
     # A short, lower knock for the click.
     save("button_click.wav", tone(0.12, 520, 260, 0.6, 28))
+    # A bright two-note chime for a thing found in the study.
+    save("ho_finding.wav", tone(0.09, 880, 880, 0.45, 12) + tone(0.18, 1320, 1320, 0.45, 14))
+    # Three rising notes when the last one is found.
+    save("ho_finishing.wav", tone(0.14, 523, 523, 0.5, 8) + tone(0.14, 659, 659, 0.5, 8) +
+         tone(0.36, 784, 784, 0.5, 6))
 
 
 if __name__ == "__main__":

@@ -1,5 +1,7 @@
 #include "GameApp/Source/HeadlessRun.h"
 
+#include "Core/Source/ProjectObjects/CurrentProject.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -21,6 +23,7 @@ HeadlessRun::HeadlessRun() {
         if (end != frames && *end == '\0') m_FrameLimit = value;
     }
     if (const char* picture = std::getenv("ZARNEL_HOST_PICTURE")) m_PicturePath = picture;
+    if (const char* map = std::getenv("ZARNEL_HOST_MAP")) m_MapCheat = map;
     if (const char* window = std::getenv("ZARNEL_HOST_WINDOW")) {
         int width = 0, height = 0;
         char tail = 0;
@@ -41,7 +44,27 @@ bool HeadlessRun::GetWindowSize(int& width, int& height) const {
     return true;
 }
 
+// The project's cheat jump, asked for once the first frame is on screen:
+// the main menu has loaded, and the switch runs on the next frames.
+void HeadlessRun::AskForMap() {
+    m_MapAsked = true;
+    const char* function = "GameApp::HeadlessRun::AskForMap";
+    std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
+    if (!project) {
+        zk::LogWarning(__FILE__, __LINE__, function, 0, "ZARNEL_HOST_MAP=\"%s\": there is no project to switch.",
+                       m_MapCheat.c_str());
+        return;
+    }
+    if (!project->JumpToCheatLocation(m_MapCheat)) {
+        zk::LogWarning(__FILE__, __LINE__, function, 0, "ZARNEL_HOST_MAP=\"%s\": no location has that cheat text.",
+                       m_MapCheat.c_str());
+        return;
+    }
+    zk::LogMessage(__FILE__, __LINE__, function, 0, "Switching to the location of cheat \"%s\".", m_MapCheat.c_str());
+}
+
 bool HeadlessRun::OnFrameRendered(uint64_t renderedFrames) {
+    if (!m_MapAsked && !m_MapCheat.empty() && renderedFrames >= 1) AskForMap();
     if (m_Done || m_FrameLimit == 0 || renderedFrames < m_FrameLimit) return false;
     m_Done = true;
     zk::LogMessage(__FILE__, __LINE__, "GameApp::HeadlessRun::OnFrameRendered", 0, "Frame limit %llu reached.",

@@ -8,10 +8,20 @@
 namespace restest {
 
 inline const std::vector<std::string>& DemoUsedPictures() {
-    static const std::vector<std::string> pictures = {
-        "back.png",        "bell.png",        "courtyard.png",    "cursor.png",    "cursor_look.png", "cursor_use.png",
-        "garden.png",      "lantern.png",     "lantern_glow.png", "mainmenu.png",  "menu.png",        "menu_corner.png",
-        "menu_edge_h.png", "menu_edge_v.png", "play_down.png",    "play_over.png", "play_up.png",     "to_garden.png"};
+    static const std::vector<std::string> pictures = {"back.png",         "bell.png",
+                                                      "courtyard.png",    "cursor.png",
+                                                      "cursor_look.png",  "cursor_punish.png",
+                                                      "cursor_use.png",   "garden.png",
+                                                      "lantern.png",      "lantern_glow.png",
+                                                      "mainmenu.png",     "menu.png",
+                                                      "menu_corner.png",  "menu_edge_h.png",
+                                                      "menu_edge_v.png",  "play_down.png",
+                                                      "play_over.png",    "play_up.png",
+                                                      "study.png",        "study_book.png",
+                                                      "study_candle.png", "study_cup.png",
+                                                      "study_key.png",    "study_list.png",
+                                                      "study_quill.png",  "study_spectacles.png",
+                                                      "to_garden.png",    "to_study.png"};
     return pictures;
 }
 

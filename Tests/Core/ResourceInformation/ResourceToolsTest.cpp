@@ -247,11 +247,20 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
     for (const char* line :
          {"Gathering sounds and voices", "Hierarchy: mainmenu.morlmap", "Hierarchy: courtyard.morlmap"})
         EXPECT_NE(std::find(messages.begin(), messages.end(), line), messages.end()) << line;
-    // The demo has no items and no sounds: the item table is empty and the
-    // spreadsheet holds the fixed key the dictionary file has.
+    // The demo's items are the study's six hidden things, in the map's
+    // order: the item table names their keys and pictures. It has no
+    // sounds, and the spreadsheet holds the fixed key the dictionary file
+    // has.
+    const char* const things[][2] = {{"HO_KEY", "key"}, {"HO_CANDLE", "candle"}, {"HO_BOOK", "book"},
+                                     {"HO_CUP", "cup"}, {"HO_QUILL", "quill"},   {"HO_SPECTACLES", "spectacles"}};
+    std::string items;
+    for (const auto& thing : things)
+        items += std::string("<tr><td>") + thing[0] + "</td><td></td><td><img src=\"images/_study_" + thing[1] +
+                 ".png\" /></td></tr>\n";
     EXPECT_EQ(ReadText(m_Dumps + "/hoItems.html"),
               "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head><body>"
-              "<table border=\"1\" CELLPADDING=\"1\" CELLSPACING=\"0\">\n</table></body></html>");
+              "<table border=\"1\" CELLPADDING=\"1\" CELLSPACING=\"0\">\n" +
+                  items + "</table></body></html>");
     EXPECT_EQ(ReadText(m_Dumps + "/usedSoundsAndMusic.html"), "<h3>Used sounds and music</h3>");
     const std::string sheet = ReadText(m_Dumps + "/usedTexts.xml");
     EXPECT_NE(sheet.find(">GAME_TITLE<"), std::string::npos) << sheet;
