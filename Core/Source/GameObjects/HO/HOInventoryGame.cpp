@@ -70,8 +70,11 @@ void CHOInventory::ActualizeLabels(const std::shared_ptr<CHOItemBase>& found) {
 // The old logic's choice becomes the instance's own: a pick counts only for
 // the item's owner, a reset reaches the items through "ItemsToCollect", and
 // a resumed or reloaded scene lists the same items instead of choosing anew.
+// An empty choice is not kept: the next start chooses again, once items
+// are there.
 void CHOInventory::KeepChosenItems(const std::shared_ptr<CHOInstance>& instance,
                                    const std::vector<std::weak_ptr<CHOItemBase>>& chosen) {
+    if (std::none_of(chosen.begin(), chosen.end(), [](const auto& entry) { return !entry.expired(); })) return;
     instance->m_ItemsToCollect.clear();
     for (const std::weak_ptr<CHOItemBase>& entry : chosen) {
         std::shared_ptr<CHOItemBase> item = entry.lock();

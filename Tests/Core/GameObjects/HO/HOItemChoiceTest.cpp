@@ -92,24 +92,8 @@ MapGame::Layout ChoiceLayout(const SChoiceScene& scene) {
     };
 }
 
-// The fields that the instance's, the inventory's and the item's field
-// tables do not register yet are written to the file like the others, and
-// set again on the loaded objects; once registered, the file gives the same.
-void RestoreChoiceFields(MapGame& game, const SChoiceScene& scene) {
-    if (auto inventory = game.In<zk::CHOInventory>("HOInventory")) inventory->m_UseOldLogic = scene.useOldLogic;
-    if (auto search = game.In<zk::CHOInstance>("Search")) {
-        search->m_RequiredItemsCount = scene.required;
-        search->m_HORandomOrder = scene.randomOrder;
-    }
-    for (const SChoiceItem& written : scene.items)
-        if (auto item = game.In<zk::CHOItemBase>(written.name)) item->m_ItemDifficulty = written.difficulty;
-}
-
-::testing::AssertionResult EnterChoiceScene(MapGame& game, const SChoiceScene& scene) {
-    ::testing::AssertionResult entered = game.Enter("Level1");
-    if (entered) RestoreChoiceFields(game, scene);
-    return entered;
-}
+// Every field of the scene comes back from the map file.
+::testing::AssertionResult EnterChoiceScene(MapGame& game) { return game.Enter("Level1"); }
 
 ItemChoiceNames NamesOf(const std::vector<std::shared_ptr<zk::CHOItemBase>>& items) {
     ItemChoiceNames names;
@@ -153,7 +137,7 @@ void ExpectChoiceRows(const std::vector<SChoiceRow>& rows) {
         SCOPED_TRACE(row.name);
         const SChoiceScene scene{row.items, row.required};
         MapGame game(ChoiceLayout(scene));
-        ASSERT_TRUE(EnterChoiceScene(game, scene));
+        ASSERT_TRUE(EnterChoiceScene(game));
         LogCapture log;
         EXPECT_EQ(OldLogicChoice(game), row.chosen);
         EXPECT_EQ(log.Messages('e'), row.error.empty() ? ItemChoiceNames{} : ItemChoiceNames{row.error});
@@ -240,7 +224,7 @@ TEST(HOItemChoice, RequiredCountsAndShortPoolsAreHandled) {
 TEST(HOItemChoice, TheSameSeedGivesTheSameRandomChoice) {
     SChoiceScene scene{ChoicePool("Z", 10, 0) + ChoicePool("O", 6, 1) + ChoicePool("T", 6, 2), 6, true};
     MapGame game(ChoiceLayout(scene));
-    ASSERT_TRUE(EnterChoiceScene(game, scene));
+    ASSERT_TRUE(EnterChoiceScene(game));
     std::set<ItemChoiceNames> choices;
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         zk::SRand(seed);
@@ -620,7 +604,7 @@ TEST(HOItemChoice, WithoutTheOldLogicTheOldChoiceIsStoredWithAWarning) {
     SChoiceScene scene{ChoiceItems{{"A", "", 0, true}} + ChoicePool("Z", 4, 0) + ChoicePool("O", 2, 1), 4};
     scene.useOldLogic = false;
     MapGame game(ChoiceLayout(scene));
-    ASSERT_TRUE(EnterChoiceScene(game, scene));
+    ASSERT_TRUE(EnterChoiceScene(game));
     auto search = game.In<zk::CHOInstance>("Search");
     auto inventory = game.In<zk::CHOInventory>("HOInventory");
     ASSERT_TRUE(search && inventory);
@@ -641,6 +625,19 @@ TEST(HOItemChoice, WithoutTheOldLogicTheOldChoiceIsStoredWithAWarning) {
     inventory->GetItemFindLogic()->AssignHierarchyItems(search);
     EXPECT_TRUE(again.Empty());
     EXPECT_EQ(search->m_ItemsToCollect.size(), 4u);
+}
+
+TEST(HOItemChoice, AnEmptyOldChoiceIsNotKeptSoTheNextStartChoosesAgain) {
+    const SChoiceScene scene{ChoiceItems{}, 3};
+    MapGame game(ChoiceLayout(scene));
+    ASSERT_TRUE(EnterChoiceScene(game));
+    auto search = game.In<zk::CHOInstance>("Search");
+    ASSERT_TRUE(search);
+    search->StartHoGame();
+    ASSERT_TRUE(search->IsActive());
+    EXPECT_FALSE(search->m_ItemsAssigned);
+    EXPECT_TRUE(search->m_ItemsToCollect.empty());
+    EXPECT_FALSE(search->IsFinished(true)) << "a scene without items is not won by starting";
 }
 
 }  // namespace
