@@ -24,7 +24,7 @@
 #include "Core/Source/GameObjects/Conditions/GlobalPropertyCondition.h"
 #include "Core/Source/GameObjects/Conditions/GroupCondition.h"
 #include "Core/Source/GameObjects/Conditions/Scene/ItemConditions.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Profile/ProfileManager.h"

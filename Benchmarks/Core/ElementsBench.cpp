@@ -24,7 +24,7 @@
 #include "Core/Source/GameObjects/Actions/Inventory/UseItemAction.h"
 #include "Core/Source/GameObjects/Actions/TriggerAction.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/ObjectHighlightSettings.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"

@@ -3,6 +3,8 @@
 // the active HUD's objects does not pan the view.
 #include "Core/Source/GameObjects/HUD.h"
 
+#include "Core/Source/GameObjects/HudModeManager.h"
+
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Actions/CustomAction.h"
 
@@ -151,6 +153,15 @@ std::shared_ptr<CHUD> GetActiveHUD() {
     for (auto it = LoadedHUDs().rbegin(); it != LoadedHUDs().rend(); ++it)
         if (std::shared_ptr<CHUD> hud = it->lock()) return hud;
     return nullptr;
+}
+
+cHudModeManager* CHUD::GetModeManager(int mode) {
+    for (const auto& manager : m_ModeManagers)
+        if (manager->GetMode() == mode) return manager.get();
+    std::unique_ptr<cHudModeManager> made = cHudModeManager::Create(mode);
+    if (!made) return nullptr;
+    m_ModeManagers.push_back(std::move(made));
+    return m_ModeManagers.back().get();
 }
 
 }  // namespace zk

@@ -14,12 +14,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 
 class CCustomAction;
 class CLabel;
 class CScenario;
+class cHudModeManager;
 
 class CHUD : public CWidget, public ICursorContextDisplay {
     ZK_RTTI_CLASS(CHUD)
@@ -39,6 +41,9 @@ public:
     // "Inventory Enabled": whether the inventory mode may open the bar.
     void SetInventoryEnabled(bool enabled) { m_InventoryEnabled = enabled; }
     bool IsInventoryEnabled() const { return m_InventoryEnabled; }
+    // The manager of a HUD mode, made from its registered factory the first
+    // time it is asked for; null when no feature owns the mode.
+    cHudModeManager* GetModeManager(int mode);
 
     // The cursor-context text.
     void ShowCursorContextTextPlain(const std::string& text, const color& colour,
@@ -81,6 +86,7 @@ private:
     std::string m_CursorContextBackground;
     bool m_CursorContextShown = false;
     bool m_InventoryEnabled = true;
+    std::vector<std::shared_ptr<cHudModeManager>> m_ModeManagers;
 
 public:
     reference_ptr<CLabel> m_CursorContextLabel;        // "Cursor context label"

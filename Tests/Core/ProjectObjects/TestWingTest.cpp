@@ -13,10 +13,10 @@
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
-#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 
 #include <gtest/gtest.h>
 

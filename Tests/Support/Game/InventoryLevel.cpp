@@ -1,10 +1,10 @@
 #include "Tests/Support/Game/InventoryLevel.h"
 
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
-#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Widgets/Panel.h"
 

@@ -7,7 +7,7 @@
 #include "Core/Source/GameObjects/HO/HOEffects.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
-#include "Core/Source/GameObjects/InvOpenBehavior.h"
+#include "Core/Source/GameObjects/Inventory/InvOpenBehavior.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/Action.h"

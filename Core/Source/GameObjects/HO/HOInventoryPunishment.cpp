@@ -11,7 +11,7 @@
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/HO/HONames.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Map/ZoomGroup.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"

@@ -3,7 +3,7 @@
 
 #include "Core/Source/GameObjects/Highlight/HighLight.h"
 
-#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/BaseScene2D.h"

@@ -5,7 +5,7 @@
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Highlight/HighLight.h"
-#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Objects/BaseScene2D.h"

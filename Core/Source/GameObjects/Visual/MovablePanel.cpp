@@ -1,7 +1,9 @@
-// CMovablePanel: the class definition and its one saved position.
+// CMovablePanel: the class definition and its moves.
 
 #include "Core/Source/GameObjects/Visual/MovablePanel.h"
 
+#include "Core/Source/GameObjects/Visual/ObjectFlightAction.h"
+#include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -15,5 +17,15 @@ bool CMovablePanel::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("m_FinalPos", &C::m_FinalPos, kFieldFlag1);
     return true;
 }
+
+std::shared_ptr<CObjectFlightAction> CMovablePanel::GetMoveAction() { return m_MoveAction.lock(); }
+
+std::shared_ptr<CObjectFlightAction> CMovablePanel::MoveTo(const vec2& position, float, bool relative) {
+    const vec2 target = relative ? GetTargetPosition() + position : position;
+    SetPosition(target);
+    return nullptr;
+}
+
+vec2 CMovablePanel::GetTargetPosition() { return IsMoving() ? m_FinalPos : GetPosition(); }
 
 }  // namespace zk

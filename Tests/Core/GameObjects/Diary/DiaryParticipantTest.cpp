@@ -8,8 +8,8 @@
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/NonWideScene2D.h"

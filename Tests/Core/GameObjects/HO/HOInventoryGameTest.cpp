@@ -21,7 +21,7 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
-#include "Core/Source/GameObjects/InvOpenBehavior.h"
+#include "Core/Source/GameObjects/Inventory/InvOpenBehavior.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/Objects/Group.h"

@@ -4,7 +4,7 @@
 
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/Highlight/HighLight.h"
-#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Label.h"

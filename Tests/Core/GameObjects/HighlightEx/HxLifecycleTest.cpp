@@ -6,7 +6,7 @@
 
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Highlight/HighLightEx.h"
-#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/Property.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"

@@ -8,9 +8,9 @@
 #include "Tests/Support/Game/FieldRoundTrip.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "Tests/Core/GameObjects/Inventory/InventoryWorld.h"
 
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 
 namespace projecttest {
 

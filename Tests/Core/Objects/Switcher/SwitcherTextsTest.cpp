@@ -9,8 +9,8 @@
 
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Services/Services.h"

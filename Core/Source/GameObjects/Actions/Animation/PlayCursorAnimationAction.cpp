@@ -5,8 +5,8 @@
 
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"

@@ -1,10 +1,10 @@
 #include "Core/Source/GameObjects/Actions/Inventory/AddItemAction.h"
 
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/ItemCollectRequest.h"
-#include "Core/Source/GameObjects/ItemObject.h"
-#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemCollectRequest.h"
+#include "Core/Source/GameObjects/Inventory/ItemObject.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 

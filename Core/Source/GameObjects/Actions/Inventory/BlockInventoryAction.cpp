@@ -1,6 +1,6 @@
 #include "Core/Source/GameObjects/Actions/Inventory/BlockInventoryAction.h"
 
-#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 

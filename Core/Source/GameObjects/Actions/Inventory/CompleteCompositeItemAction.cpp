@@ -1,7 +1,7 @@
 #include "Core/Source/GameObjects/Actions/Inventory/CompleteCompositeItemAction.h"
 
 #include "Core/Source/GameObjects/Actions/Inventory/ActionOwner.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"

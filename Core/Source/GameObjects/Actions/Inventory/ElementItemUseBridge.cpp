@@ -5,8 +5,8 @@
 
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/ElementItemUse.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 
 #include <algorithm>
@@ -28,8 +28,9 @@ public:
         if (!inventory) return;
         const bool open = !inventory->IsFrozen() && element.HasCollectableItemForUse();
         if (!open && !inventory->GetItemInHand()) return;
-        actions.push_back(inventory->CollectItems().empty() ? EGamepadInputAction::UseItemEmptyInv
-                                                            : EGamepadInputAction::UseItem);
+        std::vector<std::shared_ptr<CItem>> items;
+        inventory->CollectItems(items);
+        actions.push_back(items.empty() ? EGamepadInputAction::UseItemEmptyInv : EGamepadInputAction::UseItem);
     }
 
     bool UseItemByGamepad(CActiveElement& element) override {

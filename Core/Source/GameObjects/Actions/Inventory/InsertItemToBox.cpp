@@ -1,7 +1,7 @@
 #include "Core/Source/GameObjects/Actions/Inventory/InsertItemToBox.h"
 
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/ItemBox.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemBox.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 

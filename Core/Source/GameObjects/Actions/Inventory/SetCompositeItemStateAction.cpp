@@ -1,6 +1,6 @@
 #include "Core/Source/GameObjects/Actions/Inventory/SetCompositeItemStateAction.h"
 
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 

@@ -1,7 +1,7 @@
 #include "Core/Source/GameObjects/Actions/Inventory/SetInventoryWorldAction.h"
 
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/InventoryWorldDefinition.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/InventoryWorldDefinition.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

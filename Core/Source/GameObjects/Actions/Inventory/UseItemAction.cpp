@@ -2,8 +2,8 @@
 
 #include "Core/Source/GameObjects/Actions/Inventory/ActionOwner.h"
 #include "Core/Source/GameObjects/GameObject.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"

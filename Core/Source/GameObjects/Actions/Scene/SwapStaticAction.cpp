@@ -1,9 +1,9 @@
 // CSwapStaticAction: its field, the item it finds and the insertion.
 #include "Core/Source/GameObjects/Actions/Scene/SwapStaticAction.h"
 
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/ItemObject.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemObject.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 

@@ -4,9 +4,9 @@
 
 #include "Core/Source/GameObjects/Conditions/Scene/ItemConditions.h"
 
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/ItemBox.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemBox.h"
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Include/RTTI/ClassRegistration.h"

@@ -4,9 +4,9 @@
 // an item that cannot be collected is left alone; an item object is picked
 // up unless its item cannot be collected.
 
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaFixtures.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaWorld.h"
 

@@ -4,7 +4,7 @@
 
 #include "Core/Source/GameObjects/Actions/Inventory/CompleteCompositeItemAction.h"
 #include "Core/Source/GameObjects/Actions/Inventory/SetCompositeItemStateAction.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaFixtures.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaWorld.h"
 #include "Tests/Support/Game/ActionWorld.h"

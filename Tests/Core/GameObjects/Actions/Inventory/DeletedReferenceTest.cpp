@@ -5,10 +5,10 @@
 // the way they take without it, and nothing crashes.
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/InventoryWorldDefinition.h"
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/ItemBox.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/InventoryWorldDefinition.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemBox.h"
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Owner.h"

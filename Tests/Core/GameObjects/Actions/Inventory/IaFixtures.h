@@ -2,9 +2,9 @@
 // Fixture classes of the item and inventory action tests.
 
 #include "Core/Source/GameObjects/GameObject.h"
-#include "Core/Source/GameObjects/InventorySlot.h"
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/ItemCollectRequest.h"
+#include "Core/Source/GameObjects/Inventory/InventorySlot.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemCollectRequest.h"
 
 #include <string>
 

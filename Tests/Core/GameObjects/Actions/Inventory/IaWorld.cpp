@@ -1,8 +1,8 @@
 #include "Tests/Core/GameObjects/Actions/Inventory/IaWorld.h"
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"

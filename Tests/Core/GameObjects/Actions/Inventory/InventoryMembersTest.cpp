@@ -5,9 +5,9 @@
 // once.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/ItemBox.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemBox.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaFixtures.h"
@@ -123,7 +123,7 @@ TEST(InventorySlotRefresh, ScheduledRequestsAreSpentOnceInTheSlotsNextUpdate) {
     EXPECT_FALSE(slot->IsActionIndicatorRefreshScheduled());
 
     key->SetOwnerSlot(slot);
-    slot->SetItem(key);
+    slot->PutItem(key);
     EXPECT_EQ(key->GetOwnerSlot(), slot);
     // Reached the way trigger connections reach it: by name.
     std::shared_ptr<zk::CFunctionDef> schedule = key->FindFunction("ScheduleActionIndicatorUpdate");

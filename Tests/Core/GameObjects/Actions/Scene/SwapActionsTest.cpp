@@ -4,8 +4,8 @@
 // system's view of a swap whose target was deleted.
 
 #include "Core/Source/GameObjects/Actions/Scene/SwapStaticAction.h"
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/Objects/WideScene2D.h"
 #include "Tests/Core/GameObjects/Actions/Scene/SceneActWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
@@ -77,7 +77,9 @@ TEST(SwapStaticActionTest, AnItemOrTheItemOfAnItemObjectGoesIntoTheInventory) {
     EXPECT_FALSE(game.Fire("TakeKey"));
     EXPECT_FALSE(game.Fire("TakePlain")) << "a game object that carries no item";
     EXPECT_FALSE(game.Fire("TakeNothing"));
-    EXPECT_EQ(inventory->CollectItems().size(), 2u);
+    std::vector<std::shared_ptr<zk::CItem>> held;
+    inventory->CollectItems(held);
+    EXPECT_EQ(held.size(), 2u);
     EXPECT_EQ(heard.Heard(), (Heard{"TakeKey.OnFired", "TakeCoin.OnFired"}));
 
     for (const char* action : {"TakeKey", "TakeCoin", "TakePlain"})
@@ -112,7 +114,9 @@ TEST(SwapStaticActionTest, ADeletedTargetIsNoProgressionAndTakesNothing) {
         EXPECT_FALSE(game.SimulatedProgression(action));
         EXPECT_FALSE(game.Fire(action));
     }
-    EXPECT_TRUE(zk::CInventory::GetInstance()->CollectItems().empty());
+    std::vector<std::shared_ptr<zk::CItem>> held;
+    zk::CInventory::GetInstance()->CollectItems(held);
+    EXPECT_TRUE(held.empty());
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 // whose band keeps a drag that starts on it from scrolling down, and the
 // shown item panel, which stops view dragging.
 
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/Objects/SceneViewQueries.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 

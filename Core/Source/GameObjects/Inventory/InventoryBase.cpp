@@ -1,4 +1,8 @@
-#include "Core/Source/GameObjects/InventoryBase.h"
+#include "Core/Source/GameObjects/Inventory/InventoryBase.h"
+
+#include "Core/Source/GameObjects/Inventory/InvOpenBehaviorMove.h"
+#include "Core/Source/GameObjects/Inventory/SlotBase.h"
+#include "Core/Source/Objects/Scenario.h"
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
@@ -11,6 +15,11 @@
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CInventoryBase, CLogicObject, 0)
+
+CFieldRef CInventoryBase::s_SnapLeftField;
+CFieldRef CInventoryBase::s_SnapRightField;
+
+CInventoryBase::CInventoryBase() noexcept = default;
 
 bool CInventoryBase::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CInventoryBase;
@@ -35,7 +44,7 @@ void CInventoryBase::OnLoad() {
 
 void CInventoryBase::Update(float timeStep) {
     CLogicObject::Update(timeStep);
-    if (m_Counter && !m_Animating && CanCloseNow()) {
+    if (m_Counter && !m_Animating && CanAutoHide()) {
         m_TimeToHide -= timeStep;
         if (m_TimeToHide <= 0.0f) {
             Close();
@@ -73,7 +82,7 @@ void CInventoryBase::Close() {
     FireTrigger("OnInventoryClose");
     if (!m_CanBeClosed) return;
     if (m_Animating && m_Speed < 0.0f) return;
-    if (!IsLocked() && !CanCloseNow()) {
+    if (!IsLocked() && !CanAutoHide()) {
         m_ClosePending = true;
         m_Counter = true;
         m_TimeToHide = m_AutoHideDelay;
@@ -89,7 +98,7 @@ void CInventoryBase::Close() {
     }
 }
 
-bool CInventoryBase::CanCloseNow() { return !m_Frozen && m_CanBeClosed; }
+bool CInventoryBase::CanAutoHide() { return !m_MouseOver && !m_Frozen && m_CanBeClosed; }
 
 void CInventoryBase::LockInventory(const std::shared_ptr<CRttiClass>& locker) {
     DropExpiredLockers();
@@ -141,5 +150,39 @@ void CInventoryBase::Freeze(bool freeze, bool asSlidIn) {
     }
     m_Frozen = freeze;
 }
+
+void CInventoryBase::TimedOpen() { Open(); }
+float CInventoryBase::SetOpenProgress(float) { return m_OpenProgress; }
+void CInventoryBase::ResumeOpenMotion() { m_Animating = true; }
+void CInventoryBase::ForceOpen() { Open(); }
+void CInventoryBase::ForceClose() { Close(); }
+void CInventoryBase::RemoteDragStart(SDragGestureEventInfo*, const std::shared_ptr<CWidget>&) {}
+void CInventoryBase::RemoteDragUpdate(SDragGestureEventInfo*, const std::shared_ptr<CWidget>&) {}
+void CInventoryBase::RemoteDragEnd(SDragGestureEventInfo*, const std::shared_ptr<CWidget>&) {}
+void CInventoryBase::FinishEffectScenario() {}
+void CInventoryBase::HideInventory() {}
+void CInventoryBase::RevealInventory() {}
+void CInventoryBase::NotifyOnMouseEnter() { m_MouseOver = true; }
+void CInventoryBase::NotifyOnMouseLeave() { m_MouseOver = false; }
+void CInventoryBase::PlayEffectScenario(const std::shared_ptr<CScenario>&) {}
+std::shared_ptr<CClassField> CInventoryBase::FindLegacyField(const std::string& name, const std::string& group,
+                                                             bool& wholeValue) {
+    return CLogicObject::FindLegacyField(name, group, wholeValue);
+}
+void CInventoryBase::Uninitialize() {
+    m_Slots.clear();
+    m_OpenBehaviors.clear();
+    m_MoveBehavior.reset();
+    CLogicObject::Uninitialize();
+}
+void CInventoryBase::OnCreate(bool loading) { CLogicObject::OnCreate(loading); }
+void CInventoryBase::DeclareTriggers() { CLogicObject::DeclareTriggers(); }
+void CInventoryBase::ApplyOpenProgress(float progress) { m_IsOpen = progress > 0.01f; }
+bool CInventoryBase::IsOpenRefused() { return IsLocked() || m_Frozen || !m_CanBeClosed; }
+bool CInventoryBase::IsFastForwarding() { return false; }
+bool CInventoryBase::IsInGameMenuActive() { return false; }
+float CInventoryBase::ProgressAtPointer(SDragGestureEventInfo*) { return m_OpenProgress; }
+std::shared_ptr<CSlotBase> CInventoryBase::GetRefSlot() const { return m_RefSlot.lock(); }
+std::shared_ptr<CPanel> CInventoryBase::GetSlotsPanel() const { return m_SlotsPanel.lock(); }
 
 }  // namespace zk

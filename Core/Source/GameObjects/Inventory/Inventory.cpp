@@ -1,9 +1,11 @@
-#include "Core/Source/GameObjects/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
 
 #include "Core/Source/GameObjects/GameObject.h"
-#include "Core/Source/GameObjects/InventoryWorldDefinition.h"
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Inventory/InventorySlot.h"
+#include "Core/Source/GameObjects/Inventory/InventoryWorldDefinition.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemFlight.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
@@ -41,7 +43,7 @@ void CInventory::Initialize(CHierarchy* hierarchy) {
 
 void CInventory::Uninitialize() {
     m_ItemInHand.reset();
-    m_Items.clear();
+    m_SourceSlot.reset();
     if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw())) {
         registry->Unregister<CInventory>(this);
         registry->Unregister<IInventoryItemUse>(this);
@@ -53,22 +55,60 @@ bool CInventory::InsertItem(const std::shared_ptr<CItem>& item) { return AddItem
 
 bool CInventory::AddItem(const std::shared_ptr<CItem>& item) {
     if (!item || HoldsItem(item)) return false;
-    m_Items.push_back(item);
-    item->SetObjectState(EItemObjectState::InInventory);
-    return true;
+    std::shared_ptr<CInventorySlot> slot = FindOrCreateEmptySlot();
+    return slot && slot->PutItem(item);
 }
 
-std::vector<std::shared_ptr<CItem>> CInventory::CollectItems() const {
-    std::vector<std::shared_ptr<CItem>> items;
-    for (const auto& entry : m_Items)
-        if (std::shared_ptr<CItem> item = entry.lock()) items.push_back(std::move(item));
-    return items;
+void CInventory::CollectItems(std::vector<std::shared_ptr<CItem>>& items) {
+    for (const std::shared_ptr<CSlotBase>& slot : m_Slots)
+        if (auto inventorySlot = rtti_pointer_cast<CInventorySlot>(slot))
+            if (std::shared_ptr<CItem> item = inventorySlot->GetSlotItem()) items.push_back(std::move(item));
+    if (std::shared_ptr<CItem> inHand = GetItemInHand(); inHand && !inHand->IsCollectable()) items.push_back(inHand);
 }
 
-bool CInventory::HoldsItem(const std::shared_ptr<CItem>& item) const {
-    return std::any_of(m_Items.begin(), m_Items.end(),
-                       [&](const std::weak_ptr<CItem>& entry) { return entry.lock() == item; });
+std::shared_ptr<CInventorySlot> CInventory::FindSlotOf(const std::shared_ptr<CItem>& item) {
+    if (!item) return nullptr;
+    for (const std::shared_ptr<CSlotBase>& slot : m_Slots)
+        if (auto inventorySlot = rtti_pointer_cast<CInventorySlot>(slot))
+            if (inventorySlot->GetSlotItem() == item) return inventorySlot;
+    return nullptr;
 }
+
+std::shared_ptr<CInventorySlot> CInventory::FindOrCreateEmptySlot() {
+    SortSlots();
+    for (const std::shared_ptr<CSlotBase>& slot : m_Slots)
+        if (auto inventorySlot = rtti_pointer_cast<CInventorySlot>(slot))
+            if (!inventorySlot->HasItem()) return inventorySlot;
+    std::shared_ptr<CHierarchyObject> made = CreateSlot();
+    return made ? rtti_pointer_cast<CInventorySlot>(made) : nullptr;
+}
+
+void CInventory::FlyItemToInventory(const std::shared_ptr<CItem>&, const SItemCollectRequest&) {}
+void CInventory::FlyItemFromPosition(const std::shared_ptr<CItem>&, const vec2&, const SItemCollectRequest&) {}
+void CInventory::FlyItemToSlot(const std::shared_ptr<CItem>&, const SItemCollectRequest&) {}
+std::shared_ptr<CItemFlight> CInventory::CreateItemFlight(const std::shared_ptr<CItem>&) { return nullptr; }
+void CInventory::OnDropAnimEnded() {}
+void CInventory::UpdateAllCompItemIndicators() {}
+bool CInventory::IsAnySlotItemFlying() { return false; }
+void CInventory::HideItemNameLabel() {}
+void CInventory::OnCreate(bool loading) { CInventoryBase::OnCreate(loading); }
+void CInventory::OnLoad() { CInventoryBase::OnLoad(); }
+void CInventory::DeclareTriggers() { CInventoryBase::DeclareTriggers(); }
+void CInventory::EnterLocation() { CInventoryBase::EnterLocation(); }
+void CInventory::Update(float timeStep) { CInventoryBase::Update(timeStep); }
+void CInventory::FastForward() {
+    CInventoryBase::FastForward();
+    if (GetItemInHand()) DropItemInHand(false, false);
+}
+bool CInventory::IsBusy(float& remainingTime) { return CInventoryBase::IsBusy(remainingTime); }
+void CInventory::GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out) {
+    CInventoryBase::GatherFontTexts(out);
+}
+bool CInventory::GetTextFontName(const std::string& fieldName, int contentKind, std::vector<std::string>& fontNames,
+                                 std::string& extraChars) {
+    return CInventoryBase::GetTextFontName(fieldName, contentKind, fontNames, extraChars);
+}
+bool CInventory::CanAutoHide() { return CInventoryBase::CanAutoHide() && !GetSourceSlot(); }
 
 void CInventory::GrabItemToHand(const std::shared_ptr<CItem>& item) {
     m_ItemInHand = item;
@@ -96,7 +136,7 @@ void CInventory::ReleaseItemFromHand(const std::shared_ptr<CItem>& item) {
         m_ItemInHand.reset();
         FireTrigger("OnItemUseEnd");
     }
-    std::erase_if(m_Items, [&](const std::weak_ptr<CItem>& entry) { return entry.lock() == item; });
+    if (std::shared_ptr<CInventorySlot> slot = item->GetOwnerSlot()) slot->RemoveItem(true);
 }
 
 void CInventory::SetAutoHiding(bool enabled) {

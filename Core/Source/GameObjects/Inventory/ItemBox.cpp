@@ -1,7 +1,7 @@
-#include "Core/Source/GameObjects/ItemBox.h"
+#include "Core/Source/GameObjects/Inventory/ItemBox.h"
 
-#include "Core/Source/GameObjects/Inventory.h"
-#include "Core/Source/GameObjects/Item.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"

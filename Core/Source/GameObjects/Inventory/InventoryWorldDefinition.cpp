@@ -1,4 +1,4 @@
-#include "Core/Source/GameObjects/InventoryWorldDefinition.h"
+#include "Core/Source/GameObjects/Inventory/InventoryWorldDefinition.h"
 
 #include "Include/RTTI/ClassRegistration.h"
 

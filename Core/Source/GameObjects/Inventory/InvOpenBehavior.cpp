@@ -1,6 +1,7 @@
 // The open behaviour base: its on-flag and the do-nothing apply step.
-#include "Core/Source/GameObjects/InvOpenBehavior.h"
+#include "Core/Source/GameObjects/Inventory/InvOpenBehavior.h"
 
+#include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {

@@ -3,7 +3,8 @@
 // progress from 0 (closed) to 1 (open) and hands it, with itself, to each of
 // its active behaviours whenever it changes; the longest behaviour decides
 // how long a full opening takes. This base does nothing with the progress;
-// the moving, colouring and scenario behaviours derive from it.
+// the moving, colouring, scenario and item-blocking behaviours derive from
+// it.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
@@ -21,8 +22,8 @@ public:
 
     // --- Operations added by the class, in their order ---
     // Seconds a full opening takes for this behaviour.
-    virtual float GetDuration() const { return 1.0f; }
-    // Shows the bar at that progress (0 closed, 1 open).
+    virtual float GetDuration() { return 1.0f; }
+    // Shows the bar at that progress (0 closed, 1 open), clamped to 0..1.
     virtual void Apply(float progress, const std::shared_ptr<CWidget>& bar);
 
     bool IsOn() const { return m_Active; }

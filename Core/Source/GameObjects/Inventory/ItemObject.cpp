@@ -1,7 +1,7 @@
-#include "Core/Source/GameObjects/ItemObject.h"
+#include "Core/Source/GameObjects/Inventory/ItemObject.h"
 
-#include "Core/Source/GameObjects/Item.h"
-#include "Core/Source/GameObjects/ItemCollectRequest.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemCollectRequest.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
