@@ -1,6 +1,9 @@
-// The open behaviour base: its on-flag and the do-nothing apply step.
+// CInvOpenBehavior: the open behaviour base, its "Active" flag, its
+// one-second duration, the do-nothing apply step and the editor's list of
+// the behaviour classes.
 #include "Core/Source/GameObjects/Inventory/InvOpenBehavior.h"
 
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -13,6 +16,8 @@ bool CInvOpenBehavior::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Active", &CInvOpenBehavior::m_Active);
     return true;
 }
+
+std::shared_ptr<CDropDownList> CInvOpenBehavior::CreateClassDropDown() { return ClassDropDownOf<CInvOpenBehavior>(); }
 
 void CInvOpenBehavior::Apply(float, const std::shared_ptr<CWidget>&) {}
 

@@ -12,6 +12,7 @@
 
 namespace zk {
 
+class CDropDownList;
 class CWidget;
 
 class CInvOpenBehavior : public CHierarchyObject {
@@ -19,6 +20,10 @@ class CInvOpenBehavior : public CHierarchyObject {
 
 public:
     CInvOpenBehavior() noexcept = default;
+
+    // The editor's choice for a bar's "Open Behavior": the classes derived
+    // from this one.
+    static std::shared_ptr<CDropDownList> CreateClassDropDown();
 
     // --- Operations added by the class, in their order ---
     // Seconds a full opening takes for this behaviour.

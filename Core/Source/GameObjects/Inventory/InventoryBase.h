@@ -15,6 +15,8 @@
 #include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zk {
@@ -216,6 +218,25 @@ protected:
     // The progress the Move behaviour reads at the pointer.
     float ProgressAtPointer(SDragGestureEventInfo* info);
     void DropExpiredLockers();
+
+    // --- Opening, closing and loading helpers ---
+    // The gamepad actions whose controllers the bar switches (View, ViewEnd).
+    static constexpr int32_t kGamepadViewAction = 18;
+    static constexpr int32_t kGamepadViewEndAction = 19;
+    // The controller events of View and ViewEnd.
+    int32_t GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) override;
+    // Scrubs the show (progress above 0) or hide scenario to the progress.
+    void ScrubEffectScenario();
+    // The frame update's steps while no slot moves.
+    void UpdateRestingRow();
+    // The open guards, and a Move behaviour to drag through.
+    bool IsRemoteDragRefused();
+    // The bar's absolute position minus the pointer's.
+    vec2 DragOffsetAt(const SDragGestureEventInfo* info);
+    // Fills the open behaviours from "Open Behavior"; longest: their largest
+    // duration.
+    void CollectOpenBehaviors(float& longest);
+    // --- End of the opening helpers ---
 
     std::vector<std::shared_ptr<CSlotBase>> m_Slots;
     bool m_SlotsUnsorted = false;
