@@ -362,7 +362,10 @@ void CInventoryBase::ScrubEffectScenario() {
     if (!show || !hide) return;
     std::shared_ptr<CScenario> scenario = m_OpenProgress > 0.0f ? show : hide;
     if (!scenario->IsPlaying()) scenario->Play();
-    scenario->SetTime(scenario->ComputeDuration() * m_OpenProgress);
+    const float time = scenario->ComputeDuration() * std::clamp(m_OpenProgress, 0.0f, 1.0f);
+    scenario->SetTime(time);
+    // Setting the time moves the tracks' clocks only; the values show now.
+    scenario->ApplyTimeToTracks(time);
     scenario->Stop();
 }
 
