@@ -265,14 +265,19 @@ void CInventoryBase::Freeze(bool freeze, bool asSlidIn) {
 void CInventoryBase::ApplyOpenProgress(float progress) {
     m_IsOpen = progress > kOpenFlagThreshold;
     std::shared_ptr<CWidget> self = rtti_pointer_cast<CWidget>(GetSelf());
-    // A copy: a behaviour may reload the bar and so refill the list.
-    const std::vector<std::shared_ptr<CInvOpenBehavior>> behaviours = m_OpenBehaviors;
-    for (const std::shared_ptr<CInvOpenBehavior>& behaviour : behaviours) behaviour->Apply(progress, self);
+    // By index and without a copy: this runs every frame of a motion, and a
+    // behaviour that reloads the bar may refill the list meanwhile.
+    for (size_t i = 0; i < m_OpenBehaviors.size(); ++i) {
+        std::shared_ptr<CInvOpenBehavior> behaviour = m_OpenBehaviors[i];
+        if (behaviour) behaviour->Apply(progress, self);
+    }
 }
 
 // --- Lockers ---
 
 void CInventoryBase::LockInventory(const std::shared_ptr<CRttiClass>& locker) {
+    // Nobody could ever unlock for an empty locker.
+    if (!locker) return;
     DropExpiredLockers();
     for (const auto& listed : m_Lockers)
         if (listed.lock() == locker) return;
