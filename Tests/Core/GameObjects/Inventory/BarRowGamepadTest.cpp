@@ -106,6 +106,28 @@ TEST(BarRowPad, StepingOntoASlotOutsideTheWindowScrollsTheRow) {
     EXPECT_FLOAT_EQ(world.bar->GetKeepOpenTime(), 0.2f);
 }
 
+TEST(BarRowPad, SelectOnAnOpenBarDimsTheSlotsAndDeselectLightsThem) {
+    BarRowWorld world;
+    ASSERT_TRUE(world.Load(BarRowLayout{}));
+    world.Enter();
+    world.FillSlots({0, 1});
+    world.bar->Open();
+    for (int frame = 0; frame < 100 && world.bar->GetOpenProgress() < 1.0f; ++frame) world.hierarchy->Update(0.05f);
+    ASSERT_GE(world.bar->GetOpenProgress(), 1.0f);
+    world.bar->SetGamepadSelection(1);
+    EXPECT_TRUE(world.bar->OnGamepadAction(kSel));
+    for (const auto& slot : world.bar->GetSlots())
+        EXPECT_EQ(slot->GetDisplayPanel()->GetColor(), (zk::color{0.5f, 0.5f, 0.5f, 1.0f})) << slot->GetName();
+    EXPECT_TRUE(world.bar->OnGamepadAction(kDes));
+    for (const auto& slot : world.bar->GetSlots()) EXPECT_EQ(slot->GetDisplayPanel()->GetColor(), zk::color{});
+
+    // Without a valid selection Select only opens the bar.
+    world.bar->SetGamepadSelection(-1);
+    world.bar->SlotsFadeEffect(1.0f);
+    EXPECT_TRUE(world.bar->OnGamepadAction(kSel));
+    EXPECT_EQ(world.bar->GetSlotAt(0)->GetDisplayPanel()->GetColor(), (zk::color{0.5f, 0.5f, 0.5f, 1.0f}));
+}
+
 TEST(BarRowPad, TheBarRefusesWhatItDoesNotOffer) {
     BarRowWorld world;
     ASSERT_TRUE(world.Load(BarRowLayout{}));
