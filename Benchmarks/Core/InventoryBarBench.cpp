@@ -4,6 +4,12 @@
 // frame update, for rows of 20 and 200 slots that all hold items, with the
 // heap allocations per frame once warm; against std::sort of 200 floats plus
 // one loop of 200 IntersectsWith between the window and the slots.
+//
+// Release build, this machine (shared with other builds), medians of three in
+// one run: the row's share of a frame 2.7 us with 20 slots and 18.8 us with
+// 200 (about 94 ns a slot: the window test that visibility, the slide
+// buttons and the corrective slide each make), with 0 heap allocations per
+// frame, against 18.0 us for sorting 200 floats and 200 window tests.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
