@@ -127,7 +127,10 @@ TEST(ObjectFlightAction, AStepEqualToTheDistanceLandsAndFinishesInTheNextFrame) 
 }
 
 TEST(ObjectFlightAction, NothingMovesDuringTheDelay) {
-    MoveScene scene([](zk::CObjectFlightAction& mover, zk::CPanel&, zk::CMovablePanel&) { mover.m_Delay = 1.0f; });
+    MoveScene scene([](zk::CObjectFlightAction& mover, zk::CPanel&, zk::CMovablePanel&) {
+        mover.m_Delay = 1.0f;
+        mover.m_DestinationPos = zk::vec2{40.0f, 0.0f};
+    });
     ASSERT_TRUE(scene.Ready());
     scene.mover->Start();
     scene.Step(0.5f);
@@ -135,6 +138,11 @@ TEST(ObjectFlightAction, NothingMovesDuringTheDelay) {
     EXPECT_EQ(scene.box->GetPosition(), (zk::vec2{0.0f, 0.0f}));
     scene.Step(0.3f);
     EXPECT_TRUE(MoveNear(scene.box->GetPosition(), zk::vec2{30.0f, 0.0f}));
+    // 10 from the goal, a step of 20 ends the move exactly there.
+    EXPECT_TRUE(scene.heard.Heard().empty());
+    scene.Step(0.2f);
+    EXPECT_EQ(scene.box->GetPosition(), (zk::vec2{40.0f, 0.0f}));
+    EXPECT_EQ(scene.heard.Heard(), (Heard{"Mover.OnFinished"}));
 }
 
 TEST(ObjectFlightAction, FollowsAMovingDestinationObjectPlusItsShift) {
