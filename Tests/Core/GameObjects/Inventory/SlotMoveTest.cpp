@@ -25,7 +25,7 @@
 namespace projecttest {
 namespace {
 
-using Heard = std::vector<std::string>;
+using MoveHeard = std::vector<std::string>;
 using ZarnelTest::EStoredForm;
 
 template <class T>
@@ -107,7 +107,7 @@ TEST(ObjectFlightAction, MovesAtItsSpeedAndArrivesInTheThirdSecond) {
     scene.Step(1.0f);
     EXPECT_EQ(scene.box->GetPosition(), (zk::vec2{250.0f, 0.0f})) << "placed exactly on the destination";
     EXPECT_FALSE(scene.mover->IsFlying());
-    EXPECT_EQ(scene.heard.Heard(), (Heard{"Mover.OnFinished"}));
+    EXPECT_EQ(scene.heard.Heard(), (MoveHeard{"Mover.OnFinished"}));
     scene.Step(1.0f);
     EXPECT_EQ(scene.heard.Heard().size(), 1u);
 }
@@ -123,7 +123,7 @@ TEST(ObjectFlightAction, AStepEqualToTheDistanceLandsAndFinishesInTheNextFrame) 
     EXPECT_TRUE(scene.mover->IsFlying());
     EXPECT_TRUE(scene.heard.Heard().empty());
     scene.Step(0.1f);
-    EXPECT_EQ(scene.heard.Heard(), (Heard{"Mover.OnFinished"}));
+    EXPECT_EQ(scene.heard.Heard(), (MoveHeard{"Mover.OnFinished"}));
 }
 
 TEST(ObjectFlightAction, NothingMovesDuringTheDelay) {
@@ -142,7 +142,7 @@ TEST(ObjectFlightAction, NothingMovesDuringTheDelay) {
     EXPECT_TRUE(scene.heard.Heard().empty());
     scene.Step(0.2f);
     EXPECT_EQ(scene.box->GetPosition(), (zk::vec2{40.0f, 0.0f}));
-    EXPECT_EQ(scene.heard.Heard(), (Heard{"Mover.OnFinished"}));
+    EXPECT_EQ(scene.heard.Heard(), (MoveHeard{"Mover.OnFinished"}));
 }
 
 TEST(ObjectFlightAction, FollowsAMovingDestinationObjectPlusItsShift) {
@@ -188,7 +188,7 @@ TEST(ObjectFlightAction, StopHaltsFinishAndFastForwardJumpAndIdleFiresNothing) {
     scene.mover->Start();
     scene.mover->FastForward();
     EXPECT_EQ(scene.box->GetPosition(), (zk::vec2{250.0f, 0.0f}));
-    EXPECT_EQ(scene.heard.Heard(), (Heard{"Mover.OnFinished"}));
+    EXPECT_EQ(scene.heard.Heard(), (MoveHeard{"Mover.OnFinished"}));
 }
 
 TEST(ObjectFlightAction, TheRegisteredMethodsStopFinishAndRemoveIt) {
@@ -202,7 +202,7 @@ TEST(ObjectFlightAction, TheRegisteredMethodsStopFinishAndRemoveIt) {
     scene.mover->Start();
     scene.mover->FindFunction("Finish")->Invoke(0, nullptr, scene.mover.get());
     EXPECT_EQ(scene.box->GetPosition(), (zk::vec2{250.0f, 0.0f}));
-    EXPECT_EQ(scene.heard.Heard(), (Heard{"Mover.OnFinished"}));
+    EXPECT_EQ(scene.heard.Heard(), (MoveHeard{"Mover.OnFinished"}));
     scene.mover->FindFunction("KillSelf")->Invoke(0, nullptr, scene.mover.get());
     scene.Step(0.1f);
     EXPECT_FALSE(scene.Find<zk::CObjectFlightAction>("Mover")) << "removed from its hierarchy";
@@ -231,7 +231,7 @@ TEST(ObjectFlightAction, MovesThatCannotGetAnywhereEndAtOnce) {
         scene.Step(0.1f);
         EXPECT_FALSE(scene.mover->IsFlying());
         EXPECT_EQ(scene.box->GetPosition(), c.destination);
-        EXPECT_EQ(scene.heard.Heard(), (Heard{"Mover.OnFinished"}));
+        EXPECT_EQ(scene.heard.Heard(), (MoveHeard{"Mover.OnFinished"}));
     }
 }
 
@@ -245,7 +245,7 @@ TEST(ObjectFlightAction, ATargetThatDisappearsEndsTheMoveWithItsEvent) {
     scene.Step(0.1f);
     scene.Step(0.1f);
     EXPECT_FALSE(scene.mover->IsFlying());
-    EXPECT_EQ(scene.heard.Heard(), (Heard{"Mover.OnFinished"}));
+    EXPECT_EQ(scene.heard.Heard(), (MoveHeard{"Mover.OnFinished"}));
 }
 
 TEST(MovablePanel, MovesAskedForWhileOneRunsAddUpAndTheActionGoesAtTheEnd) {

@@ -132,7 +132,7 @@ std::shared_ptr<zk::CPanel> DisplayPanelChild(const std::shared_ptr<zk::CInvento
     return found;
 }
 
-zk::vec2 Translation(const zk::IGfxObject& gfx) {
+zk::vec2 SlotGfxTranslation(const zk::IGfxObject& gfx) {
     const zk::matrix4* transform = gfx.GetTransform();
     return transform ? zk::vec2{transform->m[12], transform->m[13]} : zk::vec2{-1.0f, -1.0f};
 }
@@ -235,10 +235,11 @@ TEST(InventorySlotDisplay, TheCounterIsLaidOutFromTheBarsItemLabelSettings) {
         const float w = counter->GetTextWidth();
         const float h = counter->GetTextHeight();
         const float x0 = c.alignLeft ? 0.0f : 64.0f - w;
-        EXPECT_EQ(Translation(*counter), (zk::vec2{x0 - c.offset.x, 64.0f - h - c.offset.y}));
+        EXPECT_EQ(SlotGfxTranslation(*counter), (zk::vec2{x0 - c.offset.x, 64.0f - h - c.offset.y}));
         EXPECT_FLOAT_EQ(label->GetWidth(), w + 2.0f * c.margin.x);
         EXPECT_FLOAT_EQ(label->GetHeight(), h + 2.0f * c.margin.y);
-        EXPECT_EQ(Translation(*label), (zk::vec2{x0 - c.margin.x - c.offset.x, 64.0f - h - c.margin.y - c.offset.y}));
+        EXPECT_EQ(SlotGfxTranslation(*label),
+                  (zk::vec2{x0 - c.margin.x - c.offset.x, 64.0f - h - c.margin.y - c.offset.y}));
     }
 }
 
