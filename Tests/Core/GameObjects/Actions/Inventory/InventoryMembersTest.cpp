@@ -130,14 +130,17 @@ TEST(InventorySlotRefresh, ScheduledRequestsAreSpentOnceInTheSlotsNextUpdate) {
     std::shared_ptr<zk::CFunctionDef> schedule = key->FindFunction("ScheduleActionIndicatorUpdate");
     ASSERT_TRUE(schedule);
     EXPECT_EQ(schedule->GetArgumentCount(), 0u);
+    // Entering the location and putting the item in refresh the indicator
+    // on their own; the scheduled requests come on top of those.
+    const int before = slot->refreshes;
     for (int i = 0; i < 3; ++i) schedule->Invoke(0, nullptr, key.get());
     EXPECT_TRUE(slot->IsActionIndicatorRefreshScheduled());
-    EXPECT_EQ(slot->refreshes, 0) << "nothing before the update";
+    EXPECT_EQ(slot->refreshes, before) << "nothing before the update";
     game.Game().Frames(1);
-    EXPECT_EQ(slot->refreshes, 1);
+    EXPECT_EQ(slot->refreshes, before + 1);
     EXPECT_FALSE(slot->IsActionIndicatorRefreshScheduled());
     game.Game().Frames(2);
-    EXPECT_EQ(slot->refreshes, 1);
+    EXPECT_EQ(slot->refreshes, before + 1);
 }
 
 }  // namespace
