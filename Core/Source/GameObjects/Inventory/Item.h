@@ -21,6 +21,7 @@
 namespace zk {
 
 class CActiveElement;
+class CCompositeItemState;
 class CCompositeItemZoomSwitcher;
 class CFieldRef;
 class CHierarchyObject2D;
@@ -202,8 +203,22 @@ public:
     std::vector<reference_ptr<CInventoryWorldDefinition>> m_Worlds;  // "Inventory Worlds List"
 
 private:
+    // --- Item helpers ---
     // The composite zoom switcher made in the slot on the first arrival.
     void CreateCompositeZoomSwitcher();
+    // Calls the holder's reflected method of that name with this item; a
+    // holder without one is skipped.
+    void CallHolderFunction(const std::shared_ptr<CHierarchyObject2D>& holder, const std::string& name);
+    // The achievements and the feature pack hear of a collection.
+    void ReportCollection();
+    // Connects (or disconnects) the target zoom's game-advancing actions
+    // and game objects to "ScheduleActionIndicatorUpdate".
+    void LinkActionIndicatorTriggers(bool connect);
+    // The texture rules the three icon queries share; empty when none
+    // applies.
+    const std::string* FindStateIcon(bool groupForMultiple);
+    // The composite states listed under "Composite Item States".
+    std::vector<std::shared_ptr<CCompositeItemState>> GetCompositeStates();
 
     std::string m_StateTexture;
     std::string m_StateName;
