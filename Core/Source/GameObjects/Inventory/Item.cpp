@@ -161,12 +161,6 @@ CItem::CItem() noexcept {
 
 void CItem::OnCreate(bool loading) {
     CGameObject::OnCreate(loading);
-    if (!loading && GetClassTypeInfo() && GetClassTypeInfo()->GetName() == "CItem") {
-        // Items are picked through their slot or scene object, never
-        // directly, and turn and scale about their middle.
-        if (std::shared_ptr<IProperty> noInput = FindProperty(inv_names::kNoInput, "")) noInput->SetBool(true);
-        if (std::shared_ptr<IProperty> centre = FindProperty(inv_names::kPivotInCenter, "")) centre->SetBool(true);
-    }
     if (!InEditorHierarchy(*this)) return;
     RegisterMechanicsSound("Item_Finding");
     RegisterMechanicsSound("Item_Static_Finding");
