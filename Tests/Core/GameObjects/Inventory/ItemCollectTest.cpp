@@ -250,5 +250,29 @@ TEST(ItemFlight, AReturnToTheMapFiresItsEventsUnlessTheItemIsGone) {
     EXPECT_EQ(game.TakeNotes(), CollectLines{}) << "a used-up item fires nothing";
 }
 
+TEST(ItemFlight, TheHolderHearsOfTheFlightEndAndTheReturnByName) {
+    ItemGame game([](ItemMap& map) {
+        auto holder = map.Add<CItemHolderProbe>("Pedestal");
+        auto key = map.Add<zk::CItem>("Key");
+        key->m_OwnerSlot = holder;
+        auto lamp = map.Add<zk::CItem>("Lamp");
+        auto plain = map.Add<zk::CGameObject>("Plain");
+        lamp->m_OwnerSlot = plain;
+    });
+    ASSERT_TRUE(game.Entered());
+    auto holder = game.In<CItemHolderProbe>("Pedestal");
+    auto key = game.In<zk::CItem>("Key");
+    auto lamp = game.In<zk::CItem>("Lamp");
+    ASSERT_TRUE(holder && key && lamp);
+    key->OnFlightStart();
+    key->OnFlightEnd();
+    EXPECT_EQ(holder->calls, CollectLines{"ItemFlightEnd Key"}) << "on the map, the holder still hears of it";
+    key->OnReturnedToMap();
+    EXPECT_EQ(holder->calls, (CollectLines{"ItemFlightEnd Key", "ItemFlightEnd Key", "ItemReturnedToMap Key"}));
+    lamp->OnFlightEnd();
+    lamp->OnReturnedToMap();
+    EXPECT_FALSE(lamp->IsFlying()) << "a holder without the calls is skipped";
+}
+
 }  // namespace
 }  // namespace itemtest

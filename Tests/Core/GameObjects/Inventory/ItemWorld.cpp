@@ -2,12 +2,31 @@
 
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 
 namespace itemtest {
+
+ZK_RTTI_IMPLEMENT(CItemHolderProbe, CGameObject, 0)
+
+bool CItemHolderProbe::DeclareFields(const zk::ClassTypeInfoPtr& type) {
+    zk::DeclareFunction(type, "ItemFlightEnd", &CItemHolderProbe::ItemFlightEnd);
+    zk::DeclareFunction(type, "ItemReturnedToMap", &CItemHolderProbe::ItemReturnedToMap);
+    return true;
+}
+
+void CItemHolderProbe::ItemFlightEnd(std::shared_ptr<zk::CItem> item) {
+    calls.push_back("ItemFlightEnd " + (item ? item->GetName() : std::string("(none)")));
+}
+
+void CItemHolderProbe::ItemReturnedToMap(std::shared_ptr<zk::CItem> item) {
+    calls.push_back("ItemReturnedToMap " + (item ? item->GetName() : std::string("(none)")));
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 // test lays out. The real logger's lines are captured from the start of the
 // game on.
 
+#include "Core/Source/GameObjects/GameObject.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -18,9 +19,24 @@
 
 namespace zk {
 class CInventory;
+class CItem;
 }  // namespace zk
 
 namespace itemtest {
+
+// A holder of items (as scene item objects and item boxes are): it answers
+// the calls by name an item makes on its holder and notes them.
+class CItemHolderProbe : public zk::CGameObject {
+    ZK_RTTI_CLASS(CItemHolderProbe)
+public:
+    CItemHolderProbe() noexcept = default;
+
+    void ItemFlightEnd(std::shared_ptr<zk::CItem> item);
+    void ItemReturnedToMap(std::shared_ptr<zk::CItem> item);
+
+    // "<call> <item name>", in call order.
+    std::vector<std::string> calls;
+};
 
 // The map being written: typed objects whose members the writer stores.
 struct ItemMap {
