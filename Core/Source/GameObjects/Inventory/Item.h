@@ -110,7 +110,7 @@ public:
     virtual bool UpdateActionAvailable();
     virtual std::shared_ptr<CZoomContent> GetTargetZoom();
     // Once: complete, the item's own picture, "OnItemCompleted" when
-    // notified, the zoom's hint focus dropped, the slot refreshed.
+    // notified, the slot refreshed (the zoom has no hint focus to drop yet).
     virtual void CompleteCompositeItem(bool notify);
     // Composite items only: applies the state and refreshes the slot.
     virtual void SetCompositeState(uint32_t state);
@@ -136,6 +136,8 @@ public:
     bool GetTextFontName(const std::string& fieldName, int contentKind, std::vector<std::string>& fontNames,
                          std::string& extraChars) override;
     void GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out) override;
+    // Gone never, in the bar or taken out always, on the map by the game
+    // object's rule (item boxes keep no registry to ask yet).
     bool IsActive() override;
     // The two item checks logged as errors, then the game object's.
     bool Validate(const HierarchyObjectPtr& object) override;
