@@ -22,10 +22,10 @@
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/ItemBox.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/GameObjects/TutorialObject.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Objects/Group.h"
@@ -419,6 +419,8 @@ TEST(ItemConditions, TheItemInBoxConditionAcceptsAPrefixEitherWayOrTheNamedItem)
 TEST(ItemConditions, TheCompletedConditionAsksItsTargetOrElseTheItemInTheHand) {
     ScGame game([](ScLevel& level) {
         zk::HierarchyObjectPtr composite = level.Add("CItem", "Composite", {{"Type", "3"}});
+        // With a state: a composite item without states completes as it loads.
+        level.Add("CCompositeItemState", "Composite Item States_first", {}, composite);
         level.Add("CItem", "Plain");
         level.Condition("CItemIsCompletedCondition", "Target", "Target", composite);
         level.Condition("CItemIsCompletedCondition", "InHand", "Target", nullptr);
