@@ -575,7 +575,7 @@ TEST_F(Flights65, IconScalesAndParentScales) {
     EXPECT_FLOAT_EQ(flat.y, 3.0f);
 }
 
-TEST_F(Flights65, TheEaseAmountIsClamped) {
+TEST_F(Flights65, TheEaseAmountIsClampedAndAClosingZoomFadesTheFlight) {
     auto flight = inventory->CreateItemFlight(nullptr);
     ASSERT_TRUE(flight);
     EXPECT_FLOAT_EQ(flight->GetSpeedSinMultiplier(), 1.5f) << "never set";
@@ -583,6 +583,11 @@ TEST_F(Flights65, TheEaseAmountIsClamped) {
     EXPECT_FLOAT_EQ(flight->GetSpeedSinMultiplier(), 1.0f);
     flight->SetSpeedSinMultiplier(-1.0f);
     EXPECT_FLOAT_EQ(flight->GetSpeedSinMultiplier(), 0.0f);
+    // A closing destination fades the flight out.
+    EXPECT_FALSE(flight->IsFading());
+    flight->OnZoomClosed();
+    EXPECT_TRUE(flight->IsFading());
+    EXPECT_FALSE(flight->GetDestinationRoot());
 }
 
 TEST_F(Flights65, TheDropFlightEndsInTheBarsDropEnd) {
