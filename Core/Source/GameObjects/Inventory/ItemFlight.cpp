@@ -148,7 +148,8 @@ float CItemFlight::BowCurve(float& bow, const vec2& screen) {
     const vec2 delta = m_CurvePoints[2] - start;
     const float length = ItemFlightLength(delta);
     const vec2 unit = length != 0.0f ? delta * (1.0f / length) : delta;
-    // The side the path bows to: above the line for horizontal flights.
+    // The side the outer points are pushed to: above the line (smaller y)
+    // for a flight to the right; the curve itself swings to the other side.
     const vec2 side = start.x <= m_CurvePoints[2].x ? vec2{-unit.y, unit.x} : vec2{unit.y, -unit.x};
     float arc = 0.0f;
     for (int pass = 0; pass < kItemFlightBowPasses; ++pass) {
