@@ -3,8 +3,12 @@
 // leg whose bow never fits the screen (10 passes of 9 samples, the worst
 // case) against the same curve maths written out raw.
 //
-// Figures: see the report of the change that added this file; rerun with
-// --benchmark_filter=ItemFlight.
+// Figures (Release, CPU time, one shared machine, medians of 3, two runs):
+// 100 flights 18.1-18.5 us per frame (about 0.18 us per flight: the panel's
+// update, the eased step, the curve point and the placement of the 2D
+// object) against 1.65-1.71 us for the 100 bare curve points; one leg of
+// 10 failing passes 1.9-2.1 us against 0.77-0.84 us for the raw maths (the
+// rest is the screen size, the scene look-up and the flight's own pose).
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/Inventory/ItemFlight.h"
