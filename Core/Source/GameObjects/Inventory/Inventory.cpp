@@ -83,11 +83,6 @@ std::shared_ptr<CInventorySlot> CInventory::FindOrCreateEmptySlot() {
     return made ? rtti_pointer_cast<CInventorySlot>(made) : nullptr;
 }
 
-void CInventory::FlyItemToInventory(const std::shared_ptr<CItem>&, const SItemCollectRequest&) {}
-void CInventory::FlyItemFromPosition(const std::shared_ptr<CItem>&, const vec2&, const SItemCollectRequest&) {}
-void CInventory::FlyItemToSlot(const std::shared_ptr<CItem>&, const SItemCollectRequest&) {}
-std::shared_ptr<CItemFlight> CInventory::CreateItemFlight(const std::shared_ptr<CItem>&) { return nullptr; }
-void CInventory::OnDropAnimEnded() {}
 void CInventory::UpdateAllCompItemIndicators() {}
 bool CInventory::IsAnySlotItemFlying() { return false; }
 void CInventory::HideItemNameLabel() {}
