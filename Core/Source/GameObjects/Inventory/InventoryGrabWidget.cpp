@@ -43,8 +43,15 @@ CInventoryGrabWidget::~CInventoryGrabWidget() = default;
 
 void CInventoryGrabWidget::OnLoad() {
     CWidget::OnLoad();
+    if (!m_Callers) return;
+    // A load binds afresh: functions of a bar no longer named stay unbound.
+    for (FunctionBase* call :
+         {static_cast<FunctionBase*>(&m_Callers->open), static_cast<FunctionBase*>(&m_Callers->close),
+          static_cast<FunctionBase*>(&m_Callers->progress), static_cast<FunctionBase*>(&m_Callers->dragStart),
+          static_cast<FunctionBase*>(&m_Callers->dragUpdate), static_cast<FunctionBase*>(&m_Callers->dragEnd)})
+        call->Reset();
     std::shared_ptr<CHierarchyObject> inventory = m_Inventory.lock();
-    if (!inventory || !m_Callers) return;
+    if (!inventory) return;
     // A function the bar does not offer leaves its caller unbound; the
     // handle then skips that step.
     inventory->BindFunction("TimedOpen", &m_Callers->open);

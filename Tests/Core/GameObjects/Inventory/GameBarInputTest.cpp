@@ -43,11 +43,15 @@ using GameBarInputHeard = std::vector<std::string>;
 
 constexpr double kGameBarFrame = 0.05;
 // The area: a strip 1024 wide and 40 high at y 700, inside the panel
-// "AreaParent"; the grab widget: 100 x 50 at (900, 600).
-const zk::vec2 kOverArea{500, 720};
-const zk::vec2 kBelowArea{500, 760};
-const zk::vec2 kAboveArea{500, 300};
-const zk::vec2 kOnHandle{950, 625};
+// "AreaParent"; the grab widget: 100 x 50 at (900, 600). Points are given
+// in the area's and the handle's own frames (from their corners) and turned
+// into the game's positions, wherever the scene puts them on the window.
+const zk::vec2 kOverArea{500, 20};
+const zk::vec2 kBelowArea{500, 60};
+const zk::vec2 kAboveArea{500, -400};
+const zk::vec2 kTapOnArea{500, 10};
+const zk::vec2 kFlickOnArea{300, 5};
+const zk::vec2 kOnHandle{20, 10};
 
 void AddNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent, const std::string& text) {
     zk::CHierarchyObject* note =
@@ -61,6 +65,7 @@ void LayOutGameBarInput(MapGameLayout& layout) {
     layout.Location("Level2", "level2.morlmap");
     FileBuilder map;
     auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
+    map.Add<zk::CHUD>("HUD", scene);
     auto bar = map.Add<zk::CInventory>("Inventory", scene);
     auto parent = map.Add<zk::CPanel>("AreaParent", scene);
     parent->SetPosition({0, 700});
@@ -77,7 +82,6 @@ void LayOutGameBarInput(MapGameLayout& layout) {
     handle->SetWidth(100.0f);
     handle->SetHeight(50.0f);
     handle->m_Inventory = bar;
-    map.Add<zk::CHUD>("HUD", scene);
     map.Save(layout.folder, "level1.morlmap");
 
     FileBuilder map2;
@@ -101,13 +105,19 @@ public:
     zk::CLowLevelInput& Low() { return *world.input->GetLowLevelInput(); }
     std::shared_ptr<zk::CInventory> Bar() const { return In<zk::CInventory>("Inventory"); }
     std::shared_ptr<zk::CInventorySlideArea> Area() const { return In<zk::CInventorySlideArea>("SlideArea"); }
+    zk::vec2 OnArea(const zk::vec2& local) const { return Area()->LocalToGlobal(local, true); }
+    zk::vec2 OnHandle(const zk::vec2& local) const {
+        return In<zk::CInventoryGrabWidget>("Handle")->LocalToGlobal(local, true);
+    }
     void MoveTo(const zk::vec2& at) {
         source->cursor = at;
         Low().MouseMove(at, 0);
         Frames(1, kGameBarFrame);
     }
     void Click(const zk::vec2& at) {
+        source->cursor = at;
         Low().MouseMove(at, 0);
+        Frames(1, kGameBarFrame);
         Low().MouseDown(at, 0, 0);
         Low().MouseUp(at, 0, 0);
         Frames(1, kGameBarFrame);
@@ -160,9 +170,9 @@ TEST(GameBarSlideArea, TheDefaultRectangleTestReachesPastTheAreasHeight) {
         TriggerLog heard;
         heard.Listen(area, {"OnMouseEnter", "OnMouseLeave"});
         GameBarInputLog log;
-        game.MoveTo(kOverArea);
+        game.MoveTo(game.OnArea(kOverArea));
         EXPECT_TRUE(area->IsHovered());
-        game.MoveTo(row.second);
+        game.MoveTo(game.OnArea(row.second));
         EXPECT_EQ(area->IsHovered(), row.hoverAfter);
         GameBarInputHeard expected{"SlideArea.OnMouseEnter"};
         if (!row.hoverAfter) expected.push_back("SlideArea.OnMouseLeave");
@@ -181,13 +191,13 @@ TEST(GameBarSlideArea, AHiddenParentEndsTheHoverAndNeverStartsOne) {
     ASSERT_TRUE(area && parent);
     TriggerLog heard;
     heard.Listen(area, {"OnMouseEnter", "OnMouseLeave"});
-    game.MoveTo(kOverArea);
+    game.MoveTo(game.OnArea(kOverArea));
     parent->Hide();
     game.Frames(1, kGameBarFrame);
     EXPECT_FALSE(area->IsHovered());
     EXPECT_FALSE(area->IsActiveInTree());
-    game.MoveTo(kAboveArea);
-    game.MoveTo(kOverArea);
+    game.MoveTo(game.OnArea(kAboveArea));
+    game.MoveTo(game.OnArea(kOverArea));
     EXPECT_EQ(heard.Heard(), (GameBarInputHeard{"SlideArea.OnMouseEnter", "SlideArea.OnMouseLeave"}));
     parent->Show();
     parent->SetEnabled(false);
@@ -205,11 +215,11 @@ TEST(GameBarSlideArea, TheInGameMenuFreezesTheHover) {
     ASSERT_TRUE(area);
     TriggerLog heard;
     heard.Listen(area, {"OnMouseEnter", "OnMouseLeave"});
-    game.MoveTo(kOverArea);
+    game.MoveTo(game.OnArea(kOverArea));
     ASSERT_TRUE(game.project->ShowInGameMenuDialog(true));
     game.Frames(1, kGameBarFrame);
     ASSERT_TRUE(game.project->IsInGameMenuActive());
-    game.MoveTo(kAboveArea);
+    game.MoveTo(game.OnArea(kAboveArea));
     game.Frames(5, kGameBarFrame);
     EXPECT_TRUE(area->IsHovered()) << "no leave under the menu";
     EXPECT_EQ(heard.Heard(), GameBarInputHeard{"SlideArea.OnMouseEnter"});
@@ -247,9 +257,9 @@ TEST(GameBarSlideArea, TapsAndSteepFlicksOpenAndCloseTheBar) {
         TriggerLog heard;
         heard.Listen(bar, {"OnInventoryClose"});
         if (row.tap)
-            game.Tap({500, 710});
+            game.Tap(game.OnArea(kTapOnArea));
         else
-            game.Flick({300, 705}, row.step, row.stroke);
+            game.Flick(game.OnArea(kFlickOnArea), row.step, row.stroke);
         EXPECT_EQ(game.IsOpening(), row.opens);
         EXPECT_EQ(heard.Heard().size(), row.closes ? 1u : 0u);
     }
@@ -258,7 +268,7 @@ TEST(GameBarSlideArea, TapsAndSteepFlicksOpenAndCloseTheBar) {
 TEST(GameBarSlideArea, ATapOutsideTheAreaLeavesTheBar) {
     GameBarInputGame game;
     ASSERT_TRUE(game.entered);
-    game.Tap(kAboveArea);
+    game.Tap(game.OnArea(kAboveArea));
     EXPECT_FALSE(game.IsOpening());
 }
 
@@ -271,12 +281,12 @@ TEST(GameBarSlideArea, ReenteringRegistersTheGesturesOnceAndLeavingDropsThem) {
     heard.Listen(bar, {"OnInventoryClose"});
     area->EnterLocation();
     area->EnterLocation();
-    game.Flick({300, 705}, {0, 12}, {0, 20});
+    game.Flick(game.OnArea(kFlickOnArea), {0, 12}, {0, 20});
     EXPECT_EQ(heard.Heard(), GameBarInputHeard{"Inventory.OnInventoryClose"}) << "one flick, one close";
     area->LeaveLocation();
     EXPECT_FALSE(area->IsGestureRegistered());
     heard.Clear();
-    game.Flick({300, 705}, {0, 12}, {0, 20});
+    game.Flick(game.OnArea(kFlickOnArea), {0, 12}, {0, 20});
     EXPECT_TRUE(heard.Heard().empty()) << "a left area hears no flicks";
 
     // The location itself, left and entered again.
@@ -285,7 +295,7 @@ TEST(GameBarSlideArea, ReenteringRegistersTheGesturesOnceAndLeavingDropsThem) {
     ASSERT_EQ(game.CurrentNodeName(), "Level1");
     TriggerLog again;
     again.Listen(game.Bar(), {"OnInventoryClose"});
-    game.Flick({300, 705}, {0, 12}, {0, 20});
+    game.Flick(game.OnArea(kFlickOnArea), {0, 12}, {0, 20});
     EXPECT_EQ(again.Heard(), GameBarInputHeard{"Inventory.OnInventoryClose"});
 }
 
@@ -328,9 +338,13 @@ TEST(GameBarGrabWidget, AClickClosesABarAtLeastHalfOpenAndOpensAnyOther) {
         ASSERT_EQ(bar->GetOpenProgress(), row.progress);
         TriggerLog heard;
         heard.Listen(bar, {"OnInventoryClose"});
-        game.Click(kOnHandle);
+        game.Click(game.OnHandle(kOnHandle));
+        game.Frames(2, kGameBarFrame);
         EXPECT_EQ(heard.Heard().size(), row.closes ? 1u : 0u);
-        EXPECT_EQ(game.IsOpening(), !row.closes) << "a bar less than half open opens";
+        if (row.closes)
+            EXPECT_LT(bar->GetOpenProgress(), row.progress) << "closing";
+        else
+            EXPECT_GT(bar->GetOpenProgress(), row.progress) << "a bar less than half open opens";
     }
 }
 
@@ -345,7 +359,7 @@ TEST(GameBarGrabWidget, TheHandleExpectsTapsAndDragsAndWithoutABarBindsNothing) 
     EXPECT_EQ(handle->IsBound(), GameBarOffersItsFunctions());
     handle->m_Inventory = nullptr;
     handle->OnLoad();
-    game.Click(kOnHandle);
+    game.Click(game.OnHandle(kOnHandle));
     EXPECT_FALSE(game.IsOpening()) << "an unbound handle does nothing";
 }
 
