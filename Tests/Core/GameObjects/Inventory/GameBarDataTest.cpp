@@ -22,6 +22,7 @@
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/Objects/SceneViewQueries.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Property.h"
@@ -326,6 +327,19 @@ TEST(GameBarHand, FastForwardAndUninitialiseLetTheHandGo) {
     EXPECT_FALSE(play.bar->GetItemInHand());
     EXPECT_EQ(heard.Heard(), GameBarHeard{"Inventory.OnItemUseEnd"});
     EXPECT_TRUE(play.bar->CanAutoHide()) << "nothing holds the bar open";
+}
+
+TEST(GameBarHand, TheSceneViewsSeeTheItemCursorHeldAtAnAnchor) {
+    SGameBarGame play;
+    ASSERT_TRUE(play.Enter());
+    const auto atAnchor = [] {
+        return zk::CSceneViewQueries::Any([](zk::ISceneViewQueries& q) { return q.IsItemCursorAtAnchor(); });
+    };
+    EXPECT_FALSE(atAnchor()) << "state 5: nothing in hand";
+    play.bar->SetItemCursorState(3);
+    EXPECT_TRUE(atAnchor());
+    play.bar->SetItemCursorState(0);
+    EXPECT_FALSE(atAnchor()) << "a drag follows the pointer";
 }
 
 TEST(GameBarSettings, TheSettingsAreTheProjectsWhileTheyLiveAndKnowTheirWorlds) {
