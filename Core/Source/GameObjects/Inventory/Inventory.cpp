@@ -39,6 +39,9 @@ const char kCounterCharacters[] = "01234567890/- ";
 // The cursor layer of the item in hand.
 constexpr int kItemCursorLayer = 12;
 
+// The group (and editor category) of the slots' item label settings.
+constexpr const char* kItemLabelGroup = "Item Label";
+
 bool InventoryInToolHierarchy(const CHierarchyObject& object) {
     const CHierarchy* hierarchy = object.GetHierarchyRaw();
     return hierarchy && hierarchy->IsToolHierarchy();
@@ -46,30 +49,32 @@ bool InventoryInToolHierarchy(const CHierarchyObject& object) {
 
 void DeclareInventoryFlightFields(FieldTable<CInventory>& fields) {
     using C = CInventory;
-    fields.Category("Item Flight");
-    fields.Field("Averange Speed", &C::m_AverageSpeed);
-    fields.Field("Speed sin multipler", &C::m_SpeedSinMultiplier);
-    fields.Field("Pause time", &C::m_PauseTime);
-    fields.Field("Min flight time", &C::m_MinFlightTime);
-    fields.Field("Start Scale", &C::m_StartScale);
-    fields.Field("Pause position", &C::m_PausePosition);
-    fields.Field("Panel start position", &C::m_PanelStartPosition);
-    fields.Field("Particle", &C::m_Particle);
-    fields.Field("Flight end Particle", &C::m_FlightEndParticle);
+    constexpr const char* kGroup = "Item Flight";
+    fields.Category(kGroup);
+    fields.Field(kGroup, "Averange Speed", &C::m_AverageSpeed);
+    fields.Field(kGroup, "Speed sin multipler", &C::m_SpeedSinMultiplier);
+    fields.Field(kGroup, "Pause time", &C::m_PauseTime);
+    fields.Field(kGroup, "Min flight time", &C::m_MinFlightTime);
+    fields.Field(kGroup, "Start Scale", &C::m_StartScale);
+    fields.Field(kGroup, "Pause position", &C::m_PausePosition);
+    fields.Field(kGroup, "Panel start position", &C::m_PanelStartPosition);
+    fields.Field(kGroup, "Particle", &C::m_Particle);
+    fields.Field(kGroup, "Flight end Particle", &C::m_FlightEndParticle);
 }
 
 void DeclareInventoryLabelFields(FieldTable<CInventory>& fields) {
     using C = CInventory;
-    fields.Category("Item Label");
-    fields.Field("Font", &C::m_LabelFont);
-    fields.Field("Color", &C::m_LabelColor);
-    fields.Field("Completed Color", &C::m_LabelCompletedColor);
-    fields.Field("Background Texture", &C::m_LabelBackgroundTexture, kFieldResourceName).FileFilter(kImageFileFilter);
-    fields.Field("Margin", &C::m_LabelMargin).Description("Distance between text and background.");
-    fields.Field("Offset", &C::m_LabelOffset).Description("Distance between background and slot.");
-    fields.Field("Align Label To Left", &C::m_AlignLabelToLeft)
+    fields.Category(kItemLabelGroup);
+    fields.Field(kItemLabelGroup, "Font", &C::m_LabelFont);
+    fields.Field(kItemLabelGroup, "Color", &C::m_LabelColor);
+    fields.Field(kItemLabelGroup, "Completed Color", &C::m_LabelCompletedColor);
+    fields.Field(kItemLabelGroup, "Background Texture", &C::m_LabelBackgroundTexture, kFieldResourceName)
+        .FileFilter(kImageFileFilter);
+    fields.Field(kItemLabelGroup, "Margin", &C::m_LabelMargin).Description("Distance between text and background.");
+    fields.Field(kItemLabelGroup, "Offset", &C::m_LabelOffset).Description("Distance between background and slot.");
+    fields.Field(kItemLabelGroup, "Align Label To Left", &C::m_AlignLabelToLeft)
         .Description("Set horizontal alignment of item label to left. Default alignment is set to right.");
-    fields.Field(inv_names::kItemCountCharset.c_str(), &C::m_ItemCountCharset, kFieldDisplayedText);
+    fields.Field(kItemLabelGroup, inv_names::kItemCountCharset.c_str(), &C::m_ItemCountCharset, kFieldDisplayedText);
     fields.Category("");
 }
 
@@ -95,11 +100,12 @@ bool CInventory::DeclareFields(const ClassTypeInfoPtr& type) {
             "Texture for Indicator being showing if composite item has any possible actions inside (Inactive)");
     fields.Field("Action Indicator Position", &C::m_ActionIndicatorPosition)
         .Description("Global position for action indicator on composite items");
-    fields.Category("Item cursors");
-    fields.Field("Enabled", &C::m_ItemCursorsEnabled);
-    fields.Field("Grab time", &C::m_ItemCursorsGrabTime);
-    fields.Field("Icon size", &C::m_ItemCursorsIconSize);
-    fields.Field("Icon offset", &C::m_ItemCursorsIconOffset);
+    constexpr const char* kCursorsGroup = "Item cursors";
+    fields.Category(kCursorsGroup);
+    fields.Field(kCursorsGroup, "Enabled", &C::m_ItemCursorsEnabled);
+    fields.Field(kCursorsGroup, "Grab time", &C::m_ItemCursorsGrabTime);
+    fields.Field(kCursorsGroup, "Icon size", &C::m_ItemCursorsIconSize);
+    fields.Field(kCursorsGroup, "Icon offset", &C::m_ItemCursorsIconOffset);
     fields.Category("");
     fields.Field("Inventory label", &C::m_InventoryLabel);
     fields.Field("Item name label", &C::m_ItemNameLabel);
@@ -281,7 +287,8 @@ void CInventory::GatherFontTexts(std::vector<std::pair<std::string, std::string>
 bool CInventory::GetTextFontName(const std::string& fieldName, int contentKind, std::vector<std::string>& fontNames,
                                  std::string& extraChars) {
     // The counter's characters are drawn with the item label's font.
-    if (fieldName != inv_names::kItemCountCharset)
+    static const std::string kFullCharsetName = std::string(kItemLabelGroup) + "." + inv_names::kItemCountCharset;
+    if (fieldName != inv_names::kItemCountCharset && fieldName != kFullCharsetName)
         return CInventoryBase::GetTextFontName(fieldName, contentKind, fontNames, extraChars);
     fontNames.push_back(m_LabelFont);
     return true;

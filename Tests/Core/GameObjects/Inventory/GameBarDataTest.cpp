@@ -89,24 +89,24 @@ TEST(GameBarFields, TheBarDeclaresItsFieldsInOrderWithFlagsAndDescriptions) {
     actiontest::ExpectDeclaredFields(
         {{"CInventory",
           {{"Item panel", 0, ""},
-           {"Averange Speed", 0, ""},
-           {"Speed sin multipler", 0, ""},
-           {"Pause time", 0, ""},
-           {"Min flight time", 0, ""},
-           {"Start Scale", 0, ""},
-           {"Pause position", 0, ""},
-           {"Panel start position", 0, ""},
-           {"Particle", 0, ""},
-           {"Flight end Particle", 0, ""},
-           {"Font", 0, ""},
-           {"Color", 0, ""},
-           {"Completed Color", 0, ""},
-           {"Background Texture", image, ""},
-           {"Margin", 0, "Distance between text and background."},
-           {"Offset", 0, "Distance between background and slot."},
-           {"Align Label To Left", 0,
+           {"Item Flight.Averange Speed", 0, ""},
+           {"Item Flight.Speed sin multipler", 0, ""},
+           {"Item Flight.Pause time", 0, ""},
+           {"Item Flight.Min flight time", 0, ""},
+           {"Item Flight.Start Scale", 0, ""},
+           {"Item Flight.Pause position", 0, ""},
+           {"Item Flight.Panel start position", 0, ""},
+           {"Item Flight.Particle", 0, ""},
+           {"Item Flight.Flight end Particle", 0, ""},
+           {"Item Label.Font", 0, ""},
+           {"Item Label.Color", 0, ""},
+           {"Item Label.Completed Color", 0, ""},
+           {"Item Label.Background Texture", image, ""},
+           {"Item Label.Margin", 0, "Distance between text and background."},
+           {"Item Label.Offset", 0, "Distance between background and slot."},
+           {"Item Label.Align Label To Left", 0,
             "Set horizontal alignment of item label to left. Default alignment is set to right."},
-           {"Item Count Charset", zk::kFieldDisplayedText, ""},
+           {"Item Label.Item Count Charset", zk::kFieldDisplayedText, ""},
            {"Show on object collect", 0, ""},
            {"Inv Up Time After Hint", 0, ""},
            {"Item drag time over ZS to open", 0, ""},
@@ -117,10 +117,10 @@ TEST(GameBarFields, TheBarDeclaresItsFieldsInOrderWithFlagsAndDescriptions) {
            {"Inactive Composite Item indicator texture", image,
             "Texture for Indicator being showing if composite item has any possible actions inside (Inactive)"},
            {"Action Indicator Position", 0, "Global position for action indicator on composite items"},
-           {"Enabled", 0, ""},
-           {"Grab time", 0, ""},
-           {"Icon size", 0, ""},
-           {"Icon offset", 0, ""},
+           {"Item cursors.Enabled", 0, ""},
+           {"Item cursors.Grab time", 0, ""},
+           {"Item cursors.Icon size", 0, ""},
+           {"Item cursors.Icon offset", 0, ""},
            {"Inventory label", 0, ""},
            {"Item name label", 0, ""},
            {"Property Player Can Drop Item", zk::kFieldFlag1, ""},
@@ -146,10 +146,17 @@ TEST(GameBarFields, GroupsPickersAndDropDownsAreTheEditorsOwn) {
     const zk::ClassTypeInfoPtr type = zk::CInventory::GetStaticTypeInfo();
     ASSERT_TRUE(type);
     const std::pair<const char*, const char*> groups[] = {
-        {"Item panel", ""},          {"Averange Speed", "Item Flight"},    {"Flight end Particle", "Item Flight"},
-        {"Font", "Item Label"},      {"Item Count Charset", "Item Label"}, {"Show on object collect", ""},
-        {"Enabled", "Item cursors"}, {"Icon offset", "Item cursors"},      {"Inventory label", ""},
-        {"Events.OnHint", "Events"}, {"Items out of scope", ""},
+        {"Item panel", ""},
+        {"Item Flight.Averange Speed", "Item Flight"},
+        {"Item Flight.Flight end Particle", "Item Flight"},
+        {"Item Label.Font", "Item Label"},
+        {"Item Label.Item Count Charset", "Item Label"},
+        {"Show on object collect", ""},
+        {"Item cursors.Enabled", "Item cursors"},
+        {"Item cursors.Icon offset", "Item cursors"},
+        {"Inventory label", ""},
+        {"Events.OnHint", "Events"},
+        {"Items out of scope", ""},
     };
     for (const auto& [name, group] : groups) {
         SCOPED_TRACE(name);
@@ -157,8 +164,8 @@ TEST(GameBarFields, GroupsPickersAndDropDownsAreTheEditorsOwn) {
         ASSERT_TRUE(field);
         EXPECT_EQ(field->GetCategory(), group);
     }
-    for (const char* texture :
-         {"Background Texture", "Active Composite Item indicator texture", "Inactive Composite Item indicator texture"})
+    for (const char* texture : {"Item Label.Background Texture", "Active Composite Item indicator texture",
+                                "Inactive Composite Item indicator texture"})
         EXPECT_EQ(type->FindField(texture)->GetFileFilter(), zk::kImageFileFilter) << texture;
     for (const char* event : {"Events.OnItemPickFromInv", "Events.OnItemDropToInv", "Events.OnHint"})
         EXPECT_EQ(type->FindField(event)->GetDropDownProvider(), &zk::ActionClassDropDownProvider) << event;
@@ -312,7 +319,8 @@ TEST(GameBarFonts, TheCounterCharactersUseTheItemLabelsFont) {
     std::vector<std::string> fonts;
     std::string extra;
     EXPECT_TRUE(play.bar->GetTextFontName("Item Count Charset", 0, fonts, extra));
-    EXPECT_EQ(fonts, std::vector<std::string>{"LabelFont"});
+    EXPECT_TRUE(play.bar->GetTextFontName("Item Label.Item Count Charset", 0, fonts, extra));
+    EXPECT_EQ(fonts, (std::vector<std::string>{"LabelFont", "LabelFont"}));
 }
 
 TEST(GameBarHand, FastForwardAndUninitialiseLetTheHandGo) {
