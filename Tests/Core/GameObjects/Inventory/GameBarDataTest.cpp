@@ -323,7 +323,7 @@ TEST(GameBarFonts, TheCounterCharactersUseTheItemLabelsFont) {
     EXPECT_EQ(fonts, (std::vector<std::string>{"LabelFont", "LabelFont"}));
 }
 
-TEST(GameBarHand, FastForwardAndUninitialiseLetTheHandGo) {
+TEST(GameBarHand, ABusyHandIsLetGoByFastForward) {
     SGameBarGame play;
     ASSERT_TRUE(play.Enter());
     TriggerLog heard;
