@@ -20,6 +20,7 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/ItemBox.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
@@ -156,6 +157,8 @@ private:
         auto scene = file.Add<zk::CNonWideScene2D>("Level1Scene");
         auto inventory = file.Add<zk::CInventory>("Inventory", scene);
         inventory->m_ItemPanel = file.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+        // The designer's slots: the bar takes items only into slots it holds.
+        for (int i = 0; i < 4; ++i) file.Add<zk::CInventorySlot>("InventorySlot" + std::to_string(i), inventory);
         ScLevel level(file, scene);
         if (lay) lay(level);
         file.Save(layout.folder, "level1.morlmap");
