@@ -45,8 +45,6 @@ const char kSoundUp[] = "Inventory_up";
 const char kSoundDown[] = "Inventory_down";
 const char kOnInventoryClose[] = "OnInventoryClose";
 const char kOnAccessChanged[] = "OnAccessChanged";
-const char kSlotsFadeTimer[] = "slots_fade_effect";
-const char kUpdateContextTimer[] = "UpdateContext";
 const char kSnapLeftName[] = "Snap To Object Left";
 const char kSnapRightName[] = "Snap To Object Right";
 const char kLegacySnapLeftName[] = "Resize Hook A";
@@ -380,9 +378,7 @@ void CInventoryBase::Update(float timeStep) {
     CLogicObject::Update(timeStep);
     CHierarchy* hierarchy = GetHierarchyRaw();
     if (hierarchy && hierarchy->IsEditorMode()) return;
-    SortSlots();
-    if (std::shared_ptr<CWidget> left = m_SlideLeftButton.lock()) left->SetVisible(CanSlideForward());
-    if (std::shared_ptr<CWidget> right = m_SlideRightButton.lock()) right->SetVisible(CanSlideBackward());
+    RefreshSlideButtons();
     if (m_Counter && !m_Animating && CanAutoHide()) {
         m_TimeToHide -= timeStep;
         if (m_TimeToHide <= 0.0f) {
@@ -390,23 +386,12 @@ void CInventoryBase::Update(float timeStep) {
             m_Counter = false;
         }
     }
-    if (m_CloseBlockTime > 0.0f) m_CloseBlockTime = std::max(m_CloseBlockTime - timeStep, 0.0f);
-    const bool moving = IsAnySlotMoving();
-    UpdateSlotsVisibility(!moving);
-    if (!moving) UpdateRestingRow();
+    CountDownKeepOpenTime(timeStep);
+    const bool moving = UpdateSlotRowMotion();
+    // A close that waited for the pointer, once the slots are at rest.
+    if (!moving && m_ClosePending && !m_MouseOver && !m_Counter) Close();
     if (m_Animating) StepMotion(timeStep);
-    if (moving) UpdateGamepadContextWidget();
-}
-
-// With the slots at rest: the next queued slide, no empty slot showing at
-// the end of a scrolled row, and a close that waited for the pointer.
-void CInventoryBase::UpdateRestingRow() {
-    if (!m_SlideQueue.empty()) RunQueuedSlide();
-    if (!m_Slots.empty() && !IsSlotVisible(m_Slots.front(), true)) {
-        const int last = FindLastSlotInView(true);
-        if (last >= 0 && static_cast<size_t>(last) < m_Slots.size() && !m_Slots[last]->HasItem()) SlideBackward();
-    }
-    if (m_ClosePending && !m_MouseOver && !m_Counter) Close();
+    FollowSelectionWhileMoving(moving);
 }
 
 void CInventoryBase::StepMotion(float timeStep) {
@@ -536,19 +521,6 @@ void CInventoryBase::Uninitialize() {
 }
 
 void CInventoryBase::DeclareTriggers() { CLogicObject::DeclareTriggers(); }
-
-// A gamepad controller switched by the bar: View switches it on and the
-// bar's close off; ViewEnd hands over to the item use.
-int32_t CInventoryBase::GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) {
-    if (type == kGamepadViewAction) {
-        triggers.emplace_back(0, "OnGamepadViewAction");
-        triggers.emplace_back(1, kOnInventoryClose);
-    } else if (type == kGamepadViewEndAction) {
-        triggers.emplace_back(0, "OnGamepadUseItemAction");
-        triggers.emplace_back(1, kOnInventoryClose);
-    }
-    return type;
-}
 
 std::shared_ptr<CSlotBase> CInventoryBase::GetRefSlot() const { return m_RefSlot.lock(); }
 std::shared_ptr<CPanel> CInventoryBase::GetSlotsPanel() const { return m_SlotsPanel.lock(); }

@@ -38,6 +38,10 @@ public:
     static constexpr const char kSlotNamePrefix[] = "__INV_SLOT_";
     static constexpr int kRowSlotCount = 20;
     static constexpr int kSlideQueueLimit = 10;
+    // The bar's timers: the gamepad's slot fade and the late refresh of the
+    // gamepad's slot after a scroll; Close stops both.
+    static constexpr const char kSlotsFadeTimer[] = "slots_fade_effect";
+    static constexpr const char kUpdateContextTimer[] = "UpdateContext";
 
     // Sets the flag word's bit 0x400 (the bar's mark).
     CInventoryBase() noexcept;
@@ -263,15 +267,8 @@ protected:
     bool m_SlideSpeedWarned = false;
 
     // --- Opening, closing and loading helpers ---
-    // The gamepad actions whose controllers the bar switches (View, ViewEnd).
-    static constexpr int32_t kGamepadViewAction = 18;
-    static constexpr int32_t kGamepadViewEndAction = 19;
-    // The controller events of View and ViewEnd.
-    int32_t GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) override;
     // Scrubs the show (progress above 0) or hide scenario to the progress.
     void ScrubEffectScenario();
-    // The frame update's steps while no slot moves.
-    void UpdateRestingRow();
     // The open guards, and a Move behaviour to drag through.
     bool IsRemoteDragRefused();
     // The bar's absolute position minus the pointer's.

@@ -19,9 +19,6 @@ namespace zk {
 
 namespace {
 
-// The timers of the gamepad's fades and of the late refresh after a scroll.
-constexpr const char kSlotsFadeTimer[] = "slots_fade_effect";
-constexpr const char kUpdateContextTimer[] = "UpdateContext";
 constexpr float kScrollKeepOpenTime = 0.2f;
 constexpr float kContextRefreshDelay = 0.4f;
 constexpr color kSlotsDimmed{0.5f, 0.5f, 0.5f, 1.0f};
