@@ -4,17 +4,12 @@
 // shows the bar in the behaviour's start colour while closed, the blend half
 // way and the end colour once open.
 
-#include "Core/Source/Config/Config.h"
 #include "Core/Source/GameObjects/Inventory/InvOpenBehaviorColor.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
-#include "NewRenderer/Source/LowLevel/Renderer.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
-#include "Tests/Support/Renderer/EngineRendererScope.h"
-#include "Tests/Support/StbReference.h"
-#include "Tests/Support/TempFolder.h"
+#include "Tests/Support/Renderer/DevicePixelWindow.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -33,40 +28,15 @@ constexpr int kBarPixelsHeight = 96;
 // The bar's rectangle on the window.
 constexpr int kBarLeft = 40, kBarTop = 30, kBarWidth = 48, kBarHeight = 36;
 
-struct SBarRgb {
-    int r, g, b;
-};
-
-SBarRgb BarChannels(uint32_t argb) { return {int(argb >> 16 & 255), int(argb >> 8 & 255), int(argb & 255)}; }
-
-std::vector<uint8_t> BarWhitePng() {
-    std::vector<uint8_t> rgba(16 * 16 * 4, 255);
-    std::vector<uint8_t> png;
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, 16, 16, 4, rgba.data(), 16 * 4);
-    return png;
-}
+using SBarRgb = ZarnelTest::SPixelRgb;
 
 class BarOpenPixels : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.Made());
-        folder.Write("white.png", BarWhitePng());
-        auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", folder.Root());
-        config->SetString("FileSystem.NoPacks", "1");
-        config->SetString("CURRENT_LANGUAGE", "en");
-        files = std::make_shared<CFileSystem>(config);
-        ASSERT_TRUE(files->Initialize(false, false));
-        window =
-            SDL_CreateWindow("bar", 0, 0, kBarPixelsWidth, kBarPixelsHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr);
-        renderer = std::make_unique<ZarnelTest::CEngineRendererScope>(
-            files, ZarnelTest::CEngineRendererScope::SWindow{window, kBarPixelsWidth, kBarPixelsHeight});
-        ASSERT_TRUE(renderer->IsCreated());
-        ASSERT_EQ(CGfxRenderer::GetLowLevelRenderer()->GetBackEndType(), kBackEndDevice);
-
+        pixels.Folder().Write("white.png", ZarnelTest::SolidColourPng(16, {255, 255, 255}));
+        ASSERT_TRUE(pixels.Open());
         ASSERT_TRUE(ZarnelTest::SaveBuiltScene(
-            folder.Root(), "bar",
+            pixels.Folder().Root(), "bar",
             [](CHierarchy& hierarchy, const HierarchyObjectPtr& scene) {
                 auto bar = rtti_pointer_cast<CInventory>(
                     CHierarchyObject::From(hierarchy.CreateObject(CInventory::GetStaticTypeInfo(), "Bar", scene))
@@ -86,7 +56,7 @@ protected:
             },
             false));
         map = ZarnelTest::MakeHierarchy("BarPixels");
-        ASSERT_TRUE(ZarnelTest::LoadBuiltScene(*map, folder.Root(), "bar", ZarnelTest::EStoredForm::kMapFile));
+        ASSERT_TRUE(ZarnelTest::LoadBuiltScene(*map, pixels.Folder().Root(), "bar", ZarnelTest::EStoredForm::kMapFile));
         bar = rtti_pointer_cast<CInventory>(
             CHierarchyObject::From(ZarnelTest::FindDescendant(map->GetRoot(), "Bar"))->GetSelf());
         ASSERT_TRUE(bar);
@@ -96,22 +66,12 @@ protected:
         bar.reset();
         if (map) map->Finalize();
         map.reset();
-        renderer.reset();
-        if (window) SDL_DestroyWindow(window);
     }
 
     // The colour at the bar's centre in a frame drawn and read back.
-    SBarRgb Centre() {
-        std::vector<uint32_t> pixels = ZarnelTest::RenderAndReadBack(*map, kBarPixelsWidth, kBarPixelsHeight);
-        EXPECT_EQ(pixels.size(), size_t(kBarPixelsWidth) * kBarPixelsHeight) << "the frame was not drawn or read back";
-        pixels.resize(size_t(kBarPixelsWidth) * kBarPixelsHeight);
-        return BarChannels(pixels[size_t(kBarTop + kBarHeight / 2) * kBarPixelsWidth + kBarLeft + kBarWidth / 2]);
-    }
+    SBarRgb Centre() { return pixels.At(pixels.Frame(*map), kBarLeft + kBarWidth / 2, kBarTop + kBarHeight / 2); }
 
-    ZarnelTest::TempFolder folder{"zarnel-bar-pixels"};
-    std::shared_ptr<CFileSystem> files;
-    SDL_Window* window = nullptr;
-    std::unique_ptr<ZarnelTest::CEngineRendererScope> renderer;
+    ZarnelTest::CDevicePixelWindow pixels{"zarnel-bar-pixels", kBarPixelsWidth, kBarPixelsHeight};
     std::shared_ptr<CHierarchy> map;
     std::shared_ptr<CInventory> bar;
 };

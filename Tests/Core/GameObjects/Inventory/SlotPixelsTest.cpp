@@ -3,20 +3,14 @@
 // slot's display panel, the counter's label image and the composite item's
 // indicator show at their places, each over the slot's own picture.
 
-#include "Core/Source/Config/Config.h"
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
-#include "NewRenderer/Source/LowLevel/Renderer.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
-#include "Tests/Support/Renderer/EngineRendererScope.h"
-#include "Tests/Support/StbReference.h"
-#include "Tests/Support/TempFolder.h"
+#include "Tests/Support/Renderer/DevicePixelWindow.h"
 
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -32,19 +26,10 @@ using namespace zk;
 
 constexpr int kSlotWindowSize = 160;
 
-struct SlotRgb {
-    int r, g, b;
-};
+using SlotRgb = ZarnelTest::SPixelRgb;
 
 constexpr SlotRgb kSlotRed{255, 0, 0}, kSlotGreen{0, 255, 0}, kSlotBlue{0, 0, 255}, kSlotGrey{128, 128, 128};
 constexpr SlotRgb kSlotBlack{0, 0, 0};
-
-std::vector<uint8_t> SolidPng(int size, const SlotRgb& c) {
-    std::vector<uint8_t> rgba, png;
-    for (int i = 0; i < size * size; ++i) rgba.insert(rgba.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b), 255});
-    stbi_write_png_to_func(ZarnelTest::AppendEncodedBytes, &png, size, size, 4, rgba.data(), size * 4);
-    return png;
-}
 
 template <class T>
 std::shared_ptr<T> SlotPixelMake(CHierarchy& map, const HierarchyObjectPtr& parent, const char* className,
@@ -56,23 +41,12 @@ std::shared_ptr<T> SlotPixelMake(CHierarchy& map, const HierarchyObjectPtr& pare
 class SlotPixels : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(folder.Made());
-        folder.Write("slot.png", SolidPng(8, kSlotGrey));
-        folder.Write("icon.png", SolidPng(16, kSlotRed));
-        folder.Write("label.png", SolidPng(8, kSlotGreen));
-        folder.Write("indicator.png", SolidPng(8, kSlotBlue));
-        auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", folder.Root());
-        config->SetString("FileSystem.NoPacks", "1");
-        auto files = std::make_shared<CFileSystem>(config);
-        ASSERT_TRUE(files->Initialize(false, false));
-        window =
-            SDL_CreateWindow("slots", 0, 0, kSlotWindowSize, kSlotWindowSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr);
-        renderer = std::make_unique<ZarnelTest::CEngineRendererScope>(
-            files, ZarnelTest::CEngineRendererScope::SWindow{window, kSlotWindowSize, kSlotWindowSize});
-        ASSERT_TRUE(renderer->IsCreated());
-        ASSERT_EQ(CGfxRenderer::GetLowLevelRenderer()->GetBackEndType(), kBackEndDevice);
+        ZarnelTest::TempFolder& folder = pixels.Folder();
+        folder.Write("slot.png", ZarnelTest::SolidColourPng(8, kSlotGrey));
+        folder.Write("icon.png", ZarnelTest::SolidColourPng(16, kSlotRed));
+        folder.Write("label.png", ZarnelTest::SolidColourPng(8, kSlotGreen));
+        folder.Write("indicator.png", ZarnelTest::SolidColourPng(8, kSlotBlue));
+        ASSERT_TRUE(pixels.Open());
 
         map = ZarnelTest::MakeHierarchy("Slots");
         HierarchyObjectPtr scene = map->CreateObject("CBaseScene2D", "Scene", nullptr);
@@ -114,29 +88,18 @@ protected:
         gear.reset();
         slots[0].reset();
         slots[1].reset();
-        renderer.reset();
-        if (window) SDL_DestroyWindow(window);
     }
 
-    std::vector<uint32_t> Frame() {
-        std::vector<uint32_t> pixels = ZarnelTest::RenderAndReadBack(*map, kSlotWindowSize, kSlotWindowSize);
-        EXPECT_EQ(pixels.size(), size_t(kSlotWindowSize) * kSlotWindowSize) << "the frame was not drawn or read back";
-        pixels.resize(size_t(kSlotWindowSize) * kSlotWindowSize);
-        return pixels;
-    }
-    static void ExpectColour(const std::vector<uint32_t>& pixels, const vec2& at, const SlotRgb& colour,
-                             const char* what) {
+    std::vector<uint32_t> Frame() { return pixels.Frame(*map); }
+    void ExpectColour(const std::vector<uint32_t>& frame, const vec2& at, const SlotRgb& colour, const char* what) {
         const int x = int(at.x), y = int(at.y);
         ASSERT_TRUE(x >= 0 && y >= 0 && x < kSlotWindowSize && y < kSlotWindowSize) << what;
-        const uint32_t argb = pixels[size_t(y) * kSlotWindowSize + size_t(x)];
-        const SlotRgb got{int(argb >> 16 & 255), int(argb >> 8 & 255), int(argb & 255)};
-        EXPECT_LE(std::abs(got.r - colour.r) + std::abs(got.g - colour.g) + std::abs(got.b - colour.b), 6)
+        const SlotRgb got = pixels.At(frame, x, y);
+        EXPECT_LE(ZarnelTest::PixelDistance(got, colour), 6)
             << what << " at " << x << ", " << y << ": " << got.r << ", " << got.g << ", " << got.b;
     }
 
-    ZarnelTest::TempFolder folder{"zarnel-slot-pixels"};
-    SDL_Window* window = nullptr;
-    std::unique_ptr<ZarnelTest::CEngineRendererScope> renderer;
+    ZarnelTest::CDevicePixelWindow pixels{"zarnel-slot-pixels", kSlotWindowSize, kSlotWindowSize};
     std::shared_ptr<CHierarchy> map;
     std::shared_ptr<CInventory> bar;
     std::shared_ptr<CItem> key, gear;
@@ -144,16 +107,16 @@ protected:
 };
 
 TEST_F(SlotPixels, TheIconTheCounterLabelImageAndTheIndicatorShowOverTheSlot) {
-    const std::vector<uint32_t> pixels = Frame();
+    const std::vector<uint32_t> frame = Frame();
     CInventorySlot& a = *slots[0];
     CInventorySlot& b = *slots[1];
-    ExpectColour(pixels, a.LocalToGlobal(vec2{40.0f, 12.0f}, true), kSlotGrey, "the slot's own picture");
-    ExpectColour(pixels, vec2{4.0f, 4.0f}, kSlotBlack, "outside the slots");
+    ExpectColour(frame, a.LocalToGlobal(vec2{40.0f, 12.0f}, true), kSlotGrey, "the slot's own picture");
+    ExpectColour(frame, vec2{4.0f, 4.0f}, kSlotBlack, "outside the slots");
 
     // The icon: the display panel, centred on the slot's origin.
     std::shared_ptr<CPanel> panel = a.GetDisplayPanel();
     ASSERT_TRUE(panel);
-    ExpectColour(pixels, panel->LocalToGlobal(vec2{8.0f, 8.0f}, true), kSlotRed, "the item's icon");
+    ExpectColour(frame, panel->LocalToGlobal(vec2{8.0f, 8.0f}, true), kSlotRed, "the item's icon");
 
     // The label image in the slot's bottom corner, its size the text's plus
     // twice the margin, lifted by the bar's label offset.
@@ -162,13 +125,13 @@ TEST_F(SlotPixels, TheIconTheCounterLabelImageAndTheIndicatorShowOverTheSlot) {
     const zk::matrix4* at = label->GetTransform();
     ASSERT_TRUE(at);
     const vec2 labelCentre{at->m[12] + label->GetWidth() / 2.0f, at->m[13] + label->GetHeight() / 2.0f};
-    ExpectColour(pixels, a.LocalToGlobal(labelCentre, true), kSlotGreen, "the counter's label image");
+    ExpectColour(frame, a.LocalToGlobal(labelCentre, true), kSlotGreen, "the counter's label image");
 
     // The composite item's indicator, centred on the bar's anchor.
     const std::shared_ptr<IGfxImage2D>& indicator = b.GetCompositeIndicator();
     ASSERT_TRUE(indicator && indicator->IsVisible());
-    ExpectColour(pixels, b.LocalToGlobal(bar->m_ActionIndicatorPosition, true), kSlotBlue, "the indicator");
-    ExpectColour(pixels, b.LocalToGlobal(vec2{4.0f, 60.0f}, true), kSlotGrey, "the rest of the composite slot");
+    ExpectColour(frame, b.LocalToGlobal(bar->m_ActionIndicatorPosition, true), kSlotBlue, "the indicator");
+    ExpectColour(frame, b.LocalToGlobal(vec2{4.0f, 60.0f}, true), kSlotGrey, "the rest of the composite slot");
 }
 
 }  // namespace
