@@ -9,9 +9,11 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
 #include <memory>
+#include <vector>
 
 namespace zk {
 
+class CClassField;
 class CDropDownList;
 class CWidget;
 
@@ -24,6 +26,11 @@ public:
     // The editor's choice for a bar's "Open Behavior": the classes derived
     // from this one.
     static std::shared_ptr<CDropDownList> CreateClassDropDown();
+    // The active behaviours an owner's behaviour field refers to (its
+    // objects and the children named after it), in order, into out (which
+    // is emptied first); the largest duration among them, 0 without any.
+    static float CollectActive(const HierarchyObjectPtr& owner, const std::shared_ptr<CClassField>& field,
+                               std::vector<std::shared_ptr<CInvOpenBehavior>>& out);
 
     // --- Operations added by the class, in their order ---
     // Seconds a full opening takes for this behaviour.

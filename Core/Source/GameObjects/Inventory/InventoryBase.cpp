@@ -469,21 +469,10 @@ std::shared_ptr<CClassField> CInventoryBase::FindLegacyField(const std::string& 
 }
 
 void CInventoryBase::CollectOpenBehaviors(float& longest) {
-    m_OpenBehaviors.clear();
+    longest = CInvOpenBehavior::CollectActive(GetObjectSelf(), g_inventoryOpenBehaviorField.Get(), m_OpenBehaviors);
     m_MoveBehavior.reset();
-    longest = 0.0f;
-    std::shared_ptr<IHierarchyObjectCollection> found =
-        CollectFieldObjects(GetObjectSelf(), g_inventoryOpenBehaviorField.Get());
-    const int count = found ? found->GetCount() : 0;
-    for (int i = 0; i < count; ++i) {
-        CHierarchyObject* object = CHierarchyObject::From(found->GetObject(i));
-        std::shared_ptr<CInvOpenBehavior> behaviour =
-            object ? rtti_pointer_cast<CInvOpenBehavior>(object->GetSelf()) : nullptr;
-        if (!behaviour || !behaviour->IsOn()) continue;
-        m_OpenBehaviors.push_back(behaviour);
-        longest = std::max(longest, behaviour->GetDuration());
+    for (const std::shared_ptr<CInvOpenBehavior>& behaviour : m_OpenBehaviors)
         if (auto move = rtti_pointer_cast<CInvOpenBehaviorMove>(behaviour)) m_MoveBehavior = move;
-    }
 }
 
 void CInventoryBase::OnLoad() {
