@@ -86,6 +86,9 @@ public:
     // Also: no item taken from a slot in hand, no slot item flying, no
     // close block running.
     bool CanAutoHide() override;
+    // Warns of an "Averange Speed" that is not positive (its flights end at
+    // once), then the chain's check.
+    bool Validate(const HierarchyObjectPtr& object) override;
 
     // --- Not virtual ---
     // Creates a flight under the flight root, named after the first free

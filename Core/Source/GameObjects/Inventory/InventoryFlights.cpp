@@ -128,4 +128,9 @@ void CInventory::FlyItemToSlot(const std::shared_ptr<CItem>& item, const SItemCo
 
 void CInventory::OnDropAnimEnded() { PlayMechanicsSound("Item_Putting_in_Inventory"); }
 
+bool CInventory::Validate(const HierarchyObjectPtr& object) {
+    const bool speedUsable = CheckItemFlightSpeed(GetPath(), m_AverageSpeed);
+    return CInventoryBase::Validate(object) && speedUsable;
+}
+
 }  // namespace zk

@@ -263,6 +263,7 @@ std::shared_ptr<CParticleEffect2D> CItemFlight::GetParticle() {
             particle->Rename(kParticleName);
             particle->SetPosition(vec2{0.0f, 0.0f});
             particle->SetAutoDelete(true);
+            particle->MarkRuntimeCopy();
         }
     }
     m_Particle = particle;

@@ -80,6 +80,7 @@ void CreateDockParticle(const std::shared_ptr<CHierarchyObject>& object) {
     copy->SetPosition(vec2{0.0f, 0.0f});
     // The effect removes itself once its particles are gone.
     copy->SetAutoDelete(true);
+    copy->MarkRuntimeCopy();
     copy->Play();
 }
 

@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -211,6 +213,15 @@ TEST(FlightCurve65, ASpeedThatIsNotPositiveIsWarned) {
     EXPECT_EQ(log.Messages('w'),
               (std::vector<std::string>{"Inventory: \"Averange Speed\" is 0; item flights end at once",
                                         "Bar: \"Averange Speed\" is -5; item flights end at once"}));
+}
+
+TEST_F(Flights65, TheBarsValidationWarnsOfASpeedThatIsNotPositive) {
+    LogCapture log;
+    inventory->m_AverageSpeed = 0.0f;
+    EXPECT_FALSE(inventory->Validate(inventory->GetObjectSelf()));
+    const std::string warning = inventory->GetPath() + ": \"Averange Speed\" is 0; item flights end at once";
+    const std::vector<std::string> warnings = log.Messages('w');
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), warning), warnings.end()) << warning;
 }
 
 TEST_F(Flights65, FlightsTakeTheFirstFreeNameUnderTheirRoot) {
@@ -477,6 +488,7 @@ TEST_F(Flights65, TheCollectFlightGoesFromTheShelfThroughThePausePointIntoTheSlo
     EXPECT_EQ(trail->GetParent(), flight->GetObjectSelf());
     EXPECT_NE(trail, game.In<zk::CParticleEffect2D>("Trail"));
     EXPECT_NE(trail->GetBoolFields() & zk::CParticleEffect2D::kAutoDeleteBit, 0u);
+    EXPECT_TRUE(trail->IsRuntimeCopy());
     EXPECT_TRUE(trail->IsEmitting());
     trail->StopEmitters();
     EXPECT_FALSE(trail->IsEmitting()) << "the copy has its effect";
@@ -530,6 +542,7 @@ TEST_F(Flights65, DockParticlesAreNumberedCopiesAtTheSlot) {
         EXPECT_NE(copy, dock);
         EXPECT_TRUE(copy->IsPlaying());
         EXPECT_NE(copy->GetBoolFields() & zk::CParticleEffect2D::kAutoDeleteBit, 0u);
+        EXPECT_TRUE(copy->IsRuntimeCopy());
         EXPECT_NEAR(copy->GetPositionAbsolute().x, slot->GetPositionAbsolute().x, kFlightTol65)
             << "at the slot's origin";
         EXPECT_NEAR(copy->GetPositionAbsolute().y, slot->GetPositionAbsolute().y, kFlightTol65);
