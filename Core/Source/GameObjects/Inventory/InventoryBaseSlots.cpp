@@ -7,6 +7,7 @@
 // bar's frame update calls the row's share of it from here.
 #include "Core/Source/GameObjects/Inventory/InventoryBase.h"
 
+#include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/SlotBase.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
@@ -51,7 +52,14 @@ void CInventoryBase::BuildSlotRow() {
         m_Slots.size() == 1 ? vec2{first->GetWidth(), 0.0f} : m_Slots[1]->GetPosition() - first->GetPosition();
     CHierarchy* hierarchy = GetHierarchyRaw();
     HierarchyObjectPtr parent = first->GetParent();
+    // The template copies the designer's slot without what that slot holds:
+    // an item there would otherwise sit in the template and in every clone,
+    // and the template's entry would claim the item for itself.
+    const std::shared_ptr<CInventorySlot> firstHolder = rtti_pointer_cast<CInventorySlot>(first);
+    const std::shared_ptr<CItem> held = firstHolder ? firstHolder->m_Item.lock() : nullptr;
+    if (firstHolder) firstHolder->m_Item = nullptr;
     HierarchyObjectPtr made = hierarchy && parent ? hierarchy->CloneObject(first->GetObjectSelf(), parent) : nullptr;
+    if (firstHolder) firstHolder->m_Item = held;
     CHierarchyObject* madeObject = CHierarchyObject::From(made);
     std::shared_ptr<CSlotBase> reference = madeObject ? rtti_pointer_cast<CSlotBase>(madeObject->GetSelf()) : nullptr;
     if (!reference) {

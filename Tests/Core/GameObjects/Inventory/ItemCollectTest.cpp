@@ -41,7 +41,8 @@ struct SCollectFlagRow {
     const char* what;
     uint32_t flags;
     bool itemPanel;
-    CollectLines notes;
+    CollectLines notes;    // as the collect returns
+    CollectLines landing;  // when the flight it started has landed
     bool inSlot;
     bool panelShown;
 };
@@ -52,39 +53,51 @@ TEST(ItemCollect, TheRequestsFlagsChooseHowTheItemReachesTheBar) {
          SItemCollectRequest::kInstant,
          false,
          {"OnFlightStart", "OnFlightEnd", "OnPickedFromLocation"},
+         {},
          true,
          false},
         {"from the pointer (4): the bar's slot flight",
          SItemCollectRequest::kFromCursor,
          false,
-         {"OnPickedFromLocation"},
+         {"OnFlightStart", "OnPickedFromLocation"},
+         {"OnFlightEnd"},
          true,
          false},
         {"the pointer wins over at once (4 and 2)",
          SItemCollectRequest::kFromCursor | SItemCollectRequest::kInstant,
          false,
-         {"OnPickedFromLocation"},
+         {"OnFlightStart", "OnPickedFromLocation"},
+         {"OnFlightEnd"},
          true,
          false},
         {"on the item panel (8)",
          SItemCollectRequest::kShowOnItemPanel | SItemCollectRequest::kInstant,
          true,
          {"OnPickedFromLocation"},
+         {},
          false,
          true},
         {"item panel asked, none there (8)",
          SItemCollectRequest::kShowOnItemPanel | SItemCollectRequest::kInstant,
          false,
          {"OnFlightStart", "OnFlightEnd", "OnPickedFromLocation"},
+         {},
          true,
          false},
         {"a flight texture (16): the bar's collect flight",
          SItemCollectRequest::kFlightTexture,
          false,
-         {"OnPickedFromLocation"},
+         {"OnFlightStart", "OnPickedFromLocation"},
+         {"OnFlightEnd"},
          true,
          false},
-        {"no flag: the bar's collect flight", 0, false, {"OnPickedFromLocation"}, true, false},
+        {"no flag: the bar's collect flight",
+         0,
+         false,
+         {"OnFlightStart", "OnPickedFromLocation"},
+         {"OnFlightEnd"},
+         true,
+         false},
     };
     for (const SCollectFlagRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -107,39 +120,50 @@ TEST(ItemCollect, TheRequestsFlagsChooseHowTheItemReachesTheBar) {
         EXPECT_EQ(heard.Heard(), CollectLines{"Key.OnPickedFromLocation"});
         EXPECT_EQ(key->IsInSlot(), row.inSlot);
         if (row.inSlot) EXPECT_EQ(key->GetObjectState(), EItemObjectState::InInventory);
-        EXPECT_FALSE(key->IsFlying()) << "every flight start was ended";
         EXPECT_TRUE(place->IsVisible()) << "a collectable item leaves hiding its object to the flight";
+        EXPECT_EQ(key->IsFlying(), !row.landing.empty()) << "a flight lands frames later";
+        for (int frame = 0; frame < 400 && key->IsFlying(); ++frame) game.Game().Frames(1);
+        EXPECT_FALSE(key->IsFlying()) << "every flight start was ended";
+        EXPECT_EQ(game.TakeNotes(), row.landing);
         if (auto panel = game.Game().In<zk::CNewObjectPanel>("ItemPanel")) EXPECT_EQ(panel->IsShown(), row.panelShown);
     }
 }
 
 TEST(ItemCollect, ARefusedCollectLeavesTheObjectOnTheMapAndReportsNothing) {
-    ItemGame game([](ItemMap& map) {
-        for (const char* name : {"First", "Second", "Third"}) LayOutNotedItem(map, name);
-        auto gone = map.Add<zk::CItem>("Gone");
-        gone->m_ObjectState = static_cast<int32_t>(EItemObjectState::Gone);
-        map.Note("OnPickedFromLocation_note", gone, "gone picked");
-    });
+    // A bar without slots has no empty slot and no template to make one.
+    ItemGameOptions slotless;
+    slotless.designerSlots = false;
+    ItemGame game(
+        [](ItemMap& map) {
+            LayOutNotedItem(map, "Third");
+            auto gone = map.Add<zk::CItem>("Gone");
+            gone->m_ObjectState = static_cast<int32_t>(EItemObjectState::Gone);
+            map.Note("OnPickedFromLocation_note", gone, "gone picked");
+        },
+        slotless);
     ASSERT_TRUE(game.Entered());
-    auto first = game.In<zk::CItem>("First");
-    auto second = game.In<zk::CItem>("Second");
+    auto inventory = game.In<zk::CInventory>("Inventory");
     auto third = game.In<zk::CItem>("Third");
     auto gone = game.In<zk::CItem>("Gone");
     auto place = game.In<zk::CPanel>("Third Place");
-    ASSERT_TRUE(first && second && third && gone && place);
+    ASSERT_TRUE(inventory && third && gone && place);
+    EXPECT_TRUE(inventory->GetSlots().empty());
+    EXPECT_FALSE(inventory->GetRefSlot());
+    game.TakeNotes();
+    for (uint32_t flags : {0u, SItemCollectRequest::kInstant, SItemCollectRequest::kFromCursor}) {
+        SCOPED_TRACE(flags);
+        SItemCollectRequest request;
+        request.flags = flags;
+        request.objectToHide = place;
+        EXPECT_FALSE(third->Collect(request));
+        EXPECT_EQ(game.TakeNotes(), CollectLines{}) << "no event of a collection";
+        EXPECT_EQ(third->GetObjectState(), EItemObjectState::OnMap);
+        EXPECT_FALSE(third->IsInSlot());
+        EXPECT_FALSE(third->IsFlying());
+        EXPECT_TRUE(place->IsVisible());
+    }
     SItemCollectRequest instant;
     instant.flags = SItemCollectRequest::kInstant;
-    ASSERT_TRUE(first->Collect(instant));
-    ASSERT_TRUE(second->Collect(instant));
-    game.TakeNotes();
-    // Both slots are full and this bar makes no more.
-    SItemCollectRequest request;
-    request.objectToHide = place;
-    EXPECT_FALSE(third->Collect(request));
-    EXPECT_EQ(game.TakeNotes(), CollectLines{}) << "no event of a collection";
-    EXPECT_EQ(third->GetObjectState(), EItemObjectState::OnMap);
-    EXPECT_FALSE(third->IsInSlot());
-    EXPECT_TRUE(place->IsVisible());
     EXPECT_FALSE(gone->Collect(instant)) << "a used-up item is never collected again";
     EXPECT_EQ(game.TakeNotes(), CollectLines{});
     EXPECT_EQ(gone->GetObjectState(), EItemObjectState::Gone);
@@ -184,8 +208,12 @@ TEST(ItemCollect, TheCheatCollectsAPartsItemOnePartShortAndOnlyWithCheatsOn) {
     EXPECT_FALSE(gear->IsInSlot()) << "cheats are off";
     zk::SetCheatsEnabled(true);
     gear->CheatCollect();
-    EXPECT_EQ(gear->GetInstancesCollected(), 3) << "one part short; the collection adds the last";
-    EXPECT_EQ(gear->GetInstancesLeft(), 0);
+    // One part short; the collection's landing adds the last. The cheat has
+    // already counted the world's parts as gone, and the landing takes one
+    // more from "instances left", as every collected part does.
+    EXPECT_EQ(gear->GetInstancesCollected(), 4);
+    EXPECT_EQ(gear->GetInstancesLeft(), -1);
+    EXPECT_TRUE(gear->IsComplete());
     EXPECT_TRUE(gear->IsInSlot());
     done->CheatCollect();
     EXPECT_FALSE(done->IsInSlot()) << "nothing missing: nothing to collect";

@@ -36,8 +36,10 @@ void LayOutItemLevel(projecttest::MapGameLayout& layout, const ItemGame::Lay& la
     auto scene = file.Add<zk::CNonWideScene2D>("Level1Scene");
     auto inventory = file.Add<zk::CInventory>("Inventory", scene);
     if (options.itemPanel) inventory->m_ItemPanel = file.Add<zk::CNewObjectPanel>("ItemPanel", scene);
-    file.Add<zk::CInventorySlot>("Slot1", inventory);
-    file.Add<zk::CInventorySlot>("Slot2", inventory);
+    if (options.designerSlots) {
+        file.Add<zk::CInventorySlot>("Slot1", inventory);
+        file.Add<zk::CInventorySlot>("Slot2", inventory);
+    }
     ItemMap map{file, scene, inventory};
     if (lay) lay(map);
     file.Save(layout.folder, "level1.morlmap");

@@ -55,6 +55,9 @@ struct ItemMap {
 
 struct ItemGameOptions {
     bool itemPanel = false;
+    // Without the designer's slots the bar has nothing to build its row from
+    // and takes no item.
+    bool designerSlots = true;
 };
 
 class ItemGame {

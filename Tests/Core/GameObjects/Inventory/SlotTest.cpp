@@ -9,6 +9,7 @@
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/GameObjects/Inventory/CompositeItemState.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
@@ -58,6 +59,9 @@ void LayOutSlotLevel(MapGameLayout& layout, bool indicatorTextures, bool retired
     key->m_IconImage = "Items/key.png";
     auto gear = map.Add<zk::CItem>("Gear", scene);
     gear->m_Type = static_cast<int32_t>(zk::EItemType::Composite);
+    // A composite item without states is made an ordinary one as it loads.
+    for (const char* stage : {"Loose gear", "Oiled gear"})
+        map.Add<zk::CCompositeItemState>(std::string("Composite Item States_") + stage, gear)->m_StateName = stage;
     auto coin = map.Add<zk::CItem>("Coin", scene);
     coin->m_IconImage = "Items/coin.png";
     for (const char* name : {"SlotA", "SlotB", "SlotC"}) {
@@ -144,6 +148,17 @@ TEST(InventorySlotEntry, MakesItsDisplayPanelOnceAndRepairsAnItemThatForgotItsSl
     EXPECT_EQ(play.log.Count("Item Key not aware of being in inventory slot. Fixing."), 1u);
     EXPECT_FALSE(play.log.Contains("Item Gear not aware")) << "Gear names its slot";
     EXPECT_EQ(play.key->GetOwnerSlot(), play.slotA);
+    // The row is cloned from SlotA; the template and its clones hold no item.
+    auto reference = zk::rtti_pointer_cast<zk::CInventorySlot>(play.bar->GetRefSlot());
+    ASSERT_TRUE(reference);
+    EXPECT_FALSE(reference->HasItem());
+    size_t holding = 0;
+    for (const std::shared_ptr<zk::CSlotBase>& slot : play.bar->GetSlots())
+        if (auto inventorySlot = zk::rtti_pointer_cast<zk::CInventorySlot>(slot);
+            inventorySlot && inventorySlot->HasItem())
+            ++holding;
+    EXPECT_EQ(play.bar->GetSlots().size(), 20u);
+    EXPECT_EQ(holding, 2u) << "Key and Gear, each in its own slot";
 
     int count = 0;
     std::shared_ptr<zk::CPanel> panel = DisplayPanelChild(play.slotA, &count);
