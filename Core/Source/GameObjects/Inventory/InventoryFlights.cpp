@@ -84,8 +84,21 @@ std::shared_ptr<CItemFlight> CInventory::CreateItemFlight(const std::shared_ptr<
     return made ? rtti_pointer_cast<CItemFlight>(made->GetSelf()) : nullptr;
 }
 
+namespace {
+
+// An item that went to the hand instead of a slot has no slot to fly to: a
+// flight would head for the screen's corner. It arrives at once instead.
+bool ArrivesWithoutSlot(CItem& item) {
+    if (item.GetOwnerSlot()) return false;
+    item.OnFlightStart();
+    item.OnFlightEnd();
+    return true;
+}
+
+}  // namespace
+
 void CInventory::FlyItemToInventory(const std::shared_ptr<CItem>& item, const SItemCollectRequest& request) {
-    if (!item) return;
+    if (!item || ArrivesWithoutSlot(*item)) return;
     const std::shared_ptr<CItemFlight> flight = CreateItemFlight(item);
     if (!flight) return;
     // The flight starts where the player saw the item: the object it is
@@ -100,7 +113,7 @@ void CInventory::FlyItemToInventory(const std::shared_ptr<CItem>& item, const SI
 
 void CInventory::FlyItemFromPosition(const std::shared_ptr<CItem>& item, const vec2& start,
                                      const SItemCollectRequest& request) {
-    if (!item) return;
+    if (!item || ArrivesWithoutSlot(*item)) return;
     const std::shared_ptr<CItemFlight> flight = CreateItemFlight(item);
     if (!flight) return;
     flight->Rename(flight->GetName() + item->GetName());

@@ -522,6 +522,18 @@ TEST_F(Flights65, ACollectWithoutASourceStartsAtTheBottomLeft) {
     EXPECT_EQ(flight->GetTextureName(), "flying_key65.png") << "flag 16 names the picture";
 }
 
+TEST_F(Flights65, AnItemThatWentToTheHandArrivesWithoutAFlight) {
+    auto statue = game.In<zk::CItem>("Statue");
+    ASSERT_TRUE(statue);
+    ASSERT_FALSE(statue->GetOwnerSlot());
+    auto staticRoot = Widget("StaticRoot");
+    const size_t before = staticRoot->GetChildCount();
+    inventory->FlyItemToInventory(statue, zk::SItemCollectRequest{});
+    inventory->FlyItemFromPosition(statue, zk::vec2{300.0f, 200.0f}, zk::SItemCollectRequest{});
+    EXPECT_EQ(staticRoot->GetChildCount(), before) << "no flight towards the screen's corner";
+    EXPECT_FALSE(statue->IsFlying()) << "each arrival started and ended at once";
+}
+
 TEST_F(Flights65, DockParticlesAreNumberedCopiesAtTheSlot) {
     auto slot = game.In<zk::CInventorySlot>("Slot");
     auto dock = game.In<zk::CParticleEffect2D>("DockFx");
