@@ -73,6 +73,8 @@ void LayOutFlow65(projecttest::MapGameLayout& layout, const SFlowOptions& option
         bar->m_AverageSpeed = 600.0f;
         bar->m_PauseTime = 0.2f;
         bar->m_MinFlightTime = 0.0f;
+        // A slide moves the row by one slot of the designer's row.
+        bar->m_SlotsDistance = 64.0f;
         AddFlowNote65(map, bar, "OnCollected");
     }
     std::shared_ptr<zk::CItem> first;

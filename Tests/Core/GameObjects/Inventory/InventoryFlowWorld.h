@@ -4,7 +4,8 @@
 // "Level1Scene" with the bar "Inventory" as a map file holds one (its slots
 // panel and designer slot, from which it builds its row on entry), the
 // bar's flight root "FlightRoot", its pause point "PausePoint" at (400, 300),
-// its trail "Trail" and dock effect "DockFx", its item panel "ItemPanel"
+// its trail "Trail" and dock effect "DockFx" (the bar slides its row by 64,
+// the distance between its slots), its item panel "ItemPanel"
 // (not set on the bar: a test that wants the panel's route sets it), the
 // items Item0 .. Item<n-1> (icon "Item<k>_icon.png") with a log note under
 // their flight and pick events, and the scene object "Item0Object" (at
