@@ -22,6 +22,10 @@ std::shared_ptr<zk::CInventory> AddInventoryBar(FileBuilder& map, const std::str
         if (std::shared_ptr<zk::CInventorySlot> slot = map.Add<zk::CInventorySlot>(name + "Slot", slots)) {
             slot->SetWidth(64.0f);
             slot->SetHeight(64.0f);
+            // Pivot in the centre: the slot lies wholly inside the 80-high
+            // window, so the bar counts it as in view and does not slide
+            // the row on a collect.
+            slot->SetPivot(zk::vec2{32.0f, 32.0f});
             slot->SetPosition(zk::vec2{40.0f, 40.0f});
         }
     }

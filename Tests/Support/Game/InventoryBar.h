@@ -16,7 +16,8 @@ namespace projecttest {
 
 // The bar under the parent (the map's root when empty): 800 × 100 at the
 // bottom of a 1024 × 768 screen, its slots panel "<name>Slots" 640 × 80 and
-// the designer slot "<name>Slot" 64 × 64 at (40, 40) in it.
+// the designer slot "<name>Slot" 64 × 64 at (40, 40) in it, its pivot in
+// its centre (so the slot lies wholly in the window).
 std::shared_ptr<zk::CInventory> AddInventoryBar(FileBuilder& map, const std::string& name,
                                                 const zk::HierarchyObjectPtr& parent = nullptr);
 
