@@ -8,6 +8,7 @@
 #include "Core/Source/GameObjects/Inventory/InventoryBase.h"
 
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/SlotBase.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
