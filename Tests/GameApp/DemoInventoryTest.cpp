@@ -2,15 +2,16 @@
 // application beside this program. "PLAY" leads into the courtyard, where
 // four things lie on the ground (item objects) and the bar waits below the
 // screen's bottom edge (the HUD's inventory, which moves into each map).
-// Clicking the coin picks it up: an item flight carries it under the
-// bar's flight root and it lands in the first slot, whose display panel then
-// shows the coin's icon. The pointer at the bottom edge (the slide area)
-// opens the bar, which slides up into the picture with the icon drawn in its
-// slot; the pointer away closes it again once the bar's auto-hide delay has
-// passed. With all four things picked up the row of three visible slots
-// can slide: the arrow that shows moves the row by one slot step and the
-// other arrow shows. Quitting from the courtyard saves the game; the next
-// start's "PLAY" brings the things back in their slots.
+// Clicking the coin picks it up: the bar opens for it, an item flight
+// carries it under the bar's flight root and it lands in the first slot,
+// whose display panel then shows the coin's icon; the bar closes again once
+// its auto-hide delay has passed after the landing. The pointer at the
+// bottom edge (the slide area) opens the bar, which slides up into the
+// picture with the icon drawn in its slot; the pointer away slides it down
+// again at once. With all four things picked up the row of three visible
+// slots can slide: the arrow that shows moves the row by one slot step and
+// the other arrow shows. Quitting from the courtyard saves the game; the
+// next start's "PLAY" brings the things back in their slots.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -66,8 +68,10 @@ constexpr int kCoinShineX = kFirstSlotX + 8;
 // The arrows' middles while the bar is open: the right one slides the row
 // on ("Slide Left Button"), the left one back ("Slide Right Button").
 constexpr int kMoreRightX = 347 + 304 + 11, kMoreLeftX = 347 + 4 + 11, kArrowY = 668 + 30 + 20;
-// The bar's "Auto hide delay" is 1 s: at 16 ms a frame, 62 frames.
+// The bar's "Auto hide delay" is 1 s and its move takes 0.5 s: at 16 ms a
+// frame, 62 and 31 frames.
 constexpr int kAutoHideFrames = 62;
+constexpr int kMoveFrames = 31;
 
 template <class T>
 std::shared_ptr<T> InCurrentMap(const std::shared_ptr<zk::CProject>& project, const std::string& name) {
@@ -140,13 +144,16 @@ struct InventorySeen {
     float barYOnArrival = 0.0f;
     // The coin's pick-up.
     int flightFrames = 0;
+    float progressDuringFlight = 0.0f;
     SHeld coin;
+    int framesOpenAfterLanding = 0;
+    bool closedAfterLanding = false;
     // The bar under the pointer.
     bool opened = false;
     float barYOpen = 0.0f;
     bool coinIconDrawn = false;
     bool slotDrawn = false;
-    int framesOpenAfterLeaving = 0;
+    int framesToCloseAfterLeaving = 0;
     bool closed = false;
     float barYClosed = 0.0f;
     // Every thing picked up, and the slide.
@@ -168,7 +175,19 @@ public:
         : HostTest::DemoScript(application, kInventoryStepLimit, seen.gaveUp), m_Seen(seen), m_Play(play) {}
 
 private:
-    enum class State { Menu, ToCourtyard, Courtyard, CoinFlying, Opening, Open, Leaving, PickRest, Reopen, Sliding };
+    enum class State {
+        Menu,
+        ToCourtyard,
+        Courtyard,
+        CoinFlying,
+        CoinLanded,
+        Opening,
+        Open,
+        Leaving,
+        PickRest,
+        Reopen,
+        Sliding
+    };
 
     void PointAt(int x, int y) const { HostTest::PushMouseMotion(WindowId(), x, y, false); }
     void Enter(State state) {
@@ -266,10 +285,15 @@ private:
                 return Passes() < 30 ? true : Arrive(project);
             case State::CoinFlying:
                 if (CountFlights(m_Bar) > 0) ++m_Seen.flightFrames;
+                m_Seen.progressDuringFlight = std::max(m_Seen.progressDuringFlight, m_Bar->GetOpenProgress());
                 if (!Landed(project, m_Bar, kThings[0])) return true;
                 m_Seen.coin = ReadHeld(project, kThings[0]);
-                // The bar may have opened to show the landing; it closes on its own.
-                if (m_Bar->GetOpenProgress() > 0.0f && Passes() < 300) return true;
+                Enter(State::CoinLanded);
+                return true;
+            case State::CoinLanded:
+                if (m_Bar->GetOpenProgress() >= 1.0f) ++m_Seen.framesOpenAfterLanding;
+                if (m_Bar->GetOpenProgress() > 0.0f) return true;
+                m_Seen.closedAfterLanding = true;
                 PointAt(kEdgeX, kEdgeY);
                 Enter(State::Opening);
                 return true;
@@ -281,8 +305,10 @@ private:
                 // A few frames for the picture of the open bar to be presented.
                 return Passes() < 5 ? true : ReadOpenBar();
             case State::Leaving:
-                if (m_Bar->GetOpenProgress() >= 1.0f) ++m_Seen.framesOpenAfterLeaving;
-                if (m_Bar->GetOpenProgress() > 0.0f) return true;
+                if (m_Bar->GetOpenProgress() > 0.0f) {
+                    ++m_Seen.framesToCloseAfterLeaving;
+                    return true;
+                }
                 m_Seen.closed = true;
                 m_Seen.barYClosed = m_Bar->GetPosition().y;
                 Enter(State::PickRest);
@@ -338,16 +364,20 @@ TEST(DemoInventory, AThingPickedUpFliesIntoTheBarWhichOpensUnderThePointerSlides
     EXPECT_EQ(first.barYOnArrival, kClosedY) << "below the picture's bottom edge";
 
     EXPECT_GT(first.flightFrames, 1) << "the coin flew for a while before it landed";
+    EXPECT_EQ(first.progressDuringFlight, 1.0f) << "the bar opened for the coin";
     ExpectHeldInItsSlot(first.coin, kThings[0]);
     EXPECT_EQ(first.coin.slotName, "__INV_SLOT_0_") << "the first slot of the row";
+    EXPECT_GE(first.framesOpenAfterLanding, kAutoHideFrames - 2) << "open for the auto-hide delay after the landing";
+    EXPECT_LE(first.framesOpenAfterLanding, kAutoHideFrames + 8);
+    EXPECT_TRUE(first.closedAfterLanding) << "and closed after it";
 
     EXPECT_TRUE(first.opened) << "the pointer at the bottom edge opened the bar";
     EXPECT_EQ(first.barYOpen, kOpenY) << "the move behaviour slid it up";
     EXPECT_TRUE(first.slotDrawn) << "the slot is in the picture";
     EXPECT_TRUE(first.coinIconDrawn) << "the coin's icon is drawn in its slot";
-    EXPECT_GE(first.framesOpenAfterLeaving, kAutoHideFrames - 4) << "open for the auto-hide delay";
-    EXPECT_LE(first.framesOpenAfterLeaving, 3 * kAutoHideFrames);
-    EXPECT_TRUE(first.closed) << "and closed after it";
+    EXPECT_GE(first.framesToCloseAfterLeaving, kMoveFrames - 2) << "the pointer away slides the bar down";
+    EXPECT_LE(first.framesToCloseAfterLeaving, kMoveFrames + 8) << "at once, as it slid up";
+    EXPECT_TRUE(first.closed);
     EXPECT_EQ(first.barYClosed, kClosedY);
 
     for (int i = 0; i < kThingCount; ++i) ExpectHeldInItsSlot(first.all[i], kThings[i]);
