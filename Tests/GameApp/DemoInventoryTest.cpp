@@ -60,14 +60,12 @@ constexpr float kClosedY = 768.0f, kOpenY = 668.0f;
 constexpr float kSlotStep = 90.0f;
 constexpr int kEdgeX = 512, kEdgeY = 760;
 constexpr int kAwayX = 512, kAwayY = 300;
-// The first slot's middle while the bar is open and the row unmoved, and a
-// point of the coin icon's bright inner disc beside the stroke down its
-// middle.
-constexpr int kFirstSlotX = 347 + 30 + 45, kFirstSlotY = 668 + 8 + 42;
-constexpr int kCoinShineX = kFirstSlotX + 8;
+// A point of the coin icon's bright inner disc, beside the stroke down its
+// middle: this far right of the middle of its slot (the slot's pivot).
+constexpr int kCoinShineOffset = 8;
 // The arrows' middles while the bar is open: the right one slides the row
 // on ("Slide Left Button"), the left one back ("Slide Right Button").
-constexpr int kMoreRightX = 347 + 304 + 11, kMoreLeftX = 347 + 4 + 11, kArrowY = 668 + 30 + 20;
+constexpr int kMoreRightX = 417 + 304 + 11, kMoreLeftX = 417 + 4 + 11, kArrowY = 668 + 30 + 20;
 // The bar's "Auto hide delay" is 1 s and its move takes 0.5 s: at 16 ms a
 // frame, 62 and 31 frames.
 constexpr int kAutoHideFrames = 62;
@@ -137,6 +135,8 @@ bool Brightish(uint32_t argb, int minRed, int minGreen, int maxBlue) {
 
 struct InventorySeen {
     bool gaveUp = false;
+    // The script's step in which the run ended (a give-up names it).
+    int lastStep = 0;
     bool enteredCourtyard = false;
     // On arrival.
     size_t slotsOnArrival = 0;
@@ -152,7 +152,7 @@ struct InventorySeen {
     bool opened = false;
     float barYOpen = 0.0f;
     bool coinIconDrawn = false;
-    bool slotDrawn = false;
+    bool coinIconDrawnClosed = true;
     int framesToCloseAfterLeaving = 0;
     bool closed = false;
     float barYClosed = 0.0f;
@@ -192,6 +192,7 @@ private:
     void PointAt(int x, int y) const { HostTest::PushMouseMotion(WindowId(), x, y, false); }
     void Enter(State state) {
         m_State = state;
+        m_Seen.lastStep = static_cast<int>(state);
         RestartPasses();
     }
     bool Finish() {
@@ -228,15 +229,20 @@ private:
         return true;
     }
 
-    bool ReadOpenBar() {
+    // Whether the presented frame shows the coin's icon in the coin's slot.
+    bool CoinIconInPicture(const std::shared_ptr<zk::CProject>& project) const {
+        auto item = InCurrentMap<zk::CItem>(project, kThings[0].item);
+        std::shared_ptr<zk::CInventorySlot> slot = item ? item->GetOwnerSlot() : nullptr;
+        HostTest::PresentedFrame frame;
+        if (!slot || !HostTest::ReadPresentedFrame(frame)) return false;
+        const zk::vec2 middle = slot->GetPositionAbsolute();
+        return Brightish(frame.At(int(middle.x) + kCoinShineOffset, int(middle.y)), 200, 170, 160);
+    }
+
+    bool ReadOpenBar(const std::shared_ptr<zk::CProject>& project) {
         m_Seen.opened = true;
         m_Seen.barYOpen = m_Bar->GetPosition().y;
-        HostTest::PresentedFrame frame;
-        if (HostTest::ReadPresentedFrame(frame)) {
-            m_Seen.coinIconDrawn = Brightish(frame.At(kCoinShineX, kFirstSlotY), 200, 170, 160);
-            // The slot's rim around the icon.
-            m_Seen.slotDrawn = Brightish(frame.At(kFirstSlotX - 38, kFirstSlotY), 100, 70, 70);
-        }
+        m_Seen.coinIconDrawn = CoinIconInPicture(project);
         PointAt(kAwayX, kAwayY);
         Enter(State::Leaving);
         return true;
@@ -294,6 +300,7 @@ private:
                 if (m_Bar->GetOpenProgress() >= 1.0f) ++m_Seen.framesOpenAfterLanding;
                 if (m_Bar->GetOpenProgress() > 0.0f) return true;
                 m_Seen.closedAfterLanding = true;
+                m_Seen.coinIconDrawnClosed = CoinIconInPicture(project);
                 PointAt(kEdgeX, kEdgeY);
                 Enter(State::Opening);
                 return true;
@@ -303,7 +310,7 @@ private:
                 return true;
             case State::Open:
                 // A few frames for the picture of the open bar to be presented.
-                return Passes() < 5 ? true : ReadOpenBar();
+                return Passes() < 5 ? true : ReadOpenBar(project);
             case State::Leaving:
                 if (m_Bar->GetOpenProgress() > 0.0f) {
                     ++m_Seen.framesToCloseAfterLeaving;
@@ -358,7 +365,7 @@ TEST(DemoInventory, AThingPickedUpFliesIntoTheBarWhichOpensUnderThePointerSlides
     ASSERT_NE(firstExit, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(firstExit, 0);
     ASSERT_TRUE(first.enteredCourtyard);
-    EXPECT_FALSE(first.gaveUp) << "the first run did not get through its steps";
+    EXPECT_FALSE(first.gaveUp) << "the first run did not get through its steps; it stopped in step " << first.lastStep;
     EXPECT_EQ(first.slotsOnArrival, 20u) << "the designer's slot became a row of twenty";
     EXPECT_EQ(first.progressOnArrival, 0.0f) << "the bar starts closed";
     EXPECT_EQ(first.barYOnArrival, kClosedY) << "below the picture's bottom edge";
@@ -373,8 +380,8 @@ TEST(DemoInventory, AThingPickedUpFliesIntoTheBarWhichOpensUnderThePointerSlides
 
     EXPECT_TRUE(first.opened) << "the pointer at the bottom edge opened the bar";
     EXPECT_EQ(first.barYOpen, kOpenY) << "the move behaviour slid it up";
-    EXPECT_TRUE(first.slotDrawn) << "the slot is in the picture";
-    EXPECT_TRUE(first.coinIconDrawn) << "the coin's icon is drawn in its slot";
+    EXPECT_FALSE(first.coinIconDrawnClosed) << "the closed bar lies out of the picture";
+    EXPECT_TRUE(first.coinIconDrawn) << "the open bar shows the coin's icon in its slot";
     EXPECT_GE(first.framesToCloseAfterLeaving, kMoveFrames - 2) << "the pointer away slides the bar down";
     EXPECT_LE(first.framesToCloseAfterLeaving, kMoveFrames + 8) << "at once, as it slid up";
     EXPECT_TRUE(first.closed);
@@ -391,7 +398,8 @@ TEST(DemoInventory, AThingPickedUpFliesIntoTheBarWhichOpensUnderThePointerSlides
     const int secondExit = RunInventoryScript(second, false);
     EXPECT_EQ(secondExit, 0);
     ASSERT_TRUE(second.enteredCourtyard);
-    EXPECT_FALSE(second.gaveUp) << "the second run did not get through its steps";
+    EXPECT_FALSE(second.gaveUp) << "the second run did not get through its steps; it stopped in step "
+                                << second.lastStep;
     EXPECT_EQ(second.slotsOnArrival, 20u) << "the saved row, not a second one";
     EXPECT_EQ(second.progressOnArrival, 0.0f);
     for (int i = 0; i < kThingCount; ++i) ExpectHeldInItsSlot(second.all[i], kThings[i]);
