@@ -10,8 +10,11 @@
 // picture with the icon drawn in its slot; the pointer away slides it down
 // again at once. With all four things picked up the row of three visible
 // slots can slide: the arrow that shows moves the row by one slot step and
-// the other arrow shows. Quitting from the courtyard saves the game; the
-// next start's "PLAY" brings the things back in their slots.
+// the other arrow shows. Quitting from the courtyard saves the game of the
+// player's profile (made by the test before "PLAY", as the profile dialog
+// the demo does not have yet would); the next start's "PLAY" continues it:
+// one bar, the things back in their slots, and the coin's icon in the
+// picture when the pointer opens the bar.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 
@@ -21,7 +24,10 @@
 #include "Core/Source/GameObjects/Inventory/ItemFlight.h"
 #include "Core/Source/GameObjects/Inventory/ItemObject.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
 
 #include <gtest/gtest.h>
@@ -122,10 +128,38 @@ SHeld ReadHeld(const std::shared_ptr<zk::CProject>& project, const SThing& thing
     return held;
 }
 
+// The bars in the current map: the HUD's one, moved in.
+int CountBars(const std::shared_ptr<zk::CProject>& project) {
+    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+    if (!map) return 0;
+    std::vector<zk::HierarchyObjectPtr> all;
+    map->GetAllObjects(all);
+    int bars = 0;
+    for (const zk::HierarchyObjectPtr& object : all)
+        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object))
+            if (zk::rtti_pointer_cast<zk::CInventory>(held->GetSelf())) ++bars;
+    return bars;
+}
+
 bool Landed(const std::shared_ptr<zk::CProject>& project, const std::shared_ptr<zk::CInventory>& bar,
             const SThing& thing) {
     const SHeld held = ReadHeld(project, thing);
     return held.ownerSlotHoldsIt && CountFlights(bar) == 0 && !bar->IsAnySlotMoving();
+}
+
+// The player's own profile, made on the first run and chosen again on the
+// next: the game is saved only for a real player, and the demo has no
+// dialog yet in which a player makes one.
+constexpr const char* kPlayerName = "Player";
+
+bool UsePlayerProfile() {
+    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
+    if (!profiles) return false;
+    std::shared_ptr<zk::IProfile> player = profiles->FindProfile(kPlayerName);
+    if (!player) player = profiles->CreateNewProfile(kPlayerName, false);
+    if (!player) return false;
+    profiles->SetActiveProfile(player);
+    return profiles->GetActiveProfile() == player && !player->IsTransient();
 }
 
 bool Brightish(uint32_t argb, int minRed, int minGreen, int maxBlue) {
@@ -135,10 +169,12 @@ bool Brightish(uint32_t argb, int minRed, int minGreen, int maxBlue) {
 
 struct InventorySeen {
     bool gaveUp = false;
+    bool playerProfile = false;
     // The script's step in which the run ended (a give-up names it).
     int lastStep = 0;
     bool enteredCourtyard = false;
     // On arrival.
+    int barsOnArrival = 0;
     size_t slotsOnArrival = 0;
     float progressOnArrival = -1.0f;
     float barYOnArrival = 0.0f;
@@ -186,7 +222,8 @@ private:
         Leaving,
         PickRest,
         Reopen,
-        Sliding
+        Sliding,
+        OpenAfterRestart
     };
 
     void PointAt(int x, int y) const { HostTest::PushMouseMotion(WindowId(), x, y, false); }
@@ -220,9 +257,12 @@ private:
         m_Seen.slotsOnArrival = m_Bar->GetSlots().size();
         m_Seen.progressOnArrival = m_Bar->GetOpenProgress();
         m_Seen.barYOnArrival = m_Bar->GetPosition().y;
+        m_Seen.barsOnArrival = CountBars(project);
         if (!m_Play) {
             for (int i = 0; i < kThingCount; ++i) m_Seen.all[i] = ReadHeld(project, kThings[i]);
-            return Finish();
+            PointAt(kEdgeX, kEdgeY);
+            Enter(State::OpenAfterRestart);
+            return true;
         }
         HostTest::PushLeftClick(WindowId(), kThings[0].x, kThings[0].y);
         Enter(State::CoinFlying);
@@ -280,6 +320,7 @@ private:
         switch (m_State) {
             case State::Menu:
                 if (Passes() < 30 || CurrentNodeName(project) != "MainMenu") return true;
+                m_Seen.playerProfile = UsePlayerProfile();
                 HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
                 Enter(State::ToCourtyard);
                 return true;
@@ -326,10 +367,17 @@ private:
                 if (m_Bar->GetOpenProgress() < 1.0f || m_Bar->IsAnySlotMoving() || Passes() < 10) return true;
                 return Slide(project);
             case State::Sliding:
-                if (Passes() < 5 || m_Bar->IsAnySlotMoving()) return true;
+                // The arrows follow the row in the bar's next frame at rest.
+                m_RestingPasses = m_Bar->IsAnySlotMoving() ? 0 : m_RestingPasses + 1;
+                if (Passes() < 5 || m_RestingPasses < 3) return true;
                 m_Seen.coinSlotXAfter = CoinSlotX(project);
                 m_Seen.rightArrowAfter = ArrowShown(project, "MoreRight");
                 m_Seen.leftArrowAfter = ArrowShown(project, "MoreLeft");
+                return Finish();
+            case State::OpenAfterRestart:
+                if (m_Bar->GetOpenProgress() < 1.0f || Passes() < 10) return true;
+                m_Seen.opened = true;
+                m_Seen.coinIconDrawn = CoinIconInPicture(project);
                 return Finish();
         }
         return false;
@@ -340,6 +388,7 @@ private:
     State m_State = State::Menu;
     std::shared_ptr<zk::CInventory> m_Bar;
     int m_Picked = 0;
+    int m_RestingPasses = 0;
 };
 
 int RunInventoryScript(InventorySeen& seen, bool play) {
@@ -364,16 +413,18 @@ TEST(DemoInventory, AThingPickedUpFliesIntoTheBarWhichOpensUnderThePointerSlides
     const int firstExit = RunInventoryScript(first, true);
     ASSERT_NE(firstExit, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(firstExit, 0);
+    ASSERT_TRUE(first.playerProfile) << "the player's profile is the active one";
     ASSERT_TRUE(first.enteredCourtyard);
     EXPECT_FALSE(first.gaveUp) << "the first run did not get through its steps; it stopped in step " << first.lastStep;
+    EXPECT_EQ(first.barsOnArrival, 1);
     EXPECT_EQ(first.slotsOnArrival, 20u) << "the designer's slot became a row of twenty";
     EXPECT_EQ(first.progressOnArrival, 0.0f) << "the bar starts closed";
     EXPECT_EQ(first.barYOnArrival, kClosedY) << "below the picture's bottom edge";
 
     EXPECT_GT(first.flightFrames, 1) << "the coin flew for a while before it landed";
-    EXPECT_EQ(first.progressDuringFlight, 1.0f) << "the bar opened for the coin";
+    EXPECT_GE(first.progressDuringFlight, 1.0f) << "the bar opened for the coin";
     ExpectHeldInItsSlot(first.coin, kThings[0]);
-    EXPECT_EQ(first.coin.slotName, "__INV_SLOT_0_") << "the first slot of the row";
+    EXPECT_EQ(first.coin.slotName, "Slot") << "the designer's slot, the first of the row";
     EXPECT_GE(first.framesOpenAfterLanding, kAutoHideFrames - 2) << "open for the auto-hide delay after the landing";
     EXPECT_LE(first.framesOpenAfterLanding, kAutoHideFrames + 8);
     EXPECT_TRUE(first.closedAfterLanding) << "and closed after it";
@@ -397,12 +448,16 @@ TEST(DemoInventory, AThingPickedUpFliesIntoTheBarWhichOpensUnderThePointerSlides
     InventorySeen second;
     const int secondExit = RunInventoryScript(second, false);
     EXPECT_EQ(secondExit, 0);
+    ASSERT_TRUE(second.playerProfile);
     ASSERT_TRUE(second.enteredCourtyard);
     EXPECT_FALSE(second.gaveUp) << "the second run did not get through its steps; it stopped in step "
                                 << second.lastStep;
+    EXPECT_EQ(second.barsOnArrival, 1) << "the saved bar, not a second one from the HUD's file";
     EXPECT_EQ(second.slotsOnArrival, 20u) << "the saved row, not a second one";
     EXPECT_EQ(second.progressOnArrival, 0.0f);
     for (int i = 0; i < kThingCount; ++i) ExpectHeldInItsSlot(second.all[i], kThings[i]);
+    EXPECT_TRUE(second.opened) << "the pointer at the bottom edge opened the saved bar";
+    EXPECT_TRUE(second.coinIconDrawn) << "which shows the coin's icon in its slot";
 }
 
 }  // namespace
