@@ -24,6 +24,7 @@
 #include "Core/Source/GameObjects/Inventory/ItemFlight.h"
 #include "Core/Source/GameObjects/Inventory/ItemObject.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Objects/WideScene2D.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -72,6 +73,10 @@ constexpr int kCoinShineOffset = 8;
 // The arrows' middles while the bar is open: the right one slides the row
 // on ("Slide Left Button"), the left one back ("Slide Right Button").
 constexpr int kMoreRightX = 417 + 304 + 11, kMoreLeftX = 417 + 4 + 11, kArrowY = 668 + 30 + 20;
+// The courtyard's "GARDEN" sign, and the middle of the garden's "BACK" sign
+// in its scene (the garden's view is zoomed in).
+constexpr int kGardenSignX = 872, kGardenSignY = 704;
+constexpr float kGardenBackX = 512.0f, kGardenBackY = 592.0f;
 // The bar's "Auto hide delay" is 1 s and its move takes 0.5 s: at 16 ms a
 // frame, 62 and 31 frames.
 constexpr int kAutoHideFrames = 62;
@@ -200,6 +205,11 @@ struct InventorySeen {
     float coinSlotXAfter = 0.0f;
     bool rightArrowAfter = false;
     bool leftArrowAfter = false;
+    // The garden.
+    int barsInGarden = 0;
+    bool coinSlotInGarden = false;
+    bool coinIconDrawnInGarden = false;
+    bool backInCourtyard = false;
 };
 
 // One run of the game: "PLAY" into the courtyard; on the first run the
@@ -223,6 +233,10 @@ private:
         PickRest,
         Reopen,
         Sliding,
+        ToGarden,
+        Garden,
+        GardenOpen,
+        BackToCourtyard,
         OpenAfterRestart
     };
 
@@ -233,6 +247,9 @@ private:
         RestartPasses();
     }
     bool Finish() {
+        // The game's objects go with the game.
+        m_Bar.reset();
+        m_Coin.reset();
         Close();
         return false;
     }
@@ -252,6 +269,7 @@ private:
 
     bool Arrive(const std::shared_ptr<zk::CProject>& project) {
         m_Bar = zk::CInventory::GetInstance();
+        m_Coin = InCurrentMap<zk::CItem>(project, kThings[0].item);
         m_Seen.enteredCourtyard = true;
         if (!m_Bar) return Finish();
         m_Seen.slotsOnArrival = m_Bar->GetSlots().size();
@@ -270,9 +288,8 @@ private:
     }
 
     // Whether the presented frame shows the coin's icon in the coin's slot.
-    bool CoinIconInPicture(const std::shared_ptr<zk::CProject>& project) const {
-        auto item = InCurrentMap<zk::CItem>(project, kThings[0].item);
-        std::shared_ptr<zk::CInventorySlot> slot = item ? item->GetOwnerSlot() : nullptr;
+    bool CoinIconInPicture() const {
+        std::shared_ptr<zk::CInventorySlot> slot = m_Coin ? m_Coin->GetOwnerSlot() : nullptr;
         HostTest::PresentedFrame frame;
         if (!slot || !HostTest::ReadPresentedFrame(frame)) return false;
         const zk::vec2 middle = slot->GetPositionAbsolute();
@@ -282,9 +299,25 @@ private:
     bool ReadOpenBar(const std::shared_ptr<zk::CProject>& project) {
         m_Seen.opened = true;
         m_Seen.barYOpen = m_Bar->GetPosition().y;
-        m_Seen.coinIconDrawn = CoinIconInPicture(project);
+        m_Seen.coinIconDrawn = CoinIconInPicture();
         PointAt(kAwayX, kAwayY);
         Enter(State::Leaving);
+        return true;
+    }
+
+    // The coin's slot holds it and lies in the current map (the HUD moved in).
+    bool CoinSlotInCurrentMap(const std::shared_ptr<zk::CProject>& project) const {
+        std::shared_ptr<zk::CInventorySlot> slot = m_Coin ? m_Coin->GetOwnerSlot() : nullptr;
+        auto map = std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy());
+        return slot && slot->GetSlotItem() == m_Coin && map && slot->GetHierarchyRaw() == map.get();
+    }
+
+    bool LeaveTheGarden(const std::shared_ptr<zk::CProject>& project) {
+        auto scene = InCurrentMap<zk::CWideScene2D>(project, "GardenScene");
+        if (!scene) return Finish();
+        const zk::vec2 back = scene->SceneToScreen(zk::vec2{kGardenBackX, kGardenBackY});
+        HostTest::PushLeftClick(WindowId(), int(back.x), int(back.y));
+        Enter(State::BackToCourtyard);
         return true;
     }
 
@@ -341,7 +374,7 @@ private:
                 if (m_Bar->GetOpenProgress() >= 1.0f) ++m_Seen.framesOpenAfterLanding;
                 if (m_Bar->GetOpenProgress() > 0.0f) return true;
                 m_Seen.closedAfterLanding = true;
-                m_Seen.coinIconDrawnClosed = CoinIconInPicture(project);
+                m_Seen.coinIconDrawnClosed = CoinIconInPicture();
                 PointAt(kEdgeX, kEdgeY);
                 Enter(State::Opening);
                 return true;
@@ -373,11 +406,34 @@ private:
                 m_Seen.coinSlotXAfter = CoinSlotX(project);
                 m_Seen.rightArrowAfter = ArrowShown(project, "MoreRight");
                 m_Seen.leftArrowAfter = ArrowShown(project, "MoreLeft");
+                HostTest::PushLeftClick(WindowId(), kGardenSignX, kGardenSignY);
+                Enter(State::ToGarden);
+                return true;
+            case State::ToGarden:
+                if (CurrentNodeName(project) != "Garden" || project->IsSwitchingMap()) return true;
+                Enter(State::Garden);
+                return true;
+            case State::Garden:
+                // The garden's view zooms in for a quarter of a second.
+                if (Passes() < 30) return true;
+                m_Seen.barsInGarden = CountBars(project);
+                m_Seen.coinSlotInGarden = CoinSlotInCurrentMap(project);
+                PointAt(kEdgeX, kEdgeY);
+                Enter(State::GardenOpen);
+                return true;
+            case State::GardenOpen:
+                if (zk::CInventory::GetInstance() != m_Bar || m_Bar->GetOpenProgress() < 1.0f || Passes() < 5)
+                    return true;
+                m_Seen.coinIconDrawnInGarden = CoinIconInPicture();
+                return LeaveTheGarden(project);
+            case State::BackToCourtyard:
+                if (CurrentNodeName(project) != "Courtyard" || project->IsSwitchingMap() || Passes() < 20) return true;
+                m_Seen.backInCourtyard = true;
                 return Finish();
             case State::OpenAfterRestart:
                 if (m_Bar->GetOpenProgress() < 1.0f || Passes() < 10) return true;
                 m_Seen.opened = true;
-                m_Seen.coinIconDrawn = CoinIconInPicture(project);
+                m_Seen.coinIconDrawn = CoinIconInPicture();
                 return Finish();
         }
         return false;
@@ -387,6 +443,8 @@ private:
     bool m_Play;
     State m_State = State::Menu;
     std::shared_ptr<zk::CInventory> m_Bar;
+    // The coin's item, in the courtyard's map wherever the player is.
+    std::shared_ptr<zk::CItem> m_Coin;
     int m_Picked = 0;
     int m_RestingPasses = 0;
 };
@@ -444,6 +502,10 @@ TEST(DemoInventory, AThingPickedUpFliesIntoTheBarWhichOpensUnderThePointerSlides
         << "the arrow moved the row by one slot step";
     EXPECT_EQ(first.rightArrowAfter, first.leftArrowBefore) << "and the other arrow shows";
     EXPECT_EQ(first.leftArrowAfter, first.rightArrowBefore);
+    EXPECT_EQ(first.barsInGarden, 1) << "the bar came along into the garden";
+    EXPECT_TRUE(first.coinSlotInGarden) << "with the coin in its slot";
+    EXPECT_TRUE(first.coinIconDrawnInGarden) << "and opens there under the pointer, the icon in the picture";
+    EXPECT_TRUE(first.backInCourtyard) << "the game is quit from the courtyard";
 
     InventorySeen second;
     const int secondExit = RunInventoryScript(second, false);
