@@ -236,6 +236,7 @@ private:
         ToGarden,
         Garden,
         GardenOpen,
+        GardenClosing,
         BackToCourtyard,
         OpenAfterRestart
     };
@@ -425,7 +426,12 @@ private:
                 if (zk::CInventory::GetInstance() != m_Bar || m_Bar->GetOpenProgress() < 1.0f || Passes() < 5)
                     return true;
                 m_Seen.coinIconDrawnInGarden = CoinIconInPicture();
-                return LeaveTheGarden(project);
+                // The open bar lies over the garden's "BACK" sign: away first.
+                PointAt(kAwayX, kAwayY);
+                Enter(State::GardenClosing);
+                return true;
+            case State::GardenClosing:
+                return m_Bar->GetOpenProgress() > 0.0f ? true : LeaveTheGarden(project);
             case State::BackToCourtyard:
                 if (CurrentNodeName(project) != "Courtyard" || project->IsSwitchingMap() || Passes() < 20) return true;
                 m_Seen.backInCourtyard = true;
