@@ -211,7 +211,11 @@ inline constexpr int kCoreClassCount = 153
                                        // background and configuration.
                                        + 5
                                        // The inventory bar's open behaviour base.
-                                       + 1;
+                                       + 1
+                                       // The rest of the inventory bar: the slot base, composite state, item flight,
+                                       // object flight action, four open behaviours, slide area, grab widget, item
+                                       // logic settings, grabbed-item icon and the composite item's zoom switcher.
+                                       + 13;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

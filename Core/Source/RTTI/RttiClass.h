@@ -50,6 +50,7 @@ enum EObjectFlags : uint32_t {
     kObjectInitialized = 0x01,  // set by the hierarchy while the object belongs to it
     kObjectTemplate = 0x02,
     kObjectLoadedFromXml = 0x10,
+    kObjectRuntimeCopy = 0x20,  // a copy made while the game runs (flight trails, dock effects)
 };
 
 class IProperties {
@@ -388,6 +389,9 @@ public:
     void log() { log(std::string()); }
 
     uint32_t GetObjectFlags() const { return m_Flags; }
+    // Marks a copy made while the game runs.
+    void MarkRuntimeCopy() { SetObjectFlag(kObjectRuntimeCopy, true); }
+    bool IsRuntimeCopy() const { return (m_Flags & kObjectRuntimeCopy) != 0; }
     uint32_t GetBoolFields() const { return m_BoolFields; }
     void SetBoolFields(uint32_t word) { m_BoolFields = word; }
     const std::shared_ptr<CTriggersList>& GetTriggers() const { return m_Triggers; }

@@ -105,8 +105,9 @@ TEST_F(HierarchyGatherTest, ItemTexturesKeepNamesAndTexturesParallel) {
 
     Texts names{"Earlier"}, textures{"earlier.png"};
     hierarchy->GatherItemTextures(names, textures);
-    EXPECT_EQ(names, (Texts{"Earlier", "Key", "Coins", "Gem", "Gems", "Lamp"}));
-    EXPECT_EQ(textures, (Texts{"earlier.png", "key.png", "coin.png", "gem.png", "gem.png", "lamp.png"}));
+    // Coins keeps the item's default name, "NO NAME", beside its own.
+    EXPECT_EQ(names, (Texts{"Earlier", "Key", "NO NAME", "Coins", "Gem", "Gems", "Lamp"}));
+    EXPECT_EQ(textures, (Texts{"earlier.png", "key.png", "coin.png", "coin.png", "gem.png", "gem.png", "lamp.png"}));
 }
 
 TEST_F(HierarchyGatherTest, MissingTextKeysAreListedWithPathAndField) {

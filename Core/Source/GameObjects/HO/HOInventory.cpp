@@ -243,18 +243,7 @@ void CHOInventory::CreateComponents() {
 }
 
 void CHOInventory::CollectOpenBehaviours() {
-    m_OpenBehaviours.clear();
-    float longest = 0.0f;
-    std::shared_ptr<IHierarchyObjectCollection> found = CollectFieldObjects(GetSelf(), g_hoInventoryOpenBehavior.Get());
-    const int count = found ? found->GetCount() : 0;
-    for (int i = 0; i < count; ++i) {
-        CHierarchyObject* object = CHierarchyObject::From(found->GetObject(i));
-        std::shared_ptr<CInvOpenBehavior> behaviour =
-            object ? rtti_pointer_cast<CInvOpenBehavior>(object->GetSelf()) : nullptr;
-        if (!behaviour || !behaviour->IsOn()) continue;
-        m_OpenBehaviours.push_back(behaviour);
-        longest = std::max(longest, behaviour->GetDuration());
-    }
+    const float longest = CInvOpenBehavior::CollectActive(GetSelf(), g_hoInventoryOpenBehavior.Get(), m_OpenBehaviours);
     if (m_OpenBehaviours.empty()) return;
     m_Opening = false;
     m_OpenProgress = 1.0f;

@@ -8,6 +8,8 @@
 #include "Core/Source/GameObjects/HO/HOEffects.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
@@ -38,12 +40,29 @@ std::shared_ptr<CBackSwitcher> CHOFullscreenMechanics::FindBackSwitcher() {
     return switchers.front();
 }
 
-// The regular inventory bar keeps no hidden-object state in this engine, so
-// the end of a game touches only the inventory and its back switcher.
+std::shared_ptr<CInventory> CHOFullscreenMechanics::RegularBarToTouch() {
+    std::shared_ptr<CInventory> bar = CInventory::GetInstance();
+    if (!bar) return nullptr;
+    std::shared_ptr<CHUD> hud = GetActiveHUD();
+    if (!hud) return bar;
+    std::vector<std::shared_ptr<CHOInventory>> inventories;
+    hud->CollectDescendants<CHOInventory>(inventories);
+    return inventories.empty() ? nullptr : bar;
+}
+
+void CHOFullscreenMechanics::OnGameStarted() {
+    if (std::shared_ptr<CInventory> bar = RegularBarToTouch()) bar->HideInventory();
+}
+
+void CHOFullscreenMechanics::OnGameStopped() {
+    if (std::shared_ptr<CInventory> bar = RegularBarToTouch()) bar->RevealInventory();
+}
+
 void CHOFullscreenMechanics::OnGameFinished() {
     std::shared_ptr<CHOInventory> inventory = GetInventory();
     if (!inventory) return;
     inventory->SetVisible(false);
+    if (std::shared_ptr<CInventory> bar = RegularBarToTouch()) bar->RevealInventory();
     if (std::shared_ptr<CBackSwitcher> back = FindBackSwitcher()) back->SwitchToTarget();
 }
 

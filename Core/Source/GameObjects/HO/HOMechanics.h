@@ -18,6 +18,7 @@ class CBackSwitcher;
 class CHOInstance;
 class CHOInventory;
 class CHOItemBase;
+class CInventory;
 
 class CHOSizeMechanics {
 public:
@@ -44,10 +45,19 @@ class CHOFullscreenMechanics : public CHOSizeMechanics {
 public:
     using CHOSizeMechanics::CHOSizeMechanics;
     bool IsHoActive() override;
-    // Hides the inventory and lets its back switcher lead the player out.
+    // The regular inventory bar steps aside while a full-screen game runs
+    // (hidden fully) and comes back when it stops or ends.
+    void OnGameStarted() override;
+    void OnGameStopped() override;
+    // Hides the inventory, restores the regular bar and lets the back
+    // switcher lead the player out.
     void OnGameFinished() override;
 
 private:
+    // The regular bar, when it exists and the active HUD carries a
+    // hidden-object inventory (or there is no active HUD).
+    std::shared_ptr<CInventory> RegularBarToTouch();
+
     // The first back switcher among the inventory's descendants, kept.
     std::shared_ptr<CBackSwitcher> FindBackSwitcher();
 

@@ -9,9 +9,12 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
 #include <memory>
+#include <vector>
 
 namespace zk {
 
+class CClassField;
+class CDropDownList;
 class CWidget;
 
 class CInvOpenBehavior : public CHierarchyObject {
@@ -19,6 +22,15 @@ class CInvOpenBehavior : public CHierarchyObject {
 
 public:
     CInvOpenBehavior() noexcept = default;
+
+    // The editor's choice for a bar's "Open Behavior": the classes derived
+    // from this one.
+    static std::shared_ptr<CDropDownList> CreateClassDropDown();
+    // The active behaviours an owner's behaviour field refers to (its
+    // objects and the children named after it), in order, into out (which
+    // is emptied first); the largest duration among them, 0 without any.
+    static float CollectActive(const HierarchyObjectPtr& owner, const std::shared_ptr<CClassField>& field,
+                               std::vector<std::shared_ptr<CInvOpenBehavior>>& out);
 
     // --- Operations added by the class, in their order ---
     // Seconds a full opening takes for this behaviour.

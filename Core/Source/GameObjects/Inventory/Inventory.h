@@ -86,6 +86,9 @@ public:
     // Also: no item taken from a slot in hand, no slot item flying, no
     // close block running.
     bool CanAutoHide() override;
+    // Warns of an "Averange Speed" that is not positive (its flights end at
+    // once), then the chain's check.
+    bool Validate(const HierarchyObjectPtr& object) override;
 
     // --- Not virtual ---
     // Creates a flight under the flight root, named after the first free
@@ -193,6 +196,10 @@ public:
     std::vector<reference_ptr<CItem>> m_ItemsOutOfScope;  // "Items out of scope"
 
 private:
+    // A collectable item into the first empty slot (a new one when none is
+    // free), scrolled into view when the slot lies beyond the window.
+    bool PutCollectedItem(const std::shared_ptr<CItem>& item);
+
     std::weak_ptr<CItem> m_ItemInHand;
     std::weak_ptr<CInventorySlot> m_SourceSlot;
     std::weak_ptr<CInventoryWorldDefinition> m_World;
@@ -201,6 +208,9 @@ private:
     int m_ItemCursorState = 5;
     bool m_KeepItemInHand = false;
     bool m_ItemUseInProgress = false;
+    // Whether a collected item's slot is slid into view (a cheat collection
+    // of many items switches it off).
+    bool m_ScrollOnCollect = true;
 };
 
 }  // namespace zk

@@ -15,6 +15,8 @@
 #include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zk {
@@ -36,6 +38,10 @@ public:
     static constexpr const char kSlotNamePrefix[] = "__INV_SLOT_";
     static constexpr int kRowSlotCount = 20;
     static constexpr int kSlideQueueLimit = 10;
+    // The bar's timers: the gamepad's slot fade and the late refresh of the
+    // gamepad's slot after a scroll; Close stops both.
+    static constexpr const char kSlotsFadeTimer[] = "slots_fade_effect";
+    static constexpr const char kUpdateContextTimer[] = "UpdateContext";
 
     // Sets the flag word's bit 0x400 (the bar's mark).
     CInventoryBase() noexcept;
@@ -176,6 +182,40 @@ public:
     std::shared_ptr<CSlotBase> GetRefSlot() const;
     std::shared_ptr<CPanel> GetSlotsPanel() const;
 
+    // --- The slot row (InventoryBaseSlots.cpp, InventoryBaseGamepad.cpp) ---
+    // The slot row's share of the frame update, in frame order: Update calls
+    // RefreshSlideButtons after the base update, CountDownKeepOpenTime after
+    // the auto-hide countdown, then UpdateSlotRowMotion (its answer is
+    // whether slots were moving; the pending close follows it) and, after
+    // the open motion, FollowSelectionWhileMoving with that answer.
+    // UpdateSlotRow runs all four in that order.
+    void RefreshSlideButtons();
+    void CountDownKeepOpenTime(float timeStep);
+    bool UpdateSlotRowMotion();
+    void FollowSelectionWhileMoving(bool moving);
+    void UpdateSlotRow(float timeStep);
+    // The gamepad actions the bar knows (the widget gamepad interface).
+    static constexpr int32_t kPadSelect = 1;
+    static constexpr int32_t kPadDeselect = 2;
+    static constexpr int32_t kPadSlideLeft = 4;
+    static constexpr int32_t kPadSlideRight = 5;
+    static constexpr int32_t kPadPick = 11;
+    static constexpr int32_t kPadUseItem = 13;
+    static constexpr int32_t kPadView = 18;
+    static constexpr int32_t kPadViewEnd = 19;
+    // The bar as the activation object of a gamepad controller: the view
+    // controller (input type 18) switches on with "OnGamepadViewAction", the
+    // item-use one (19) with "OnGamepadUseItemAction"; both switch off with
+    // "OnInventoryClose". Other types get no events.
+    int32_t GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) override;
+    // The slot at the index, empty outside the list.
+    std::shared_ptr<CSlotBase> GetSlotAt(int index) const;
+    bool HasSlideSpeedWarning() const { return m_SlideSpeedWarned; }
+    const std::vector<int>& GetSlideQueue() const { return m_SlideQueue; }
+    float GetKeepOpenTime() const { return m_CloseBlockTime; }
+    bool IsGamepadViewMode() const { return m_GamepadViewMode; }
+    // --- End of the slot row's block ---
+
     // The static references of the two snap fields (the legacy lookup).
     static CFieldRef s_SnapLeftField;
     static CFieldRef s_SnapRightField;
@@ -216,6 +256,27 @@ protected:
     // The progress the Move behaviour reads at the pointer.
     float ProgressAtPointer(SDragGestureEventInfo* info);
     void DropExpiredLockers();
+    // The slot row's helpers (InventoryBaseSlots.cpp, InventoryBaseGamepad.cpp).
+    void BuildSlotRow();
+    float GetSlideSpeed(int steps);
+    void MoveSlotRow(size_t first, size_t last, float shift, int steps);
+    bool SlotHoldsItem(int index) const;
+    bool HandlePadSelect();
+    bool HandlePadDeselect();
+    bool HandlePadSlide(int direction);
+    bool m_SlideSpeedWarned = false;
+
+    // --- Opening, closing and loading helpers ---
+    // Scrubs the show (progress above 0) or hide scenario to the progress.
+    void ScrubEffectScenario();
+    // The open guards, and a Move behaviour to drag through.
+    bool IsRemoteDragRefused();
+    // The bar's absolute position minus the pointer's.
+    vec2 DragOffsetAt(const SDragGestureEventInfo* info);
+    // Fills the open behaviours from "Open Behavior"; longest: their largest
+    // duration.
+    void CollectOpenBehaviors(float& longest);
+    // --- End of the opening helpers ---
 
     std::vector<std::shared_ptr<CSlotBase>> m_Slots;
     bool m_SlotsUnsorted = false;

@@ -39,6 +39,9 @@ public:
     reference_ptr<CHierarchyObject> m_Inventory;  // "Inventory"
 
 private:
+    // Hands the drag to the bar's start (0), update (1) or end (2).
+    void ForwardDrag(int step, SDragGestureEventInfo* info);
+
     struct SCallers;
     std::unique_ptr<SCallers> m_Callers;
 };

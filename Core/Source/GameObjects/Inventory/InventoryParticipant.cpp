@@ -13,6 +13,8 @@
 namespace zk {
 namespace {
 
+constexpr int kItemCursorAtAnchor = 3;
+
 class CInventoryParticipant : public CProjectParticipant {
 public:
     CInventoryParticipant() : CProjectParticipant("Inventory", ParticipantRank::ItemPanel) {}
@@ -39,9 +41,12 @@ public:
         return panel && panel->IsShown();
     }
     std::shared_ptr<CHierarchyObject2D> GetInventoryBar() override { return CInventory::GetInstance(); }
-    // This form of the bar keeps no item-cursor state, so its cursor is
-    // never held at an anchor.
-    bool IsItemCursorAtAnchor() override { return false; }
+    // Item-cursor state 3: the item in hand is held at an anchor (a grab
+    // from another source, a gamepad take from a box or a scene object).
+    bool IsItemCursorAtAnchor() override {
+        std::shared_ptr<CInventory> inventory = CInventory::GetInstance();
+        return inventory && inventory->GetItemCursorState() == kItemCursorAtAnchor;
+    }
 };
 
 }  // namespace

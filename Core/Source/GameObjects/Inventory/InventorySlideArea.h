@@ -35,6 +35,10 @@ public:
     bool m_UseDirtyHack = true;  // "UseDirtyHack"
 
 private:
+    // The frame's hover test: the rectangle (with "UseDirtyHack") or the
+    // widget hit test with the pointer present, only while the area and
+    // the widgets above it are shown and enabled.
+    bool IsPointerOver(const vec2& pointer, bool pointerPresent);
     void UnregisterGestures();
 
     bool m_Hover = false;

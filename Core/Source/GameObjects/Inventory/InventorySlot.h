@@ -117,6 +117,15 @@ public:
     vec2 m_CounterOffsetField{0, 0};  // "Counter Offset"
 
 private:
+    // --- Slot helpers ---
+    // The counter text and the label image made and set up on entering.
+    void EnterCounterDrawables();
+    // Takes the slot's item into the hand of the bar with the item-cursor
+    // state (5 keeps the current one).
+    void TakeItemIntoHand(const std::shared_ptr<CInventory>& bar, int cursorState);
+    // Draw order and layer of the counter text and its label image.
+    void SetCounterRenderGroup(uint32_t group);
+
     bool m_LayoutPending = true;
     bool m_RefreshActionIndicator = false;
     std::shared_ptr<IGfxText2D> m_CounterText;

@@ -21,6 +21,7 @@
 namespace zk {
 
 class CActiveElement;
+class CCompositeItemState;
 class CCompositeItemZoomSwitcher;
 class CFieldRef;
 class CHierarchyObject2D;
@@ -109,7 +110,7 @@ public:
     virtual bool UpdateActionAvailable();
     virtual std::shared_ptr<CZoomContent> GetTargetZoom();
     // Once: complete, the item's own picture, "OnItemCompleted" when
-    // notified, the zoom's hint focus dropped, the slot refreshed.
+    // notified, the slot refreshed (the zoom has no hint focus to drop yet).
     virtual void CompleteCompositeItem(bool notify);
     // Composite items only: applies the state and refreshes the slot.
     virtual void SetCompositeState(uint32_t state);
@@ -135,6 +136,8 @@ public:
     bool GetTextFontName(const std::string& fieldName, int contentKind, std::vector<std::string>& fontNames,
                          std::string& extraChars) override;
     void GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out) override;
+    // Gone never, in the bar or taken out always, on the map by the game
+    // object's rule (item boxes keep no registry to ask yet).
     bool IsActive() override;
     // The two item checks logged as errors, then the game object's.
     bool Validate(const HierarchyObjectPtr& object) override;
@@ -202,8 +205,22 @@ public:
     std::vector<reference_ptr<CInventoryWorldDefinition>> m_Worlds;  // "Inventory Worlds List"
 
 private:
+    // --- Item helpers ---
     // The composite zoom switcher made in the slot on the first arrival.
     void CreateCompositeZoomSwitcher();
+    // Calls the holder's reflected method of that name with this item; a
+    // holder without one is skipped.
+    void CallHolderFunction(const std::shared_ptr<CHierarchyObject2D>& holder, const std::string& name);
+    // The achievements and the feature pack hear of a collection.
+    void ReportCollection();
+    // Connects (or disconnects) the target zoom's game-advancing actions
+    // and game objects to "ScheduleActionIndicatorUpdate".
+    void LinkActionIndicatorTriggers(bool connect);
+    // The texture rules the three icon queries share; empty when none
+    // applies.
+    const std::string* FindStateIcon(bool groupForMultiple);
+    // The composite states listed under "Composite Item States".
+    std::vector<std::shared_ptr<CCompositeItemState>> GetCompositeStates();
 
     std::string m_StateTexture;
     std::string m_StateName;

@@ -91,10 +91,23 @@ public:
     float GetSpeedSinMultiplier() const { return m_SpeedSinMultiplier; }
     const vec2* GetCurvePoints() const { return m_CurvePoints; }
     const std::vector<SFlightWaypoint>& GetWaypoints() const { return m_Waypoints; }
+    float GetBow() const { return m_Bow; }
+    float GetPauseLeft() const { return m_PauseLeft; }
+    std::shared_ptr<CHierarchyObject> GetDestinationRoot() const { return m_DestinationRoot.lock(); }
 
 private:
     // Where the first waypoint is now: its object's, else its position.
     vec2 CurrentTarget() const;
+    // Places the outer control points of the leg from curve point 1 to 2,
+    // shrinking the bow while tenth-points leave the screen; the sampled
+    // arc length.
+    float BowCurve(float& bow, const vec2& screen);
+    // Screen units to the units of the 2D scene the flight is in (1
+    // outside a scene).
+    float SceneFactor();
+    // The finished flight's trail: renamed, stopped and moved to the
+    // flight's parent at its screen position.
+    void HandOverTrail();
 
     bool m_Flying = false;
     bool m_Pausing = false;
@@ -112,6 +125,8 @@ private:
     float m_StartRotation = 0.0f;
     float m_SegmentStartRotation = 0.0f;
     float m_PauseLeft = 0.0f;
+    // The bow of the current leg as its construction left it.
+    float m_Bow = 0.0f;
     std::weak_ptr<CWidget> m_Item;
     std::weak_ptr<CParticleEffect2D> m_Particle;
     std::weak_ptr<CParticleEffect2D> m_ParticleTemplate;

@@ -5,6 +5,7 @@
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <memory>
+#include <string>
 
 namespace zk {
 
@@ -32,5 +33,8 @@ vec2 GetItemIconScale(const std::shared_ptr<CWidget>& slot, const std::shared_pt
 vec2 GetParentScaleProduct(const std::shared_ptr<CHierarchyObject>& object);
 // An absolute scale expressed in the object's parent space.
 vec2 GetScaleInParentSpace(const std::shared_ptr<CHierarchyObject>& object, const vec2& scale);
+// The bar's check of its "Averange Speed" at validation: a speed that is
+// not positive is warned about (owner names the bar) and answers false.
+bool CheckItemFlightSpeed(const std::string& owner, float speed);
 
 }  // namespace zk

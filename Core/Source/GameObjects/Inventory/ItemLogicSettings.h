@@ -1,8 +1,8 @@
 #pragma once
 // CItemLogicSettings: the project-wide item rules: whether a wrong move
 // drops the item in hand, and the inventory worlds items may belong to. The
-// object created last is the live settings object until it is
-// uninitialised.
+// object created last is the live settings object of its project until it
+// is uninitialised.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
@@ -27,6 +27,8 @@ public:
     // "Drop Item On Wrong Move" of the live settings; false without any.
     static bool GetDropItemOnWrongMove();
 
+    // Registers with the project as the live settings object.
+    void OnCreate(bool loading) override;
     // Notes whether any world definition exists.
     void OnLoad() override;
     void Uninitialize() override;

@@ -20,12 +20,13 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/ItemBox.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/GameObjects/TutorialObject.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Objects/Group.h"
@@ -156,6 +157,8 @@ private:
         auto scene = file.Add<zk::CNonWideScene2D>("Level1Scene");
         auto inventory = file.Add<zk::CInventory>("Inventory", scene);
         inventory->m_ItemPanel = file.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+        // The designer's slots: the bar takes items only into slots it holds.
+        for (int i = 0; i < 4; ++i) file.Add<zk::CInventorySlot>("InventorySlot" + std::to_string(i), inventory);
         ScLevel level(file, scene);
         if (lay) lay(level);
         file.Save(layout.folder, "level1.morlmap");
@@ -419,6 +422,8 @@ TEST(ItemConditions, TheItemInBoxConditionAcceptsAPrefixEitherWayOrTheNamedItem)
 TEST(ItemConditions, TheCompletedConditionAsksItsTargetOrElseTheItemInTheHand) {
     ScGame game([](ScLevel& level) {
         zk::HierarchyObjectPtr composite = level.Add("CItem", "Composite", {{"Type", "3"}});
+        // With a state: a composite item without states completes as it loads.
+        level.Add("CCompositeItemState", "Composite Item States_first", {}, composite);
         level.Add("CItem", "Plain");
         level.Condition("CItemIsCompletedCondition", "Target", "Target", composite);
         level.Condition("CItemIsCompletedCondition", "InHand", "Target", nullptr);

@@ -60,6 +60,12 @@ public:
         return m_File->Get()->CreateObject(zk::CRTTISystem::FindType(className, false), name,
                                            parent ? parent : m_Scene->GetObjectSelf());
     }
+    // The bar with the designer's slots: it takes items only into slots it
+    // holds.
+    void AddInventory() {
+        zk::HierarchyObjectPtr inventory = Add("CInventory", "Inventory");
+        for (int i = 0; i < 4; ++i) Add("CInventorySlot", "InventorySlot" + std::to_string(i), inventory);
+    }
     bool Set(const zk::HierarchyObjectPtr& object, const std::string& field, const std::string& text) {
         zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
         std::shared_ptr<zk::IProperty> property = held ? held->FindProperty(field, "") : nullptr;
@@ -114,7 +120,7 @@ struct UseMap {
     explicit UseMap(bool withInventory = true, bool withHud = true) {
         game = std::make_unique<ElementGame>([&](ElementGame& world) {
             if (withInventory) {
-                world.Add("CInventory", "Inventory");
+                world.AddInventory();
                 world.Add("CItem", "Key");
                 world.Add("CItem", "Rope");
             }
@@ -337,11 +343,12 @@ struct CycleMap {
     std::shared_ptr<zk::CItem> coin;
     CycleMap(bool keyCollectable, bool coinCollectable) {
         game = std::make_unique<ElementGame>([&](ElementGame& world) {
-            world.Add("CInventory", "Inventory");
+            world.AddInventory();
             auto item = world.Add("CItem", "Key");
             world.Set(item, "Collectable", keyCollectable ? "1" : "0");
             auto other = world.Add("CItem", "Coin");
             world.Set(other, "Collectable", coinCollectable ? "1" : "0");
+            world.Add("CItem", "Spare");
             auto a = world.Add("CCustomAction", "A");
             auto b = world.Add("CCustomAction", "B");
             auto element = world.Add("CActiveElement", "Door");
@@ -357,7 +364,10 @@ struct CycleMap {
         inventory = game->FindAs<zk::CInventory>("Inventory");
         key = game->FindAs<zk::CItem>("Key");
         coin = game->FindAs<zk::CItem>("Coin");
-        if (inventory) inventory->AddItem(key);
+        // The bar holds an item whatever the case; a static key would go
+        // straight to the hand, and these cases want it empty.
+        if (inventory) inventory->AddItem(game->FindAs<zk::CItem>("Spare"));
+        if (inventory && key && key->IsCollectable()) inventory->AddItem(key);
     }
 };
 

@@ -10,8 +10,8 @@
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Map/ZoomScene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-// The inventory bar, its item panel and its items: the bar initialised last
-// is the game's while it lives; the item in hand is taken and let go with
+// The inventory bar, its item panel and its items: the bar of the map is
+// the game's one bar while it lives; the item in hand is taken and let go with
 // their events, and letting go of nothing does nothing; the "Item panel"
 // counts only when it names a panel; the panel shows and hides with its
 // events; an item's names and picture as the map file keeps them.

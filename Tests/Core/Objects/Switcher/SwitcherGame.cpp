@@ -6,6 +6,7 @@
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
@@ -123,6 +124,8 @@ void AddHud(FileBuilder& hudMap, const SwitcherGameOptions& options) {
     if (auto last = hudMap.Add<CKeyBaseFloat>("K1", track->GetObjectSelf())) last->SetTimeOffset(0.5f);
     SetField(*hud, "Touch Device switcher scenario", IdOf(*hint));
     auto inventory = hudMap.Add<CInventory>("Inventory", hudScene);
+    // The designer's slot: the bar takes items only into slots it holds.
+    hudMap.Add<CInventorySlot>("InventorySlot", inventory->GetObjectSelf());
     hudMap.Add<CItem>("Key", inventory->GetObjectSelf());
 }
 

@@ -1,6 +1,7 @@
 // The add-item action on a played map: the collect request it hands to a
 // collectable item carries its switches as flags (0x2 instant, 0x4 from the
-// cursor, 0x8 the ordinary way onto the item panel, 0x10 a custom texture);
+// cursor, 0x8 the ordinary way onto the item panel, 0x10 a custom texture;
+// the map's item panel, not the bar, takes an item sent the ordinary way);
 // an item that cannot be collected is left alone; an item object is picked
 // up unless its item cannot be collected.
 
@@ -26,17 +27,18 @@ struct SAddCase {
     const char* texture;
     bool collectable;
     uint32_t flags;  // the request's flag word; no request when not collectable
+    bool intoBar;    // the ordinary way (0x8) stops at the map's item panel
 };
 
 const std::vector<SAddCase> kAddCases = {
-    {"ordinary flight", false, false, "", true, 0x8},
-    {"instant", true, false, "", true, 0x2},
-    {"from the cursor", false, true, "", true, 0x4},
-    {"instant from the cursor", true, true, "", true, 0x2 | 0x4},
-    {"ordinary with a texture", false, false, "Items/pick.png", true, 0x8 | 0x10},
-    {"instant with a texture", true, false, "Items/pick.png", true, 0x2 | 0x10},
-    {"from the cursor with a texture", false, true, "Items/pick.png", true, 0x4 | 0x10},
-    {"not collectable", false, false, "", false, 0},
+    {"ordinary flight", false, false, "", true, 0x8, false},
+    {"instant", true, false, "", true, 0x2, true},
+    {"from the cursor", false, true, "", true, 0x4, true},
+    {"instant from the cursor", true, true, "", true, 0x2 | 0x4, true},
+    {"ordinary with a texture", false, false, "Items/pick.png", true, 0x8 | 0x10, false},
+    {"instant with a texture", true, false, "Items/pick.png", true, 0x2 | 0x10, true},
+    {"from the cursor with a texture", false, true, "Items/pick.png", true, 0x4 | 0x10, true},
+    {"not collectable", false, false, "", false, 0, false},
 };
 
 TEST(AddItemAction, TheCollectRequestCarriesItsSwitchesAsFlags) {
@@ -65,12 +67,12 @@ TEST(AddItemAction, TheCollectRequestCarriesItsSwitchesAsFlags) {
         ASSERT_TRUE(item);
         game.Fire("User" + std::to_string(i), "OnTest");
         EXPECT_EQ(item->collects, c.collectable ? 1 : 0);
-        EXPECT_EQ(inventory->HoldsItem(item), c.collectable);
+        EXPECT_EQ(inventory->HoldsItem(item), c.intoBar);
         if (!c.collectable) continue;
         EXPECT_EQ(item->lastRequest.flags, c.flags);
         EXPECT_EQ(item->lastRequest.text, c.texture);
         EXPECT_FALSE(item->lastRequest.objectToHide) << "the action names no object to hide";
-        EXPECT_EQ(item->GetObjectState(), zk::EItemObjectState::InInventory);
+        EXPECT_EQ(item->GetObjectState(), c.intoBar ? zk::EItemObjectState::InInventory : zk::EItemObjectState::OnMap);
     }
 }
 

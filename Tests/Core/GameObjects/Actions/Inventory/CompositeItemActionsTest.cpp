@@ -18,8 +18,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// A composite item with one state (an item without states is completed as
+// it loads).
 zk::HierarchyObjectPtr Composite(IaMap& map, const std::string& name, const zk::HierarchyObjectPtr& parent = nullptr) {
     zk::HierarchyObjectPtr item = map.Add("CItem", name, parent, {{"Type", "3"}});
+    map.Add("CCompositeItemState", "Composite Item States_first", item, {{"State Name", name + " stage"}});
     map.Log("OnItemCompleted_note", item, name + " completed");
     return item;
 }
@@ -77,7 +80,7 @@ TEST(CompleteCompositeItemAction, NamedItemsAreCompletedAndANamedItemThatIsGoneS
 
 TEST(SetCompositeItemStateAction, AppliesTheStateToACompositeItemOnly) {
     IaGame game([](IaMap& map) {
-        zk::HierarchyObjectPtr composite = map.Add("CItem", "Composite", nullptr, {{"Type", "3"}});
+        zk::HierarchyObjectPtr composite = Composite(map, "Composite");
         zk::HierarchyObjectPtr plain = map.Add("CItem", "Plain");
         zk::HierarchyObjectPtr user = map.Add("CIaUser", "User");
         for (const auto& [name, target] : {std::pair{"OnTest_composite", composite}, std::pair{"OnTest_plain", plain}})

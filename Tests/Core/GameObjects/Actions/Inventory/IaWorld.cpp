@@ -2,6 +2,7 @@
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
@@ -12,6 +13,8 @@
 namespace iatest {
 
 namespace {
+
+constexpr int kIaDesignerSlots = 10;
 
 std::shared_ptr<zk::CRttiClass> Held(const zk::HierarchyObjectPtr& object) {
     zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
@@ -24,6 +27,9 @@ void LayOut(projecttest::MapGameLayout& layout, const IaGame::Lay& lay) {
     auto scene = file.Add<zk::CNonWideScene2D>("Level1Scene");
     auto inventory = file.Add<zk::CInventory>("Inventory", scene);
     inventory->m_ItemPanel = file.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    // The designer's slots: the bar takes items only into slots it holds.
+    for (int i = 0; i < kIaDesignerSlots; ++i)
+        file.Add<zk::CInventorySlot>("BarSlot" + std::to_string(i), inventory)->SetPosition(zk::vec2{80.0f * i, 0.0f});
     IaMap map(file, scene);
     if (lay) lay(map);
     file.Save(layout.folder, "level1.morlmap");

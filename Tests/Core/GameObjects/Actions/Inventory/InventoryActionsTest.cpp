@@ -118,7 +118,7 @@ TEST(BlockInventoryAction, EachBlockerLocksOnceAndOnlyItLiftsItsLock) {
     };
     inventory->Open();
     game.Game().Frames(25, 0.05);
-    ASSERT_FLOAT_EQ(inventory->GetOpenProgress(), 1.0f);
+    ASSERT_GE(inventory->GetOpenProgress(), 1.0f);
     EXPECT_TRUE(game.FireAction("First"));
     EXPECT_TRUE(inventory->IsMoving()) << "blocking closes the bar";
     EXPECT_TRUE(game.FireAction("First"));

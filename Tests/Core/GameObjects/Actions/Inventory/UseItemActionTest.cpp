@@ -115,6 +115,8 @@ TEST(UseItemAction, ItsProgressionAnswerInTheHintSimulationFollowsTheItemInHand)
 TEST(UseItemAction, WithoutTargetOrOnAnIncompleteCompositeItemItLogsItsErrorAndDoesNothing) {
     IaGame game([](IaMap& map) {
         zk::HierarchyObjectPtr composite = map.Add("CItem", "Composite", nullptr, {{"Type", "3"}});
+        // With a state: a composite item without states completes as it loads.
+        map.Add("CCompositeItemState", "Composite Item States_first", composite);
         zk::HierarchyObjectPtr user = map.Add("CIaUser", "User");
         zk::HierarchyObjectPtr none = map.Add("CUseItemAction", "OnTest_none", user);
         map.Log("Actions_note", none, "used without target");

@@ -3,6 +3,7 @@
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -31,6 +32,8 @@ void LayOutSceneAct(projecttest::MapGameLayout& layout, const SceneActGame::Lay&
     if (options.inventory) {
         auto inventory = file.Add<zk::CInventory>("Inventory", scene);
         inventory->m_ItemPanel = file.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+        // The designer's slots: the bar takes items only into slots it holds.
+        for (int i = 0; i < 4; ++i) file.Add<zk::CInventorySlot>("InventorySlot" + std::to_string(i), inventory);
     }
     if (options.hud) {
         auto hud = file.Add<zk::CHUD>("HUD", scene);

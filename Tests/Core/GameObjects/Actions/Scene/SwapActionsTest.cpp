@@ -73,14 +73,16 @@ TEST(SwapStaticActionTest, AnItemOrTheItemOfAnItemObjectGoesIntoTheInventory) {
     EXPECT_TRUE(inventory->HoldsItem(coin));
     EXPECT_EQ(key->GetObjectState(), zk::EItemObjectState::InInventory);
     EXPECT_EQ(coin->GetObjectState(), zk::EItemObjectState::InInventory);
-    // The bar refuses an item it holds already: the answer is the bar's.
-    EXPECT_FALSE(game.Fire("TakeKey"));
+    // An item the bar holds already comes in as one more instance of it:
+    // the answer is the bar's.
+    EXPECT_TRUE(game.Fire("TakeKey"));
+    EXPECT_EQ(key->GetPendingUses(), 2);
     EXPECT_FALSE(game.Fire("TakePlain")) << "a game object that carries no item";
     EXPECT_FALSE(game.Fire("TakeNothing"));
     std::vector<std::shared_ptr<zk::CItem>> held;
     inventory->CollectItems(held);
     EXPECT_EQ(held.size(), 2u);
-    EXPECT_EQ(heard.Heard(), (Heard{"TakeKey.OnFired", "TakeCoin.OnFired"}));
+    EXPECT_EQ(heard.Heard(), (Heard{"TakeKey.OnFired", "TakeCoin.OnFired", "TakeKey.OnFired"}));
 
     for (const char* action : {"TakeKey", "TakeCoin", "TakePlain"})
         EXPECT_TRUE(game.In<zk::CSwapStaticAction>(action)->IsGameProgressionAction()) << action;
