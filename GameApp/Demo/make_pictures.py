@@ -515,6 +515,97 @@ def cursor_punish():
     return picture
 
 
+# The courtyard's four things to pick up (item objects of the courtyard's
+# map, drawn over its ground) and their icons in the inventory bar, drawn
+# larger on a see-through ground so that they fill the bar's slots.
+def coin(size):
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    c, r = size // 2, size // 2 - 1
+    picture.disc(c, c, r, (150, 110, 20, 255))
+    picture.disc(c, c, r - max(2, size // 14), (232, 190, 60, 255))
+    picture.disc(c, c, r // 2, (250, 220, 110, 255))
+    picture.rect(c - max(1, size // 24), c - r // 2, c + max(1, size // 24) + 1, c + r // 2, (150, 110, 20, 255))
+    return picture
+
+
+def horseshoe(size):
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    iron, shine = (90, 92, 104, 255), (160, 164, 178, 255)
+    c, r = size // 2, size // 2 - 1
+    thick = max(4, size // 5)
+    picture.disc(c, c, r, iron)
+    picture.disc(c, c, r - thick, (0, 0, 0, 0))
+    # Open at the bottom: the two heels stand straight.
+    picture.rect(c - r + thick, c, c + r - thick + 1, size, (0, 0, 0, 0))
+    picture.rect(c - r, c, c - r + thick, size - 1, iron)
+    picture.rect(c + r - thick + 1, c, c + r + 1, size - 1, iron)
+    for nail in range(3):
+        picture.disc(c - r + thick // 2, c - r // 3 + nail * r // 2, max(1, size // 24), shine)
+        picture.disc(c + r - thick // 2, c - r // 3 + nail * r // 2, max(1, size // 24), shine)
+    return picture
+
+
+def feather(size):
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    vane, shaft = (200, 70, 60, 255), (250, 230, 200, 255)
+    # A vane along the diagonal from the lower left to the upper right.
+    for step in range(size - 4):
+        x, y = 2 + step, size - 3 - step
+        half = int(size * 0.22 * (1 - abs(step - size * 0.55) / (size * 0.6)))
+        for d in range(-half, half + 1):
+            picture.put(x + d // 2, y + d // 2, vane)
+            picture.put(x + d // 2 + 1, y + d // 2, vane)
+    for step in range(size - 4):
+        picture.put(2 + step, size - 3 - step, shaft)
+        picture.put(3 + step, size - 3 - step, shaft)
+    return picture
+
+
+def acorn(size):
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    nut, cap, stem = (176, 112, 50, 255), (104, 70, 36, 255), (70, 46, 24, 255)
+    c = size // 2
+    picture.disc(c, size * 5 // 8, size * 3 // 10, nut)
+    picture.rect(c - size * 3 // 10, size * 5 // 16, c + size * 3 // 10 + 1, size * 5 // 8, nut)
+    picture.disc(c, size * 5 // 16, size * 3 // 8, cap)
+    picture.rect(c - size * 3 // 8, size * 5 // 16, c + size * 3 // 8 + 1, size * 7 // 16, cap)
+    picture.rect(c - size * 3 // 8 - 1, 0, c + size * 3 // 8 + 2, max(size // 8, 1), (0, 0, 0, 0))
+    picture.rect(c - 1, 0, c + 2, size // 6 + 1, stem)
+    return picture
+
+
+def slot():
+    # One slot of the inventory bar: a dark well with a lighter rim; the
+    # item's icon is drawn over its middle.
+    picture = Picture(80, 80, (0, 0, 0, 0), alpha=True)
+    picture.rect(0, 0, 80, 80, (120, 88, 48, 255))
+    picture.rect(3, 3, 77, 77, (58, 40, 26, 255))
+    picture.rect(6, 6, 74, 74, (40, 28, 20, 235))
+    return picture
+
+
+def inventory_bar():
+    # The bar that slides up from below the screen's bottom edge: a wooden
+    # board with a gold edge; the slots and the slide arrows lie on it.
+    picture = Picture(330, 100, (0, 0, 0, 0), alpha=True)
+    picture.rect(0, 0, 330, 100, (226, 176, 44, 255))
+    picture.rect(3, 3, 327, 100, (112, 70, 40, 255))
+    for y in range(14, 100, 22):
+        picture.rect(3, y, 327, y + 2, (96, 60, 34, 255))
+    return picture
+
+
+def slide_arrow(pointing_right):
+    picture = Picture(22, 40, (0, 0, 0, 0), alpha=True)
+    for row in range(40):
+        half = 20 - abs(row - 20)
+        if pointing_right:
+            picture.rect(2, row, 2 + half, row + 1, (240, 204, 80, 255))
+        else:
+            picture.rect(20 - half, row, 20, row + 1, (240, 204, 80, 255))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
@@ -546,6 +637,14 @@ def main():
     menu_button((40, 150, 70), (20, 90, 40)).save(os.path.join(GAME, "play_up.png"))
     menu_button((70, 188, 100), (240, 204, 80)).save(os.path.join(GAME, "play_over.png"))
     menu_button((28, 112, 52), (240, 204, 80), 3).save(os.path.join(GAME, "play_down.png"))
+    for name, draw, scene_size in (("coin", coin, 40), ("horseshoe", horseshoe, 56), ("feather", feather, 60),
+                                   ("acorn", acorn, 40)):
+        draw(scene_size).save(os.path.join(GAME, name + ".png"))
+        draw(64).save(os.path.join(GAME, name + "_icon.png"))
+    slot().save(os.path.join(GAME, "slot.png"))
+    inventory_bar().save(os.path.join(GAME, "inventory_bar.png"))
+    slide_arrow(False).save(os.path.join(GAME, "slide_left.png"))
+    slide_arrow(True).save(os.path.join(GAME, "slide_right.png"))
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@
 The game plays them by name through the project's list of mechanics
 sounds: the main menu's button "Button_Over" when the pointer comes onto it
 and "Button_Click" when it is clicked; the study's hidden-object game
-"HO_Finding" for each thing found and "HO_Finishing" when the last one is.
+"HO_Finding" for each thing found and "HO_Finishing" when the last one is;
+the inventory bar "Inventory_up" and "Inventory_down" as it opens and closes
+and "Item_Finding" when a thing is picked up in the courtyard.
 Only the standard library is used, so the sounds can be made again on any
 machine:  python3 make_sounds.py
 """
@@ -52,6 +54,11 @@ def main():
     # Three rising notes when the last one is found.
     save("ho_finishing.wav", tone(0.14, 523, 523, 0.5, 8) + tone(0.14, 659, 659, 0.5, 8) +
          tone(0.36, 784, 784, 0.5, 6))
+    # A soft whoosh up and down for the inventory bar's opening and closing.
+    save("inventory_up.wav", tone(0.16, 300, 520, 0.25, 14))
+    save("inventory_down.wav", tone(0.16, 520, 300, 0.25, 14))
+    # A quick sparkle for a thing picked up.
+    save("item_finding.wav", tone(0.07, 1175, 1175, 0.4, 16) + tone(0.12, 1568, 1568, 0.4, 18))
 
 
 if __name__ == "__main__":

@@ -205,12 +205,13 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(text, "Full");
 
     // Both workbooks of the "windows" profile's dictionary list read; the
-    // first names the game and holds the menus' texts and the names of the
-    // study's six hidden things.
+    // first names the game and holds the menus' texts, the names of the
+    // study's six hidden things and those of the courtyard's four things to
+    // pick up.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 14}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 18}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -226,18 +227,22 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     ASSERT_TRUE(zk::CLocaleEditor::ReadWorkbook(reader, texts, zk::CLocaleEditor::EWorkbookForm::Excel));
     EXPECT_EQ(texts["GAME_TITLE"], "Demo");
     EXPECT_EQ(texts["HO_SPECTACLES"], "Spectacles");
+    EXPECT_EQ(texts["ITEM_COIN"], "Coin");
+    EXPECT_EQ(texts["ITEM_ACORN"], "Acorn");
 
     // Backgrounds fill the non-wide scene's design; the buttons, the
     // courtyard's lantern and its flame's glow are small; the in-game menu's
     // border pieces are 12 thick (its frame stretches the edges along); the
-    // study's list runs down the right side of its background.
+    // study's list runs down the right side of its background; the inventory
+    // bar holds 80-pixel slots, whose icons are 64 pixels.
     const struct {
         const char* file;
         int width, height;
-    } pictures[] = {{"mainmenu.png", 1024, 768}, {"courtyard.png", 1024, 768}, {"play.png", 200, 80},
-                    {"back.png", 160, 64},       {"lantern.png", 56, 104},     {"lantern_glow.png", 29, 29},
-                    {"menu_corner.png", 28, 28}, {"menu_edge_h.png", 8, 12},   {"menu_edge_v.png", 12, 8},
-                    {"study.png", 1024, 768},    {"study_list.png", 240, 768}, {"to_study.png", 200, 64}};
+    } pictures[] = {{"mainmenu.png", 1024, 768},     {"courtyard.png", 1024, 768}, {"play.png", 200, 80},
+                    {"back.png", 160, 64},           {"lantern.png", 56, 104},     {"lantern_glow.png", 29, 29},
+                    {"menu_corner.png", 28, 28},     {"menu_edge_h.png", 8, 12},   {"menu_edge_v.png", 12, 8},
+                    {"study.png", 1024, 768},        {"study_list.png", 240, 768}, {"to_study.png", 200, 64},
+                    {"inventory_bar.png", 330, 100}, {"slot.png", 80, 80},         {"coin_icon.png", 64, 64}};
     for (const auto& expected : pictures) {
         Picture picture;
         ASSERT_TRUE(Decode(game.Root() + "/Game/" + expected.file, picture)) << expected.file;

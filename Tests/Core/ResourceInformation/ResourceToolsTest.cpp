@@ -247,15 +247,18 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
     for (const char* line :
          {"Gathering sounds and voices", "Hierarchy: mainmenu.morlmap", "Hierarchy: courtyard.morlmap"})
         EXPECT_NE(std::find(messages.begin(), messages.end(), line), messages.end()) << line;
-    // The demo's items are the study's six hidden things, in the map's
-    // order: the item table names their keys and pictures. It has no
-    // sounds, and the spreadsheet holds the fixed key the dictionary file
-    // has.
-    const char* const things[][2] = {{"HO_KEY", "key"}, {"HO_CANDLE", "candle"}, {"HO_BOOK", "book"},
-                                     {"HO_CUP", "cup"}, {"HO_QUILL", "quill"},   {"HO_SPECTACLES", "spectacles"}};
+    // The demo's items are the courtyard's four things to pick up and the
+    // study's six hidden things, in the maps' order: the item table names
+    // their keys and pictures. It has no sounds, and the spreadsheet holds
+    // the fixed key the dictionary file has.
+    const char* const things[][2] = {{"ITEM_COIN", "coin"},       {"ITEM_HORSESHOE", "horseshoe"},
+                                     {"ITEM_FEATHER", "feather"}, {"ITEM_ACORN", "acorn"},
+                                     {"HO_KEY", "study_key"},     {"HO_CANDLE", "study_candle"},
+                                     {"HO_BOOK", "study_book"},   {"HO_CUP", "study_cup"},
+                                     {"HO_QUILL", "study_quill"}, {"HO_SPECTACLES", "study_spectacles"}};
     std::string items;
     for (const auto& thing : things)
-        items += std::string("<tr><td>") + thing[0] + "</td><td></td><td><img src=\"images/_study_" + thing[1] +
+        items += std::string("<tr><td>") + thing[0] + "</td><td></td><td><img src=\"images/_" + thing[1] +
                  ".png\" /></td></tr>\n";
     EXPECT_EQ(ReadText(m_Dumps + "/hoItems.html"),
               "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head><body>"
