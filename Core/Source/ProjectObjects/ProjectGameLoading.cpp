@@ -315,6 +315,10 @@ void CProject_GameContent::SearchHUDScene(const std::shared_ptr<CHierarchy>& hie
         state.hudFound = true;
         state.startNode = node;
         m_HUDSceneObject = scene;
+        // The saved game's HUD is the one that moves on: without it a
+        // continued game would load a second HUD beside it.
+        if (CHierarchyObject* object = CHierarchyObject::From(scene))
+            m_HUDScene = rtti_pointer_cast<CHierarchyObject>(object->GetSelf());
     }
 }
 
