@@ -10,6 +10,7 @@
 // leads the player back to the courtyard. And the headless run's jump into
 // the study, whose picture shows the list.
 #include "Tests/GameApp/DemoHostSupport.h"
+#include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
@@ -65,22 +66,8 @@ constexpr int kThingCount = 6;
 const zk::color kNotFoundColour{0.235f, 0.157f, 0.078f, 1.0f};
 const zk::color kFoundColour{0.627f, 0.549f, 0.431f, 1.0f};
 
-template <class T>
-std::shared_ptr<T> InCurrentMap(const std::shared_ptr<zk::CProject>& project, const std::string& name) {
-    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
-    if (!map) return nullptr;
-    std::vector<zk::HierarchyObjectPtr> all;
-    map->GetAllObjects(all);
-    for (const zk::HierarchyObjectPtr& object : all)
-        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object); held && held->GetName() == name)
-            if (auto typed = zk::rtti_pointer_cast<T>(held->GetSelf())) return typed;
-    return nullptr;
-}
-
-std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
-    std::shared_ptr<zk::CProject_Hierarchy> node = project ? project->GetCurrentNode() : nullptr;
-    return node ? node->GetName() : std::string();
-}
+using HostTest::CurrentNodeName;
+using HostTest::InCurrentMap;
 
 std::string LayerCursor(int layer) {
     std::shared_ptr<zk::ICursor> cursor = zk::GetCursor();

@@ -16,6 +16,7 @@
 // one bar, the things back in their slots, and the coin's icon in the
 // picture when the pointer opens the bar.
 #include "Tests/GameApp/DemoHostSupport.h"
+#include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
@@ -82,22 +83,8 @@ constexpr float kGardenBackX = 512.0f, kGardenBackY = 592.0f;
 constexpr int kAutoHideFrames = 62;
 constexpr int kMoveFrames = 31;
 
-template <class T>
-std::shared_ptr<T> InCurrentMap(const std::shared_ptr<zk::CProject>& project, const std::string& name) {
-    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
-    if (!map) return nullptr;
-    std::vector<zk::HierarchyObjectPtr> all;
-    map->GetAllObjects(all);
-    for (const zk::HierarchyObjectPtr& object : all)
-        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object); held && held->GetName() == name)
-            if (auto typed = zk::rtti_pointer_cast<T>(held->GetSelf())) return typed;
-    return nullptr;
-}
-
-std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
-    std::shared_ptr<zk::CProject_Hierarchy> node = project ? project->GetCurrentNode() : nullptr;
-    return node ? node->GetName() : std::string();
-}
+using HostTest::CurrentNodeName;
+using HostTest::InCurrentMap;
 
 int CountFlights(const std::shared_ptr<zk::CInventory>& bar) {
     std::shared_ptr<zk::CWidget> root = bar ? bar->m_ItemFlightRoot.lock() : nullptr;
@@ -297,7 +284,7 @@ private:
         return Brightish(frame.At(int(middle.x) + kCoinShineOffset, int(middle.y)), 200, 170, 160);
     }
 
-    bool ReadOpenBar(const std::shared_ptr<zk::CProject>& project) {
+    bool ReadOpenBar(const std::shared_ptr<zk::CProject>&) {
         m_Seen.opened = true;
         m_Seen.barYOpen = m_Bar->GetPosition().y;
         m_Seen.coinIconDrawn = CoinIconInPicture();

@@ -1,0 +1,35 @@
+#pragma once
+// Looking into the demo's running game from a test's step: an object of the
+// current map by name and class, and the name of the current location.
+
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/ProjectObjects/ProjectNodes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace HostTest {
+
+// The first object of the current map with the name that is a T; empty
+// without a current map or such an object.
+template <class T>
+std::shared_ptr<T> InCurrentMap(const std::shared_ptr<zk::CProject>& project, const std::string& name) {
+    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+    if (!map) return nullptr;
+    std::vector<zk::HierarchyObjectPtr> all;
+    map->GetAllObjects(all);
+    for (const zk::HierarchyObjectPtr& object : all)
+        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object); held && held->GetName() == name)
+            if (auto typed = zk::rtti_pointer_cast<T>(held->GetSelf())) return typed;
+    return nullptr;
+}
+
+inline std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
+    std::shared_ptr<zk::CProject_Hierarchy> node = project ? project->GetCurrentNode() : nullptr;
+    return node ? node->GetName() : std::string();
+}
+
+}  // namespace HostTest
