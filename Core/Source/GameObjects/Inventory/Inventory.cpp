@@ -221,39 +221,47 @@ bool CInventory::PutCollectedItem(const std::shared_ptr<CItem>& item) {
 }
 
 void CInventory::CollectItems(std::vector<std::shared_ptr<CItem>>& items) {
-    for (const std::shared_ptr<CSlotBase>& slot : m_Slots)
-        if (auto inventorySlot = rtti_pointer_cast<CInventorySlot>(slot))
-            if (std::shared_ptr<CItem> item = inventorySlot->GetSlotItem()) items.push_back(std::move(item));
+    VisitSlotsOf<CInventorySlot>([&](const std::shared_ptr<CInventorySlot>& slot) {
+        if (std::shared_ptr<CItem> item = slot->GetSlotItem()) items.push_back(std::move(item));
+        return false;
+    });
     if (std::shared_ptr<CItem> inHand = GetItemInHand(); inHand && !inHand->IsCollectable()) items.push_back(inHand);
 }
 
 std::shared_ptr<CInventorySlot> CInventory::FindSlotOf(const std::shared_ptr<CItem>& item) {
-    if (!item) return nullptr;
-    for (const std::shared_ptr<CSlotBase>& slot : m_Slots)
-        if (auto inventorySlot = rtti_pointer_cast<CInventorySlot>(slot))
-            if (inventorySlot->GetSlotItem() == item) return inventorySlot;
-    return nullptr;
+    std::shared_ptr<CInventorySlot> found;
+    if (item)
+        VisitSlotsOf<CInventorySlot>([&](const std::shared_ptr<CInventorySlot>& slot) {
+            if (slot->GetSlotItem() == item) found = slot;
+            return found != nullptr;
+        });
+    return found;
 }
 
 std::shared_ptr<CInventorySlot> CInventory::FindOrCreateEmptySlot() {
     SortSlots();
-    for (const std::shared_ptr<CSlotBase>& slot : m_Slots)
-        if (auto inventorySlot = rtti_pointer_cast<CInventorySlot>(slot))
-            if (!inventorySlot->HasItem()) return inventorySlot;
+    std::shared_ptr<CInventorySlot> empty;
+    VisitSlotsOf<CInventorySlot>([&](const std::shared_ptr<CInventorySlot>& slot) {
+        if (!slot->HasItem()) empty = slot;
+        return empty != nullptr;
+    });
+    if (empty) return empty;
     std::shared_ptr<CHierarchyObject> made = CreateSlot();
     return made ? rtti_pointer_cast<CInventorySlot>(made) : nullptr;
 }
 
 void CInventory::UpdateAllCompItemIndicators() {
-    for (const std::shared_ptr<CSlotBase>& slot : m_Slots)
+    // A copy of the list: a refresh must not be disturbed by what it changes.
+    const std::vector<std::shared_ptr<CSlotBase>> slots = m_Slots;
+    for (const std::shared_ptr<CSlotBase>& slot : slots)
         if (auto inventorySlot = rtti_pointer_cast<CInventorySlot>(slot)) inventorySlot->UpdateCompItemIndicator();
 }
 
 bool CInventory::IsAnySlotItemFlying() {
-    for (const std::shared_ptr<CSlotBase>& slot : m_Slots)
-        if (auto inventorySlot = rtti_pointer_cast<CInventorySlot>(slot))
-            if (std::shared_ptr<CItem> item = inventorySlot->GetSlotItem(); item && item->IsFlying()) return true;
-    return false;
+    return VisitSlotsOf<CInventorySlot>([](const std::shared_ptr<CInventorySlot>& slot) {
+        std::shared_ptr<CItem> item = slot->GetSlotItem();
+        return item && item->IsFlying();
+    });
 }
 
 void CInventory::HideItemNameLabel() {

@@ -164,6 +164,15 @@ public:
     void SetGamepadUseTarget(const std::shared_ptr<CGameObject>& target);
 
     const std::vector<std::shared_ptr<CSlotBase>>& GetSlots() const { return m_Slots; }
+    // Visits the slots of class TSlot in list order until visit answers true;
+    // whether one did. The list is walked as it stands: visit must not add
+    // or remove slots.
+    template <class TSlot, class TVisit>
+    bool VisitSlotsOf(TVisit&& visit) const {
+        for (const std::shared_ptr<CSlotBase>& slot : m_Slots)
+            if (std::shared_ptr<TSlot> typed = rtti_pointer_cast<TSlot>(slot); typed && visit(typed)) return true;
+        return false;
+    }
     const std::vector<std::shared_ptr<CInvOpenBehavior>>& GetOpenBehaviors() const { return m_OpenBehaviors; }
     float GetOpenSpeed() const { return m_OpenSpeed; }
     bool IsMoving() const { return m_Animating; }

@@ -106,16 +106,13 @@ void CInventorySlot::UpdateCompItemIndicator() {
         Matrix4::MakeTranslation(anchor.x - size.x / 2.0f, anchor.y - size.y / 2.0f, 0.0f));
 }
 
+// The game's bar refreshes its slots; a slot outside it has no indicator
+// textures to share and refreshes itself.
 void CInventorySlot::UpdateAllCompItemIndicators() {
-    std::shared_ptr<CInventoryBase> bar = GetOwningBar();
-    if (!bar) {
+    if (std::shared_ptr<CInventory> inventory = GetInventory())
+        inventory->UpdateAllCompItemIndicators();
+    else
         UpdateCompItemIndicator();
-        return;
-    }
-    // A copy: a refresh may not change the list, but it must not matter.
-    const std::vector<std::shared_ptr<CSlotBase>> slots = bar->GetSlots();
-    for (const std::shared_ptr<CSlotBase>& slot : slots)
-        if (auto inventorySlot = rtti_pointer_cast<CInventorySlot>(slot)) inventorySlot->UpdateCompItemIndicator();
 }
 
 void CInventorySlot::PreRender() {
