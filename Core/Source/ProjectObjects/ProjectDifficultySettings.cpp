@@ -2,6 +2,10 @@
 
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 
+#include "Core/Source/ProjectObjects/CurrentProject.h"
+#include "Core/Source/ProjectObjects/Project.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -121,6 +125,18 @@ bool CProject_DifficultySettings::DeclareFields(const ClassTypeInfoPtr& type) {
     s_PredefinedDifficultiesField.Assign(type->FindField("Predefined Difficulty Settings"));
     s_TutorialGroupsField.Assign(type->FindField("Tutorial Groups"));
     return true;
+}
+
+void CProject_DifficultySettings::ConnectChangeListener(CHierarchyObject& listener, const char* who,
+                                                        const char* function) {
+    std::shared_ptr<CProject> project = FindOwningProject(listener);
+    std::shared_ptr<CProject_DifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
+    if (!settings) return;
+    if (!settings->ConnectUniqueTriggerTo("OnDifficultySettingsChanged", listener.GetSelf(),
+                                          "OnDifficultySettingsUpdate"))
+        LogError(__FILE__, __LINE__, function, 0,
+                 "%s - Failed to connect trigger 'OnDifficultySettingsChanged' to 'OnDifficultySettingsUpdate' event",
+                 who);
 }
 
 }  // namespace zk

@@ -96,6 +96,11 @@ public:
     std::shared_ptr<CTutorialGroup> GetDefaultTutorialGroup() const { return m_DefaultTutorialGroup.lock(); }
     std::string GetCustomLevelName() const { return m_CustomLevelName; }
     void NotifyDifficultySettingsChanged();
+    // Connects the owning project's "OnDifficultySettingsChanged" to the
+    // listener's "OnDifficultySettingsUpdate" (once); a failed connection is
+    // logged as "<who> - Failed to connect trigger ...". Nothing without a
+    // project or its settings.
+    static void ConnectChangeListener(CHierarchyObject& listener, const char* who, const char* function);
 
     // The position a severity selects among count definitions (count > 0).
     static int SeverityToPosition(float severity, int count);

@@ -257,13 +257,7 @@ void CHOInventory::OnLoad() {
     CollectOpenBehaviours();
     CHierarchy* hierarchy = GetHierarchyRaw();
     if (hierarchy && hierarchy->IsToolHierarchy()) return;
-    std::shared_ptr<CProject> project = FindOwningProject(*this);
-    std::shared_ptr<CProject_DifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
-    if (!settings) return;
-    if (!settings->ConnectUniqueTriggerTo("OnDifficultySettingsChanged", GetSelf(), "OnDifficultySettingsUpdate"))
-        LogError(__FILE__, __LINE__, "zk::CHOInventory::OnLoad", 0,
-                 "CHOInventory - Failed to connect trigger 'OnDifficultySettingsChanged' to "
-                 "'OnDifficultySettingsUpdate' event");
+    CProject_DifficultySettings::ConnectChangeListener(*this, "CHOInventory", "zk::CHOInventory::OnLoad");
 }
 
 void CHOInventory::OnPropertyChange(const std::shared_ptr<CClassField>& field) {

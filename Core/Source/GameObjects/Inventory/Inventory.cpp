@@ -15,8 +15,6 @@
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
-#include "Core/Source/ProjectObjects/CurrentProject.h"
-#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
@@ -170,13 +168,7 @@ void CInventory::OnCreate(bool loading) {
 void CInventory::OnLoad() {
     CInventoryBase::OnLoad();
     if (InventoryInToolHierarchy(*this)) return;
-    std::shared_ptr<CProject> project = FindOwningProject(*this);
-    std::shared_ptr<CProject_DifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
-    if (!settings) return;
-    if (!settings->ConnectUniqueTriggerTo("OnDifficultySettingsChanged", GetSelf(), "OnDifficultySettingsUpdate"))
-        LogError(__FILE__, __LINE__, "zk::CInventory::OnLoad", 0,
-                 "Inventory - Failed to connect trigger 'OnDifficultySettingsChanged' to "
-                 "'OnDifficultySettingsUpdate' event");
+    CProject_DifficultySettings::ConnectChangeListener(*this, "Inventory", "zk::CInventory::OnLoad");
 }
 
 void CInventory::DeclareTriggers() { CInventoryBase::DeclareTriggers(); }
