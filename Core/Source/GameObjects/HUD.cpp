@@ -139,6 +139,13 @@ void CHUD::ShowCursorContextTextPlain(const std::string& text, const color& colo
 
 void CHUD::HideCursorContextTextPlain() { m_CursorContextShown = false; }
 
+void CHUD::HideCursorContextText(bool) {
+    // The label has no hide effect yet, so both forms hide at once.
+    HideCursorContextTextPlain();
+    m_CursorContextText.clear();
+    m_CursorContextOwner.reset();
+}
+
 bool CHUD::GetCursorContextFontName(std::string& fontName) {
     std::shared_ptr<CLabel> label = m_CursorContextLabel.lock();
     if (!label) return false;

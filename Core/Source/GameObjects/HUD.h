@@ -49,6 +49,15 @@ public:
     void ShowCursorContextTextPlain(const std::string& text, const color& colour,
                                     const std::string& background) override;
     void HideCursorContextTextPlain() override;
+    // The text next to the cursor (the item in hand's name); hiding it
+    // (with its hide effect when asked) clears its text and owner.
+    void ShowCursorContextText(const std::string& text) {
+        ShowCursorContextTextPlain(text, color{1.0f, 1.0f, 1.0f, 1.0f}, std::string());
+    }
+    void HideCursorContextText(bool withEffect);
+    // The widget the cursor-context text belongs to (may be empty).
+    void SetCursorContextOwner(const std::shared_ptr<CWidget>& owner) { m_CursorContextOwner = owner; }
+    std::shared_ptr<CWidget> GetCursorContextOwner() const { return m_CursorContextOwner.lock(); }
     // The font of "Cursor context label"; false while it does not resolve.
     bool GetCursorContextFontName(std::string& fontName) override;
     // "Touch Device switcher scenario", locked.
@@ -85,6 +94,7 @@ private:
     color m_CursorContextColor{};
     std::string m_CursorContextBackground;
     bool m_CursorContextShown = false;
+    std::weak_ptr<CWidget> m_CursorContextOwner;
     bool m_InventoryEnabled = true;
     std::vector<std::shared_ptr<cHudModeManager>> m_ModeManagers;
 

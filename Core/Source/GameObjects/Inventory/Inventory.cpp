@@ -153,7 +153,9 @@ void CInventory::Uninitialize() {
     }
     m_ItemInHand.reset();
     m_SourceSlot.reset();
-    m_ItemCursorWidget.reset();
+    m_DragPanel.reset();
+    m_CursorAnchor.reset();
+    DisarmAutoUse();
     CInventoryBase::Uninitialize();
 }
 
@@ -170,10 +172,6 @@ void CInventory::OnLoad() {
     if (InventoryInToolHierarchy(*this)) return;
     CProject_DifficultySettings::ConnectChangeListener(*this, "Inventory", "zk::CInventory::OnLoad");
 }
-
-void CInventory::DeclareTriggers() { CInventoryBase::DeclareTriggers(); }
-void CInventory::EnterLocation() { CInventoryBase::EnterLocation(); }
-void CInventory::Update(float timeStep) { CInventoryBase::Update(timeStep); }
 
 // --- Collecting ---
 
@@ -213,10 +211,7 @@ bool CInventory::PutCollectedItem(const std::shared_ptr<CItem>& item) {
 }
 
 void CInventory::CollectItems(std::vector<std::shared_ptr<CItem>>& items) {
-    VisitSlotsOf<CInventorySlot>([&](const std::shared_ptr<CInventorySlot>& slot) {
-        if (std::shared_ptr<CItem> item = slot->GetSlotItem()) items.push_back(std::move(item));
-        return false;
-    });
+    CollectSlotItems(items);
     if (std::shared_ptr<CItem> inHand = GetItemInHand(); inHand && !inHand->IsCollectable()) items.push_back(inHand);
 }
 
@@ -289,39 +284,11 @@ bool CInventory::GetTextFontName(const std::string& fieldName, int contentKind, 
 }
 
 bool CInventory::CanAutoHide() {
-    return CInventoryBase::CanAutoHide() && !GetSourceSlot() && !IsAnySlotItemFlying() && m_CloseBlockTime <= 0.0f;
+    return !m_HoldOpen && CInventoryBase::CanAutoHide() && !GetSourceSlot() && !IsAnySlotItemFlying() &&
+           m_CloseBlockTime <= 0.0f;
 }
 
-// --- The hand ---
-
-void CInventory::GrabItemToHand(const std::shared_ptr<CItem>& item) {
-    m_ItemInHand = item;
-    LogMessage(__FILE__, __LINE__, "zk::CInventory::GrabItemToHand", 0, "Grabbing item %s",
-               item ? item->GetName().c_str() : "");
-    FireTrigger("OnGrabItemToHand");
-}
-
-void CInventory::DropItemInHand(bool, bool) {
-    std::shared_ptr<CItem> item = m_ItemInHand.lock();
-    if (!item) return;
-    m_ItemInHand.reset();
-    FireTrigger("OnItemUseEnd");
-    FireActions("OnItemDrop");
-    item->FireActions("OnItemDrop");
-}
-
-void CInventory::OnItemReleased() {
-    if (m_PlayerCanDropItem && !m_KeepItemInHand) DropSelected();
-}
-
-void CInventory::ReleaseItemFromHand(const std::shared_ptr<CItem>& item) {
-    if (!item) return;
-    if (m_ItemInHand.lock() == item) {
-        m_ItemInHand.reset();
-        FireTrigger("OnItemUseEnd");
-    }
-    if (std::shared_ptr<CInventorySlot> slot = item->GetOwnerSlot()) slot->RemoveItem(true);
-}
+// --- Settings ---
 
 void CInventory::SetAutoHiding(bool enabled) {
     m_CanBeClosed = enabled;
@@ -330,21 +297,6 @@ void CInventory::SetAutoHiding(bool enabled) {
     m_Animating = true;
     m_Counter = false;
     m_TimeToHide = 0.0f;
-}
-
-void CInventory::SetInventoryWorld(const std::shared_ptr<CInventoryWorldDefinition>& world) {
-    m_World = world;
-    ZK_LOG_MESSAGE(0, "Inventory World set to %s", world ? world->GetName().c_str() : "Default");
-}
-
-bool CInventory::UseItemOnTarget(const std::shared_ptr<CWidget>& item, const std::shared_ptr<CGameObject>& target) {
-    if (!item || !target) return false;
-    // Restored rather than cleared: a use may start another one.
-    const bool wasInProgress = m_ItemUseInProgress;
-    m_ItemUseInProgress = true;
-    target->UseOnObject(item);
-    m_ItemUseInProgress = wasInProgress;
-    return true;
 }
 
 std::shared_ptr<CNewObjectPanel> CInventory::GetItemPanel() const {

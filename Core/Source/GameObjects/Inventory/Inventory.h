@@ -18,18 +18,37 @@
 
 namespace zk {
 
+class CActiveElement;
 class CDynamicLabel;
+class CPanel;
 class CInventorySlot;
 class CInventoryWorldDefinition;
 class CItem;
 class CItemFlight;
 class CNewObjectPanel;
+struct SDragGestureEventInfo;
+struct SGrabGestureEventInfo;
 struct SItemCollectRequest;
 
 class CInventory : public CInventoryBase, public IInventoryItemUse {
     ZK_RTTI_CLASS(CInventory)
 
 public:
+    // How the item in hand is shown and where flights from the hand start.
+    enum EItemCursorState : int32_t {
+        kCursorMouseDrag = 0,    // a drag by the mouse: the picture at the pointer
+        kCursorMouseGrab = 1,    // a grab by the mouse: the small icon with item cursors on
+        kCursorOtherDrag = 2,    // a drag by another source, or a grab turned drag
+        kCursorAnchored = 3,     // held at an anchor (other grabs, gamepad takes from the scene)
+        kCursorGamepadSlot = 4,  // taken from a slot by the gamepad
+        kCursorNone = 5,         // nothing taken yet; 5 also keeps the state in TakeItemFromBar
+    };
+
+    // The classes that take input while an item is in hand, in filter order,
+    // and the one class of the filter's second list.
+    static const std::vector<std::string>& ItemInputClasses();
+    static constexpr const char kItemInputSecondClass[] = "CZoomScene";
+
     CInventory() noexcept = default;
 
     // The live bar, set while it is initialised; empty without one.
@@ -44,23 +63,53 @@ public:
     // A scene item put straight into the bar (the swap-static action), as
     // AddItem puts it; whether it went in.
     virtual bool InsertItem(const std::shared_ptr<CItem>& item);
-    // Lets go of the item in hand: "OnItemUseEnd", then the bar's and the
-    // item's "OnItemDrop" actions. Nothing without an item in hand.
+    // Gives the (static) item in hand back to its owner through its
+    // "InsertItem" and takes another static item instead.
+    virtual bool ExchangeItemInHand(const std::shared_ptr<CItem>& item);
+    // Lets go of the item in hand without using it: back into its slot (a
+    // flight unless withoutReturn) or back to its owner on the scene;
+    // keepInput leaves the input manager's gesture alone.
     virtual void DropItemInHand(bool withoutReturn, bool keepInput);
-    // The items of the slots in slot order, then the item in hand when it
-    // is not collectable.
-    virtual void CollectItems(std::vector<std::shared_ptr<CItem>>& items);
+    // Takes the item of a bar slot into the hand; cursorState 5 keeps the
+    // current state.
+    virtual void TakeItemFromBar(const std::shared_ptr<CItem>& item, int cursorState);
+    // The hint points at the item: its slot shown, the bar opened, "OnHint".
+    virtual void OnHint(const std::shared_ptr<CItem>& item);
+    // The items of the slots in slot order.
+    virtual void CollectSlotItems(std::vector<std::shared_ptr<CItem>>& items);
+    // The items parked in "Items out of scope" that still resolve.
+    virtual void CollectOutOfScopeItems(std::vector<std::shared_ptr<CItem>>& items);
     // The flight of a collected item from the object it is taken from (or
     // (0, 768)) through the pause point into its slot.
     virtual void FlyItemToInventory(const std::shared_ptr<CItem>& item, const SItemCollectRequest& request);
-    // The same flight from a given absolute position.
+    // The same flight from a given absolute position, without a pause
+    // (the item panel's delivery).
     virtual void FlyItemFromPosition(const std::shared_ptr<CItem>& item, const vec2& start,
                                      const SItemCollectRequest& request);
     // A single-stop flight into the item's slot from the pointer (flag 4)
     // or the item's place; it ends in "OnDropAnimEnded".
     virtual void FlyItemToSlot(const std::shared_ptr<CItem>& item, const SItemCollectRequest& request);
-    // The player takes the item ("OnGrabItemToHand").
-    virtual void GrabItemToHand(const std::shared_ptr<CItem>& item);
+    // The flight of a static item from the hand back to its owner on the
+    // scene; it ends in the item's "OnReturnedToMap".
+    virtual void ReturnItemToMap(const std::shared_ptr<CItem>& item);
+    // Empties the hand of a static item and returns it (empty otherwise).
+    virtual std::shared_ptr<CItem> TakeItemFromHand();
+    // Takes a static item straight into the hand; false when the hand is
+    // full, the item is empty or collectable.
+    virtual bool GrabItemToHand(const std::shared_ptr<CItem>& item);
+    // Lets a static item in hand go (state OnMap); false when it is not the
+    // item in hand or is collectable.
+    virtual bool ReleaseItem(const std::shared_ptr<CItem>& item);
+    // Moves the occupied slots to the front of the row.
+    virtual void CompactSlots();
+    // Whether using the item on the target is a good use (judged through
+    // fake firing), reported to the achievements and, when good, to the
+    // event reporter.
+    virtual bool IsGoodItemUse(const std::shared_ptr<CGameObject>& target, const std::shared_ptr<CItem>& item);
+    // Scrolls the item's slot into view for "Inv Up Time After Hint".
+    virtual void ShowItemSlot(const std::shared_ptr<CItem>& item);
+    // Uses the item in hand on the automatic-use target under it.
+    virtual void AutoUseItem();
     // Gesture hooks the drag and grab handling asks first; the bar takes
     // none of them itself.
     virtual bool HandleOwnGrabEnd() { return false; }
@@ -68,13 +117,30 @@ public:
     virtual bool HandleOwnGrabStart() { return false; }
     virtual bool HandleOwnDragStart() { return false; }
 
+    // --- The drag and grab handling slots, boxes and item objects hand on ---
+    void HandleItemDragStart(SDragGestureEventInfo* info, const std::shared_ptr<CWidget>& source,
+                             const std::shared_ptr<CItem>& item);
+    void HandleItemDragUpdate(SDragGestureEventInfo* info);
+    void HandleItemDragEnd(SDragGestureEventInfo* info);
+    void HandleItemDragCancel(SDragGestureEventInfo* info);
+    void HandleItemGrabStart(SGrabGestureEventInfo* info, const std::shared_ptr<CWidget>& source,
+                             const std::shared_ptr<CItem>& item);
+    void HandleItemGrabUpdate(SGrabGestureEventInfo* info, const std::shared_ptr<CWidget>& source);
+    void HandleItemGrabEnd(SGrabGestureEventInfo* info, const std::shared_ptr<CWidget>& source);
+    void HandleItemGrabCancel(SGrabGestureEventInfo* info);
+
     // --- Inherited operations ---
     void Initialize(CHierarchy* hierarchy) override;
     void Uninitialize() override;
     void OnCreate(bool loading) override;
     void OnLoad() override;
+    // The bar's, and PutBack's pairs (0, "OnGrabItemToHand") and (1,
+    // "OnItemUseEnd").
     void DeclareTriggers() override;
+    // The bar's; then a slot item stored as taken out is in hand again.
     void EnterLocation() override;
+    // The bar's; the cheat key, the anchor on the slot of the item in
+    // hand, the cursor-animation mark cleared, the automatic-use clock.
     void Update(float timeStep) override;
     // The chain's, then the item in hand is dropped.
     void FastForward() override;
@@ -108,22 +174,71 @@ public:
     // The first inventory slot without an item, or a new one; empty when
     // none can be made.
     std::shared_ptr<CInventorySlot> FindOrCreateEmptySlot();
+    // The items of the slots in slot order, then the item in hand when it
+    // is not collectable.
+    void CollectItems(std::vector<std::shared_ptr<CItem>>& items);
 
+    // --- The hand ---
     std::shared_ptr<CItem> GetItemInHand() const { return m_ItemInHand.lock(); }
     std::shared_ptr<CInventorySlot> GetSourceSlot() const { return m_SourceSlot.lock(); }
     // "DropSelected": dropped and sent back to its place.
     void DropSelected() { DropItemInHand(false, false); }
     // Dropped without a flight back (a dialog or a closing zoom takes over).
     void DropSelectedWithoutReturn() { DropItemInHand(true, false); }
-    // The player let go of the item in hand over an object: dropped back
-    // into the bar unless dropping is switched off.
-    void OnItemReleased();
-    // Takes the item out of the inventory for good: when it is in hand the
-    // hand is emptied ("OnItemUseEnd"); then it leaves its slot. An empty
-    // item does nothing.
+    // The item in hand was used up: the hand is emptied when it holds it,
+    // the item is consumed and leaves its slot when it is gone or on the
+    // map again. An empty item does nothing.
     void ReleaseItemFromHand(const std::shared_ptr<CItem>& item);
+    // An item goes into an item box: a collectable item in hand leaves its
+    // slot (state TakenOut) and the bar closes; the item stops being
+    // collectable. False for an empty item.
+    bool ConsumeItem(const std::shared_ptr<CItem>& item);
+    // Narrows the input to the classes that can take an item, and lifts it.
+    void SetItemInputFilter();
+    void ClearItemInputFilter();
+    // Makes the panel that shows the item in hand ("drag_item_panel") when
+    // it is missing.
+    void EnsureDragItemPanel();
+    // The cursor and the drag item panel refreshed from the item in hand.
+    void UpdateItemCursor() { ShowItemInHand(); }
+    // Redraws the item in hand by the item-cursor state.
+    void ShowItemInHand();
+    // Shows or hides the picture of the item in hand ("ShowDraggedItem",
+    // "HideDraggedItem" of scene item objects).
+    void SetDraggedItemVisible(bool visible);
+    // Where the item in hand is drawn, by the item-cursor state.
+    vec2 ItemCursorPosition();
+    // "Pause position", or (512, 384).
+    vec2 GetPausePosition();
+    // "Panel start position", or (512, 384).
+    vec2 GetPanelStartPosition();
+    // Moves the drag item panel so that it lies wholly on the screen.
+    void KeepDraggedItemOnScreen();
     // Hides "Item name label" and shows "Inventory label".
     void HideItemNameLabel();
+
+    // The steps the gesture handling runs: after an item was taken, when a
+    // gesture ends, and over the widget under the pointer while dragging
+    // (the automatic-use target and the zoom switchers' opening).
+    void OnItemTaken(const std::shared_ptr<CItem>& item);
+    void OnItemGestureEnded();
+    void UpdateDragHover(const std::shared_ptr<CWidget>& hovered, float timeStep);
+    // The step ReleaseItemFromHand runs after the slot was updated.
+    void AfterItemReleased();
+
+    // --- Automatic use over the item's "Targets" ---
+    void ArmAutoUse();
+    void DisarmAutoUse();
+    void SetHoverTarget(const std::shared_ptr<CHierarchyObject>& object);
+    bool IsAutoUseArmed() const { return m_AutoUseArmed; }
+    float GetHoverTime() const { return m_HoverTime; }
+
+    // "Item drag time over ZS to open" and "Bad item drag time over ZS to
+    // open".
+    float GetItemDragTimeOverZS() const { return m_ItemDragTimeOverZS; }
+    float GetBadItemDragTimeOverZS() const { return m_BadItemDragTimeOverZS; }
+    // Whether a drag of an item runs (the cursor-animation action reads it).
+    bool IsDragActive() const { return m_DragActive; }
 
     // "Property Player Can Drop Item".
     void SetItemDropEnabled(bool enabled) { m_PlayerCanDropItem = enabled; }
@@ -131,29 +246,45 @@ public:
     // Stores "Can Be Closed"; switching it off slides a bar that is not
     // fully open open and drops the countdown.
     void SetAutoHiding(bool enabled);
+    // While set, the bar stays open whatever else holds (a tutorial holds
+    // it open over the bar).
+    void SetHoldOpen(bool hold) { m_HoldOpen = hold; }
+    bool IsHeldOpen() const { return m_HoldOpen; }
 
-    // Switches the active inventory world; empty is the default world.
+    // --- Inventory worlds ---
+    // Switches the current world (empty is the default world): the items of
+    // other worlds are parked in "Items out of scope", those of the new one
+    // come back into slots.
     void SetInventoryWorld(const std::shared_ptr<CInventoryWorldDefinition>& world);
-    std::shared_ptr<CInventoryWorldDefinition> GetInventoryWorld() const { return m_World.lock(); }
+    std::shared_ptr<CInventoryWorldDefinition> GetInventoryWorld() const { return m_CurrentWorld.lock(); }
+    // The two halves of a world switch.
+    void ParkItem(const std::shared_ptr<CItem>& item);
+    void PlaceItem(const std::shared_ptr<CItem>& item);
+    // Takes the item out of an inventory slot (compacting the row when
+    // asked) and returns it.
+    std::shared_ptr<CItem> ClearSlot(const std::shared_ptr<CInventorySlot>& slot, bool compact);
 
     std::shared_ptr<CNewObjectPanel> GetItemPanel() const;
 
-    // The widget that shows the item in hand at the cursor, or empty.
-    std::shared_ptr<CWidget> GetItemCursorWidget() const { return m_ItemCursorWidget.lock(); }
-    void SetItemCursorWidget(const std::shared_ptr<CWidget>& widget) { m_ItemCursorWidget = widget; }
+    // The panel that shows the item in hand, or empty before it is needed.
+    std::shared_ptr<CPanel> GetDragItemPanel() const { return m_DragPanel; }
     // How the item in hand follows the cursor: 5 when idle (and after
     // construction); 0 to 4 while an item is dragged, grabbed or aimed.
-    int GetItemCursorState() const { return m_ItemCursorState; }
-    void SetItemCursorState(int state) { m_ItemCursorState = state; }
-    // While set, a release does not drop the item in hand (a cursor
-    // animation holds it until the animation ends).
-    void SetKeepItemInHand(bool keep) { m_KeepItemInHand = keep; }
-    bool IsKeepItemInHand() const { return m_KeepItemInHand; }
+    int GetItemCursorState() const { return m_CursorState; }
+    void SetItemCursorState(int state) { m_CursorState = state; }
+    // Suppresses the pick sound of the next take from the bar.
+    void SetSilentPick(bool silent) { m_SilentPick = silent; }
+    // Set by the cursor-animation action when it starts while an item is in
+    // hand; cleared by every frame update. A drag that ends in a good use
+    // while it is set keeps the item in hand.
+    void SetCursorAnimationStarted(bool started) { m_CursorAnimationStarted = started; }
+    bool IsCursorAnimationStarted() const { return m_CursorAnimationStarted; }
     // True while the item in hand is being used on an object.
     bool IsItemUseInProgress() const { return m_ItemUseInProgress; }
 
-    // A game object's interaction with an item: the target's "UseOnObject"
-    // with the item; false without either.
+    // A game object's use of an item: a collectable item not in hand is
+    // taken from the bar; the item in hand is used on the target (its good
+    // use judged first); a static item not in hand clicks its owner.
     bool UseItemOnTarget(const std::shared_ptr<CWidget>& item, const std::shared_ptr<CGameObject>& target) override;
     bool HasItemInHand() override { return GetItemInHand() != nullptr; }
 
@@ -200,17 +331,43 @@ private:
     // free), scrolled into view when the slot lies beyond the window.
     bool PutCollectedItem(const std::shared_ptr<CItem>& item);
 
+    // The drag-hover record: the widget the dragged item is over and how
+    // long it has been there.
+    struct SDragHover {
+        bool active = false;
+        std::weak_ptr<CWidget> target;
+        float time = 0.0f;
+        float limit = 0.0f;
+    };
+
     std::weak_ptr<CItem> m_ItemInHand;
     std::weak_ptr<CInventorySlot> m_SourceSlot;
-    std::weak_ptr<CInventoryWorldDefinition> m_World;
+    std::weak_ptr<CInventoryWorldDefinition> m_CurrentWorld;
     bool m_PlayerCanDropItem = true;  // "Property Player Can Drop Item"
-    std::weak_ptr<CWidget> m_ItemCursorWidget;
-    int m_ItemCursorState = 5;
-    bool m_KeepItemInHand = false;
+    int m_CursorState = kCursorNone;
+    bool m_SilentPick = false;
+    bool m_ScrollOnCollect = true;  // a cheat collection of many items switches it off
+    std::shared_ptr<CPanel> m_DragPanel;
+    vec2 m_IconCenter{0.0f, 0.0f};
+    std::weak_ptr<CHierarchyObject2D> m_CursorAnchor;
+    float m_AutoUseDelay = 2.0f;
+    bool m_AutoUseArmed = false;
+    std::vector<std::shared_ptr<CActiveElement>> m_AutoUseTargets;
+    bool m_OverTarget = false;
+    float m_HoverTime = 0.0f;
+    float m_HoverLimit = 0.0f;
+    std::shared_ptr<CActiveElement> m_AutoUseTarget;
+    bool m_CursorAnimationStarted = false;
+    bool m_DragActive = false;
     bool m_ItemUseInProgress = false;
-    // Whether a collected item's slot is slid into view (a cheat collection
-    // of many items switches it off).
-    bool m_ScrollOnCollect = true;
+    bool m_HoldOpen = false;
+    // The flag byte a grab start copies from its record; a grab turned drag
+    // clears it.
+    bool m_GrabFlag = false;
+    // Where a grab start put the dragged item (the pointer plus the record's
+    // offset).
+    vec2 m_GrabPosition{0.0f, 0.0f};
+    SDragHover m_DragHover;
 };
 
 }  // namespace zk

@@ -139,6 +139,10 @@ void CInventory::FlyItemToSlot(const std::shared_ptr<CItem>& item, const SItemCo
     if (request.flags & SItemCollectRequest::kFlightTexture) flight->SetTextureName(request.text);
 }
 
+void CInventory::ReturnItemToMap(const std::shared_ptr<CItem>& item) {
+    if (item) item->OnReturnedToMap();
+}
+
 void CInventory::OnDropAnimEnded() { PlayMechanicsSound("Item_Putting_in_Inventory"); }
 
 bool CInventory::Validate(const HierarchyObjectPtr& object) {

@@ -135,8 +135,7 @@ void CInventorySlot::SetCounterRenderGroup(uint32_t group) {
 void CInventorySlot::TakeItemIntoHand(const std::shared_ptr<CInventory>& bar, int cursorState) {
     std::shared_ptr<CItem> item = m_Item.lock();
     if (!bar || !item) return;
-    if (cursorState != kKeepCursorState) bar->SetItemCursorState(cursorState);
-    bar->GrabItemToHand(item);
+    bar->TakeItemFromBar(item, cursorState);
 }
 
 void CInventorySlot::Select() {
@@ -217,15 +216,38 @@ void CInventorySlot::MouseClick(int32_t kind, const vec2& position) {
     if (item && item->GetType() == EItemType::Composite) item->OpenCompositeView();
 }
 
-// The drag and grab gestures belong to the inventory's handling of the
-// item in hand; until it takes them the slot keeps the widget's answer.
-void CInventorySlot::DragStart(SDragGestureEventInfo* info) { CSlotBase::DragStart(info); }
-void CInventorySlot::DragUpdate(SDragGestureEventInfo* info) { CSlotBase::DragUpdate(info); }
-void CInventorySlot::DragEnd(SDragGestureEventInfo* info) { CSlotBase::DragEnd(info); }
-void CInventorySlot::DragCancel(SDragGestureEventInfo* info) { CSlotBase::DragCancel(info); }
-void CInventorySlot::GrabStart(SGrabGestureEventInfo* info) { CSlotBase::GrabStart(info); }
-void CInventorySlot::GrabUpdate(SGrabGestureEventInfo* info) { CSlotBase::GrabUpdate(info); }
-void CInventorySlot::GrabEnd(SGrabGestureEventInfo* info) { CSlotBase::GrabEnd(info); }
-void CInventorySlot::GrabCancel(SGrabGestureEventInfo* info) { CSlotBase::GrabCancel(info); }
+// The drag and grab gestures go to the inventory's handling of the item in
+// hand: the start with the slot and its item (none while it cannot be
+// taken).
+void CInventorySlot::DragStart(SDragGestureEventInfo* info) {
+    if (std::shared_ptr<CInventory> bar = CInventory::GetInstance())
+        bar->HandleItemDragStart(info, rtti_pointer_cast<CWidget>(GetSelf()),
+                                 IsItemTakeable() ? GetSlotItem() : nullptr);
+}
+void CInventorySlot::DragUpdate(SDragGestureEventInfo* info) {
+    if (std::shared_ptr<CInventory> bar = CInventory::GetInstance()) bar->HandleItemDragUpdate(info);
+}
+void CInventorySlot::DragEnd(SDragGestureEventInfo* info) {
+    if (std::shared_ptr<CInventory> bar = CInventory::GetInstance()) bar->HandleItemDragEnd(info);
+}
+void CInventorySlot::DragCancel(SDragGestureEventInfo* info) {
+    if (std::shared_ptr<CInventory> bar = CInventory::GetInstance()) bar->HandleItemDragCancel(info);
+}
+void CInventorySlot::GrabStart(SGrabGestureEventInfo* info) {
+    if (std::shared_ptr<CInventory> bar = CInventory::GetInstance())
+        bar->HandleItemGrabStart(info, rtti_pointer_cast<CWidget>(GetSelf()),
+                                 IsItemTakeable() ? GetSlotItem() : nullptr);
+}
+void CInventorySlot::GrabUpdate(SGrabGestureEventInfo* info) {
+    if (std::shared_ptr<CInventory> bar = CInventory::GetInstance())
+        bar->HandleItemGrabUpdate(info, rtti_pointer_cast<CWidget>(GetSelf()));
+}
+void CInventorySlot::GrabEnd(SGrabGestureEventInfo* info) {
+    if (std::shared_ptr<CInventory> bar = CInventory::GetInstance())
+        bar->HandleItemGrabEnd(info, rtti_pointer_cast<CWidget>(GetSelf()));
+}
+void CInventorySlot::GrabCancel(SGrabGestureEventInfo* info) {
+    if (std::shared_ptr<CInventory> bar = CInventory::GetInstance()) bar->HandleItemGrabCancel(info);
+}
 
 }  // namespace zk

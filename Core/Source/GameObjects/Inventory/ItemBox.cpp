@@ -50,9 +50,8 @@ bool CItemBox::HasGoodItem() {
 }
 
 void CItemBox::GrabEnd(SGrabGestureEventInfo* info) {
-    CGameObject::GrabEnd(info);
-    std::shared_ptr<CInventory> inventory = CInventory::GetInstance();
-    if (inventory && inventory->GetItemInHand()) inventory->OnItemReleased();
+    if (std::shared_ptr<CInventory> inventory = CInventory::GetInstance())
+        inventory->HandleItemGrabEnd(info, rtti_pointer_cast<CWidget>(GetSelf()));
 }
 
 }  // namespace zk

@@ -93,12 +93,12 @@ bool CPlayCursorAnimationAction::DoFireAction() {
 
 void CPlayCursorAnimationAction::HideItemInHand(CInventory* inventory) {
     if (!inventory) return;
-    if (std::shared_ptr<CWidget> itemCursor = inventory->GetItemCursorWidget()) {
+    if (std::shared_ptr<CWidget> itemCursor = inventory->GetDragItemPanel()) {
         itemCursor->EndHighlighter(true);
         itemCursor->Hide();
         m_SavedItemCursorState = inventory->GetItemCursorState();
     }
-    if (inventory->GetItemInHand()) inventory->SetKeepItemInHand(true);
+    if (inventory->GetItemInHand()) inventory->SetCursorAnimationStarted(true);
 }
 
 void CPlayCursorAnimationAction::BlockInput(CInventory* inventory) {
@@ -159,11 +159,11 @@ void CPlayCursorAnimationAction::ShowCursor() {
 void CPlayCursorAnimationAction::RestoreItemInHand(CInventory& inventory) {
     // The hold taken at firing ends with the animation, so the item in hand
     // can be let go of again.
-    inventory.SetKeepItemInHand(false);
+    inventory.SetCursorAnimationStarted(false);
     const int saved = m_SavedItemCursorState;
     const bool inHand = inventory.GetItemInHand() != nullptr;
     if (saved >= 0 && saved <= 3 && inHand) {
-        if (std::shared_ptr<CWidget> itemCursor = inventory.GetItemCursorWidget()) {
+        if (std::shared_ptr<CWidget> itemCursor = inventory.GetDragItemPanel()) {
             itemCursor->Show();
             if (saved == 3) itemCursor->StartHighlighter(true);
         }

@@ -109,7 +109,7 @@ protected:
         EXPECT_FALSE(follower->IsVisibleLocal());
         EXPECT_TRUE(IsItemWidgetHoverEnabled());
         EXPECT_TRUE(inventory->IsItemDropEnabled());
-        EXPECT_FALSE(inventory->IsKeepItemInHand());
+        EXPECT_FALSE(inventory->IsCursorAnimationStarted());
         EXPECT_EQ(action->GetSavedItemCursorState(), 5);
     }
 
@@ -182,15 +182,17 @@ class CursorAnimationWithItemInHand : public CursorAnimation, public ::testing::
 TEST_P(CursorAnimationWithItemInHand, HoldsTheItemAndRestoresItsCursorState) {
     const SItemInHandCase& c = GetParam();
     Start();
-    inventory->SetItemCursorWidget(itemCursor);
+    inventory->EnsureDragItemPanel();
+    itemCursor = inventory->GetDragItemPanel();
+    ASSERT_TRUE(itemCursor);
     inventory->SetItemCursorState(c.state);
     inventory->GrabItemToHand(key);
     ASSERT_EQ(inventory->GetItemInHand(), key);
     EXPECT_TRUE(action->FireAction());
     EXPECT_FALSE(itemCursor->IsVisibleLocal());
     EXPECT_EQ(action->GetSavedItemCursorState(), c.state);
-    EXPECT_TRUE(inventory->IsKeepItemInHand());
-    inventory->OnItemReleased();
+    EXPECT_TRUE(inventory->IsCursorAnimationStarted());
+    inventory->HandleItemDragEnd(nullptr);
     EXPECT_EQ(inventory->GetItemInHand(), key) << "a release does not drop the item while the animation holds it";
     EXPECT_EQ(follower->GetPositionAbsolute() == GetInput()->GetPointerPosition(), c.state == 1)
         << "with an item in hand the widget follows only in state 1";
@@ -201,7 +203,7 @@ TEST_P(CursorAnimationWithItemInHand, HoldsTheItemAndRestoresItsCursorState) {
     EXPECT_EQ(itemCursor->IsVisibleLocal(), c.cursorShown);
     EXPECT_EQ(itemCursor->HasHighlighter(), c.highlighted);
     EXPECT_EQ(action->GetSavedItemCursorState(), 5);
-    EXPECT_FALSE(inventory->IsKeepItemInHand());
+    EXPECT_FALSE(inventory->IsCursorAnimationStarted());
     EXPECT_TRUE(cursor->IsCursorVisible(PCA::kCursorRequestKey));
 }
 
