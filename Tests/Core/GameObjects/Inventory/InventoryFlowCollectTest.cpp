@@ -66,7 +66,8 @@ TEST(InventoryFlowCollect, APickedUpItemFliesFromItsObjectThroughThePausePointIn
     EXPECT_EQ(flight->GetItem(), item);
     EXPECT_NEAR(flight->GetPositionAbsolute().x, object->GetPositionAbsolute().x, kFlowTol65) << "from the object";
     EXPECT_NEAR(flight->GetPositionAbsolute().y, object->GetPositionAbsolute().y, kFlowTol65);
-    EXPECT_NEAR(flight->GetRotation(), 0.5f, 1e-5f) << "turned as the object";
+    EXPECT_NEAR(flight->GetRotation(), 0.5f, 1e-5f) << "turned as the object's start rotation";
+    EXPECT_NEAR(object->GetRotation(), 0.25f, 1e-5f) << "the object keeps its own rotation";
     ASSERT_EQ(flight->GetWaypoints().size(), 2u) << "the pause point, then the slot";
     const vec2 pauseAt = play.In<zk::CWidget>("PausePoint")->GetPositionAbsolute();
     EXPECT_NEAR(flight->GetCurvePoints()[2].x, pauseAt.x, kFlowTol65);

@@ -91,7 +91,10 @@ void LayOutFlow65(projecttest::MapGameLayout& layout, const SFlowOptions& option
     if (options.items > 0) {
         auto object = map.Add<zk::CItemObject>("Item0Object", scene);
         object->SetPosition(zk::vec2{300.0f, 200.0f});
-        object->SetRotation(0.5f);
+        // The collect flight starts turned as the object's "Start rotation",
+        // which differs from the object's own.
+        object->SetRotation(0.25f);
+        object->m_StartRotation = 0.5f;
         std::shared_ptr<zk::IProperty> reference = object->FindProperty("Item reference", "");
         ASSERT_TRUE(reference && first && reference->SetString(zk::MORL_GUID::ToString(*first->GetGuid())));
         for (const char* event : {"OnPickuping", "OnPickup"}) AddFlowNote65(map, object, event);
