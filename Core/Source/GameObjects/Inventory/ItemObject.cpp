@@ -330,8 +330,10 @@ void CItemObject::GrabByGamepad() {
     inventory->SetItemCursorState(CInventory::kCursorAnchored);
     inventory->SetSilentPick(false);
     UseObject(false);
-    if (std::shared_ptr<CProject_GamepadInput> pad = CProject_GamepadInput::GetInstance())
-        pad->SetActiveElement(inventory->GetDragItemPanel());
+    // Taking the item may have made the panel; the gamepad moves it on.
+    panel = inventory->GetDragItemPanel();
+    std::shared_ptr<CProject_GamepadInput> pad = CProject_GamepadInput::GetInstance();
+    if (panel && pad) pad->SetActiveElement(panel);
 }
 
 // --- Hints ---

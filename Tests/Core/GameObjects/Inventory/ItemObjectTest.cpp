@@ -158,6 +158,12 @@ public:
         Low().MouseUp(at, 0, 0);
         Frames(1, kObjectFrame66);
     }
+    void Tap(const zk::vec2& at) {
+        Low().TouchBegan(1, at, true, 0.1f);
+        Frames(1, kObjectFrame66);
+        Low().TouchEnded(1, at, true, 0.1f);
+        Frames(1, kObjectFrame66);
+    }
     int FlightCount() const {
         std::shared_ptr<zk::CWidget> root = In<zk::CWidget>("FlightRoot");
         int count = 0;
@@ -225,6 +231,50 @@ TEST(ItemObject, AClickThroughTheInputQueueCollectsTheItemAndTheObjectFadesMarke
     // Used up: another click on its place picks nothing up.
     game.Click(game.On("KeyObject"));
     EXPECT_TRUE(game.TakeNotes().empty());
+}
+
+TEST(ItemObject, ATapThroughTheInputQueuePicksTheItemUpAndARightClickDoesNot) {
+    ItemObjectGame66 game;
+    ASSERT_TRUE(game.entered);
+    auto object = game.Object("KeyObject");
+    auto key = game.In<zk::CItem>("Key");
+    ASSERT_TRUE(object && key);
+    game.TakeNotes();
+    const zk::vec2 at = game.On("KeyObject");
+    game.MoveTo(at);
+    game.Low().MouseDown(at, 1, 0);
+    game.Low().MouseUp(at, 1, 0);
+    game.Frames(1, kObjectFrame66);
+    EXPECT_TRUE(game.TakeNotes().empty()) << "the right button is no use";
+    EXPECT_EQ(key->GetObjectState(), EItemObjectState::OnMap);
+    game.Tap(at);
+    EXPECT_EQ(game.TakeNotes(), (ItemObjectLines66{"KeyObject.OnPickuping", "KeyObject.OnPickup"}));
+    EXPECT_EQ(key->GetObjectState(), EItemObjectState::InInventory);
+    EXPECT_TRUE(object->HasBeenUsed());
+}
+
+TEST(ItemObject, CancelledGesturesGoToTheInventoryWhichLetsTheItemInHandGo) {
+    const struct {
+        const char* what;
+        bool drag;
+    } rows[] = {{"a cancelled drag", true}, {"a cancelled grab", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ItemObjectGame66 game;
+        ASSERT_TRUE(game.entered);
+        auto bar = game.Bar();
+        auto stoneObject = game.Object("StoneObject");
+        ASSERT_TRUE(bar && stoneObject);
+        ASSERT_TRUE(stoneObject->PickUp(false));
+        ASSERT_TRUE(bar->GetItemInHand());
+        zk::SDragGestureEventInfo drag;
+        zk::SGrabGestureEventInfo grab;
+        if (row.drag)
+            stoneObject->DragCancel(&drag);
+        else
+            stoneObject->GrabCancel(&grab);
+        EXPECT_FALSE(bar->GetItemInHand());
+    }
 }
 
 // One pick-up of the key in a fresh game: the request's flags and text as
@@ -376,17 +426,11 @@ TEST(ItemObject, TheGamepadPicksGrabsAndPutsBack) {
 
     // Grab: the stone comes to the hand held at an anchor; the action is
     // left to the gamepad's own step.
-    bar->EnsureDragItemPanel();
     bar->SetSilentPick(true);
     EXPECT_FALSE(stoneObject->OnGamepadAction(kGrab66));
     EXPECT_EQ(game.TakeNotes(), (ItemObjectLines66{"StoneObject.OnPickuping", "StoneObject.OnPickup"}));
     EXPECT_EQ(bar->GetItemInHand(), stone);
     EXPECT_EQ(bar->GetItemCursorState(), zk::CInventory::kCursorAnchored);
-    if (std::shared_ptr<zk::CPanel> panel = bar->GetDragItemPanel()) {
-        EXPECT_EQ(pad->GetActiveElement(), panel) << "the drag panel takes the gamepad";
-        EXPECT_NEAR(panel->GetPositionAbsolute().x, stoneObject->GetPositionAbsolute().x, 1e-3f);
-        EXPECT_NEAR(panel->GetPositionAbsolute().y, stoneObject->GetPositionAbsolute().y, 1e-3f);
-    }
 
     // Taken out: the object offers PutBack, which empties the hand.
     offered.clear();

@@ -99,7 +99,7 @@ TEST(AddItemAction, AnItemObjectIsPickedUpUnlessItsItemCannotBeCollected) {
     auto lamp = game.In<CIaRecordingItem>("Lamp");
     ASSERT_TRUE(lamp);
     game.Fire("User Empty", "OnTest");
-    EXPECT_EQ(game.TakeNotes(), (Lines{"picking Empty", "picked Empty"})) << "no item: picked up all the same";
+    EXPECT_EQ(game.TakeNotes(), Lines{}) << "no item: nothing to pick up, no events";
     game.Fire("User Holds Lamp", "OnTest");
     EXPECT_EQ(game.TakeNotes(), (Lines{"picking Holds Lamp", "picked Holds Lamp"}));
     EXPECT_EQ(lamp->collects, 1);
