@@ -7,6 +7,7 @@
 
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/DeclaredFields.h"
+#include "Tests/Support/Game/FieldRoundTrip.h"
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/LogCapture.h"
@@ -700,6 +701,17 @@ TEST(ItemObject, DeclarationAndCreationDefaults) {
     EXPECT_FALSE(pivot->GetBool());
     object->ApplyCreationDefaults();
     EXPECT_TRUE(pivot->GetBool()) << "a plain item object is created with its pivot in its centre";
+}
+
+TEST(ItemObject, TheFieldsComeBackFromTheFileAndItsTwin) {
+    const zk::ClassTypeInfoPtr type = zk::CItemObject::GetStaticTypeInfo();
+    projecttest::ExpectTextFieldsComeBack(type, {{"Flight item texture", "Items/fly66.png"},
+                                                 {"Start rotation", "0.5"},
+                                                 {"Pick Up Hint", "KEY_HINT66"},
+                                                 {"Hint text on switcher", "KEY_SWITCHER66"},
+                                                 {"Resize On Flight End", "1"}});
+    EXPECT_TRUE(projecttest::IsResourceNameField(type, "Flight item texture"));
+    EXPECT_FALSE(projecttest::IsResourceNameField(type, "Pick Up Hint"));
 }
 
 }  // namespace
