@@ -574,6 +574,73 @@ def acorn(size):
     return picture
 
 
+# The courtyard's locked door and the key that opens it. The door (an
+# active element of the courtyard's map) covers the doorway painted on the
+# house; using the key on it switches it to its open picture, the dark
+# hall behind the door leaf swung inwards.
+KEY_BRASS = (214, 172, 60, 255)
+KEY_EDGE = (112, 82, 26, 255)
+DOOR_WOOD = (104, 62, 34, 255)
+DOOR_WOOD_DARK = (72, 42, 24, 255)
+DOOR_IRON = (46, 42, 44, 255)
+
+
+def key(width, height):
+    # A brass key lying on its side: the bow on the left, the shaft across
+    # the middle and two bits hanging from its right end. The icon is square
+    # (the bar's slots), so the key is drawn about the picture's middle row.
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    middle = height // 2
+    radius = min(height // 2 - 1, width // 4)
+    hole = max(2, radius // 3)
+    thick = max(3, radius // 2)
+    bow = radius + 1
+    picture.disc(bow, middle, radius, KEY_EDGE)
+    picture.disc(bow, middle, radius - 2, KEY_BRASS)
+    picture.disc(bow, middle, hole, (0, 0, 0, 0))
+    left, right = bow + radius - 2, width - 2
+    picture.rect(left, middle - thick // 2 - 1, right + 1, middle + thick - thick // 2 + 1, KEY_EDGE)
+    picture.rect(left, middle - thick // 2, right, middle + thick - thick // 2, KEY_BRASS)
+    bit = max(3, thick * 2 // 3)
+    for start in (right - 3 * bit, right - bit):
+        picture.rect(start - 1, middle, start + bit + 1, middle + thick + bit + 1, KEY_EDGE)
+        picture.rect(start, middle, start + bit, middle + thick + bit, KEY_BRASS)
+    return picture
+
+
+def door_locked():
+    width, height = 80, 120
+    picture = Picture(width, height, DOOR_WOOD_DARK, alpha=True)
+    # Four planks, their seams darker, and two iron bands across them.
+    for left in range(0, width, 20):
+        picture.rect(left + 2, 2, left + 19, height, DOOR_WOOD)
+    for top in (18, 92):
+        picture.rect(0, top, width, top + 8, DOOR_IRON)
+        for x in (8, 30, 50, 72):
+            picture.disc(x, top + 4, 2, (120, 116, 120, 255))
+    # The lock: a brass plate with a dark keyhole, on the right.
+    picture.rect(56, 52, 72, 76, KEY_EDGE)
+    picture.rect(58, 54, 70, 74, KEY_BRASS)
+    picture.disc(64, 60, 3, (20, 16, 14, 255))
+    picture.rect(63, 60, 66, 70, (20, 16, 14, 255))
+    return picture
+
+
+def door_open():
+    width, height = 80, 120
+    picture = Picture(width, height, (22, 16, 12, 255), alpha=True)
+    # The hall behind: a dim floor and a warm light far inside.
+    picture.rect(0, 96, width, height, (52, 38, 28, 255))
+    picture.disc(46, 70, 16, (96, 70, 36, 255))
+    picture.disc(46, 70, 8, (150, 112, 54, 255))
+    # The door leaf swung inwards against the left post, seen edge on.
+    picture.rect(0, 0, 14, height, DOOR_WOOD_DARK)
+    picture.rect(2, 2, 12, height, DOOR_WOOD)
+    for top in (18, 92):
+        picture.rect(0, top, 14, top + 8, DOOR_IRON)
+    return picture
+
+
 def slot():
     # One slot of the inventory bar: a dark well with a lighter rim; the
     # item's icon is drawn over its middle.
@@ -641,6 +708,10 @@ def main():
                                    ("acorn", acorn, 40)):
         draw(scene_size).save(os.path.join(GAME, name + ".png"))
         draw(64).save(os.path.join(GAME, name + "_icon.png"))
+    key(56, 28).save(os.path.join(GAME, "key.png"))
+    key(64, 64).save(os.path.join(GAME, "key_icon.png"))
+    door_locked().save(os.path.join(GAME, "door_locked.png"))
+    door_open().save(os.path.join(GAME, "door_open.png"))
     slot().save(os.path.join(GAME, "slot.png"))
     inventory_bar().save(os.path.join(GAME, "inventory_bar.png"))
     slide_arrow(False).save(os.path.join(GAME, "slide_left.png"))
