@@ -183,7 +183,11 @@ bool CNewObjectPanel::GetItemNameFont(std::string& font) {
 // --- The chain's operations ---
 
 bool CNewObjectPanel::IsBusy(float& remainingTime) {
-    if (HasPendingItems()) return true;
+    const CHierarchy* hierarchy = GetHierarchyRaw();
+    if (!hierarchy || !hierarchy->IsFastForwarding()) m_RefusedInFastForward = false;
+    // Items the bar refused during this fast-forward stay on the panel; they
+    // must not hold the fast-forward up until its pass limit.
+    if (HasPendingItems() && !m_RefusedInFastForward) return true;
     return CPanel::IsBusy(remainingTime);
 }
 
@@ -193,6 +197,7 @@ void CNewObjectPanel::FastForward() {
     DropToInventory();
     SetAlpha(0.0f);
     SetVisible(false);
+    m_RefusedInFastForward = !m_Pending.empty();
 }
 
 std::shared_ptr<CClassField> CNewObjectPanel::FindLegacyField(const std::string& name, const std::string& group,

@@ -80,7 +80,8 @@ public:
     bool IsRestorePending() const { return m_RestoreOnEnter; }
 
     // --- Inherited operations ---
-    // Busy while items wait (see HasPendingItems), else the panel's answer.
+    // Busy while items wait (see HasPendingItems), else the panel's answer;
+    // not for items the bar refused in the running fast-forward.
     bool IsBusy(float& remainingTime) override;
     // The panel's; then items that wait are delivered and the panel hidden
     // (alpha 0).
@@ -118,6 +119,9 @@ private:
     std::vector<SPendingEntry> m_Pending;
     bool m_RestoreOnEnter = false;
     bool m_Shown = false;
+    // Set when a fast-forward's delivery left items the bar refused; cleared
+    // once the hierarchy no longer fast-forwards.
+    bool m_RefusedInFastForward = false;
 };
 
 }  // namespace zk

@@ -303,6 +303,27 @@ TEST(NewObjectPanel66Class, DeclaresItsFieldsMethodsAndTriggersWithTheirDefaults
     EXPECT_EQ(font, "untouched");
 }
 
+TEST(NewObjectPanel66Class, TheAddItemActionGathersTheItemsNameWithThePanelsFont) {
+    PanelGame66 game;
+    ASSERT_TRUE(game.entered);
+    zk::CHierarchyObject* action = zk::CHierarchyObject::From(
+        game.Current()->CreateObject("CAddItemAction", "AddItem66", game.In<zk::CHierarchyObject>("Level1Scene")));
+    ASSERT_TRUE(action);
+    std::shared_ptr<zk::IProperty> target = action->FindProperty("Target", "");
+    ASSERT_TRUE(target && target->SetString(zk::MORL_GUID::ToString(*game.Item(1)->GetGuid())));
+    using FontTexts66 = std::vector<std::pair<std::string, std::string>>;
+    FontTexts66 texts;
+    action->GatherFontTexts(texts);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::make_pair(std::string("PanelFont66"), std::string("Name 1"))),
+              texts.end());
+    game.panel->m_ItemNameLabel = nullptr;
+    FontTexts66 without;
+    action->GatherFontTexts(without);
+    EXPECT_EQ(
+        std::count_if(without.begin(), without.end(), [](const auto& text) { return text.first == "PanelFont66"; }), 0)
+        << "no label: no font";
+}
+
 // The project opened as the editor opens it: its start-up map, the main
 // menu, holds an item panel.
 class PanelToolGame66 : public ProjectGame {
@@ -594,6 +615,17 @@ TEST(NewObjectPanel66Refusal, AnItemTheBarRefusesStaysOnThePanelForTheNextDelive
     EXPECT_EQ(game.Uncollected(), (PanelLines66{"Item0", "Item1"}));
     float remaining = 0.0f;
     EXPECT_TRUE(game.panel->IsBusy(remaining));
+
+    // A fast-forward tries once; what the bar refuses then holds it up no
+    // longer.
+    game.log.Clear();
+    game.Current()->FastForward(2);
+    const PanelLines66 errors = game.log.Messages('e');
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& line) { return line.find("Fast-forward stopped") == 0; }),
+              0);
+    EXPECT_EQ(game.Pending(), (PanelLines66{"Item0", "Item1"}));
+    EXPECT_TRUE(game.panel->IsBusy(remaining)) << "busy again once the fast-forward is over";
 
     // The bar gets one slot: the next delivery brings the first item, the
     // second stays.
