@@ -22,6 +22,7 @@ enum EActiveWidgetsFilterType : int32_t {
     FilterMinigame = 1,
     FilterHoPunish = 2,
     FilterInvItem = 3,
+    FilterNewObjectPanel = 4,
     FilterMatchMany = 5,
     FilterCutscene = 6,
     FilterCursorAnimation = 7,

@@ -14,9 +14,9 @@
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
-#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/GameObjects/TutorialObject.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -49,8 +49,11 @@ void LayOutLevel1(MapGameLayout& layout) {
     auto map = level1Map.Add<zk::CGameMap>("Map", scene);
     level1Map.Add<zk::CGameMapPointer>("MapPointer", scene)->m_GameMap = map;
     auto inventory = level1Map.Add<zk::CInventory>("Inventory", scene);
-    inventory->m_ItemPanel = level1Map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    auto panel = level1Map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    inventory->m_ItemPanel = panel;
+    panel->m_ItemSlot = level1Map.Add<zk::CPanel>("ItemSlot", panel);
     level1Map.Add<zk::CItem>("Key", scene);
+    level1Map.Add<zk::CItem>("Found", scene);
     level1Map.Add<zk::CHOInventory>("HOInventory", scene);
     level1Map.Add<zk::CHOInstance>("HOScene", scene)->m_HoMinigame =
         level1Map.Add<zk::CHoMinigameBase>("Mahjong", scene);
@@ -169,7 +172,7 @@ TEST(BackKeyCases, EachCaseTakesTheKeyBeforeTheLaterOnes) {
         game.In<zk::CHOInstance>("HOScene")->StartHoGame();
         ASSERT_EQ(zk::CHOInventory::GetActiveInventory(), game.In<zk::CHOInventory>("HOInventory"));
         game.In<zk::CHoMinigameBase>("Mahjong")->ShowMinigame();
-        game.In<zk::CNewObjectPanel>("ItemPanel")->ShowPanel();
+        ASSERT_TRUE(game.In<zk::CNewObjectPanel>("ItemPanel")->AddNewObject(game.In<zk::CItem>("Found"), {}));
         game.In<zk::CZoomScene>("Zooms")->OpenZoom(FindNamed(game.Current(), "OtherZoom"));
         game.In<zk::CInventory>("Inventory")->GrabItemToHand(game.In<zk::CItem>("Key"));
         row.removeEarlier(game);

@@ -15,8 +15,8 @@
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Map/ZoomScene.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST(TestWing, TakesTheBackKeyInItsPlaceAmongTheCases) {
     auto zooms = game.In<zk::CZoomScene>("Zooms");
     auto inventory = game.In<zk::CInventory>("Inventory");
     ASSERT_TRUE(panel && zooms && inventory);
-    panel->ShowPanel();
+    ASSERT_TRUE(panel->AddNewObject(game.In<zk::CItem>("Found"), {}));
     zooms->OpenZoom(FindNamed(game.Current(), "Closeup"));
     inventory->GrabItemToHand(game.In<zk::CItem>("Key"));
 

@@ -3,8 +3,8 @@
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Widgets/Panel.h"
 
@@ -17,8 +17,11 @@ void LayOutInventoryLevel(MapGameLayout& layout, const zk::ClassTypeInfoPtr& own
     FileBuilder map;
     auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
     auto inventory = map.Add<zk::CInventory>("Inventory", scene);
-    inventory->m_ItemPanel = map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    auto panel = map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    inventory->m_ItemPanel = panel;
+    panel->m_ItemSlot = map.Add<zk::CPanel>("ItemSlot", panel);
     map.Add<zk::CItem>("Key", scene);
+    map.Add<zk::CItem>("Found", scene);
     EXPECT_TRUE(map.Get()->CreateObject(own, ownName, scene)) << ownName;
     map.Add<zk::CDialog>("Note", scene);
     auto hud = map.Add<zk::CNonWideScene2D>("HUDScene");

@@ -2,7 +2,8 @@
 // The map of an inventory in a played game, for the tests of the inventory
 // and of what takes the back key around it. The content starts at Level1
 // (level1.morlmap):
-//   Level1Scene with Inventory (its item panel ItemPanel), the item Key, the
+//   Level1Scene with Inventory (its item panel ItemPanel, whose item slot is
+//               ItemSlot), the items Key and Found (for the panel), the
 //               test's own object and the dialog Note
 //   HUDScene    with the zoom scene Zooms and its zoom Closeup
 

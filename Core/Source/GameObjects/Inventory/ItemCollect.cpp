@@ -28,13 +28,14 @@ bool CItem::Collect(const SItemCollectRequest& request) {
     std::shared_ptr<CItem> self = rtti_pointer_cast<CItem>(GetSelf());
     const bool collectable = IsCollectable();
     if ((request.flags & SItemCollectRequest::kShowOnItemPanel) && collectable) {
-        if (std::shared_ptr<CNewObjectPanel> panel = inventory->GetItemPanel()) {
-            panel->ShowPanel();
+        std::shared_ptr<CNewObjectPanel> panel = inventory->GetItemPanel();
+        if (panel && panel->AddNewObject(self, request)) {
             NotifyPickedFromLocation(false);
             ReportCollection();
             return true;
         }
-        // Without a panel the item goes the ordinary way into the bar.
+        // Without a panel, or one that cannot show the item, the item goes
+        // the ordinary way into the bar.
     }
     // A refused item stays where it is: nothing is reported, so the scene
     // object that offered it stays in place.

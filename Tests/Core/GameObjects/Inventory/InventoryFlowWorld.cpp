@@ -62,7 +62,8 @@ void LayOutFlow65(projecttest::MapGameLayout& layout, const SFlowOptions& option
     trail->SetEffectFile(kFlowEffect65);
     auto dock = map.Add<zk::CParticleEffect2D>("DockFx", scene);
     dock->SetEffectFile(kFlowEffect65);
-    map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    auto panel = map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    panel->m_ItemSlot = map.Add<zk::CPanel>("ItemSlot", panel);
     if (options.bar) {
         std::shared_ptr<zk::CInventory> bar = projecttest::AddInventoryBar(map, "Inventory", scene);
         ASSERT_TRUE(bar);

@@ -41,7 +41,7 @@ TEST(InventoryInTheGame, TheBackKeySendsTheShownItemPanelsItemToTheBar) {
         ASSERT_TRUE(game.Enter("Level1"));
         auto panel = game.In<zk::CNewObjectPanel>("ItemPanel");
         ASSERT_TRUE(panel);
-        if (row.shown) panel->ShowPanel();
+        if (row.shown) ASSERT_TRUE(panel->AddNewObject(game.In<zk::CItem>("Found"), {}));
         TriggerLog heard;
         heard.Listen(panel, {"OnPanelHide"});
         game.Key(row.key);

@@ -76,19 +76,6 @@ TEST(Inventory, TheItemPanelCountsOnlyWhenItNamesAPanel) {
     EXPECT_EQ(inventory->GetItemPanel(), panel);
 }
 
-TEST(NewObjectPanel, ShowsAndHidesWithItsEvents) {
-    FileBuilder map;
-    auto panel = map.Add<zk::CNewObjectPanel>("Panel", map.Add<zk::CNonWideScene2D>("Scene"));
-    TriggerLog heard;
-    heard.Listen(panel, {"OnPanelShow", "OnPanelHide"});
-    EXPECT_FALSE(panel->IsShown());
-    panel->ShowPanel();
-    EXPECT_TRUE(panel->IsShown());
-    panel->DropToInventory();
-    EXPECT_FALSE(panel->IsShown());
-    EXPECT_EQ(heard.Heard(), (Heard{"Panel.OnPanelShow", "Panel.OnPanelHide"}));
-}
-
 TEST(Item, TheNamesAndThePictureComeBackFromTheFileAndItsTwin) {
     const zk::ClassTypeInfoPtr type = zk::CItem::GetStaticTypeInfo();
     const FieldTexts texts = {

@@ -7,6 +7,7 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
@@ -35,7 +36,11 @@ void LayOutItemLevel(projecttest::MapGameLayout& layout, const ItemGame::Lay& la
     projecttest::FileBuilder file;
     auto scene = file.Add<zk::CNonWideScene2D>("Level1Scene");
     auto inventory = file.Add<zk::CInventory>("Inventory", scene);
-    if (options.itemPanel) inventory->m_ItemPanel = file.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    if (options.itemPanel) {
+        auto panel = file.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+        inventory->m_ItemPanel = panel;
+        panel->m_ItemSlot = file.Add<zk::CPanel>("ItemSlot", panel);
+    }
     if (options.designerSlots) {
         file.Add<zk::CInventorySlot>("Slot1", inventory);
         file.Add<zk::CInventorySlot>("Slot2", inventory);

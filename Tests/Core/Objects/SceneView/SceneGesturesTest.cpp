@@ -12,11 +12,12 @@
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
-#include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
@@ -54,7 +55,10 @@ SSceneViewLayout GestureLevel() {
         map.Add<zk::CGameMap>("Map", scene);
         auto inventory = map.Add<zk::CInventory>("Inventory", scene);
         Place(inventory->GetObjectSelf(), "512:1052", "1024", "100");
-        inventory->m_ItemPanel = map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+        auto panel = map.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+        inventory->m_ItemPanel = panel;
+        panel->m_ItemSlot = map.Add<zk::CPanel>("ItemSlot", panel);
+        map.Add<zk::CItem>("Found", scene);
         // Carried objects: one on the inventory, one in the scene.
         Place(map.Add<zk::CWidget>("OnBar", scene)->GetObjectSelf(), "612:1072", "40", "40");
         Place(map.Add<zk::CWidget>("Thing", scene)->GetObjectSelf(), "1000:700", "40", "40");
@@ -155,7 +159,11 @@ TEST_F(SceneGestures, WhatShowsOrHoldsTheViewStopsDraggingAndPinching) {
         {"the diary shown", [](SceneGestures& t) { t.game->In<zk::CDiary>("Diary")->SetVisible(true); }, false, false},
         {"the travel map shown", [](SceneGestures& t) { t.game->In<zk::CGameMap>("Map")->ShowMap(true); }, false,
          false},
-        {"the item panel shown", [](SceneGestures& t) { t.game->In<zk::CNewObjectPanel>("ItemPanel")->ShowPanel(); },
+        {"the item panel shown",
+         [](SceneGestures& t) {
+             ASSERT_TRUE(
+                 t.game->In<zk::CNewObjectPanel>("ItemPanel")->AddNewObject(t.game->In<zk::CItem>("Found"), {}));
+         },
          false, false},
         {"a close-up open",
          [](SceneGestures& t) {

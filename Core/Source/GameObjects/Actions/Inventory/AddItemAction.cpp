@@ -57,7 +57,7 @@ void CAddItemAction::GatherFontTexts(std::vector<std::pair<std::string, std::str
     std::shared_ptr<CInventory> inventory = item ? CInventory::GetInstance() : nullptr;
     std::shared_ptr<CNewObjectPanel> panel = inventory ? inventory->GetItemPanel() : nullptr;
     std::string font;
-    if (panel && panel->GetLabelFontName(font)) out.emplace_back(font, item->GetDisplayName());
+    if (panel && panel->GetItemNameFont(font)) out.emplace_back(font, item->GetBaseName());
 }
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/Widgets/Panel.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@ void LayOut(projecttest::MapGameLayout& layout, const IaGame::Lay& lay) {
     projecttest::FileBuilder file;
     auto scene = file.Add<zk::CNonWideScene2D>("Level1Scene");
     auto inventory = file.Add<zk::CInventory>("Inventory", scene);
-    inventory->m_ItemPanel = file.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    auto panel = file.Add<zk::CNewObjectPanel>("ItemPanel", scene);
+    inventory->m_ItemPanel = panel;
+    panel->m_ItemSlot = file.Add<zk::CPanel>("ItemSlot", panel);
     // The designer's slots: the bar takes items only into slots it holds.
     for (int i = 0; i < kIaDesignerSlots; ++i)
         file.Add<zk::CInventorySlot>("BarSlot" + std::to_string(i), inventory)->SetPosition(zk::vec2{80.0f * i, 0.0f});
