@@ -325,9 +325,8 @@ void CInventory::KeepDraggedItemOnScreen() {
     CPanel& panel = *m_DragPanel;
     const vec2 a = panel.LocalToGlobal(vec2{0.0f, 0.0f}, true);
     const vec2 b = panel.LocalToGlobal(vec2{panel.GetWidth(), panel.GetHeight()}, true);
-    std::shared_ptr<CBaseScene2D> scene = panel.FindParentScene();
-    const SViewRect view =
-        scene ? scene->GetViewRect() : SViewRect::FromOffsetSize(vec2{0.0f, 0.0f}, CBaseScene2D::GetScreenSize());
+    // Absolute positions are the screen's: the view matrix is in them.
+    const SViewRect view = SViewRect::FromOffsetSize(vec2{0.0f, 0.0f}, CBaseScene2D::GetScreenSize());
     const float left = std::min(a.x, b.x), right = std::max(a.x, b.x);
     const float top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
     // A picture larger than the view keeps its top left corner in view.

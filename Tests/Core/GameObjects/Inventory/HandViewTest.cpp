@@ -5,7 +5,8 @@
 // drag item panel is made once beside the grabbed-item icon, takes no input
 // and is hidden until a picture is shown; hiding the dragged item hides the
 // panel and drops the item cursor request; where the item in hand stands by
-// cursor state, and the anchored highlight of a gamepad take; the
+// cursor state, the anchored highlight of a gamepad take, the picture kept
+// on screen and the small icon's flight to the pointer; the
 // grabbed-item icon is hidden after load, is the project's icon and follows
 // its object.
 
@@ -20,11 +21,13 @@
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/WidgetHighlighter.h"
 #include "Core/Source/Services/Services.h"
@@ -32,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -315,6 +320,77 @@ TEST(HandViewIcon, TheIconsEventEntriesAreDeclared) {
         ASSERT_TRUE(field) << event;
         EXPECT_EQ(field->GetCategory(), "Events") << event;
     }
+}
+
+}  // namespace
+}  // namespace projecttest
+
+namespace projecttest {
+namespace {
+
+TEST(HandViewPlace, KeepingTheDraggedItemOnScreenMovesItsPictureWhollyIntoTheScreen) {
+    HandViewGame game;
+    ASSERT_TRUE(game.entered);
+    auto bar = game.Bar();
+    const zk::vec2 screen = zk::CBaseScene2D::GetScreenSize();
+    ASSERT_GT(screen.x, 200.0f);
+    game.TakeKey(zk::CInventory::kCursorMouseDrag);
+    const zk::vec2 points[] = {{screen.x - 2, screen.y - 2}, {2, 2}, {screen.x / 2, screen.y / 2}};
+    for (const zk::vec2& at : points) {
+        SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
+        game.MoveTo(at);
+        bar->ShowItemInHand();
+        std::shared_ptr<zk::CPanel> panel = bar->GetDragItemPanel();
+        ASSERT_TRUE(panel);
+        const zk::vec2 before = panel->GetPositionAbsolute();
+        bar->KeepDraggedItemOnScreen();
+        const zk::vec2 a = panel->LocalToGlobal({0, 0}, true);
+        const zk::vec2 b = panel->LocalToGlobal({panel->GetWidth(), panel->GetHeight()}, true);
+        EXPECT_GE(a.x, -0.01f);
+        EXPECT_GE(a.y, -0.01f);
+        EXPECT_LE(b.x, screen.x + 0.01f);
+        EXPECT_LE(b.y, screen.y + 0.01f);
+        EXPECT_EQ(panel->GetPositionAbsolute() == before, at.x == screen.x / 2) << "moved only when it stuck out";
+    }
+}
+
+TEST(HandViewIcon, WithItemCursorsTheIconFliesFromItsSlotToThePointerOverTheGrabTime) {
+    HandViewGame game;
+    ASSERT_TRUE(game.entered);
+    auto bar = game.Bar();
+    bar->m_ItemCursorsEnabled = true;
+    bar->m_ItemCursorsGrabTime = 0.2f;
+    bar->m_ItemCursorsIconSize = {40, 40};
+    bar->m_ItemCursorsIconOffset = {4, 6};
+    const zk::vec2 pointer{500, 400};
+    game.MoveTo(pointer);
+    std::shared_ptr<zk::CItem> key = game.TakeKey(zk::CInventory::kCursorMouseGrab);
+    bar->ShowItemInHand();
+    std::shared_ptr<zk::CPanel> panel = bar->GetDragItemPanel();
+    ASSERT_TRUE(panel);
+    auto icon = std::dynamic_pointer_cast<zk::CPanel>(zk::CWidget::Cast(panel->FindChild("item_icon")));
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->IsFlying());
+    // Fitted by its larger side into the icon box.
+    const float larger = std::max(icon->GetWidth(), icon->GetHeight());
+    ASSERT_GT(larger, 0.0f);
+    const float scale = 40.0f / larger;
+    const zk::vec2 centre{icon->GetWidth() * scale / 2 + 4, icon->GetHeight() * scale / 2 + 6};
+    EXPECT_EQ(bar->ItemCursorPosition(), pointer + centre);
+    // On its way from the slot after a quarter of the grab time.
+    const auto distance = [](const zk::vec2& p, const zk::vec2& q) { return std::hypot(p.x - q.x, p.y - q.y); };
+    const zk::vec2 end = pointer + centre;
+    game.Frames(1, kHandViewFrame);
+    EXPECT_TRUE(icon->IsFlying());
+    EXPECT_GT(distance(icon->GetPositionAbsolute(), end), 1.0f);
+    EXPECT_LT(distance(icon->GetPositionAbsolute(), end), distance(key->GetOwnerSlot()->GetPositionAbsolute(), end));
+    game.Frames(6, kHandViewFrame);
+    EXPECT_FALSE(icon->IsFlying());
+    const zk::vec2 at = icon->GetPositionAbsolute();
+    EXPECT_NEAR(at.x, pointer.x + centre.x, 0.01f);
+    EXPECT_NEAR(at.y, pointer.y + centre.y, 0.01f);
+    EXPECT_NEAR(icon->GetScale().x, scale, 0.001f);
+    EXPECT_NEAR(icon->GetScale().y, scale, 0.001f);
 }
 
 }  // namespace
