@@ -136,6 +136,10 @@ void CInventory::EnsureDragItemPanel() {
     if (!container) container = GetObjectSelf();
     HierarchyObjectPtr parent = container ? container->GetParent() : nullptr;
     if (!parent) parent = GetObjectSelf();
+    // An icon of another map (the interface's) gets the panel from its own
+    // hierarchy: objects are made by the hierarchy they live in.
+    if (CHierarchyObject* holder = CHierarchyObject::From(parent))
+        if (std::shared_ptr<CHierarchy> own = holder->GetOwnerHierarchy()) hierarchy = own;
     CHierarchyObject* made = CHierarchyObject::From(hierarchy->CreateObject("CPanel", kHandViewPanelName, parent));
     std::shared_ptr<CPanel> panel = made ? rtti_pointer_cast<CPanel>(made->GetSelf()) : nullptr;
     if (!panel) return;
@@ -193,8 +197,8 @@ void CInventory::ShowItemIcon(CItem& item) {
         cursor->SetCursorType(kHandViewCursorLayer,
                               item.IsCollectable() ? kHandViewStaticItemCursor : kHandViewInvItemCursor);
     EnsureDragItemPanel();
-    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
-    if (!m_DragPanel || !hierarchy) return;
+    std::shared_ptr<CHierarchy> hierarchy = m_DragPanel ? m_DragPanel->GetOwnerHierarchy() : nullptr;
+    if (!hierarchy) return;
     const vec2 pointer = HandViewPointer(*this);
     m_DragPanel->SetTextureName(std::string());
     m_DragPanel->SetWidth(0.0f);
