@@ -368,6 +368,21 @@ private:
     // offset).
     vec2 m_GrabPosition{0.0f, 0.0f};
     SDragHover m_DragHover;
+
+    // --- The view of the item in hand (InventoryHandView.cpp) ---
+    // The drag item panel (made when missing) shows the item's flight
+    // picture at its size, scaled as asked, with its pivot on the
+    // "Hotspot Offset", and is shown; false without a panel.
+    bool ShowItemPicture(CItem& item, const vec2& scale);
+    // Cursor state 1 with item cursors on: the small icon at the pointer.
+    void ShowItemIcon(CItem& item);
+    // Cursor states 3 and 4: the picture on the item's slot (or its place),
+    // highlighted, as the anchor the frame update keeps on the slot.
+    void ShowAnchoredItem(CItem& item);
+    // The picture hidden: the anchor's highlight ended and the anchor
+    // forgotten, the item cursor request dropped, the panel's highlight
+    // ended at once and the panel hidden.
+    void HideItemInHand();
 };
 
 }  // namespace zk

@@ -138,7 +138,8 @@ TEST(GameBarFields, TheBarDeclaresItsFieldsInOrderWithFlagsAndDescriptions) {
            {"Events.OnMouseLeave", zk::kFieldDropDown, ""},
            {"UseDirtyHack", 0, ""}}},
          {"CInventoryGrabWidget", {{"Inventory", 0, ""}}},
-         {"CGrabbedItemIcon", {}}},
+         {"CGrabbedItemIcon",
+          {{"Events.OnShowIcon", zk::kFieldDropDown, ""}, {"Events.OnHideIcon", zk::kFieldDropDown, ""}}}},
         zk::kFieldFlag1 | zk::kFieldResourceName | zk::kFieldDisplayedText | zk::kFieldDropDown);
 }
 
