@@ -104,20 +104,24 @@ void CInventory::TakeItemFromBar(const std::shared_ptr<CItem>& item, int cursorS
     if (!item || held == item || IsLocked()) return;
     // The hand holds one item; only a bar item in it can change places.
     if (held && !held->IsCollectable()) return;
+    // An item outside the bar gives nothing to take: no narrowed input
+    // without an item in hand, and no pick events for nothing picked.
+    std::shared_ptr<CInventorySlot> slot = item->GetOwnerSlot();
+    if (!slot) return;
     if (cursorState != kCursorNone) {
         m_CursorState = cursorState;
         m_SilentPick = false;
     }
     SetItemInputFilter();
-    if (std::shared_ptr<CInventorySlot> slot = item->GetOwnerSlot()) {
-        slot->FireTrigger("OnSelectItem");
-        if (!held) {
-            m_ItemInHand = item;
-            m_SourceSlot = slot;
-            item->SetObjectState(EItemObjectState::TakenOut);
-        } else if (!SwapIntoHand(slot, held, item)) {
-            return;
-        }
+    slot->FireTrigger("OnSelectItem");
+    if (!held) {
+        m_ItemInHand = item;
+        m_SourceSlot = slot;
+        item->SetObjectState(EItemObjectState::TakenOut);
+    } else if (!SwapIntoHand(slot, held, item)) {
+        // The take ended without an item changing hands; the one held
+        // keeps its narrowed input.
+        return;
     }
     MoveSourceSlotLast();
     ShowItemInHand();

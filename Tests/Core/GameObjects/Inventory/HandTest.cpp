@@ -196,6 +196,25 @@ TEST(HandTake66, TheSlotsUseAndGamepadSelectTakeTheItem) {
     EXPECT_EQ(play.bar->GetItemCursorState(), 4);
 }
 
+TEST(HandTake66, AnItemUsedOnItsOwnSlotGoesBackFlyingUnlessHeldAtAnAnchor) {
+    struct SlotUseCase {
+        const char* name;
+        int cursorState;
+        size_t flights;
+    };
+    const SlotUseCase cases[] = {{"dragged", 0, 1u}, {"held at an anchor", 3, 0u}};
+    for (const SlotUseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HandGame66 play;
+        ASSERT_TRUE(play.Ready());
+        play.bar->TakeItemFromBar(play.key, c.cursorState);
+        play.slots[0]->UseOnObject(play.key);
+        EXPECT_FALSE(play.bar->GetItemInHand());
+        EXPECT_EQ(play.key->GetObjectState(), State66::InInventory);
+        EXPECT_EQ(play.Flights("FlightRoot").size(), c.flights);
+    }
+}
+
 TEST(HandTake66, TakingRefusesALockedBarTheSameItemAndAStaticItemInHand) {
     HandGame66 play;
     ASSERT_TRUE(play.Ready());
@@ -212,6 +231,11 @@ TEST(HandTake66, TakingRefusesALockedBarTheSameItemAndAStaticItemInHand) {
     EXPECT_EQ(play.bar->GetItemCursorState(), 0) << "the item in hand is not taken twice";
     EXPECT_EQ(heard.Heard().size(), 1u);
     play.bar->DropSelectedWithoutReturn();
+
+    ASSERT_EQ(play.slots[0]->RemoveItem(false), play.key);
+    play.bar->TakeItemFromBar(play.key, 0);
+    EXPECT_FALSE(play.bar->GetItemInHand()) << "an item outside the bar gives nothing";
+    EXPECT_EQ(heard.Heard().size(), 1u);
 
     ASSERT_TRUE(play.bar->GrabItemToHand(play.lamp));
     play.bar->TakeItemFromBar(play.coin, 0);
