@@ -135,8 +135,8 @@ public:
     void Uninitialize() override;
     void OnCreate(bool loading) override;
     void OnLoad() override;
-    // The bar's, and PutBack's pairs (0, "OnGrabItemToHand") and (1,
-    // "OnItemUseEnd").
+    // The bar's; PutBack's pairs (0, "OnGrabItemToHand") and (1,
+    // "OnItemUseEnd") are answered by GetGamepadTriggers.
     void DeclareTriggers() override;
     // The bar's; then a slot item stored as taken out is in hand again.
     void EnterLocation() override;
