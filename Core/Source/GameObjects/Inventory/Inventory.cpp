@@ -183,13 +183,12 @@ bool CInventory::AddItem(const std::shared_ptr<CItem>& item) {
     if (item->GetObjectState() >= EItemObjectState::InInventory) {
         // One more instance of an item the bar already has.
         item->AddPendingUse();
-        if (std::shared_ptr<CInventorySlot> slot = item->GetOwnerSlot()) ShowSlot(slot, 0.0f);
+        ShowItemSlot(item);
         return true;
     }
-    if (!item->IsCollectable()) {
-        GrabItemToHand(item);
-        return GetItemInHand() == item;
-    }
+    // A scene item that does not go into the bar is held at once; the hand
+    // holds one item, so a second one is refused.
+    if (!item->IsCollectable()) return GrabItemToHand(item);
     return PutCollectedItem(item);
 }
 

@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zk {
@@ -134,8 +135,8 @@ public:
     void Uninitialize() override;
     void OnCreate(bool loading) override;
     void OnLoad() override;
-    // The bar's, and PutBack's pairs (0, "OnGrabItemToHand") and (1,
-    // "OnItemUseEnd").
+    // The bar's; PutBack's pairs (0, "OnGrabItemToHand") and (1,
+    // "OnItemUseEnd") are answered by GetGamepadTriggers.
     void DeclareTriggers() override;
     // The bar's; then a slot item stored as taken out is in hand again.
     void EnterLocation() override;
@@ -326,7 +327,25 @@ public:
     reference_ptr<CDynamicLabel> m_ItemNameLabel;         // "Item name label"
     std::vector<reference_ptr<CItem>> m_ItemsOutOfScope;  // "Items out of scope"
 
+    // --- The hand's own (hand) ---
+    // The gamepad declaration of the hand's triggers: for PutBack (16) the
+    // pairs (0, "OnGrabItemToHand") and (1, "OnItemUseEnd"), nothing for
+    // other actions.
+    void GetGamepadTriggers(int32_t action, std::vector<std::pair<int32_t, std::string>>& pairs);
+
 private:
+    // --- The hand's helpers (hand) ---
+    // A bar item taken while another bar item is in hand: the two slots
+    // change items; false when the take ends there.
+    bool SwapIntoHand(const std::shared_ptr<CInventorySlot>& picked, const std::shared_ptr<CItem>& held,
+                      const std::shared_ptr<CItem>& item);
+    // The source slot becomes the last child of its parent.
+    void MoveSourceSlotLast();
+    // The two ends of a drop: a bar item back into its slot, a scene item
+    // back to its owner.
+    void DropItemToBar(const std::shared_ptr<CItem>& item, bool withoutReturn);
+    void DropItemToScene(const std::shared_ptr<CItem>& item, bool withoutReturn);
+
     // A collectable item into the first empty slot (a new one when none is
     // free), scrolled into view when the slot lies beyond the window.
     bool PutCollectedItem(const std::shared_ptr<CItem>& item);

@@ -1,8 +1,9 @@
 // CInventory's item flights: making a flight under the right root with the
 // first free name, the collect flight from the object an item is taken
 // from through the pause point into its slot, the same flight from a given
-// place, and the drop flight back into the slot that ends with the bar's
-// putting sound.
+// place, the drop flight from the hand back into the slot that ends with
+// the bar's putting sound, and the flight of a static item from the hand
+// back to its owner on the scene.
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 
 #include "Core/Source/GameObjects/HUD.h"
@@ -129,9 +130,10 @@ void CInventory::FlyItemToSlot(const std::shared_ptr<CItem>& item, const SItemCo
     // The picture keeps the size it had in its scene when it leaves.
     const vec2 parentScale = GetParentScaleProduct(item);
     ApplyFlightSettings(*this, *flight, vec2{parentScale.x * item->GetScale().x, parentScale.y * item->GetScale().y});
+    // From where the player sees the item in hand, or from the pointer
+    // itself when the request asks for it.
     const bool fromPointer = (request.flags & SItemCollectRequest::kFromCursor) != 0;
-    flight->SetStartPosition(fromPointer ? FlightPointerPosition(*this) + item->GetHotspotOffset()
-                                         : item->GetPositionAbsolute() + item->GetHotspotOffset());
+    flight->SetStartPosition(fromPointer ? FlightPointerPosition(*this) : ItemCursorPosition());
     flight->SetItem(item, false);
     flight->AddObjectWaypoint(slot, GetItemIconScale(slot, item), 0.0f);
     flight->ConnectTriggerTo("OnFinished", GetSelf(), "OnDropAnimEnded");
@@ -140,7 +142,25 @@ void CInventory::FlyItemToSlot(const std::shared_ptr<CItem>& item, const SItemCo
 }
 
 void CInventory::ReturnItemToMap(const std::shared_ptr<CItem>& item) {
-    if (item) item->OnReturnedToMap();
+    if (!item) return;
+    const std::shared_ptr<CHierarchyObject2D> owner = item->GetHolder();
+    const std::shared_ptr<CItemFlight> flight = owner ? CreateItemFlight(item) : nullptr;
+    if (!flight) {
+        // Nowhere to fly to: the item is back on its location at once.
+        item->OnFlightStart();
+        item->OnFlightEnd();
+        item->OnReturnedToMap();
+        return;
+    }
+    // The picture keeps the size it has in its scene on the way home.
+    const vec2 parentScale = GetParentScaleProduct(item);
+    const vec2 scale{parentScale.x * item->GetScale().x, parentScale.y * item->GetScale().y};
+    ApplyFlightSettings(*this, *flight, scale);
+    flight->SetStartPosition(ItemCursorPosition());
+    flight->SetItem(item, false);
+    flight->AddObjectWaypoint(owner, scale, 0.0f);
+    flight->ConnectTriggerTo("OnFinished", item, "OnReturnedToMap");
+    flight->StartFlight();
 }
 
 void CInventory::OnDropAnimEnded() { PlayMechanicsSound("Item_Putting_in_Inventory"); }

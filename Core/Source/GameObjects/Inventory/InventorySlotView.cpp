@@ -165,7 +165,7 @@ void CInventorySlot::UseObject(bool) {
     std::shared_ptr<CInventory> bar = GetInventory();
     if (!item || !item->IsTakeable() || !bar || bar->GetItemInHand()) return;
     TakeItemIntoHand(bar, kKeepCursorState);
-    if (std::shared_ptr<CHUD> hud = GetActiveHUD()) hud->HideCursorContextTextPlain();
+    if (std::shared_ptr<CHUD> hud = GetActiveHUD()) hud->HideCursorContextText(false);
 }
 
 void CInventorySlot::UseOnObject(const std::shared_ptr<CItem>& used) {

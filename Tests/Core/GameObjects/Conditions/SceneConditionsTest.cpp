@@ -247,7 +247,7 @@ TEST(ItemConditions, TheLocationConditionsFollowTheItemFromTheMapToTheHandAndUse
     EXPECT_EQ(game.Answers(asked), "1000") << "lying in its location";
     ASSERT_TRUE(inventory->AddItem(key));
     EXPECT_EQ(game.Answers(asked), "0100") << "in the bar";
-    inventory->GrabItemToHand(key);
+    inventory->TakeItemFromBar(key, 0);
     ASSERT_EQ(inventory->GetItemInHand(), key);
     EXPECT_EQ(game.Answers(asked), "0101") << "in the hand: still in the inventory, and picked";
     inventory->DropSelectedWithoutReturn();
@@ -285,7 +285,7 @@ TEST(ItemConditions, TheItemPickedConditionReportsItsStatusAndLogsAMissingItemAt
     auto inventory = game.In<zk::CInventory>("Inventory");
     auto key = game.In<zk::CItem>("Key");
     inventory->AddItem(key);
-    inventory->GrabItemToHand(key);
+    inventory->TakeItemFromBar(key, 0);
     EXPECT_EQ(game.Status("Gpa"), 1);
     EXPECT_TRUE(game.Fulfilled("Gpa"));
     EXPECT_FALSE(game.Fulfilled("Reversed"));
@@ -337,7 +337,7 @@ TEST(ItemConditions, ThePickedConditionsSteerASimulatedUse) {
     auto inventory = game.In<zk::CInventory>("Inventory");
     auto key = game.In<zk::CItem>("Key");
     inventory->AddItem(key);
-    inventory->GrabItemToHand(key);
+    inventory->TakeItemFromBar(key, 0);
     std::shared_ptr<zk::CItemV2Instance> lamp = game.In<zk::CItemV2Def>("Lamp")->CreateInstance();
     ASSERT_TRUE(lamp);
     lamp->Select();
@@ -440,7 +440,7 @@ TEST(ItemConditions, TheCompletedConditionAsksItsTargetOrElseTheItemInTheHand) {
     auto inventory = game.In<zk::CInventory>("Inventory");
     auto plain = game.In<zk::CItem>("Plain");
     inventory->AddItem(plain);
-    inventory->GrabItemToHand(plain);
+    inventory->TakeItemFromBar(plain, 0);
     EXPECT_EQ(game.Answers({"InHand", "InHandReversed"}), "10");
     inventory->DropSelectedWithoutReturn();
     game.Delete("Composite");

@@ -149,7 +149,7 @@ struct UseMap {
         }
         game->Ran();
     }
-    void Hold() { inventory->GrabItemToHand(key); }
+    void Hold() { inventory->TakeItemFromBar(key, 0); }
     std::vector<std::string> Ran() { return game->Ran(); }
 };
 
@@ -398,7 +398,7 @@ TEST(ElementGamepad, TheCollectableItemTestEndsOnCyclesAndAsksUsedAndPickedItems
 TEST(ElementGamepad, AConsumedItemEmptiesTheHand) {
     CycleMap map(true, false);
     ASSERT_TRUE(map.door && map.inventory);
-    map.inventory->GrabItemToHand(map.key);
+    map.inventory->TakeItemFromBar(map.key, 0);
     EXPECT_TRUE(map.door->OnGamepadAction(GA::UseItem)) << "the key was used up";
     EXPECT_FALSE(map.inventory->GetItemInHand());
     EXPECT_FALSE(map.inventory->HoldsItem(map.key));

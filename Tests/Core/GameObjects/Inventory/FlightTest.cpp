@@ -624,7 +624,9 @@ TEST_F(Flights65, TheDropFlightEndsInTheBarsDropEnd) {
         std::static_pointer_cast<zk::CRttiClass>(Widget("FlightRoot")->FindChild("____ITEM__FLIGHT__2__")));
     ASSERT_TRUE(flight);
     ASSERT_TRUE(heard.Listen(flight, {"OnFinished"}));
-    EXPECT_NEAR(flight->GetPositionAbsolute().x, key->GetPositionAbsolute().x, kFlightTol65) << "from the item's place";
+    const vec2 drawnAt = inventory->ItemCursorPosition();
+    EXPECT_NEAR(flight->GetPositionAbsolute().x, drawnAt.x, kFlightTol65) << "from where the item in hand is drawn";
+    EXPECT_NEAR(flight->GetPositionAbsolute().y, drawnAt.y, kFlightTol65);
     ASSERT_EQ(flight->GetWaypoints().size(), 1u) << "straight into the slot";
     flight->FastForward();
     EXPECT_EQ(heard.Heard(), (std::vector<std::string>{flight->GetName() + ".OnFinished"}));

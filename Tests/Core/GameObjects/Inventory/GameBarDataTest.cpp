@@ -302,7 +302,9 @@ TEST(GameBarCollect, ABarWithoutRoomRefusesAndListsItsItemsInSlotOrder) {
     play.bar->CollectItems(withLamp);
     ASSERT_EQ(withLamp.size(), listed.size() + 1);
     EXPECT_EQ(withLamp.back(), play.Item("Lamp"));
-    play.bar->GrabItemToHand(play.Item("Coin"));
+    EXPECT_EQ(play.bar->TakeItemFromHand(), play.Item("Lamp"));
+    play.bar->TakeItemFromBar(play.Item("Coin"), zk::CInventory::kCursorMouseDrag);
+    ASSERT_EQ(play.bar->GetItemInHand(), play.Item("Coin"));
     std::vector<std::shared_ptr<zk::CItem>> withCoin;
     play.bar->CollectItems(withCoin);
     EXPECT_EQ(std::count(withCoin.begin(), withCoin.end(), play.Item("Coin")), 1);

@@ -71,8 +71,10 @@ TEST(InventoryInTheGame, TheItemInHandIsLetGoWhenADialogOpensOrACloseUpClosesByK
         ASSERT_TRUE(game.Enter("Level1"));
         auto inventory = game.In<zk::CInventory>("Inventory");
         ASSERT_EQ(zk::CInventory::GetInstance(), inventory);
-        inventory->GrabItemToHand(game.In<zk::CItem>("Key"));
-        ASSERT_TRUE(inventory->GetItemInHand());
+        // A static item: the map's bar has no slot to take a bar item from.
+        auto key = game.In<zk::CItem>("Key");
+        key->m_Collectable = false;
+        ASSERT_TRUE(inventory->GrabItemToHand(key));
         TriggerLog heard;
         heard.Listen(inventory, {"OnItemUseEnd"});
         row.act(game);

@@ -50,17 +50,21 @@ TEST(Inventory, TheItemInHandIsTakenAndLetGoWithItsEvents) {
 
     inventory->DropSelected();
     EXPECT_TRUE(heard.Heard().empty()) << "nothing in hand: nothing to let go";
-    inventory->GrabItemToHand(key);
+    EXPECT_FALSE(inventory->GrabItemToHand(key)) << "a bar item is taken from its slot, not grabbed";
+    // Static items, as the scene's item objects hold them.
+    key->m_Collectable = false;
+    coin->m_Collectable = false;
+    EXPECT_TRUE(inventory->GrabItemToHand(key));
     EXPECT_EQ(inventory->GetItemInHand(), key);
-    inventory->GrabItemToHand(coin);
-    EXPECT_EQ(inventory->GetItemInHand(), coin) << "the hand holds one item";
+    EXPECT_FALSE(inventory->GrabItemToHand(coin));
+    EXPECT_EQ(inventory->GetItemInHand(), key) << "the hand holds one item";
     inventory->DropSelectedWithoutReturn();
     EXPECT_FALSE(inventory->GetItemInHand());
     inventory->GrabItemToHand(key);
     inventory->DropSelected();
     EXPECT_FALSE(inventory->GetItemInHand());
-    EXPECT_EQ(heard.Heard(), (Heard{"Inventory.OnGrabItemToHand", "Inventory.OnGrabItemToHand",
-                                    "Inventory.OnItemUseEnd", "Inventory.OnGrabItemToHand", "Inventory.OnItemUseEnd"}));
+    EXPECT_EQ(heard.Heard(), (Heard{"Inventory.OnGrabItemToHand", "Inventory.OnItemUseEnd",
+                                    "Inventory.OnGrabItemToHand", "Inventory.OnItemUseEnd"}));
 }
 
 TEST(Inventory, TheItemPanelCountsOnlyWhenItNamesAPanel) {

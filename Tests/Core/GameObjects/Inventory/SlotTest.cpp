@@ -447,7 +447,8 @@ TEST(InventorySlotInput, HoverShowsTheHandOnlyOverATakeableItemWithNothingInHand
     play.slotA->MouseLeave(nullptr, zk::vec2{});
     EXPECT_EQ(cursor->GetCursor(11).Name, "");
 
-    play.bar->GrabItemToHand(play.coin);
+    play.bar->TakeItemFromBar(play.key, zk::CInventory::kCursorMouseDrag);
+    ASSERT_EQ(play.bar->GetItemInHand(), play.key);
     play.slotA->MouseEnter(nullptr, zk::vec2{});
     EXPECT_EQ(cursor->GetCursor(11).Name, "") << "an item in hand: no hand cursor";
     play.slotA->MouseLeave(nullptr, zk::vec2{});

@@ -163,7 +163,7 @@ TEST(SwitcherTexts, WithAnItemInHandAClickOrTapDoesNothing) {
     auto key = game.Find<CItem>("Key");
     ASSERT_TRUE(inventory && key);
     ASSERT_TRUE(inventory->AddItem(key));
-    inventory->GrabItemToHand(key);
+    inventory->TakeItemFromBar(key, 0);
     ASSERT_TRUE(inventory->GetItemInHand());
     for (const char* name : {"ToLevel2", "Sounding"}) {
         auto switcher = game.Switcher(name);

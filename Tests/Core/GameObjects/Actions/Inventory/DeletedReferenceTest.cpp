@@ -112,7 +112,7 @@ void RunGoneCases(const std::vector<SGoneCase>& cases) {
         auto action = ActionOf(game, i);
         ASSERT_TRUE(action);
         if (!inventory->HoldsItem(coin)) inventory->AddItem(coin);
-        if (inventory->GetItemInHand() != coin) inventory->GrabItemToHand(coin);
+        if (inventory->GetItemInHand() != coin) inventory->TakeItemFromBar(coin, 0);
         projecttest::TriggerLog heard;
         ASSERT_TRUE(heard.Listen(action, {"OnFired"}));
         game.TakeNotes();

@@ -32,13 +32,15 @@ TEST(DropItemAction, DropsTheItemInHandWhenItIsTheTargetOrNoTargetIsSet) {
     auto inventory = game.In<zk::CInventory>("Inventory");
     auto key = game.In<zk::CItem>("Key");
     auto coin = game.In<zk::CItem>("Coin");
+    inventory->AddItem(key);
+    inventory->AddItem(coin);
     EXPECT_FALSE(game.FireAction("Any")) << "nothing in hand";
-    inventory->GrabItemToHand(coin);
+    inventory->TakeItemFromBar(coin, 0);
     EXPECT_FALSE(game.FireAction("KeyOnly")) << "another item in hand";
     EXPECT_EQ(inventory->GetItemInHand(), coin);
     EXPECT_TRUE(game.FireAction("Any"));
     EXPECT_FALSE(inventory->GetItemInHand());
-    inventory->GrabItemToHand(key);
+    inventory->TakeItemFromBar(key, 0);
     EXPECT_TRUE(game.FireAction("KeyOnly"));
     EXPECT_FALSE(inventory->GetItemInHand());
 }
@@ -59,7 +61,7 @@ TEST(DestroyItemAction, TakesTheTargetOrTheItemInHandOutOfTheInventory) {
     inventory->AddItem(key);
     inventory->AddItem(coin);
     EXPECT_FALSE(game.FireAction("InHand")) << "nothing in hand";
-    inventory->GrabItemToHand(coin);
+    inventory->TakeItemFromBar(coin, 0);
     EXPECT_TRUE(game.FireAction("InHand"));
     EXPECT_FALSE(inventory->GetItemInHand());
     EXPECT_FALSE(inventory->HoldsItem(coin));
@@ -89,7 +91,7 @@ TEST(InsertItemToBox, TheBoxAnswersAndAnItemInAnotherBoxIsRefused) {
     auto key = game.In<zk::CItem>("Key");
     auto lock = game.In<zk::CItemBox>("Lock");
     inventory->AddItem(key);
-    inventory->GrabItemToHand(key);
+    inventory->TakeItemFromBar(key, 0);
     EXPECT_FALSE(game.FireAction("NoBox"));
     EXPECT_FALSE(game.FireAction("NoItem"));
     EXPECT_FALSE(lock->GetInsertedItem()) << "nothing touched";

@@ -63,6 +63,9 @@ TEST(UseItemAction, WithItsItemInHandItUsesItAsActionSaysAndFiresItsActions) {
     auto inventory = game.In<zk::CInventory>("Inventory");
     auto other = game.In<zk::CItem>("Other");
     ASSERT_TRUE(inventory && other);
+    // The other item is a static one: a bar item taken would change places
+    // with the key instead of staying in hand.
+    other->m_Collectable = false;
     for (size_t i = 0; i < kUseCases.size(); ++i) {
         const SUseCase& c = kUseCases[i];
         SCOPED_TRACE(c.name);
@@ -71,7 +74,7 @@ TEST(UseItemAction, WithItsItemInHandItUsesItAsActionSaysAndFiresItsActions) {
         ASSERT_TRUE(key && user);
         inventory->DropSelectedWithoutReturn();
         inventory->AddItem(key);
-        if (c.hand == Hand::Target) inventory->GrabItemToHand(key);
+        if (c.hand == Hand::Target) inventory->TakeItemFromBar(key, 0);
         if (c.hand == Hand::Other) inventory->GrabItemToHand(other);
         game.TakeNotes();
 
@@ -98,7 +101,7 @@ TEST(UseItemAction, ItsProgressionAnswerInTheHintSimulationFollowsTheItemInHand)
     for (bool inHand : {false, true}) {
         SCOPED_TRACE(inHand ? "in hand" : "not in hand");
         inventory->DropSelectedWithoutReturn();
-        if (inHand) inventory->GrabItemToHand(key);
+        if (inHand) inventory->TakeItemFromBar(key, 0);
         zk::CActionLogic::ResetFakeFireState();
         zk::CActionLogic::SetFakeFireMode(true);
         game.TakeNotes();
@@ -128,7 +131,8 @@ TEST(UseItemAction, WithoutTargetOrOnAnIncompleteCompositeItemItLogsItsErrorAndD
     auto inventory = game.In<zk::CInventory>("Inventory");
     auto composite = game.In<zk::CItem>("Composite");
     ASSERT_TRUE(inventory && composite);
-    inventory->GrabItemToHand(composite);
+    inventory->AddItem(composite);
+    inventory->TakeItemFromBar(composite, 0);
     game.Fire("User", "OnTest");
     EXPECT_EQ(game.TakeNotes(), Lines{});
     const std::string path = game.In<zk::CHierarchyObject>("OnTest_none")->GetPath();
