@@ -45,12 +45,6 @@ constexpr std::array<const char*, 8> kLegacyInsertableNames = {
     "Insertable Item 1", "Insertable Item 2", "Insertable Item 3", "Insertable Item 4",
     "Insertable Item 5", "Insertable Item 6", "Insertable Item 7", "Insertable Item 8"};
 
-// The registered no-argument forms and the forms an item calls on its holder
-// (with itself).
-void ItemFlightEndWithItem(CItemBox* box, std::shared_ptr<CItem>) { box->ItemFlightEnd(); }
-void ItemReturnedToMapWithItem(CItemBox* box, std::shared_ptr<CItem>) { box->ItemReturnedToMap(); }
-void UseOnObjectWithItem(CItemBox* box, std::shared_ptr<CItem> item) { box->UseOnObject(item); }
-
 void DeclareItemBoxTexts(FieldTable<CItemBox>& fields) {
     using C = CItemBox;
     fields.Field("Item Pattern Name", &C::m_ItemPattern);
@@ -82,13 +76,13 @@ void DeclareItemBoxCursors(FieldTable<CItemBox>& fields) {
 
 void DeclareItemBoxFunctions(const ClassTypeInfoPtr& type) {
     using C = CItemBox;
-    DeclareFunction(type, "InsertItem", &C::InsertItem);
-    DeclareFunction(type, "UseOnObject", &UseOnObjectWithItem, 0);
+    DeclareFunction(type, "InsertItem", &C::InsertItemCalled);
+    DeclareFunction(type, "UseOnObject", &C::UseOnObjectCalled);
     DeclareFunction(type, "UseObject", &C::UseObject);
     DeclareFunction(type, "ItemReturnedToMap", &C::ItemReturnedToMap);
-    DeclareFunction(type, "ItemReturnedToMap", &ItemReturnedToMapWithItem, 0);
+    DeclareFunction(type, "ItemReturnedToMap", &C::ItemReturnedToMapCalled);
     DeclareFunction(type, "ItemFlightEnd", &C::ItemFlightEnd);
-    DeclareFunction(type, "ItemFlightEnd", &ItemFlightEndWithItem, 0);
+    DeclareFunction(type, "ItemFlightEnd", &C::ItemFlightEndCalled);
     DeclareTrigger<void (*)()>(type, "OnItemInserted");
 }
 
@@ -167,6 +161,14 @@ bool CItemBox::HasCandidateInInventory() {
 // --- Insertion and take-out ---
 
 bool CItemBox::InsertItem(const std::shared_ptr<CItem>& item) { return TryInsertItem(item); }
+
+bool CItemBox::InsertItemCalled(std::shared_ptr<CItem> item) { return InsertItem(item); }
+
+void CItemBox::UseOnObjectCalled(std::shared_ptr<CItem> item) { UseOnObject(item); }
+
+void CItemBox::ItemReturnedToMapCalled(std::shared_ptr<CItem>) { ItemReturnedToMap(); }
+
+void CItemBox::ItemFlightEndCalled(std::shared_ptr<CItem>) { ItemFlightEnd(); }
 
 bool CItemBox::TryInsertItem(const std::shared_ptr<CItem>& item) { return InsertItemToBox(item, true); }
 

@@ -84,6 +84,14 @@ public:
     std::shared_ptr<CPanel> GetDisplayPanel() const;
     bool IsHovered() const { return m_Hovered; }
 
+    // The forms calls by name reach: the item by value (an item calls its
+    // holder's "ItemFlightEnd" and "ItemReturnedToMap" with itself; the
+    // no-argument forms are registered too).
+    bool InsertItemCalled(std::shared_ptr<CItem> item);
+    void UseOnObjectCalled(std::shared_ptr<CItem> item);
+    void ItemReturnedToMapCalled(std::shared_ptr<CItem> item);
+    void ItemFlightEndCalled(std::shared_ptr<CItem> item);
+
     // --- The registry of loaded boxes ---
     // Whether a live, active box of the registry holds the item (the
     // item's own activity asks this while it lies on the map).

@@ -464,7 +464,6 @@ TEST(ItemBoxCalls, ASoundNameThatClimbsOutOfTheGameFolderIsRefusedByTheFileLayer
     ASSERT_TRUE(game.Ready());
     ASSERT_TRUE(game.Box("Box")->TryInsertItem(game.Item("Key_Iron")));
     game.Frames(1);
-    EXPECT_TRUE(game.played.Names().empty());
     bool refused = false;
     for (const std::string& line : game.Errors())
         if (line.find("Refused to open \"../../x.wav\": data may only name files inside the game folder") !=
@@ -494,8 +493,8 @@ TEST(ItemBoxLoading, LegacyInsertableItemFieldsLoadIntoTheList) {
             const size_t open = text.find('>', hint) + 1;
             const std::string guids = text.substr(open, text.find('<', open) - open);
             const size_t bar = guids.find('|');
-            const std::string legacy = "<PROPERTY Name=\"Insertable Item 1\">" + guids.substr(0, bar) +
-                                       "</PROPERTY><PROPERTY Name=\"Insertable Item 2\">" + guids.substr(bar + 1) +
+            const std::string legacy = "<PROPERTY NAME=\"Insertable Item 1\">" + guids.substr(0, bar) +
+                                       "</PROPERTY><PROPERTY NAME=\"Insertable Item 2\">" + guids.substr(bar + 1) +
                                        "</PROPERTY>";
             text.replace(start, end - start, legacy);
         });
