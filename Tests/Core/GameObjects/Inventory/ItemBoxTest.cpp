@@ -17,12 +17,14 @@
 
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/GameObjects/ElementItemUse.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/ItemBox.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
+#include "Core/Source/Input/Input.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
@@ -34,9 +36,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,7 +122,7 @@ using IboxLay = std::function<void(IboxMap&)>;
 // Edits the saved map file's text (older files' field names).
 using IboxEdit = std::function<void(std::string&)>;
 
-void IboxLayOut(MapGameLayout& layout, const IboxLay& lay, const IboxEdit& edit) {
+void IboxLayOut(MapGameLayout& layout, const IboxLay& lay, const IboxEdit& edit, bool twin) {
     for (const char* sound : {"insert.wav", "take.wav", "swap.wav"})
         ZarnelTest::WriteFileBytes(layout.folder + "/" + sound, audiotest::SquareWave(0.05f, 40, 9000));
     layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
@@ -130,7 +134,7 @@ void IboxLayOut(MapGameLayout& layout, const IboxLay& lay, const IboxEdit& edit)
         file.Add<zk::CInventorySlot>("BarSlot" + std::to_string(i), inventory)->SetPosition(zk::vec2{80.0f * i, 0.0f});
     IboxMap map(file, scene);
     if (lay) lay(map);
-    file.Save(layout.folder, "level1.morlmap");
+    file.Save(layout.folder, "level1.morlmap", twin);
     if (!edit) return;
     const std::string path = layout.folder + "/level1.morlmap";
     std::string text = ZarnelTest::ReadFileBytes(path);
@@ -141,8 +145,8 @@ void IboxLayOut(MapGameLayout& layout, const IboxLay& lay, const IboxEdit& edit)
 // The played game, entered at Level1 with its sounds heard.
 class IboxGame : private ZarnelTest::GameAudioDevice, public MapGame {
 public:
-    explicit IboxGame(const IboxLay& lay, const IboxEdit& edit = nullptr)
-        : MapGame([lay, edit](MapGameLayout& layout) { IboxLayOut(layout, lay, edit); }) {
+    explicit IboxGame(const IboxLay& lay, const IboxEdit& edit = nullptr, bool twin = false)
+        : MapGame([lay, edit, twin](MapGameLayout& layout) { IboxLayOut(layout, lay, edit, twin); }) {
         audio = GameAudioDevice::Open(world.fileSystem);
         entered = static_cast<bool>(Enter("Level1"));
         bar = In<zk::CInventory>("Inventory");
@@ -504,6 +508,302 @@ TEST(ItemBoxLoading, LegacyInsertableItemFieldsLoadIntoTheList) {
     EXPECT_EQ(box->m_InsertableItems[0].lock(), game.Item("Alpha"));
     EXPECT_EQ(box->m_InsertableItems[1].lock(), game.Item("Beta"));
     EXPECT_TRUE(box->CanInsertItem(game.Item("Beta")));
+}
+
+// --- Hover, click, gestures, gamepad ---
+
+TEST(ItemBoxInput, TheHoverCursorIsCloseUpWhenEmptyTheHandWithAnItemAndClearedOnLeaving) {
+    IboxGame game(IboxStandardMap);
+    ASSERT_TRUE(game.Ready());
+    std::shared_ptr<zk::ICursor> cursor = zk::GetCursor();
+    ASSERT_TRUE(cursor);
+    auto keyBox = game.Box("KeyBox");
+    keyBox->MouseEnter(nullptr, zk::vec2{});
+    EXPECT_EQ(cursor->GetCursor(zk::CItemBox::kCursorRequest).Name, "Close Up");
+    ASSERT_TRUE(keyBox->InsertItemToBox(game.Item("Key_Iron"), false));
+    keyBox->UpdateCursor();
+    EXPECT_EQ(cursor->GetCursor(zk::CItemBox::kCursorRequest).Name, "Hand");
+    keyBox->MouseLeave(nullptr, zk::vec2{});
+    EXPECT_EQ(cursor->GetCursor(zk::CItemBox::kCursorRequest).Name, "");
+    // The cursor types are the box's own fields.
+    keyBox->m_ItemCursor = 1;
+    keyBox->MouseEnter(nullptr, zk::vec2{});
+    EXPECT_EQ(cursor->GetCursor(zk::CItemBox::kCursorRequest).Name, "Pointer");
+    keyBox->UseObject(false);
+    EXPECT_EQ(cursor->GetCursor(zk::CItemBox::kCursorRequest).Name, "Close Up") << "taken out: empty again";
+    keyBox->MouseLeave(nullptr, zk::vec2{});
+}
+
+TEST(ItemBoxInput, ALeftClickOrATouchUsesTheBoxAndTheRightButtonDoesNot) {
+    struct SCase {
+        int32_t kind;
+        bool takesOut;
+    };
+    for (const SCase& c : {SCase{0, true}, SCase{1, false}, SCase{2, false}, SCase{3, true}}) {
+        SCOPED_TRACE(c.kind);
+        IboxGame game(IboxStandardMap);
+        ASSERT_TRUE(game.Ready());
+        auto keyBox = game.Box("KeyBox");
+        auto iron = game.Item("Key_Iron");
+        ASSERT_TRUE(keyBox->InsertItemToBox(iron, false));
+        keyBox->MouseClick(c.kind, zk::vec2{});
+        EXPECT_EQ(game.bar->GetItemInHand() == iron, c.takesOut);
+        EXPECT_EQ(keyBox->GetInsertedItem() == nullptr, c.takesOut);
+    }
+}
+
+TEST(ItemBoxInput, TheExpectedGesturesFollowTheInsertedItem) {
+    IboxGame game(IboxStandardMap);
+    ASSERT_TRUE(game.Ready());
+    auto keyBox = game.Box("KeyBox");
+    std::set<int> kinds;
+    keyBox->GetExpectedGestures(kinds);
+    EXPECT_EQ(kinds, std::set<int>{0}) << "empty: a tap";
+    ASSERT_TRUE(keyBox->InsertItemToBox(game.Item("Key_Iron"), false));
+    kinds.clear();
+    keyBox->GetExpectedGestures(kinds);
+    std::shared_ptr<zk::IInput> input = zk::GetInput();
+    ASSERT_TRUE(input);
+    EXPECT_EQ(kinds, input->IsMouseAvailable() ? (std::set<int>{1, 2}) : (std::set<int>{2}));
+}
+
+TEST(ItemBoxInput, TheGamepadOffersAndPerformsTheBoxActionsByTheHandAndTheBox) {
+    IboxGame game(IboxStandardMap);
+    ASSERT_TRUE(game.Ready());
+    auto keyBox = game.Box("KeyBox");
+    auto iron = game.Item("Key_Iron");
+    auto offered = [&keyBox]() {
+        std::vector<int32_t> actions;
+        keyBox->GetSupportedGamepadActions(actions);
+        return actions;
+    };
+    // Candidates lie in the scene ("Key", "Key_Gold"), the bar is empty, the
+    // box has "OnCloseUp" actions.
+    EXPECT_EQ(offered(), (std::vector<int32_t>{25, 12}));
+    EXPECT_TRUE(keyBox->OnGamepadAction(12));
+    EXPECT_EQ(game.Notes(), IboxLines{"KeyBox OnCloseUp"});
+    ASSERT_TRUE(keyBox->InsertItemToBox(iron, false));
+    EXPECT_EQ(offered(), (std::vector<int32_t>{25, 15}));
+    // Grab: the static item to the hand, held at an anchor.
+    EXPECT_FALSE(keyBox->OnGamepadAction(15));
+    EXPECT_EQ(game.bar->GetItemInHand(), iron);
+    EXPECT_EQ(game.bar->GetItemCursorState(), zk::CInventory::kCursorAnchored);
+    EXPECT_EQ(offered(), std::vector<int32_t>{13}) << "the item in hand is the inventory's item";
+    // Use it: back into the box, the hand empty.
+    EXPECT_TRUE(keyBox->OnGamepadAction(13));
+    EXPECT_EQ(keyBox->GetInsertedItem(), iron);
+    EXPECT_FALSE(game.bar->GetItemInHand());
+    EXPECT_FALSE(keyBox->OnGamepadAction(13)) << "nothing in hand";
+    // Put back: the taken item is let go.
+    EXPECT_FALSE(keyBox->OnGamepadAction(15));
+    ASSERT_EQ(game.bar->GetItemInHand(), iron);
+    EXPECT_TRUE(keyBox->OnGamepadAction(16));
+    EXPECT_FALSE(game.bar->GetItemInHand());
+    EXPECT_FALSE(keyBox->OnGamepadAction(2)) << "not an action of the box";
+}
+
+TEST(ItemBoxInput, TheBoxIsReadyForAGoodItemInHandWhileItHoldsNoGoodOne) {
+    IboxGame game(IboxStandardMap);
+    ASSERT_TRUE(game.Ready());
+    auto keyBox = game.Box("KeyBox");
+    EXPECT_FALSE(keyBox->IsItemBoxReady()) << "nothing in hand";
+    auto gold = game.Item("Key_Gold");
+    ASSERT_TRUE(game.bar->AddItem(gold));
+    game.bar->TakeItemFromBar(gold, zk::CInventory::kCursorMouseDrag);
+    EXPECT_TRUE(keyBox->IsItemBoxReady());
+    EXPECT_TRUE(keyBox->IsSpecialTarget());
+    game.bar->DropItemInHand(true, false);
+    auto key = game.Item("Key");
+    ASSERT_TRUE(game.bar->AddItem(key));
+    game.bar->TakeItemFromBar(key, zk::CInventory::kCursorMouseDrag);
+    EXPECT_FALSE(keyBox->IsItemBoxReady()) << "a fitting item that is not the good one";
+}
+
+// --- Options of the box ---
+
+TEST(ItemBoxOptions, WithFixDoubleInsertAnInsertionFromTheBoxsOwnEventsFiresNothing) {
+    IboxGame game([](IboxMap& map) {
+        zk::HierarchyObjectPtr box = map.Box("Box", {{"Item Pattern Name", "Key"}, {"Fix Double Insert", "1"}});
+        map.Item("Key_First", false);
+        zk::HierarchyObjectPtr second = map.Item("Key_Second", false);
+        zk::HierarchyObjectPtr again = map.Add("CInsertItemToBox", "Item Inserted_again", {}, box);
+        map.Link(again, "Item", second);
+        map.Link(again, "ItemBox", box);
+    });
+    ASSERT_TRUE(game.Ready());
+    projecttest::TriggerLog triggers;
+    ASSERT_TRUE(triggers.Listen(game.Box("Box"), {"OnItemInserted"}));
+    ASSERT_TRUE(game.Box("Box")->InsertItemToBox(game.Item("Key_First"), false));
+    EXPECT_EQ(game.Notes(), IboxLines{"Box Item Inserted"}) << "the nested insertion stays silent";
+    EXPECT_EQ(triggers.Heard(), IboxLines{"Box.OnItemInserted"});
+    EXPECT_EQ(game.Box("Box")->GetInsertedItem(), game.Item("Key_Second"));
+    EXPECT_EQ(game.Errors(), IboxLines{});
+}
+
+TEST(ItemBoxOptions, AutoMoveOnTopMovesTheBoxToTheFrontOfItsSiblings) {
+    IboxGame game([](IboxMap& map) {
+        map.Box("Box", {{"Item Pattern Name", "Key"}, {"Auto Move On Top", "1"}});
+        map.Item("Key_Iron", false);
+    });
+    ASSERT_TRUE(game.Ready());
+    auto box = game.Box("Box");
+    zk::HierarchyObjectPtr parent = box->GetParent();
+    ASSERT_TRUE(parent);
+    ASSERT_NE(parent->GetChild(0), box->GetObjectSelf());
+    ASSERT_TRUE(box->InsertItemToBox(game.Item("Key_Iron"), false));
+    EXPECT_EQ(parent->GetChild(0), box->GetObjectSelf());
+}
+
+TEST(ItemBoxOptions, TheDisplayPanelTakesTheBoxColourTimesTheItemColour) {
+    IboxGame game(IboxStandardMap);
+    ASSERT_TRUE(game.Ready());
+    auto keyBox = game.Box("KeyBox");
+    auto iron = game.Item("Key_Iron");
+    keyBox->SetColor(zk::color{0.5f, 1.0f, 1.0f, 1.0f});
+    iron->SetColor(zk::color{1.0f, 0.5f, 1.0f, 0.5f});
+    ASSERT_TRUE(keyBox->InsertItemToBox(iron, false));
+    EXPECT_EQ(keyBox->GetDisplayPanel()->GetColor(), (zk::color{0.5f, 0.5f, 1.0f, 0.5f}));
+    keyBox->SetColor(zk::color{1.0f, 1.0f, 0.5f, 1.0f});
+    keyBox->UpdateGfxColor();
+    EXPECT_EQ(keyBox->GetDisplayPanel()->GetColor(), (zk::color{1.0f, 0.5f, 0.5f, 0.5f}));
+}
+
+// --- Fonts, registry, round trip ---
+
+TEST(ItemBoxTexts, TheHintTextsUseBlackBarByContentAndTheMissingCommentFontIsLogged) {
+    IboxGame game(IboxStandardMap);
+    ASSERT_TRUE(game.Ready());
+    auto keyBox = game.Box("KeyBox");
+    for (const auto& [kind, font] :
+         std::vector<std::pair<int, std::string>>{{0, "BlackBar_SE"}, {1, "BlackBar_CE"}, {2, "BlackBar_Extras"}}) {
+        for (const char* field : {"Hint On Insert Item", "Hint text on switcher"}) {
+            std::vector<std::string> fonts;
+            std::string extra;
+            EXPECT_TRUE(keyBox->GetTextFontName(field, kind, fonts, extra)) << field;
+            EXPECT_EQ(fonts, IboxLines{font}) << field;
+        }
+    }
+    std::vector<std::string> fonts;
+    std::string extra;
+    keyBox->GetTextFontName("Item Pattern Name", 0, fonts, extra);
+    EXPECT_TRUE(std::find(fonts.begin(), fonts.end(), "BlackBar_SE") == fonts.end());
+    std::string minor;
+    if (!zk::CComment::GetMinorFontName(minor) || minor.empty()) {
+        std::vector<std::pair<std::string, std::string>> texts;
+        keyBox->GatherFontTexts(texts);
+        EXPECT_EQ(game.Errors(),
+                  IboxLines{"[GatherFontTexts] Unable to get font name for ItemBoxHint from CComment in " +
+                            keyBox->GetPath() + "!"});
+    }
+}
+
+TEST(ItemBoxRegistry, LoadedBoxesAreListedOnceAndTheListEmptiesAtShutDown) {
+    IboxGame game(IboxStandardMap);
+    ASSERT_TRUE(game.Ready());
+    auto keyBox = game.Box("KeyBox");
+    auto iron = game.Item("Key_Iron");
+    const size_t listed = zk::CItemBox::GetRegistrySize();
+    EXPECT_GE(listed, 2u);
+    keyBox->OnLoad();
+    EXPECT_EQ(zk::CItemBox::GetRegistrySize(), listed) << "a box is listed once";
+    EXPECT_FALSE(zk::CItemBox::IsInsertedInActiveBox(iron));
+    ASSERT_TRUE(keyBox->InsertItemToBox(iron, false));
+    EXPECT_TRUE(zk::CItemBox::IsInsertedInActiveBox(iron));
+    zk::CItemBox::ClearRegistry();
+    EXPECT_EQ(zk::CItemBox::GetRegistrySize(), 0u);
+    EXPECT_FALSE(game.Box("GemBox")->FindOtherBoxHoldingItem(iron)) << "an empty registry knows no holder";
+}
+
+TEST(ItemBoxLoading, EveryFieldComesBackFromTheMapFileAndTheTwinAndTheDisplayPanelIsMadeOnLoad) {
+    for (bool twin : {false, true}) {
+        SCOPED_TRACE(twin ? "twin" : "map file");
+        IboxGame game(
+            [](IboxMap& map) {
+                zk::HierarchyObjectPtr box = map.Box("Box", {{"Item Pattern Name", "Key"},
+                                                             {"Good Item Pattern Name", "Key_Gold"},
+                                                             {"Hint On Insert Item", "HINT"},
+                                                             {"Hint text on switcher", "TITLE"},
+                                                             {"Auto Move On Top", "1"},
+                                                             {"Insert Sound", "insert.wav"},
+                                                             {"Take Sound", "take.wav"},
+                                                             {"Swap Sound", "swap.wav"},
+                                                             {"Fix Double Insert", "1"},
+                                                             {"Force item drop", "1"}});
+                zk::HierarchyObjectPtr gold = map.Item("Key_Gold", false);
+                map.Link(box, "Default Item", gold);
+                map.Link(box, "Inserted item", gold);
+                map.LinkList(box, "Insertable Items", {gold});
+            },
+            nullptr, twin);
+        ASSERT_TRUE(game.Ready());
+        auto box = game.Box("Box");
+        auto gold = game.Item("Key_Gold");
+        EXPECT_EQ(box->m_ItemPattern, "Key");
+        EXPECT_EQ(box->m_GoodItemPattern, "Key_Gold");
+        EXPECT_EQ(box->m_HintOnInsert, "HINT");
+        EXPECT_EQ(box->GetHintText(), "HINT");
+        EXPECT_EQ(box->GetSwitcherHintText(), "TITLE");
+        EXPECT_TRUE(box->m_AutoMoveOnTop);
+        EXPECT_EQ((IboxLines{box->m_InsertSound, box->m_TakeSound, box->m_SwapSound}),
+                  (IboxLines{"insert.wav", "take.wav", "swap.wav"}));
+        EXPECT_TRUE(box->m_FixDoubleInsert);
+        EXPECT_TRUE(box->m_ForceItemDrop);
+        EXPECT_EQ(box->m_DefaultItem.lock(), gold);
+        EXPECT_EQ(box->GetInsertedItem(), gold);
+        ASSERT_EQ(box->m_InsertableItems.size(), 1u);
+        EXPECT_EQ(box->m_InsertableItems[0].lock(), gold);
+        EXPECT_EQ((std::vector<int32_t>{box->m_DefaultCursor, box->m_ItemCursor}), (std::vector<int32_t>{7, 2}));
+        std::shared_ptr<zk::CPanel> panel = box->GetDisplayPanel();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->GetName(), zk::CItemBox::kDisplayPanelName);
+        EXPECT_EQ((zk::vec2{panel->GetWidth(), panel->GetHeight()}), (zk::vec2{80.0f, 60.0f}));
+        EXPECT_EQ(panel->GetPosition(), (zk::vec2{-40.0f, -30.0f}));
+    }
+}
+
+TEST(ItemBoxDeclaration, TheFieldsKeepTheirOrderDefaultsAndDescriptions) {
+    zk::ClassTypeInfoPtr type = zk::CItemBox::GetStaticTypeInfo();
+    ASSERT_TRUE(type);
+    IboxLines own;
+    for (const zk::FieldPtr& field : type->GetFields())
+        if (field->GetOwnerRaw() == type.get()) own.push_back(field->GetFullName());
+    EXPECT_EQ(own, (IboxLines{"Item Pattern Name",
+                              "Good Item Pattern Name",
+                              "Hint On Insert Item",
+                              "Hint text on switcher",
+                              "Auto Move On Top",
+                              "Default Item",
+                              "Insert Sound",
+                              "Take Sound",
+                              "Swap Sound",
+                              "Events.Good Item Inserted",
+                              "Events.Good Item Removed",
+                              "Events.OnCloseUp",
+                              "Events.Item Inserted",
+                              "Events.Item Removed",
+                              "Events.Unfit Item Clicked",
+                              "Insertable Items",
+                              "Cursors.Default",
+                              "Cursors.Item",
+                              "Inserted item",
+                              "m_DisplayPanel",
+                              "Events.Item Returned",
+                              "Fix Double Insert",
+                              "Force item drop"}));
+    EXPECT_EQ(type->FindField("Cursors.Default")->GetDescription(), "Default cursor used by ItemBox");
+    EXPECT_EQ(type->FindField("Cursors.Item")->GetDescription(), "Cursor used when there is item in ItemBox");
+    EXPECT_EQ(type->FindField("Fix Double Insert")->GetDescription(),
+              "Setting this flag to true will fix double 'InsertItem' issue in item box. ");
+    EXPECT_EQ(type->FindField("Force item drop")->GetDescription(),
+              "Active item wll alvays be dropped after end of ItemUse (switch) functionality.");
+    for (const char* sound : {"Insert Sound", "Take Sound", "Swap Sound"})
+        EXPECT_EQ(type->FindField(sound)->GetFileFilter(), "Sounds (*.snd *.wav);; Sound script (*.snd);; WAV (*.wav)");
+    zk::CItemBox fresh;
+    EXPECT_EQ(fresh.m_DefaultCursor, 7);
+    EXPECT_EQ(fresh.m_ItemCursor, 2);
+    for (const char* method : {"InsertItem", "UseOnObject", "UseObject", "ItemReturnedToMap", "ItemFlightEnd"})
+        EXPECT_TRUE(type->FindFunction(method, nullptr)) << method;
+    EXPECT_TRUE(type->FindTriggerDef("OnItemInserted"));
 }
 
 }  // namespace
