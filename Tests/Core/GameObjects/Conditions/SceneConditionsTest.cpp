@@ -378,7 +378,7 @@ TEST(ItemConditions, TheItemInBoxConditionAcceptsANameStartingWithTheGoodPattern
     };
     // The item's name must start with the whole pattern, case-sensitively.
     const std::vector<SCase> cases = {
-        {"Key", "Key_Gold", true}, {"Key_Gold", "Key_G", false}, {"Key", "Kex", false}, {"", "Key_Plain", false},
+        {"Key", "Key_Gold", true}, {"Key_Gold", "Key_G", false}, {"Key", "Kex", false},       {"", "Key_Plain", false},
         {"Key", nullptr, false},   {"Key", "Key", true},         {"key", "Key_Lower", false},
     };
     ScGame game([&cases](ScLevel& level) {
