@@ -15,6 +15,7 @@
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
 
+#include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Comment.h"
@@ -466,8 +467,13 @@ TEST(ItemBoxCalls, ASoundNameThatClimbsOutOfTheGameFolderIsRefusedByTheFileLayer
         map.Item("Key_Iron", false);
     });
     ASSERT_TRUE(game.Ready());
+    std::shared_ptr<zk::CSoundManager> sounds = zk::CSoundManager::GetInstance();
+    ASSERT_TRUE(sounds);
+    const size_t playingBefore = sounds->GetPlayingCount();
     ASSERT_TRUE(game.Box("Box")->TryInsertItem(game.Item("Key_Iron")));
+    EXPECT_EQ(game.Notes(), IboxLines{"Box Item Inserted"}) << "the insertion itself goes on";
     game.Frames(1);
+    EXPECT_EQ(sounds->GetPlayingCount(), playingBefore) << "the refused sample holds nothing to play";
     bool refused = false;
     for (const std::string& line : game.Errors())
         if (line.find("Refused to open \"../../x.wav\": data may only name files inside the game folder") !=
