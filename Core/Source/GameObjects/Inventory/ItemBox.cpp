@@ -15,6 +15,7 @@
 #include "Core/Source/HierarchyAndObjects/HitTest.h"
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
