@@ -370,25 +370,28 @@ TEST(ItemConditions, ThePickedConditionsSteerASimulatedUse) {
     zk::DestroyItemV2Instance(lamp);
 }
 
-TEST(ItemConditions, TheItemInBoxConditionAcceptsAPrefixEitherWayOrTheNamedItem) {
+TEST(ItemConditions, TheItemInBoxConditionAcceptsANameStartingWithTheGoodPatternOrTheNamedItem) {
     struct SCase {
         const char* pattern;
         const char* itemName;  // nullptr: the box stays empty
         bool good;
     };
+    // The item's name must start with the whole pattern, case-sensitively.
     const std::vector<SCase> cases = {
-        {"Key", "KeyGold", true}, {"KeyGold", "Key", true}, {"Key", "Kex", false}, {"Key", "", false},
-        {"", "Key", false},       {"Key", nullptr, false},  {"Key", "Key", true},
+        {"Key", "Key_Gold", true}, {"Key_Gold", "Key_G", false}, {"Key", "Kex", false},       {"", "Key_Plain", false},
+        {"Key", nullptr, false},   {"Key", "Key", true},         {"key", "Key_Lower", false},
     };
     ScGame game([&cases](ScLevel& level) {
         for (size_t i = 0; i < cases.size(); ++i) {
             const std::string n = std::to_string(i);
-            zk::HierarchyObjectPtr box =
-                level.Add("CItemBox", "Box" + n, {{"Good Item Pattern Name", cases[i].pattern}});
-            level.Add("CItem", "Item" + n, {{"Item name", cases[i].itemName ? cases[i].itemName : ""}});
+            // The box takes its own item by its "Item Pattern Name".
+            const std::string itemName = cases[i].itemName ? cases[i].itemName : "Item" + n;
+            zk::HierarchyObjectPtr box = level.Add(
+                "CItemBox", "Box" + n, {{"Good Item Pattern Name", cases[i].pattern}, {"Item Pattern Name", itemName}});
+            level.Add("CItem", itemName);
             level.Condition("CItemInBoxCondition", "Good" + n, "ItemBox", box);
         }
-        zk::HierarchyObjectPtr box = level.Add("CItemBox", "Named");
+        zk::HierarchyObjectPtr box = level.Add("CItemBox", "Named", {{"Item Pattern Name", "Wanted"}});
         zk::HierarchyObjectPtr wanted = level.Add("CItem", "Wanted");
         zk::HierarchyObjectPtr other = level.Add("CItem", "Other");
         ScSet(level.Condition("CItemInBoxCondition", "HoldsWanted", "ItemBox", box), "Item", ScGuid(wanted));
@@ -402,7 +405,7 @@ TEST(ItemConditions, TheItemInBoxConditionAcceptsAPrefixEitherWayOrTheNamedItem)
         SCOPED_TRACE(i);
         const std::string n = std::to_string(i);
         if (cases[i].itemName) {
-            auto item = game.In<zk::CItem>("Item" + n);
+            auto item = game.In<zk::CItem>(cases[i].itemName);
             inventory->AddItem(item);
             ASSERT_TRUE(game.In<zk::CItemBox>("Box" + n)->InsertItemToBox(item, false));
         }

@@ -317,6 +317,18 @@ const SelfSetLink kSelfSetLinks[] = {
     {"CHighLightEx", "ParentObject", "the extended highlight records its parent when it loads"},
 };
 
+// Links a class fills with an object it makes when it loads and the stored
+// link does not resolve (the test's links name no object).
+const SelfSetLink kMadeAtLoadLinks[] = {
+    {"CItemBox", "m_DisplayPanel", "the item box makes its display panel as its child"},
+};
+
+const SelfSetLink* FindMadeAtLoad(const CClassTypeInfo& type, const CClassField& field) {
+    for (const SelfSetLink& link : kMadeAtLoadLinks)
+        if (type.GetName() == link.className && field.GetFullName() == link.field) return &link;
+    return nullptr;
+}
+
 const SelfSetLink* FindSelfSet(const CClassTypeInfo& type, const CClassField& field) {
     for (const SelfSetLink& link : kSelfSetLinks)
         if (type.GetName() == link.className && field.GetFullName() == link.field) return &link;
@@ -388,6 +400,13 @@ void ExpectRoundTrip(const LinkClass& entry, const LinkHierarchy& original, cons
             CHierarchyObject* parent = CHierarchyObject::From(copy->GetRoot());
             ASSERT_TRUE(parent);
             EXPECT_EQ(LinkRecords(*field, loaded.get()), std::vector<MORL_GUID>{*parent->GetGuid()});
+            continue;
+        }
+        if (const SelfSetLink* made = FindMadeAtLoad(*entry.type, *field)) {
+            SCOPED_TRACE(made->why);
+            const std::vector<MORL_GUID> read = LinkRecords(*field, loaded.get());
+            ASSERT_EQ(read.size(), 1u);
+            EXPECT_NE(read[0], LinkRecords(*field, &object)[0]);
             continue;
         }
         if (word == 0) {

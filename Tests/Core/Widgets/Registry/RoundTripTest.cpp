@@ -124,6 +124,9 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     // A new highlight sets the scene graph's bit 0x4 at its creation only,
     // so the value the test gives it is the class's own and is not written.
     {"CHighLight", "Force Color"},
+    // An item box whose display panel does not resolve makes its own when it
+    // loads in a game.
+    {"CItemBox", "m_DisplayPanel"},
 };
 
 bool IsRecomputed(const CClassTypeInfo& type, const std::string& field) {

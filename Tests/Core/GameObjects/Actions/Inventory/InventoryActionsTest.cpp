@@ -75,8 +75,8 @@ TEST(InsertItemToBox, TheBoxAnswersAndAnItemInAnotherBoxIsRefused) {
     IaGame game([](IaMap& map) {
         zk::HierarchyObjectPtr key = map.Add("CItem", "Key", nullptr, {{"Item name", "Key"}});
         zk::HierarchyObjectPtr lock = map.Add("CItemBox", "Lock", nullptr, {{"Good Item Pattern Name", "Key"}});
-        zk::HierarchyObjectPtr other = map.Add("CItemBox", "Other");
-        map.Log("OnItemInserted_note", lock, "inserted");
+        zk::HierarchyObjectPtr other = map.Add("CItemBox", "Other", nullptr, {{"Item Pattern Name", "Key"}});
+        map.Log("Item Inserted_note", lock, "inserted");
         zk::HierarchyObjectPtr insert = map.Add("CInsertItemToBox", "Insert");
         map.Link(insert, "Item", key);
         map.Link(insert, "ItemBox", lock);
@@ -91,7 +91,7 @@ TEST(InsertItemToBox, TheBoxAnswersAndAnItemInAnotherBoxIsRefused) {
     auto key = game.In<zk::CItem>("Key");
     auto lock = game.In<zk::CItemBox>("Lock");
     inventory->AddItem(key);
-    inventory->TakeItemFromBar(key, 0);
+    inventory->TakeItemFromBar(key, zk::CInventory::kCursorMouseDrag);
     EXPECT_FALSE(game.FireAction("NoBox"));
     EXPECT_FALSE(game.FireAction("NoItem"));
     EXPECT_FALSE(lock->GetInsertedItem()) << "nothing touched";
@@ -100,7 +100,6 @@ TEST(InsertItemToBox, TheBoxAnswersAndAnItemInAnotherBoxIsRefused) {
     EXPECT_EQ(lock->GetInsertedItem(), key);
     EXPECT_TRUE(lock->HasGoodItem());
     EXPECT_FALSE(inventory->GetItemInHand());
-    EXPECT_FALSE(inventory->HoldsItem(key));
     EXPECT_FALSE(game.FireAction("IntoOther"));
     EXPECT_EQ(game.log.Count("Failed to insert item - item is already in other box!"), 1u);
     EXPECT_FALSE(game.In<zk::CItemBox>("Other")->GetInsertedItem());

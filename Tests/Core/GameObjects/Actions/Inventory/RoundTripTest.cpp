@@ -18,10 +18,12 @@ TEST(ItemActionRoundTrip, TheActionsComeBackAsTheConstructorLeavesThem) {
         actiontest::ExpectClassRoundTrip(name);
 }
 
+// The item box makes its display panel when it loads: its round trip is
+// among the item box tests (ItemBoxTest.cpp in the inventory wing's tests).
 TEST(ItemActionRoundTrip, TheInventoryAndItemClassesComeBackAsTheConstructorLeavesThem) {
     for (const char* name :
          {"CInventoryBase", "CInventory", "CInventorySlot", "CInventoryWorldDefinition", "CItem", "CItemObject",
-          "CItemBox", "CItemV2Def", "CItemV2Owner", "CItemV2Instance", "CItemV2Inventory", "CItemV2Widget"})
+          "CItemV2Def", "CItemV2Owner", "CItemV2Instance", "CItemV2Inventory", "CItemV2Widget"})
         actiontest::ExpectClassRoundTrip(name);
 }
 
