@@ -100,6 +100,7 @@ TEST(InsertItemToBox, TheBoxAnswersAndAnItemInAnotherBoxIsRefused) {
     EXPECT_EQ(lock->GetInsertedItem(), key);
     EXPECT_TRUE(lock->HasGoodItem());
     EXPECT_FALSE(inventory->GetItemInHand());
+    EXPECT_FALSE(inventory->HoldsItem(key)) << "the box took it out of its slot";
     EXPECT_FALSE(game.FireAction("IntoOther"));
     EXPECT_EQ(game.log.Count("Failed to insert item - item is already in other box!"), 1u);
     EXPECT_FALSE(game.In<zk::CItemBox>("Other")->GetInsertedItem());
