@@ -368,6 +368,13 @@ private:
     // offset).
     vec2 m_GrabPosition{0.0f, 0.0f};
     SDragHover m_DragHover;
+
+    // --- Item use (the use share) ---
+    // The tester's key: every item the hierarchy still asks for collected at
+    // once, without sliding the row for each.
+    void CollectCheatItems();
+    // The target's "UseOnObject" with the item, marked as a use in progress.
+    void RunUseOnObject(const std::shared_ptr<CGameObject>& target, const std::shared_ptr<CWidget>& item);
 };
 
 }  // namespace zk
