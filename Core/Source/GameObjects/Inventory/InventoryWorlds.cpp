@@ -44,7 +44,7 @@ void CInventory::SetInventoryWorld(const std::shared_ptr<CInventoryWorldDefiniti
     // A project without worlds keeps every item where it is.
     std::shared_ptr<CItemLogicSettings> settings = CItemLogicSettings::GetInstance();
     if (!settings || !settings->HasInventoryWorlds()) return;
-    ZK_LOG_MESSAGE(0, "Inventory World set to %s", world ? world->GetName().c_str() : "Default");
+    ZK_LOG_TRACE(0, "Inventory World set to %s", world ? world->GetName().c_str() : "Default");
     m_CurrentWorld = world;
     std::vector<std::shared_ptr<CItem>> items;
     CollectSlotItems(items);
