@@ -1,11 +1,11 @@
-// Using the item in hand on objects in a played game (a real map file
-// through the real project, with the bar, a HUD whose wrong-use action logs
-// "bad", active elements guarded by item-picked conditions and the item
-// logic settings): the judgement of a use through simulation with its
-// reports to the achievements and the game event reporter, the wrong-move
-// drop, the automatic use over an item's targets driven by the frame
-// updates, the tester's collect key through the real input queue and the
-// hint's pointing at an item.
+// Using the item in hand on objects in a played game (a real map file and
+// its binary twin through the real project, with the bar, a HUD whose
+// wrong-use action logs "bad", active elements guarded by item-picked
+// conditions and the item logic settings): the judgement of a use through
+// simulation with its reports to the achievements and the game event
+// reporter, the wrong-move drop, the automatic use over an item's targets
+// driven by the frame updates, the tester's collect key through the real
+// input queue and the hint's pointing at an item.
 
 #include "Tests/Support/Game/ActionWorld.h"
 #include "Tests/Support/Game/InventoryBar.h"
@@ -221,7 +221,7 @@ private:
         auto notGem = Add("CItemPickedCondition", "NotGem", gemCheck);
         EXPECT_TRUE(Link(notGem, "Item", gemItem->GetObjectSelf()));
         EXPECT_TRUE(Set(notGem, "Reverse", "1"));
-        file.Save(layout.folder, "level1.morlmap");
+        file.Save(layout.folder, "level1.morlmap", true);
         m_File = nullptr;
     }
 

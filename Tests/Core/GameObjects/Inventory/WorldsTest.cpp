@@ -1,9 +1,9 @@
-// Inventory worlds in a played game (a real map file through the real
-// project): the bar's row built on entry, the item logic settings with the
-// worlds Day, Night and Dusk, and items listed in some of them. Switching
-// worlds parks and restores the items, keeps the item in hand and the one
-// under way where they are, and closes the row up; without settings or
-// worlds a switch does nothing.
+// Inventory worlds in a played game (a real map file and its binary twin
+// through the real project): the bar's row built on entry, the item logic
+// settings with the worlds Day, Night and Dusk, and items listed in some of
+// them. Switching worlds parks and restores the items, keeps the item in
+// hand and the one under way where they are, and closes the row up; without
+// settings or worlds a switch does nothing.
 
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapGame.h"
@@ -107,7 +107,7 @@ private:
             for (const std::string& world : listed)
                 if (worlds.count(world)) item->m_Worlds.emplace_back(worlds[world]);
         }
-        map.Save(layout.folder, "level1.morlmap");
+        map.Save(layout.folder, "level1.morlmap", true);
     }
 
     projecttest::MapGame m_Game;
