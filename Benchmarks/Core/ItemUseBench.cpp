@@ -2,6 +2,10 @@
 // test that finds the element under the pointer, the hover step of the
 // automatic use and the bar's frame update with the automatic-use clock;
 // against the bare hit-test loop over the same 200 elements.
+//
+// Release build, this machine (shared with other builds), means of three in
+// one run: the whole drag frame 1.58 us against 1.37 us for the bare
+// hit-test loop; the hover step and the bar's frame add about 0.2 us.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
