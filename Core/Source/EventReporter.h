@@ -30,6 +30,11 @@ public:
     virtual void ReportHoMinigameTimes(const std::string& /*path*/, int32_t /*minigameTime*/,
                                        int32_t /*hoMinigameTime*/) {}
     virtual void ReportHoInstancePlayTime(const std::string& /*path*/, int32_t /*time*/) {}
+    // A good use of an inventory item: the item's path name, the name of the
+    // inventory's hierarchy and how the item was held (the item-cursor
+    // state); event "itemgooduse".
+    virtual void ReportItemGoodUse(const std::string& /*itemName*/, const std::string& /*hierarchyName*/,
+                                   int32_t /*value*/) {}
 };
 
 // The reporter the engine root makes at start-up: it knows the loaded

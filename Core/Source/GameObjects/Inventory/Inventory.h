@@ -402,6 +402,13 @@ private:
     // forgotten, the item cursor request dropped, the panel's highlight
     // ended at once and the panel hidden.
     void HideItemInHand();
+
+    // --- Item use (the use share) ---
+    // The tester's key: every item the hierarchy still asks for collected at
+    // once, without sliding the row for each.
+    void CollectCheatItems();
+    // The target's "UseOnObject" with the item, marked as a use in progress.
+    void RunUseOnObject(const std::shared_ptr<CGameObject>& target, const std::shared_ptr<CWidget>& item);
 };
 
 }  // namespace zk

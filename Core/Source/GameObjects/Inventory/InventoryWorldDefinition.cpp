@@ -1,3 +1,5 @@
+// CInventoryWorldDefinition: the class definition; a world has no fields of
+// its own, the object itself is the world.
 #include "Core/Source/GameObjects/Inventory/InventoryWorldDefinition.h"
 
 #include "Include/RTTI/ClassRegistration.h"

@@ -19,7 +19,6 @@ public:
     // The reserved name of the default world, never defined as a child.
     static constexpr const char kDefaultWorldName[] = "Default";
 
-    // Becomes the live settings object.
     CItemLogicSettings() noexcept;
 
     // The live settings object, or empty.

@@ -160,7 +160,9 @@ TEST(EnableInventoryAction, TellsTheActiveHudAndFiresWithOrWithoutOne) {
 
 TEST(InventoryBarActions, FreezeAutoHidingAndWorldActOnTheBar) {
     IaGame game([](IaMap& map) {
-        zk::HierarchyObjectPtr world = map.Add("CInventoryWorldDefinition", "Cellar");
+        // A world counts once the item logic settings define it.
+        zk::HierarchyObjectPtr world = map.Add("CInventoryWorldDefinition", "Inventory Worlds Definitions_Cellar",
+                                               map.Add("CItemLogicSettings", "ItemLogic"));
         map.Add("CFreezeInventoryAction", "Freeze", nullptr, {{"Freeze", "1"}, {"As Slided in", "1"}});
         map.Add("CFreezeInventoryAction", "Thaw");
         map.Add("CSetInventoryAutoHidingAction", "Keep Open", nullptr, {{"Enable auto hiding", "0"}});
@@ -180,10 +182,12 @@ TEST(InventoryBarActions, FreezeAutoHidingAndWorldActOnTheBar) {
     EXPECT_FLOAT_EQ(inventory->GetOpenProgress(), 1.0f) << "the hidden bar slid open";
 
     EXPECT_TRUE(game.FireAction("To Cellar"));
-    EXPECT_EQ(inventory->GetInventoryWorld(), game.In<zk::CInventoryWorldDefinition>("Cellar"));
+    EXPECT_EQ(inventory->GetInventoryWorld(),
+              game.In<zk::CInventoryWorldDefinition>("Inventory Worlds Definitions_Cellar"));
     EXPECT_TRUE(game.FireAction("To Default"));
     EXPECT_FALSE(inventory->GetInventoryWorld());
-    EXPECT_EQ(game.log.Count("Inventory World set to Cellar"), 1u);
+    EXPECT_EQ(game.log.Count("Inventory World set to Inventory Worlds Definitions_Cellar"), 1u);
+    EXPECT_EQ(game.log.Count("Inventory World set to Default"), 1u);
 }
 
 TEST(SetInventoryWorldAction, ValidationReportsAnUnsetWorld) {
