@@ -68,7 +68,8 @@ struct SHandDragScene {
                 MakeHandDragObject<CActiveElement>(*hierarchy, "CActiveElement", "Target" + std::to_string(k), scene);
             target->SetWidth(40.0f);
             target->SetHeight(40.0f);
-            target->SetPosition(vec2{10.0f + 50.0f * static_cast<float>(k % 20), 10.0f + 60.0f * static_cast<float>(k / 20)});
+            target->SetPosition(
+                vec2{10.0f + 50.0f * static_cast<float>(k % 20), 10.0f + 60.0f * static_cast<float>(k / 20)});
             targets.push_back(target);
         }
         bar = MakeHandDragObject<CInventory>(*hierarchy, "CInventory", "Inventory", scene);
