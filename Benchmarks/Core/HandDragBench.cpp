@@ -4,6 +4,11 @@
 // highlight and the hover step with the automatic-use target) and the bar's
 // frame update (the automatic-use clock), against the bare loop of 200 hit
 // tests at the same pointer positions.
+//
+// Release build, this machine (shared with other builds), medians of three in
+// one run: the hand's drag frame 8.3 us against 3.5 us for the bare 200 hit
+// tests (the scene's own look-up of the widget under the pointer is most of
+// the difference; the hand's share is a few hundred nanoseconds).
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/ActiveElement.h"

@@ -370,7 +370,7 @@ private:
     vec2 m_GrabPosition{0.0f, 0.0f};
     SDragHover m_DragHover;
 
-    // --- The drag and grab handling's own helpers (InventoryGestures.cpp) ---
+    // --- Gesture share: the drag and grab handling's own helpers (InventoryGestures.cpp) ---
     // What the end of a grab did with the item: whether an object took it,
     // whether a zoom object took it, whether what is left is dropped, and
     // whether a good use keeps it in hand.
