@@ -7,8 +7,8 @@
 //
 // Release build, this machine (shared with other builds), medians of three in
 // one run: the hand's drag frame 8.3 us against 3.5 us for the bare 200 hit
-// tests (the scene's own look-up of the widget under the pointer is most of
-// the difference; the hand's share is a few hundred nanoseconds).
+// tests; the difference is the scene's look-up of the widget under the
+// pointer, the drag update and the bar's frame update together.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
