@@ -128,6 +128,13 @@ void CWidgetsInputManager::MouseButtonDown(const vec2& position, int button, int
             // A second button during a drag or grab goes to the moving widget.
             proxy->ButtonDown(button, position);
             pressed = proxy->GetWidget();
+            if (button == 0) m_GrabClickDragged = false;
+            // A widget that grabs on press is picked up by the press itself;
+            // the release of this click then reaches its grab end.
+            if (button == 0 && pressed && !proxy->IsGestureActive(EGestureType::Grab) &&
+                !proxy->IsGestureActive(EGestureType::Drag) && proxy->IsGestureExpected(EGestureType::Grab) &&
+                pressed->GrabsOnPress())
+                ToggleGrab(position, button, modifiers, false);
         }
     }
     const int key = InputMouseButtonToKey(button);
@@ -144,7 +151,15 @@ void CWidgetsInputManager::MouseButtonUp(const vec2& position, int button, int m
         proxy->ButtonUp(button, position);
         released = proxy->GetWidget();
         const bool grabbing = proxy->IsGestureActive(EGestureType::Grab);
-        if (button == 0 && proxy->IsGestureExpected(EGestureType::Drag)) {
+        // During a grab of a widget that takes no taps (so no tap can end
+        // it) the left release itself ends the grab, unless the click moved
+        // on as a drag.
+        const bool releaseEndsGrab =
+            button == 0 && grabbing && !m_GrabClickDragged && !proxy->IsGestureExpected(EGestureType::Tap);
+        if (releaseEndsGrab) {
+            ToggleGrab(position, button, modifiers, false);
+            click = false;
+        } else if (button == 0 && proxy->IsGestureExpected(EGestureType::Drag)) {
             // A left click on a draggable widget comes from the tap gesture.
             click = false;
         } else if (under == released || grabbing) {

@@ -178,6 +178,9 @@ private:
     bool m_FastGrabThroughRecognizers = false;
     bool m_InInputFrame = false;
     std::shared_ptr<CTouchGrabManager> m_TouchGrabManager;
+    // The current click moved on as a drag during a mouse grab: the drag's
+    // end reaches the grab's end, not the release itself.
+    bool m_GrabClickDragged = false;
 };
 
 }  // namespace zk

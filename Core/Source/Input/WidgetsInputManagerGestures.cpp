@@ -128,6 +128,7 @@ void CWidgetsInputManager::SendGestureEvent(int sequenceKey, SGestureEventInfo* 
         std::shared_ptr<CWidget> widget = proxy->GetWidget();
         if (widget && proxy->IsGestureActive(EGestureType::Grab)) {
             // Drags during a mouse grab: the end of one drops the grab.
+            if (info->State == EGestureState::Started) m_GrabClickDragged = true;
             if (info->State == EGestureState::Ended) ToggleGrab(info->Position, 0, CurrentModifiers(), false);
             return;
         }

@@ -103,6 +103,9 @@ public:
     // What a pointer sequence on the widget may recognise: the tap only.
     virtual void GetExpectedGestures(std::set<int>& kinds) { kinds.insert(0); }
     virtual bool IsFastGrabBlocked() { return false; }
+    // Whether a press on the widget starts its grab at once (a static item
+    // or a takeable slot), asked by the input at a mouse press.
+    virtual bool GrabsOnPress() { return false; }
     virtual bool AcceptsDroppedItem() { return false; }
     // Gamepad play: the gamepad actions (EGamepadInputAction values) the
     // widget supports, and performing one (true when handled). The base

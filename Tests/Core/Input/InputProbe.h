@@ -34,6 +34,7 @@ public:
     bool KeyboardChar(const SKeyboardChar& character) override;
     void GetExpectedGestures(std::set<int>& kinds) override { kinds.insert(expected.begin(), expected.end()); }
     bool IsFastGrabBlocked() override { return fastGrabBlocked; }
+    bool GrabsOnPress() override { return grabsOnPress; }
     void ProcessDragStart(SDragGestureEventInfo* info) override;
     void ProcessDragUpdate(SDragGestureEventInfo* info) override;
     void ProcessDragEnd(SDragGestureEventInfo* info) override;
@@ -66,6 +67,7 @@ public:
 
     std::set<int> expected{0};
     bool fastGrabBlocked = false;
+    bool grabsOnPress = false;
     bool keepGrab = false;
     int dragLayer = 13;  // what the drag start handler leaves in RenderLayer
     int layerSeenAtDragStart = -1;

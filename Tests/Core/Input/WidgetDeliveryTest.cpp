@@ -218,6 +218,52 @@ TEST_F(WidgetDeliveryTest, KeptGrabStaysActiveUntilAnotherEnd) {
     EXPECT_TRUE(InOrder(ProbeJournal(), {"A grabstart"}));  // picked up anew
 }
 
+TEST_F(WidgetDeliveryTest, APressOnAWidgetThatGrabsOnPressStartsItsGrabAndTheReleaseReachesTheEnd) {
+    // Drags and grabs, no taps: only the release itself can end the grab.
+    a->expected = {1, 2};
+    a->grabsOnPress = true;
+    a->keepGrab = true;
+    Low().MouseDown({50, 50}, 0, 0);
+    Frame();
+    EXPECT_TRUE(InOrder(ProbeJournal(), {"A down 1", "A grabstart"}));
+    EXPECT_EQ(Count(ProbeJournal(), "A up"), 0u) << "grabbed before the release";
+    Low().MouseUp({50, 50}, 0, 0);
+    Frame();
+    EXPECT_EQ(Count(ProbeJournal(), "A grabend"), 1u) << "the release of the grabbing click";
+    a->keepGrab = false;
+    ClickAt({150, 60});
+    EXPECT_EQ(Count(ProbeJournal(), "A grabend"), 2u) << "the next click ends the kept grab";
+    EXPECT_EQ(Count(ProbeJournal(), "A grabstart"), 1u) << "and picks nothing up anew";
+}
+
+TEST_F(WidgetDeliveryTest, APressGrabDraggedOnEndsWithTheDragAndWithoutTheAnswerAPressGrabsNothing) {
+    a->expected = {1, 2};
+    a->grabsOnPress = true;
+    // Pressed and dragged on: the drag's end ends the grab, once.
+    Move({50, 50});
+    Low().MouseDown({50, 50}, 0, 0);
+    Low().MouseMove({90, 50}, 0);
+    Low().MouseMove({250, 60}, 0);
+    Low().MouseUp({250, 60}, 0, 0);
+    Frame();
+    EXPECT_EQ(Count(ProbeJournal(), "A grabstart"), 1u);
+    EXPECT_EQ(Count(ProbeJournal(), "A grabend"), 1u);
+    EXPECT_EQ(Count(ProbeJournal(), "A dragstart"), 0u) << "the drag belongs to the grab";
+
+    // Without the answer a press starts nothing.
+    ProbeJournal().clear();
+    a->grabsOnPress = false;
+    b->expected = {1, 2};
+    Move({150, 50});
+    Low().MouseDown({150, 50}, 0, 0);
+    Frame();
+    EXPECT_EQ(Count(ProbeJournal(), "B grabstart"), 0u);
+    EXPECT_TRUE(InOrder(ProbeJournal(), {"B down 1"}));
+    Low().MouseUp({150, 50}, 0, 0);
+    Frame();
+    EXPECT_EQ(Count(ProbeJournal(), "B grab"), 0u);
+}
+
 TEST_F(WidgetDeliveryTest, QuickMouseDragOfAGrabbableWidgetBecomesAFastGrab) {
     a->expected = {0, 1, 2};
     Low().MouseDown({5, 5}, 0, 0);

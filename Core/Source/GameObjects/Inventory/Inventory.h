@@ -27,6 +27,7 @@ class CInventoryWorldDefinition;
 class CItem;
 class CItemFlight;
 class CNewObjectPanel;
+class CProject;
 struct SDragGestureEventInfo;
 struct SGrabGestureEventInfo;
 struct SItemCollectRequest;
@@ -409,6 +410,38 @@ private:
     void CollectCheatItems();
     // The target's "UseOnObject" with the item, marked as a use in progress.
     void RunUseOnObject(const std::shared_ptr<CGameObject>& target, const std::shared_ptr<CWidget>& item);
+
+    // --- Gesture share: the drag and grab handling's own helpers (InventoryGestures.cpp) ---
+    // What the end of a grab did with the item: whether an object took it,
+    // whether a zoom object took it, whether what is left is dropped, and
+    // whether a good use keeps it in hand.
+    struct SGrabOutcome {
+        bool taken = false;
+        bool zoomTook = false;
+        bool drop = false;
+        bool keptByUse = false;
+    };
+    std::shared_ptr<CProject> GestureProject();
+    // The project's tap settings' miss-tap switch for where the game is (a
+    // hidden-object scene, the game, a menu).
+    bool AsksForMissTapFeedback();
+    void ShowMissTap(const vec2& position);
+    void ReleaseCursorContext();
+    void ShowItemNameAtCursor(bool makeIconOwner);
+    void HighlightIconOver(const std::shared_ptr<CWidget>& hovered);
+    void ClearDragHover();
+    float CurrentHoverClock() const;
+    void HoverStep(const std::shared_ptr<CWidget>& hovered);
+    bool JudgeUseOn(const std::shared_ptr<CWidget>& target, const std::shared_ptr<CItem>& item);
+    bool UseOnTarget(const std::shared_ptr<CWidget>& target, const std::shared_ptr<CItem>& item);
+    SGrabOutcome UseGrabbedItem(SGrabGestureEventInfo& info, const std::shared_ptr<CItem>& item);
+    // A mouse grab that began at a press waits for the release of that
+    // click, which only lets the grab go on.
+    bool m_GrabAwaitsRelease = false;
+    // Where the pointer was when the grab started.
+    vec2 m_GrabPressPosition{0.0f, 0.0f};
+    // The hierarchy time of the last hover step.
+    float m_HoverClockMark = 0.0f;
 };
 
 }  // namespace zk

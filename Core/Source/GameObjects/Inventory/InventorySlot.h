@@ -81,7 +81,7 @@ public:
     void GetExpectedGestures(std::set<int>& kinds) override;
     bool AcceptsDroppedItem() override { return true; }
     // Whether a press starts the grab at once: the item is takeable.
-    virtual bool GrabsOnPress();
+    bool GrabsOnPress() override;
 
     // --- Not virtual ---
     // The bar as the game's inventory, or empty.
