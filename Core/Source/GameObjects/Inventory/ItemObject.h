@@ -110,7 +110,7 @@ public:
 
     // Whether a press starts the grab at once: the item is static. The
     // input layer asks it of the widget under a press.
-    virtual bool GrabsOnPress();
+    bool GrabsOnPress() override;
 
     // --- Not virtual ---
     // The items the hint system highlights with this object: its own item.
