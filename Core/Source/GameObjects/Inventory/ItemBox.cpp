@@ -24,6 +24,7 @@
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
 
 #include <array>
+#include <cstring>
 
 namespace zk {
 
@@ -33,6 +34,13 @@ CFieldRef CItemBox::s_InsertableItemsField;
 bool CItemBox::s_SwapInProgress = false;
 
 namespace {
+
+// Whether two GUIDs name one object; the tag a reference may carry is not
+// part of the name.
+bool SameObjectGuid(const MORL_GUID& a, const MORL_GUID& b) {
+    return a.data1 == b.data1 && a.data2 == b.data2 && a.data3 == b.data3 &&
+           std::memcmp(a.data4, b.data4, sizeof(a.data4)) == 0;
+}
 
 // Every box that has loaded, in load order. Weak: the registry keeps no box
 // alive, and a dead entry simply fails to lock.
@@ -355,9 +363,14 @@ bool CItemBox::GetTextFontName(const std::string& fieldName, int contentKind, st
 
 std::shared_ptr<CItemBox> CItemBox::FindOtherBoxHoldingItem(const std::shared_ptr<CItem>& item) {
     if (!item) return nullptr;
+    // The stored reference's GUID sorts out the boxes that hold another item
+    // (or none) without resolving it; only a box naming this item is locked.
+    const MORL_GUID* guid = item->GetGuid();
     for (const std::weak_ptr<CItemBox>& entry : ItemBoxRegistry()) {
         std::shared_ptr<CItemBox> box = entry.lock();
-        if (box && box.get() != this && box->m_InsertedItem.lock() == item) return box;
+        if (!box || box.get() == this) continue;
+        if (guid && !SameObjectGuid(box->m_InsertedItem.GetGuid(), *guid)) continue;
+        if (box->m_InsertedItem.lock() == item) return box;
     }
     return nullptr;
 }
