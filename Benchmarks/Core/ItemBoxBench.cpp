@@ -4,11 +4,12 @@
 // walk alone, against one std::unordered_map look-up of the item (with its
 // record and removal, as an insertion would keep such a map).
 //
-// Release build, this machine (shared with other builds), medians of three in
-// one run: a whole insertion 12.9 us and the registry walk alone 12.6 us
-// (about 25 ns a registered box: locking its weak entry and its inserted
-// item), against 0.038 us for the hash-map look-up with its record and
-// removal. The walk is the insertion's cost; the rest of it is 0.3 us.
+// Release build, one core of this machine (shared with other builds),
+// medians of five in one run: a whole insertion 7.3 us and the registry walk
+// alone 7.1 us (about 14 ns a registered box: locking its weak entry; the
+// stored reference's GUID sorts out the other boxes before any reference is
+// resolved), against 0.030 us for the hash-map look-up with its record and
+// removal. The walk is the insertion's cost.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
