@@ -8,6 +8,8 @@
 
 #include "Tests/Core/GameObjects/Inventory/HandSceneWorld.h"
 
+#include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/EventReporter.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
@@ -19,6 +21,8 @@
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
+#include "Core/Source/RTTI/RttiSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +31,54 @@
 #include <string>
 
 namespace handscene66 {
+
+// The achievements' side of a use: what the inventory sends, as
+// "event/attribute/category item", while a test listens.
+SceneLines* g_SceneResults66 = nullptr;
+
+class CSceneResultEar66 : public zk::CProjectParticipant {
+public:
+    CSceneResultEar66() : zk::CProjectParticipant("Hand scene test ear", 0) {}
+    void OnGameEvent(zk::CProject&, const zk::SAchievementEventInfo& info) override {
+        if (!g_SceneResults66 || !zk::rtti_pointer_cast<zk::CInventory>(info.sender)) return;
+        auto* about = dynamic_cast<zk::CHierarchyObject*>(info.object.get());
+        g_SceneResults66->push_back(std::to_string(info.event) + "/" + std::to_string(info.attribute) + "/" +
+                                    std::to_string(info.category) + " " + (about ? about->GetName() : "-"));
+    }
+};
+ZK_PROJECT_PARTICIPANT(CSceneResultEar66);
+
 namespace {
+
+// The game event reporter's good uses, as "item|hierarchy|cursor state".
+class CSceneReporter66 : public zk::IEventReporter {
+public:
+    void ReportVoiceoversEnabledChanged(bool) override {}
+    void ReportLeftHandedModeChanged(bool) override {}
+    void ReportDifficultyChanged(int) override {}
+    void ReportItemGoodUse(const std::string& item, const std::string& hierarchy, int32_t value) override {
+        uses.push_back(item + "|" + hierarchy + "|" + std::to_string(value));
+    }
+    SceneLines uses;
+};
+
+// Hears the uses of one test: the results and the reporter, set back after.
+class SceneUseEars66 {
+public:
+    SceneUseEars66() : m_Previous(zk::GetEventReporter()) {
+        zk::SetEventReporter(reporter);
+        g_SceneResults66 = &results;
+    }
+    ~SceneUseEars66() {
+        g_SceneResults66 = nullptr;
+        zk::SetEventReporter(m_Previous);
+    }
+    std::shared_ptr<CSceneReporter66> reporter = std::make_shared<CSceneReporter66>();
+    SceneLines results;
+
+private:
+    std::shared_ptr<zk::IEventReporter> m_Previous;
+};
 
 using State66 = zk::EItemObjectState;
 
@@ -106,16 +157,23 @@ TEST(HandSceneUse, DroppedOnTheDoorTheRightItemIsUsedAndAWrongOneGoesToTheHudsBa
         const char* name;
         const char* item;
         SceneLines notes;
+        SceneLines results;
+        SceneLines reported;
     } cases[] = {
-        {"the key opens", "Key_Gold", {"opened", "Key_Gold OnItemDrop"}},
-        {"the ring is a bad use", "Ring", {"bad", "Ring OnItemDrop"}},
+        {"the key opens", "Key_Gold", {"opened", "Key_Gold OnItemDrop"}, {"6/1024/7 Key_Gold"}, {"|level1|2"}},
+        {"the ring is a bad use", "Ring", {"bad", "Ring OnItemDrop"}, {"6/1280/7 Ring"}, {}},
     };
     for (const auto& c : cases) {
+        SceneUseEars66 ears;
         SceneGame game;
         ASSERT_TRUE(game.Ready()) << c.name;
         auto item = game.In<zk::CItem>(c.item);
         game.MouseDrag(game.At(game.SlotOf(item)->GetName()), game.At("Door"));
         EXPECT_EQ(game.Notes(), c.notes) << c.name;
+        EXPECT_EQ(ears.results, c.results) << c.name << ": judged once, by simulation";
+        SceneLines reported;
+        for (const std::string& use : ears.reporter->uses) reported.push_back(use.substr(use.find('|')));
+        EXPECT_EQ(reported, c.reported) << c.name << ": a good use with the cursor state of a drag";
         EXPECT_FALSE(game.bar->GetItemInHand()) << c.name;
         ASSERT_TRUE(game.FinishFlights()) << c.name << ": what is left flies back";
         EXPECT_EQ(game.Row(), (SceneLines{"Key_Gold", "gem_red", "Ring", "-"})) << c.name;
@@ -238,6 +296,24 @@ TEST(HandSceneBoxes, AClickTakesTheItemOutToTheHandAndAClickOnTheOtherBoxSwapsTh
     EXPECT_FALSE(game.bar->GetItemInHand());
     game.Frames(1, kSceneFrame);
     EXPECT_EQ(game.played.Names(), (SceneLines{"swap.wav", "insert.wav"}));
+}
+
+TEST(HandSceneBoxes, AnItemTakenOutAndLetGoOverNothingGoesBackThroughItsBoxsInsertItem) {
+    SceneGame game;
+    ASSERT_TRUE(game.Ready());
+    game.MouseDrag(game.At(game.SlotOf(game.gemRed)->GetName()), game.At("GemBox"));
+    game.Click(game.At("GemBox"));
+    ASSERT_EQ(game.bar->GetItemInHand(), game.gemRed);
+    game.Notes();
+    // The hand's drop calls the holder's registered "InsertItem" by name
+    // with the item alone.
+    game.Click(kSceneEmpty);
+    EXPECT_FALSE(game.bar->GetItemInHand());
+    EXPECT_EQ(game.gemBox->GetInsertedItem(), game.gemRed);
+    const SceneLines notes = game.Notes();
+    ASSERT_GE(notes.size(), 2u);
+    EXPECT_EQ(notes[0], "gem_red OnItemDrop");
+    EXPECT_EQ(notes[1], "GemBox Item Inserted");
 }
 
 TEST(HandSceneBoxes, WhatIsLeftInTheBarCompactsToTheFront) {
