@@ -1,16 +1,19 @@
 // The item in hand from an SDL virtual controller: the host's pad layer
 // reports the A button through an input source into the engine's input
 // queue, the loaded controller turns it into the bar's select action, and
-// the item of the focused slot comes to the hand, taken by the gamepad.
+// the item of the focused slot comes to the hand, taken by the gamepad; B
+// grabs a static item from its scene object.
 
 #include "Tests/GameApp/Pad/PadPlayScene.h"
 
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemObject.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Panel.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +24,19 @@ namespace {
 
 using gamepadtest::AddAs;
 
-// The engine's number of the A button.
+// The engine's numbers of the A and B buttons and the item object's
+// gamepad action Grab.
 constexpr int32_t kHandPadButtonA = 1;
+constexpr int32_t kHandPadButtonB = 2;
+constexpr int32_t kHandPadGrab = 15;
+
+void AddHandPadAction(zk::CHierarchy& h, zk::CGamepadInput* controller, zk::CWidget* widget, const char* name,
+                      int32_t button, int32_t action) {
+    auto* entry = AddAs<zk::CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", name, controller);
+    entry->SetInput(button, 0, 0);
+    entry->SetAction(action);
+    entry->SetActionWidget(widget->GetSelf());
+}
 
 void BuildHandPadScene(zk::CHierarchy& h) {
     AddAs<zk::CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
@@ -43,11 +57,17 @@ void BuildHandPadScene(zk::CHierarchy& h) {
     slot->SetPivot(zk::vec2{32.0f, 32.0f});
     slot->SetPosition(zk::vec2{40.0f, 40.0f});
     for (int k = 0; k < 2; ++k) AddAs<zk::CItem>(h, "CItem", "HandPadItem" + std::to_string(k), scene);
-    auto* select =
-        AddAs<zk::CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", "Gamepad Actions_Select", controller);
-    select->SetInput(kHandPadButtonA, 0, 0);
-    select->SetAction(zk::CInventoryBase::kPadSelect);
-    select->SetActionWidget(bar->GetSelf());
+    AddHandPadAction(h, controller, bar, "Gamepad Actions_Select", kHandPadButtonA, zk::CInventoryBase::kPadSelect);
+    // The static item and its object, linked by the object's reference.
+    auto* statue = AddAs<zk::CItem>(h, "CItem", "HandPadStatue", scene);
+    statue->m_Collectable = false;
+    auto* object = AddAs<zk::CItemObject>(h, "CItemObject", "HandPadStatueObject", scene);
+    object->SetWidth(100.0f);
+    object->SetHeight(100.0f);
+    object->SetPosition(zk::vec2{400.0f, 200.0f});
+    std::shared_ptr<zk::IProperty> reference = object->FindProperty("Item reference", "");
+    if (reference) reference->SetString(zk::MORL_GUID::ToString(*statue->GetGuid()));
+    AddHandPadAction(h, controller, object, "Gamepad Actions_Grab", kHandPadButtonB, kHandPadGrab);
 }
 
 TEST(HandVirtualPad, TheAButtonTakesTheFocusedSlotsItemToTheHandAsAGamepadTake) {
@@ -77,6 +97,28 @@ TEST(HandVirtualPad, TheAButtonTakesTheFocusedSlotsItemToTheHandAsAGamepadTake) 
     EXPECT_EQ(bar->GetItemCursorState(), zk::CInventory::kCursorGamepadSlot);
     EXPECT_EQ(items[1]->GetObjectState(), zk::EItemObjectState::TakenOut);
     EXPECT_EQ(items[0]->GetObjectState(), zk::EItemObjectState::InInventory) << "the other stays";
+}
+
+TEST(HandVirtualPad, BGrabsTheStaticItemFromItsObjectToBeHeldAtAnAnchor) {
+    padtest::PadPlayScene play;
+    ASSERT_TRUE(play.Ready());
+    gamepadtest::GamepadScene& scene = play.scene;
+    ASSERT_TRUE(play.Build(BuildHandPadScene));
+    auto bar = scene.Find<zk::CInventory>("Inventory");
+    auto statue = scene.Find<zk::CItem>("HandPadStatue");
+    auto object = scene.Find<zk::CItemObject>("HandPadStatueObject");
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(statue);
+    ASSERT_TRUE(object);
+    ASSERT_EQ(object->GetInventoryItem(), statue) << "linked on load";
+    bar->m_SlotsPanel = scene.Find<zk::CPanel>("SlotsPanel");
+    scene.scene->EnterLocation();
+    scene.Fire("Location", "OnOpen");
+
+    play.Press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(bar->GetItemInHand(), statue);
+    EXPECT_EQ(bar->GetItemCursorState(), zk::CInventory::kCursorAnchored);
+    EXPECT_EQ(statue->GetObjectState(), zk::EItemObjectState::TakenOut);
 }
 
 }  // namespace
