@@ -3,16 +3,17 @@
 // engine's writer into a temporary game folder and played through the real
 // project, its real input queue, cursor service and sound manager (over the
 // dummy audio driver). Level1 holds the open bar "Inventory" with its flight
-// root and new-object panel, the HUD (its bad-use action logs "bad"), the
-// item logic settings "ItemLogic" with the worlds Day and Night, the item
-// objects KeyObject (the collectable Key) and StatueObject (the static
-// Statue, whose target is the door), the active element "Door" (its item
-// use logs "opened" while Key_Gold is held and "placed" while the Statue
-// is), the boxes "KeyBox" (pattern "Key", gem_red insertable) and "GemBox"
-// (pattern "gem", Key_Gold insertable, its
-// "Default Item" the static gem_blue) and the bar items Key_Gold, gem_red
-// and Ring, stocked into the row after entry. Log actions under the events
-// write "<owner> <event>"; the tap indicator's "OnPlay" writes "tap played".
+// roots (FlightRoot for bar items, StaticRoot for static ones) and its
+// new-object panel, the HUD (its bad-use action logs "bad"), the item logic
+// settings "ItemLogic" with the worlds Day and Night, the item objects
+// KeyObject (the collectable Key) and StatueObject (the static Statue, whose
+// target is the door), the active element "Door" (its item use logs
+// "opened" while Key_Gold is held and "placed" while the Statue is), the
+// boxes "KeyBox" (pattern "Key", gem_red insertable, "Fix Double Insert"
+// set) and "GemBox" (pattern "gem", Key_Gold insertable, its "Default Item"
+// the static gem_blue), and the bar items Key_Gold, gem_red and Ring,
+// stocked into the row after entry. Log actions under the events write
+// "<owner> <event>"; the tap indicator's "OnPlay" writes "tap played".
 
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/GameAudioDevice.h"
