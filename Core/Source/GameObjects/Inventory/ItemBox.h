@@ -127,6 +127,9 @@ public:
     void GrabUpdate(SGrabGestureEventInfo* info) override;
     void GrabEnd(SGrabGestureEventInfo* info) override;
     void GrabCancel(SGrabGestureEventInfo* info) override;
+    // A press on a box holding an item picks it up at once, as a slot's
+    // does: a click then takes the item out to the hand.
+    bool GrabsOnPress() override;
     void MouseEnter(const std::shared_ptr<CWidget>& previous, const vec2& position) override;
     void MouseLeave(const HierarchyObjectPtr& next, const vec2& position) override;
     // A left click or a touch uses the box.

@@ -82,6 +82,7 @@ void CItemBox::GrabStart(SGrabGestureEventInfo* info) {
     if (std::shared_ptr<CInventory> bar = CInventory::GetInstance())
         bar->HandleItemGrabStart(info, rtti_pointer_cast<CWidget>(GetSelf()), ItemForGesture(*this));
 }
+bool CItemBox::GrabsOnPress() { return ItemForGesture(*this) != nullptr; }
 void CItemBox::GrabUpdate(SGrabGestureEventInfo* info) {
     if (std::shared_ptr<CInventory> bar = CInventory::GetInstance())
         bar->HandleItemGrabUpdate(info, rtti_pointer_cast<CWidget>(GetSelf()));
