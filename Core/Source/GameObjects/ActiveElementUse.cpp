@@ -84,9 +84,11 @@ bool CActiveElement::UseItem(const std::shared_ptr<CWidget>& item) {
     std::vector<std::shared_ptr<CActionLogic>> use;
     GetActionsForEvent("OnUseItem", useItem);
     GetActionsForEvent("OnUse", use);
-    // A simulated use still learns of the feedback action; only the sound
-    // would reach the player.
-    if (!useItem.empty() || !use.empty()) GiveWrongUseFeedback(!CActionLogic::IsFakeFireMode());
+    // A simulated use (the judgement of a use before it is made) gives no
+    // feedback: the feedback action may fire only once, and the real use
+    // that follows must still find it.
+    if (CActionLogic::IsFakeFireMode()) return false;
+    if (!useItem.empty() || !use.empty()) GiveWrongUseFeedback(true);
     return false;
 }
 

@@ -174,7 +174,10 @@ TEST(BackKeyCases, EachCaseTakesTheKeyBeforeTheLaterOnes) {
         game.In<zk::CHoMinigameBase>("Mahjong")->ShowMinigame();
         ASSERT_TRUE(game.In<zk::CNewObjectPanel>("ItemPanel")->AddNewObject(game.In<zk::CItem>("Found"), {}));
         game.In<zk::CZoomScene>("Zooms")->OpenZoom(FindNamed(game.Current(), "OtherZoom"));
-        game.In<zk::CInventory>("Inventory")->GrabItemToHand(game.In<zk::CItem>("Key"));
+        // A static item: the map's bar has no slot to take a bar item from.
+        auto key = game.In<zk::CItem>("Key");
+        key->m_Collectable = false;
+        ASSERT_TRUE(game.In<zk::CInventory>("Inventory")->GrabItemToHand(key));
         row.removeEarlier(game);
 
         game.Key(kBackKey);

@@ -69,7 +69,11 @@ TEST(TestWing, TakesTheBackKeyInItsPlaceAmongTheCases) {
     ASSERT_TRUE(panel && zooms && inventory);
     ASSERT_TRUE(panel->AddNewObject(game.In<zk::CItem>("Found"), {}));
     zooms->OpenZoom(FindNamed(game.Current(), "Closeup"));
-    inventory->GrabItemToHand(game.In<zk::CItem>("Key"));
+    // A static item: the map's bar has no slot to take a bar item from.
+    auto key = game.In<zk::CItem>("Key");
+    ASSERT_TRUE(key);
+    key->m_Collectable = false;
+    ASSERT_TRUE(inventory->GrabItemToHand(key));
 
     Armed armed({.takesBackKey = true});
     game.Key(kBackKey);

@@ -18,14 +18,6 @@ namespace {
 // The speed the slots glide at when the row closes up.
 constexpr float kCompactSpeed = 100.0f;
 
-// Whether the item is one of the world's. An entry of the item's list that
-// names no world stands for the default world (the empty one).
-bool ItemBelongsToWorld(CItem& item, const std::shared_ptr<CInventoryWorldDefinition>& world) {
-    if (world) return item.BelongsToInventoryWorld(world);
-    return std::any_of(item.m_Worlds.begin(), item.m_Worlds.end(),
-                       [](const reference_ptr<CInventoryWorldDefinition>& entry) { return !entry.lock(); });
-}
-
 }  // namespace
 
 void CInventory::CollectSlotItems(std::vector<std::shared_ptr<CItem>>& items) {
@@ -56,7 +48,7 @@ void CInventory::SetInventoryWorld(const std::shared_ptr<CInventoryWorldDefiniti
     for (const std::shared_ptr<CItem>& item : items) {
         if (std::find(sorted.begin(), sorted.end(), item) != sorted.end()) continue;
         sorted.push_back(item);
-        if (ItemBelongsToWorld(*item, world))
+        if (item->BelongsToInventoryWorld(world))
             PlaceItem(item);
         else
             ParkItem(item);

@@ -11,6 +11,7 @@
 #include "Core/Source/GameObjects/Inventory/InventoryNames.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/InventoryWorldDefinition.h"
+#include "Core/Source/GameObjects/Inventory/ItemBox.h"
 #include "Core/Source/GameObjects/Inventory/ItemLogicSettings.h"
 #include "Core/Source/GameObjects/Inventory/ItemObject.h"
 #include "Core/Source/GameObjects/Map/CompositeItemZoomSwitcher.h"
@@ -219,8 +220,9 @@ bool CItem::IsActive() {
         case EItemObjectState::TakenOut:
             return true;
         default:
-            // Item boxes keep no registry yet, so an item on the map is
-            // active by the game object's own rule.
+            // An item on the map that rests in an active item box takes part
+            // in the game through that box.
+            if (CItemBox::IsInsertedInActiveBox(rtti_pointer_cast<CItem>(GetSelf()))) return true;
             return CGameObject::IsActive();
     }
 }

@@ -388,7 +388,7 @@ bool CItemBox::IsInsertedInActiveBox(const std::shared_ptr<CItem>& item) {
     if (!item) return false;
     for (const std::weak_ptr<CItemBox>& entry : ItemBoxRegistry()) {
         std::shared_ptr<CItemBox> box = entry.lock();
-        if (box && box->IsActive() && box->m_InsertedItem.lock() == item) return true;
+        if (box && box->IsActive() && box->m_InsertedItem.lock() == item && !item->IsFlying()) return true;
     }
     return false;
 }

@@ -188,8 +188,9 @@ void CItem::GetInventoryWorlds(std::vector<std::shared_ptr<CInventoryWorldDefini
         if (std::shared_ptr<CInventoryWorldDefinition> world = entry.lock()) worlds.push_back(std::move(world));
 }
 
+// An entry that resolves to nothing stands for the default world, which is
+// the empty reference: comparing the locked entry covers both.
 bool CItem::BelongsToInventoryWorld(const std::shared_ptr<CInventoryWorldDefinition>& world) {
-    if (!world) return false;
     for (const reference_ptr<CInventoryWorldDefinition>& entry : m_Worlds)
         if (entry.lock() == world) return true;
     return false;

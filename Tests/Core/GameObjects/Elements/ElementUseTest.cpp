@@ -229,10 +229,10 @@ TEST(ElementUse, SimulatedUsesStaySilent) {
     map.door->UseItemInHand();
     map.wall->UseItemInHand();
     EXPECT_FALSE(map.bad->WasExecuted()) << "the item-in-hand step gives no feedback at all";
-    // The item system's use still reaches the feedback action (only its
-    // sound is left out), but every action only simulates.
+    // Nor does the item system's use while it is only judged: the real use
+    // afterwards must still find the feedback action unspent.
     EXPECT_FALSE(map.wall->UseItem(map.key));
-    EXPECT_TRUE(map.bad->WasExecuted());
+    EXPECT_FALSE(map.bad->WasExecuted());
     zk::CActionLogic::SetFakeFireMode(false);
     zk::CActionLogic::ResetFakeFireState();
     EXPECT_EQ(map.Ran(), Strings{}) << "nothing ran for real";

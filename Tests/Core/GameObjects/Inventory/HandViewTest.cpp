@@ -139,6 +139,10 @@ TEST(HandViewInput, WhileAnItemIsHeldItsFilterLayerDecidesWhichWidgetsTakeClicks
         ASSERT_TRUE(bar && plate);
         game.TakeKey(zk::CInventory::kCursorMouseDrag);
         zk::IActiveWidgetsFilter* filter = game.Filter();
+        // The take narrowed the input itself; each row sets the layers it
+        // names from a clear filter.
+        EXPECT_EQ(filter->GetActiveFilterName(), "INV_ITEM");
+        bar->ClearItemInputFilter();
         if (row.lowerLayer) filter->AddBlockedClass("CWidget", zk::FilterHoPunish);
         if (row.itemFilter) bar->SetItemInputFilter();
         if (row.higherLayer) filter->AddBlockedClass("CWidget", zk::FilterDialog);
@@ -249,11 +253,13 @@ TEST(HandViewPlace, WhereTheItemInHandStandsByCursorState) {
     EXPECT_EQ(bar->ItemCursorPosition(), (zk::vec2{pointer.x - 5, pointer.y - 7})) << "less the hotspot";
     bar->SetItemCursorState(zk::CInventory::kCursorMouseGrab);
     EXPECT_EQ(bar->ItemCursorPosition(), (zk::vec2{pointer.x - 5, pointer.y - 7})) << "item cursors off";
-    bar->SetItemCursorState(zk::CInventory::kCursorOtherDrag);
-    EXPECT_EQ(bar->ItemCursorPosition(), (zk::vec2{0, 0})) << "no panel yet";
-    bar->ShowItemInHand();
+    // The take showed the item in hand, which made the drag item panel.
     std::shared_ptr<zk::CPanel> panel = bar->GetDragItemPanel();
-    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel) << "made by the take";
+    bar->SetItemCursorState(zk::CInventory::kCursorOtherDrag);
+    EXPECT_EQ(bar->ItemCursorPosition(), panel->GetPositionAbsolute()) << "where the panel stands";
+    bar->ShowItemInHand();
+    ASSERT_EQ(bar->GetDragItemPanel(), panel) << "made once";
     EXPECT_TRUE(panel->IsVisible());
     const zk::vec2 half{panel->GetWidth() / 2.0f, panel->GetHeight() / 2.0f};
     EXPECT_EQ(panel->GetPivot(), (zk::vec2{half.x + 5, half.y + 7})) << "on the hotspot";

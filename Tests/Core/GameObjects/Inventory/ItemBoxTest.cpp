@@ -315,8 +315,11 @@ TEST(ItemBoxInsert, AnItemInHandHeldByAnotherBoxKeepsItsSlotStateFlagAndHolder) 
     ASSERT_TRUE(game.bar->AddItem(key));
     std::shared_ptr<zk::CInventorySlot> slot = key->GetOwnerSlot();
     ASSERT_TRUE(slot);
-    gemBox->m_InsertedItem = key;
+    // Let go, the static gem goes back into its box (its "InsertItem"); the
+    // designer's state is set after that.
     game.bar->DropItemInHand(true, false);
+    EXPECT_EQ(gemBox->GetInsertedItem(), blue);
+    gemBox->m_InsertedItem = key;
     game.bar->TakeItemFromBar(key, zk::CInventory::kCursorMouseDrag);
     ASSERT_EQ(game.bar->GetItemInHand(), key);
     game.ClearLog();
@@ -367,9 +370,17 @@ TEST(ItemBoxInsert, InsertAndTakeOutFireTheirEventsPlayTheirSoundsAndShowTheItem
     game.Frames(1);
     EXPECT_EQ(game.played.Names(), IboxLines{"take.wav"});
 
-    // Empty, the box's own use fires "OnCloseUp"; the registered method by
-    // name does the same.
+    // Let go, the static item is handed back to its box, which holds it
+    // again; its return to the map is the box's "Item Returned".
     game.bar->DropItemInHand(true, false);
+    EXPECT_EQ(game.Notes(), (IboxLines{"KeyBox Item Inserted", "KeyBox Item Returned"}));
+    EXPECT_EQ(keyBox->GetInsertedItem(), iron);
+    EXPECT_FALSE(game.bar->GetItemInHand());
+
+    // Empty, the box's own use fires "OnCloseUp".
+    keyBox->UseObject(false);
+    EXPECT_EQ(game.Notes(), IboxLines{"KeyBox Item Removed"});
+    EXPECT_EQ(game.bar->TakeItemFromHand(), iron) << "the hand emptied without a return";
     keyBox->UseObject(false);
     EXPECT_EQ(game.Notes(), IboxLines{"KeyBox OnCloseUp"});
 }
@@ -382,13 +393,15 @@ TEST(ItemBoxInsert, AGoodItemFiresTheGoodEventsAroundTheOrdinaryOnes) {
     ASSERT_TRUE(keyBox->InsertItemToBox(gold, false));
     EXPECT_EQ(game.Notes(), (IboxLines{"KeyBox Good Item Inserted", "KeyBox Item Inserted"}));
     EXPECT_TRUE(keyBox->HasGoodItem());
-    // A collectable item does not come to the hand: the take-out fails after
-    // the good-item event.
-    EXPECT_FALSE(keyBox->TakeOutItem());
-    EXPECT_EQ(game.Notes(), IboxLines{"KeyBox Good Item Removed"});
-    EXPECT_EQ(keyBox->GetInsertedItem(), gold);
+    // Handed over to the box, the item stopped being collectable: it comes
+    // to the hand, the good-item event before the ordinary one.
+    EXPECT_FALSE(gold->IsCollectable());
     game.Frames(1);
-    EXPECT_TRUE(game.played.Names().empty()) << "no insert sound without playSound, no take sound on a failure";
+    EXPECT_TRUE(game.played.Names().empty()) << "no insert sound without playSound";
+    EXPECT_TRUE(keyBox->TakeOutItem());
+    EXPECT_EQ(game.Notes(), (IboxLines{"KeyBox Good Item Removed", "KeyBox Item Removed"}));
+    EXPECT_FALSE(keyBox->GetInsertedItem());
+    EXPECT_EQ(game.bar->GetItemInHand(), gold);
 }
 
 TEST(ItemBoxSwap, AnItemFromTheOtherBoxSwapsWithTheInsertedOneAndOnlyTheSwapSoundPlays) {
@@ -417,9 +430,11 @@ TEST(ItemBoxSwap, AnItemFromTheOtherBoxSwapsWithTheInsertedOneAndOnlyTheSwapSoun
     game.Frames(1);
     EXPECT_EQ(game.played.Names(), IboxLines{"swap.wav"});
 
-    // The displaced item goes into the empty box it came to.
+    // The displaced item goes into the empty box it came to. Letting go of
+    // it hands it to its holder, now this box: without "Fix Double Insert"
+    // that nested insertion fires its events too.
     gemBox->UseOnObject(iron);
-    EXPECT_EQ(game.Notes(), IboxLines{"GemBox Item Inserted"});
+    EXPECT_EQ(game.Notes(), (IboxLines{"GemBox Item Inserted", "GemBox Item Returned", "GemBox Item Inserted"}));
     EXPECT_EQ(gemBox->GetInsertedItem(), iron);
 }
 

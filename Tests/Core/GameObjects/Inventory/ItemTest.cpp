@@ -570,6 +570,9 @@ TEST(ItemWorlds, TheItemBelongsToTheWorldsItsListNames) {
         auto key = map.Add<zk::CItem>("Key");
         key->m_Worlds.resize(2);
         key->m_Worlds[1] = day;
+        auto coin = map.Add<zk::CItem>("Coin");
+        coin->m_Worlds.assign(1, {});
+        coin->m_Worlds[0] = day;
     });
     ASSERT_TRUE(game.Entered());
     auto key = game.In<zk::CItem>("Key");
@@ -582,7 +585,11 @@ TEST(ItemWorlds, TheItemBelongsToTheWorldsItsListNames) {
     EXPECT_EQ(worlds[0], day);
     EXPECT_TRUE(key->BelongsToInventoryWorld(day));
     EXPECT_FALSE(key->BelongsToInventoryWorld(night));
-    EXPECT_FALSE(key->BelongsToInventoryWorld(nullptr));
+    EXPECT_TRUE(key->BelongsToInventoryWorld(nullptr)) << "its empty entry is the default world";
+    auto coin = game.In<zk::CItem>("Coin");
+    ASSERT_TRUE(coin);
+    EXPECT_TRUE(coin->BelongsToInventoryWorld(day));
+    EXPECT_FALSE(coin->BelongsToInventoryWorld(nullptr)) << "no empty entry: not of the default world";
 }
 
 }  // namespace

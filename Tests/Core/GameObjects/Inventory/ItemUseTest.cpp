@@ -254,6 +254,9 @@ TEST(ItemUse66, AUseOnAnElementIsJudgedBySimulationAndReported) {
         UseGame66 game;
         ASSERT_TRUE(game.Ready());
         ASSERT_TRUE(game.Stock(game.key));
+        // Fired only once: the judgement must leave it for the real use.
+        std::shared_ptr<zk::CHierarchyObject> badUse = game.In<zk::CHierarchyObject>("BadUse");
+        ASSERT_TRUE(badUse && badUse->FindProperty("Only Once", "")->SetBool(true));
         game.inventory->TakeItemFromBar(game.key, row.cursorState);
         ASSERT_EQ(game.inventory->GetItemInHand(), game.key);
         game.Ran();

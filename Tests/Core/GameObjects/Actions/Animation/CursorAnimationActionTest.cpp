@@ -186,6 +186,9 @@ TEST_P(CursorAnimationWithItemInHand, HoldsTheItemAndRestoresItsCursorState) {
     itemCursor = inventory->GetDragItemPanel();
     ASSERT_TRUE(itemCursor);
     inventory->SetItemCursorState(c.state);
+    // A static item: grabbed straight into the hand (a bar item is taken
+    // from its slot instead).
+    key->m_Collectable = false;
     inventory->GrabItemToHand(key);
     ASSERT_EQ(inventory->GetItemInHand(), key);
     EXPECT_TRUE(action->FireAction());
@@ -207,9 +210,11 @@ TEST_P(CursorAnimationWithItemInHand, HoldsTheItemAndRestoresItsCursorState) {
     EXPECT_TRUE(cursor->IsCursorVisible(PCA::kCursorRequestKey));
 }
 
+// A dropped item leaves the hand empty, and the empty hand hides the item
+// cursor the animation had shown again.
 const SItemInHandCase kItemInHandCases[] = {
-    {"DraggedIsDropped", 0, true, false, true},        {"IconFollowsAndStays", 1, false, false, true},
-    {"GrabbedIsDropped", 2, true, false, true},        {"AimedIsHighlighted", 3, false, true, true},
+    {"DraggedIsDropped", 0, true, false, false},       {"IconFollowsAndStays", 1, false, false, true},
+    {"GrabbedIsDropped", 2, true, false, false},       {"AimedIsHighlighted", 3, false, true, true},
     {"AtAnAnchorStaysHidden", 4, false, false, false},
 };
 

@@ -119,7 +119,7 @@ void RunGoneCases(const std::vector<SGoneCase>& cases) {
         game.log.Clear();
         EXPECT_EQ(action->FireAction(), c.fires);
         EXPECT_EQ(heard.Heard().size(), c.fires ? 1u : 0u);
-        const Lines errors = game.log.Messages('e');
+        const Lines errors = game.LoggedErrors();
         EXPECT_EQ(errors, *c.error ? Lines{action->GetPath() + c.error} : Lines{});
         EXPECT_EQ(game.TakeNotes(), Lines{}) << "no actions of its own fired";
         EXPECT_FALSE(game.In<CIaUser>("User" + std::to_string(i))->IsNoInput()) << "its owner is left alone";

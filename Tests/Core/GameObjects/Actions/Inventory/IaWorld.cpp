@@ -97,7 +97,18 @@ bool IaGame::Fire(const std::string& owner, const std::string& event) {
 
 std::vector<std::string> IaGame::Errors() const {
     std::vector<std::string> errors = m_Errors;
-    for (const std::string& error : log.Messages('e')) errors.push_back(error);
+    for (const std::string& error : LoggedErrors()) errors.push_back(error);
+    return errors;
+}
+
+std::vector<std::string> IaGame::LoggedErrors() const {
+    // The item in hand redraws the item cursor layer; the cursor service then
+    // shows the game's "Default" cursor again, which has no image in the test
+    // game folder.
+    std::vector<std::string> errors;
+    for (const std::string& error : log.Messages('e'))
+        if (error != "Failed to load cursor image: Default" && error != "Failed to ser cursor: Default")
+            errors.push_back(error);
     return errors;
 }
 
@@ -106,7 +117,7 @@ std::vector<std::string> IaGame::TakeNotes() {
     for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
         if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
             notes.push_back(entry.message);
-    for (const std::string& error : log.Messages('e')) m_Errors.push_back(error);
+    for (const std::string& error : LoggedErrors()) m_Errors.push_back(error);
     log.Clear();
     return notes;
 }

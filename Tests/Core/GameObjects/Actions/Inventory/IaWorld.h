@@ -65,6 +65,9 @@ public:
     std::vector<std::string> TakeNotes();
     // The error lines so far (kept across TakeNotes).
     std::vector<std::string> Errors() const;
+    // The error lines of the log since it was last cleared, without the
+    // cursor service's lines about the test folder's missing cursor image.
+    std::vector<std::string> LoggedErrors() const;
 
     zk::TestSupport::LogCapture log;
 

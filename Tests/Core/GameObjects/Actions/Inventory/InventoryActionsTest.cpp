@@ -74,7 +74,10 @@ TEST(DestroyItemAction, TakesTheTargetOrTheItemInHandOutOfTheInventory) {
 TEST(InsertItemToBox, TheBoxAnswersAndAnItemInAnotherBoxIsRefused) {
     IaGame game([](IaMap& map) {
         zk::HierarchyObjectPtr key = map.Add("CItem", "Key", nullptr, {{"Item name", "Key"}});
-        zk::HierarchyObjectPtr lock = map.Add("CItemBox", "Lock", nullptr, {{"Good Item Pattern Name", "Key"}});
+        // "Fix Double Insert": the item in hand, let go into its new holder,
+        // is inserted by that nested call silently.
+        zk::HierarchyObjectPtr lock =
+            map.Add("CItemBox", "Lock", nullptr, {{"Good Item Pattern Name", "Key"}, {"Fix Double Insert", "1"}});
         zk::HierarchyObjectPtr other = map.Add("CItemBox", "Other", nullptr, {{"Item Pattern Name", "Key"}});
         map.Log("Item Inserted_note", lock, "inserted");
         zk::HierarchyObjectPtr insert = map.Add("CInsertItemToBox", "Insert");

@@ -99,7 +99,10 @@ TEST(InventoryDropSwitch, WhileOffLettingGoOverABoxKeepsTheItemInHand) {
     auto lock = game.In<zk::CItemBox>("Lock");
     ASSERT_TRUE(inventory && key && lock);
     EXPECT_TRUE(inventory->IsItemDropEnabled()) << "on from construction";
-    inventory->GrabItemToHand(key);
+    // A bar item: taken from its slot (only static items are grabbed).
+    ASSERT_TRUE(inventory->AddItem(key));
+    inventory->TakeItemFromBar(key, zk::CInventory::kCursorMouseGrab);
+    ASSERT_EQ(inventory->GetItemInHand(), key);
     inventory->SetItemDropEnabled(false);
     zk::SGrabGestureEventInfo grab;
     lock->GrabEnd(&grab);
@@ -107,6 +110,7 @@ TEST(InventoryDropSwitch, WhileOffLettingGoOverABoxKeepsTheItemInHand) {
     inventory->SetItemDropEnabled(true);
     lock->GrabEnd(&grab);
     EXPECT_FALSE(inventory->GetItemInHand()) << "dropped back into the bar";
+    EXPECT_TRUE(inventory->HoldsItem(key));
 }
 
 TEST(InventorySlotRefresh, ScheduledRequestsAreSpentOnceInTheSlotsNextUpdate) {
