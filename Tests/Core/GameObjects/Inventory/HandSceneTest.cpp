@@ -20,9 +20,12 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/RTTI/RttiSystem.h"
+
+#include "Tests/Core/GameObjects/Inventory/InventoryResultEar.h"
 
 #include <gtest/gtest.h>
 
@@ -31,22 +34,6 @@
 #include <string>
 
 namespace handscene66 {
-
-// The achievements' side of a use: what the inventory sends, as
-// "event/attribute/category item", while a test listens.
-SceneLines* g_SceneResults66 = nullptr;
-
-class CSceneResultEar66 : public zk::CProjectParticipant {
-public:
-    CSceneResultEar66() : zk::CProjectParticipant("Hand scene test ear", 0) {}
-    void OnGameEvent(zk::CProject&, const zk::SAchievementEventInfo& info) override {
-        if (!g_SceneResults66 || !zk::rtti_pointer_cast<zk::CInventory>(info.sender)) return;
-        auto* about = dynamic_cast<zk::CHierarchyObject*>(info.object.get());
-        g_SceneResults66->push_back(std::to_string(info.event) + "/" + std::to_string(info.attribute) + "/" +
-                                    std::to_string(info.category) + " " + (about ? about->GetName() : "-"));
-    }
-};
-ZK_PROJECT_PARTICIPANT(CSceneResultEar66);
 
 namespace {
 
@@ -67,10 +54,10 @@ class SceneUseEars66 {
 public:
     SceneUseEars66() : m_Previous(zk::GetEventReporter()) {
         zk::SetEventReporter(reporter);
-        g_SceneResults66 = &results;
+        inv_test::g_InventoryResults = &results;
     }
     ~SceneUseEars66() {
-        g_SceneResults66 = nullptr;
+        inv_test::g_InventoryResults = nullptr;
         zk::SetEventReporter(m_Previous);
     }
     std::shared_ptr<CSceneReporter66> reporter = std::make_shared<CSceneReporter66>();

@@ -29,6 +29,8 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Services/CheatMode.h"
 
+#include "Tests/Core/GameObjects/Inventory/InventoryResultEar.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,23 +44,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// --- What the use reports reach ---
-
-Strings* g_UseResults66 = nullptr;
-
-// The achievements' side: the results the inventory sends, as
-// "event/attribute/category object".
-class CUseResultEar66 : public zk::CProjectParticipant {
-public:
-    CUseResultEar66() : zk::CProjectParticipant("Item use test ear", 0) {}
-    void OnGameEvent(zk::CProject&, const zk::SAchievementEventInfo& info) override {
-        if (!g_UseResults66 || !zk::rtti_pointer_cast<zk::CInventory>(info.sender)) return;
-        auto* about = dynamic_cast<zk::CHierarchyObject*>(info.object.get());
-        g_UseResults66->push_back(std::to_string(info.event) + "/" + std::to_string(info.attribute) + "/" +
-                                  std::to_string(info.category) + " " + (about ? about->GetName() : "-"));
-    }
-};
-ZK_PROJECT_PARTICIPANT(CUseResultEar66);
+// --- What the use reports reach (the achievements' side: InventoryResultEar.h) ---
 
 // The game event reporter: the good uses, as "item|hierarchy|value".
 class CUseReporter66 : public zk::IEventReporter {
@@ -91,7 +77,7 @@ public:
         : m_Game([this, options](projecttest::MapGameLayout& layout) { LayOut(layout, options); }) {
         m_PreviousReporter = zk::GetEventReporter();
         zk::SetEventReporter(reporter);
-        g_UseResults66 = &results;
+        inv_test::g_InventoryResults = &results;
         m_Entered = static_cast<bool>(m_Game.Enter("Level1"));
         if (!m_Entered) return;
         inventory = In<zk::CInventory>("Inventory");
@@ -106,7 +92,7 @@ public:
         results.clear();
     }
     ~UseGame66() {
-        g_UseResults66 = nullptr;
+        inv_test::g_InventoryResults = nullptr;
         zk::SetEventReporter(m_PreviousReporter);
     }
     bool Ready() const { return m_Entered && inventory && key && rope && gem && statue && door && wall && pedestal; }
