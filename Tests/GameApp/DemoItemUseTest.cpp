@@ -15,6 +15,7 @@
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/Support/Host/HostTestSupport.h"
+#include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
@@ -32,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace demoitemuse {
 namespace {
@@ -144,6 +146,9 @@ struct SItemUseSeen {
     SKeySeen keyAfter;
     SDoorSeen doorAfter;
     bool inStudy = false;
+    // Error lines of cursors the demo has no picture for: the thing on the
+    // ground asks for "Pick Up", the bar's slot for "Hand".
+    std::vector<std::string> cursorErrors;
 };
 
 class ItemUseScript : public HostTest::DemoScript {
@@ -335,11 +340,15 @@ private:
 
 SItemUseSeen RunItemUse(EUse use, int& exitCode) {
     SItemUseSeen seen;
+    zk::TestSupport::LogCapture log;
     exitCode = HostTest::RunDemoScript([&seen, use](Application& application) {
         auto script = std::make_shared<ItemUseScript>(application, seen, use);
         script->Schedule();
         return std::shared_ptr<void>(script);
     });
+    for (const std::string& line : log.Messages('e'))
+        if (line.rfind("Failed to load cursor image", 0) == 0 || line.rfind("Failed to ser cursor", 0) == 0)
+            seen.cursorErrors.push_back(line);
     return seen;
 }
 
@@ -358,6 +367,7 @@ void ExpectCollected(const SItemUseSeen& seen) {
     EXPECT_TRUE(seen.collected.inItsSlot);
     EXPECT_EQ(seen.collected.slotName, "Slot") << "the first slot of the row";
     EXPECT_EQ(seen.collected.display, "key_icon.png") << "the slot shows the key's \"Icon Image\"";
+    EXPECT_EQ(seen.cursorErrors, std::vector<std::string>{}) << "the pointer over the key and the slot";
 }
 
 // The key held over the sky: in hand, dragged (cursor state 2: the slot grabs
