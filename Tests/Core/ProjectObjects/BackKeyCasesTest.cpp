@@ -174,7 +174,12 @@ TEST(BackKeyCases, EachCaseTakesTheKeyBeforeTheLaterOnes) {
         game.In<zk::CHoMinigameBase>("Mahjong")->ShowMinigame();
         ASSERT_TRUE(game.In<zk::CNewObjectPanel>("ItemPanel")->AddNewObject(game.In<zk::CItem>("Found"), {}));
         game.In<zk::CZoomScene>("Zooms")->OpenZoom(FindNamed(game.Current(), "OtherZoom"));
-        game.In<zk::CInventory>("Inventory")->GrabItemToHand(game.In<zk::CItem>("Key"));
+        // A static item of the scene: only such an item comes straight into
+        // the hand.
+        auto key = game.In<zk::CItem>("Key");
+        ASSERT_TRUE(key);
+        key->m_Collectable = false;
+        ASSERT_TRUE(game.In<zk::CInventory>("Inventory")->GrabItemToHand(key));
         row.removeEarlier(game);
 
         game.Key(kBackKey);

@@ -69,7 +69,12 @@ TEST(TestWing, TakesTheBackKeyInItsPlaceAmongTheCases) {
     ASSERT_TRUE(panel && zooms && inventory);
     ASSERT_TRUE(panel->AddNewObject(game.In<zk::CItem>("Found"), {}));
     zooms->OpenZoom(FindNamed(game.Current(), "Closeup"));
-    inventory->GrabItemToHand(game.In<zk::CItem>("Key"));
+    // A static item of the scene: only such an item comes straight into the
+    // hand.
+    auto key = game.In<zk::CItem>("Key");
+    ASSERT_TRUE(key);
+    key->m_Collectable = false;
+    ASSERT_TRUE(inventory->GrabItemToHand(key));
 
     Armed armed({.takesBackKey = true});
     game.Key(kBackKey);
