@@ -89,7 +89,12 @@ TEST(DiaryInTheGame, TheDiaryWaitsForItsButtonAndInsideTheOpenZoomTheZoomCloses)
     diary->SetVisible(true);
     button->m_TargetDiaryOpen = true;
     zooms->OpenZoom(FindNamed(game.Current(), "ZoomContent"));
-    inventory->GrabItemToHand(game.In<zk::CItem>("Key"));
+    // A static item of the scene: only such an item comes straight into the
+    // hand.
+    auto key = game.In<zk::CItem>("Key");
+    ASSERT_TRUE(key);
+    key->m_Collectable = false;
+    ASSERT_TRUE(inventory->GrabItemToHand(key));
 
     auto open = game.In<zk::CFaderScenario>("OpenScenario");
     open->Play();

@@ -99,7 +99,10 @@ TEST(InventoryDropSwitch, WhileOffLettingGoOverABoxKeepsTheItemInHand) {
     auto lock = game.In<zk::CItemBox>("Lock");
     ASSERT_TRUE(inventory && key && lock);
     EXPECT_TRUE(inventory->IsItemDropEnabled()) << "on from construction";
-    inventory->GrabItemToHand(key);
+    // A static item of the scene: only such an item comes straight into the
+    // hand.
+    key->m_Collectable = false;
+    ASSERT_TRUE(inventory->GrabItemToHand(key));
     inventory->SetItemDropEnabled(false);
     zk::SGrabGestureEventInfo grab;
     lock->GrabEnd(&grab);
