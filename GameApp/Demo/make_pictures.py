@@ -344,6 +344,26 @@ def cursor_look():
     return picture
 
 
+def cursor_hand():
+    # The "Hand" pointer over a slot's thing and the "Pick Up" pointer over
+    # a thing on the ground: an open hand, fingers spread, ready to take it;
+    # the hot spot at the tip of its second finger (12, 3), so that the hand
+    # lies below and to the right of the point, as the arrow does.
+    size = 32
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    edge, skin = (20, 20, 30, 255), (250, 226, 196, 255)
+    fingers = ((5, 6), (10, 2), (15, 1), (20, 3))
+    for left, top in fingers:
+        picture.rect(left, top, left + 5, 18, edge)
+    picture.rect(24, 12, 31, 23, edge)
+    picture.rect(4, 14, 27, 31, edge)
+    for left, top in fingers:
+        picture.rect(left + 1, top + 1, left + 4, 18, skin)
+    picture.rect(25, 13, 30, 22, skin)
+    picture.rect(5, 15, 26, 30, skin)
+    return picture
+
+
 def bell():
     # The courtyard's bell on its bracket: the player rings it (an active
     # element of the courtyard's map). See-through around it.
@@ -678,6 +698,7 @@ def main():
     cursor().save(os.path.join(GAME, "cursor.png"))
     cursor_use().save(os.path.join(GAME, "cursor_use.png"))
     cursor_look().save(os.path.join(GAME, "cursor_look.png"))
+    cursor_hand().save(os.path.join(GAME, "cursor_hand.png"))
     bell().save(os.path.join(GAME, "bell.png"))
     main_menu().save(os.path.join(GAME, "mainmenu.png"))
     courtyard().save(os.path.join(GAME, "courtyard.png"))

@@ -15,6 +15,7 @@
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/Support/Host/HostTestSupport.h"
+#include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
@@ -32,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace demoitemuse {
 namespace {
@@ -127,6 +129,8 @@ struct SItemUseSeen {
     bool enteredCourtyard = false;
     SDoorSeen doorOnArrival;
     SKeySeen keyOnArrival;
+    // The key's own pick-up fades it out of the ground while it flies.
+    bool keyFadedOut = false;
     SKeySeen collected;
     bool barOpenOverSlot = false;
     // While the key is held over the sky.
@@ -142,6 +146,9 @@ struct SItemUseSeen {
     SKeySeen keyAfter;
     SDoorSeen doorAfter;
     bool inStudy = false;
+    // Error lines of cursors the demo has no picture for: the thing on the
+    // ground asks for "Pick Up", the bar's slot for "Hand".
+    std::vector<std::string> cursorErrors;
 };
 
 class ItemUseScript : public HostTest::DemoScript {
@@ -267,6 +274,8 @@ private:
             case State::Courtyard:
                 return Passes() < 30 ? true : Arrive(project);
             case State::KeyFlying:
+                if (auto object = InCurrentMap<zk::CItemObject>(project, "Key"); object && object->IsFading())
+                    m_Seen.keyFadedOut = true;
                 if (!Landed()) return true;
                 m_Seen.collected = ReadKey(project);
                 if (m_Use == EUse::WithoutGesture) return UseWithoutGesture(project);
@@ -331,11 +340,15 @@ private:
 
 SItemUseSeen RunItemUse(EUse use, int& exitCode) {
     SItemUseSeen seen;
+    zk::TestSupport::LogCapture log;
     exitCode = HostTest::RunDemoScript([&seen, use](Application& application) {
         auto script = std::make_shared<ItemUseScript>(application, seen, use);
         script->Schedule();
         return std::shared_ptr<void>(script);
     });
+    for (const std::string& line : log.Messages('e'))
+        if (line.rfind("Failed to load cursor image", 0) == 0 || line.rfind("Failed to ser cursor", 0) == 0)
+            seen.cursorErrors.push_back(line);
     return seen;
 }
 
@@ -348,20 +361,24 @@ void ExpectCollected(const SItemUseSeen& seen) {
     EXPECT_FALSE(seen.doorOnArrival.doorwayShown) << "the way in shows only when the door is open";
     EXPECT_TRUE(seen.keyOnArrival.objectShown) << "the key lies on the ground";
     EXPECT_EQ(seen.keyOnArrival.state, static_cast<int>(zk::EItemObjectState::OnMap));
+    EXPECT_TRUE(seen.keyFadedOut) << "the click fades the key out of the ground";
     EXPECT_FALSE(seen.collected.objectShown) << "the picked-up key left the ground";
     EXPECT_EQ(seen.collected.state, static_cast<int>(zk::EItemObjectState::InInventory));
     EXPECT_TRUE(seen.collected.inItsSlot);
     EXPECT_EQ(seen.collected.slotName, "Slot") << "the first slot of the row";
     EXPECT_EQ(seen.collected.display, "key_icon.png") << "the slot shows the key's \"Icon Image\"";
+    EXPECT_EQ(seen.cursorErrors, std::vector<std::string>{}) << "the pointer over the key and the slot";
 }
 
-// The key held over the sky: in hand, dragged (cursor state 0), its picture
-// the drag item panel's, drawn at the pointer where the sky was.
+// The key held over the sky: in hand, dragged (cursor state 2: the slot grabs
+// at the press, and the pointer moving on with the button held turns the
+// grab into a drag), its picture the drag item panel's, drawn at the pointer
+// where the sky was.
 void ExpectDragged(const SItemUseSeen& seen) {
     EXPECT_TRUE(seen.barOpenOverSlot) << "the bar stays open under the pointer on its slot";
     EXPECT_FALSE(seen.bowBrassBefore[0] || seen.bowBrassBefore[1]) << "the sky before the drag";
     EXPECT_TRUE(seen.keyInHand) << "the press and move on the slot took the key into the hand";
-    EXPECT_EQ(seen.cursorState, 0) << "a mouse drag";
+    EXPECT_EQ(seen.cursorState, 2) << "a grab turned drag";
     EXPECT_TRUE(seen.dragPanelShown) << "the bar's \"Item cursors\" are off: the drag item panel shows it";
     EXPECT_EQ(seen.dragPanelPicture, "key_icon.png");
     EXPECT_TRUE(seen.bowBrassHeld[0] && seen.bowBrassHeld[1]) << "the key's picture at the pointer";
@@ -378,10 +395,8 @@ void ExpectOpenedAndThrough(const SItemUseSeen& seen) {
     EXPECT_TRUE(seen.inStudy) << "a click into the open doorway leads into the study";
 }
 
-// The two runs with the gesture wait for the hand's drag handling and the
-// drawing of the item in hand (on this branch a press on the slot takes
-// nothing into the hand): they are disabled until both have landed.
-TEST(DemoItemUse, DISABLED_TheKeyDraggedFromTheBarOntoTheLockedDoorOpensItAndTheDoorwayLeadsOn) {
+// The two runs with the gesture: real mouse events from the key's slot.
+TEST(DemoItemUse, TheKeyDraggedFromTheBarOntoTheLockedDoorOpensItAndTheDoorwayLeadsOn) {
     HostTest::PrivateFolders folders;
     int exitCode = 0;
     const SItemUseSeen seen = RunItemUse(EUse::Door, exitCode);
@@ -394,7 +409,7 @@ TEST(DemoItemUse, DISABLED_TheKeyDraggedFromTheBarOntoTheLockedDoorOpensItAndThe
     ExpectOpenedAndThrough(seen);
 }
 
-TEST(DemoItemUse, DISABLED_TheKeyDroppedElsewhereFliesBackIntoItsSlotAndTheDoorStaysLocked) {
+TEST(DemoItemUse, TheKeyDroppedElsewhereFliesBackIntoItsSlotAndTheDoorStaysLocked) {
     HostTest::PrivateFolders folders;
     int exitCode = 0;
     const SItemUseSeen seen = RunItemUse(EUse::Elsewhere, exitCode);

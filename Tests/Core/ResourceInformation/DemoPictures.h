@@ -1,8 +1,8 @@
 #pragma once
 // The pictures the demo game's maps and project use, in name order: what the
 // resource tools report as used (the HUD's inventory bar and the courtyard's
-// things with their icons, the door key and the door's two pictures among
-// them).
+// things with their icons, the door key and the door's two pictures, the
+// open hand of the cursor preset among them).
 
 #include <string>
 #include <vector>
@@ -10,16 +10,22 @@
 namespace restest {
 
 inline const std::vector<std::string>& DemoUsedPictures() {
+    // A table of four columns, kept so by hand.
+    // clang-format off
     static const std::vector<std::string> pictures = {
-        "acorn.png",       "acorn_icon.png",       "back.png",           "bell.png",          "coin.png",
-        "coin_icon.png",   "courtyard.png",        "cursor.png",         "cursor_look.png",   "cursor_punish.png",
-        "cursor_use.png",  "door_locked.png",      "door_open.png",      "feather.png",       "feather_icon.png",
-        "garden.png",      "horseshoe.png",        "horseshoe_icon.png", "inventory_bar.png", "key.png",
-        "key_icon.png",    "lantern.png",          "lantern_glow.png",   "mainmenu.png",      "menu.png",
-        "menu_corner.png", "menu_edge_h.png",      "menu_edge_v.png",    "play_down.png",     "play_over.png",
-        "play_up.png",     "slide_left.png",       "slide_right.png",    "slot.png",          "study.png",
-        "study_book.png",  "study_candle.png",     "study_cup.png",      "study_key.png",     "study_list.png",
-        "study_quill.png", "study_spectacles.png", "to_garden.png",      "to_study.png"};
+        "acorn.png",            "acorn_icon.png",       "back.png",             "bell.png",
+        "coin.png",             "coin_icon.png",        "courtyard.png",        "cursor.png",
+        "cursor_hand.png",      "cursor_look.png",      "cursor_punish.png",    "cursor_use.png",
+        "door_locked.png",      "door_open.png",        "feather.png",          "feather_icon.png",
+        "garden.png",           "horseshoe.png",        "horseshoe_icon.png",   "inventory_bar.png",
+        "key.png",              "key_icon.png",         "lantern.png",          "lantern_glow.png",
+        "mainmenu.png",         "menu.png",             "menu_corner.png",      "menu_edge_h.png",
+        "menu_edge_v.png",      "play_down.png",        "play_over.png",        "play_up.png",
+        "slide_left.png",       "slide_right.png",      "slot.png",             "study.png",
+        "study_book.png",       "study_candle.png",     "study_cup.png",        "study_key.png",
+        "study_list.png",       "study_quill.png",      "study_spectacles.png", "to_garden.png",
+        "to_study.png"};
+    // clang-format on
     return pictures;
 }
 
