@@ -86,15 +86,6 @@ constexpr int kMoveFrames = 31;
 using HostTest::CurrentNodeName;
 using HostTest::InCurrentMap;
 
-int CountFlights(const std::shared_ptr<zk::CInventory>& bar) {
-    std::shared_ptr<zk::CWidget> root = bar ? bar->m_ItemFlightRoot.lock() : nullptr;
-    int flights = 0;
-    if (root)
-        for (zk::CHierarchyObject* child : root->GetChildren())
-            if (zk::rtti_pointer_cast<zk::CItemFlight>(child->GetSelf())) ++flights;
-    return flights;
-}
-
 // Where one thing stands: its item's state, its slot and what the slot's
 // display panel shows.
 struct SHeld {
@@ -136,7 +127,7 @@ int CountBars(const std::shared_ptr<zk::CProject>& project) {
 bool Landed(const std::shared_ptr<zk::CProject>& project, const std::shared_ptr<zk::CInventory>& bar,
             const SThing& thing) {
     const SHeld held = ReadHeld(project, thing);
-    return held.ownerSlotHoldsIt && CountFlights(bar) == 0 && !bar->IsAnySlotMoving();
+    return held.ownerSlotHoldsIt && HostTest::CountFlights(bar) == 0 && !bar->IsAnySlotMoving();
 }
 
 // The player's own profile, made on the first run and chosen again on the
@@ -352,7 +343,7 @@ private:
             case State::Courtyard:
                 return Passes() < 30 ? true : Arrive(project);
             case State::CoinFlying:
-                if (CountFlights(m_Bar) > 0) ++m_Seen.flightFrames;
+                if (HostTest::CountFlights(m_Bar) > 0) ++m_Seen.flightFrames;
                 m_Seen.progressDuringFlight = std::max(m_Seen.progressDuringFlight, m_Bar->GetOpenProgress());
                 if (!Landed(project, m_Bar, kThings[0])) return true;
                 m_Seen.coin = ReadHeld(project, kThings[0]);

@@ -67,15 +67,6 @@ bool Brass(uint32_t argb) {
     return r >= 180 && g >= 130 && b <= 110;
 }
 
-int CountFlights(const std::shared_ptr<zk::CInventory>& bar) {
-    std::shared_ptr<zk::CWidget> root = bar ? bar->m_ItemFlightRoot.lock() : nullptr;
-    int flights = 0;
-    if (root)
-        for (zk::CHierarchyObject* child : root->GetChildren())
-            if (zk::rtti_pointer_cast<zk::CItemFlight>(child->GetSelf())) ++flights;
-    return flights;
-}
-
 // Where the key stands, read in one step of the run.
 struct SKeySeen {
     bool objectShown = true;
@@ -198,7 +189,7 @@ private:
 
     bool Landed() const {
         std::shared_ptr<zk::CInventorySlot> slot = m_Key->GetOwnerSlot();
-        return slot && slot->GetSlotItem() == m_Key && CountFlights(m_Bar) == 0 && !m_Bar->IsAnySlotMoving();
+        return slot && slot->GetSlotItem() == m_Key && HostTest::CountFlights(m_Bar) == 0 && !m_Bar->IsAnySlotMoving();
     }
 
     zk::vec2 KeySlotMiddle() const {
@@ -248,7 +239,7 @@ private:
     }
 
     bool AfterRelease(const std::shared_ptr<zk::CProject>& project) {
-        if (CountFlights(m_Bar) > 0) ++m_Seen.flightFramesAfter;
+        if (HostTest::CountFlights(m_Bar) > 0) ++m_Seen.flightFramesAfter;
         if (Passes() < 20) return true;
         if (m_Use == EUse::Elsewhere && !Landed()) return true;
         m_Seen.handEmptyAfter = !m_Bar->GetItemInHand();

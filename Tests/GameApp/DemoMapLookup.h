@@ -1,7 +1,10 @@
 #pragma once
 // Looking into the demo's running game from a test's step: an object of the
-// current map by name and class, and the name of the current location.
+// current map by name and class, the name of the current location, and the
+// item flights under way in the bar.
 
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/ItemFlight.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -30,6 +33,16 @@ std::shared_ptr<T> InCurrentMap(const std::shared_ptr<zk::CProject>& project, co
 inline std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
     std::shared_ptr<zk::CProject_Hierarchy> node = project ? project->GetCurrentNode() : nullptr;
     return node ? node->GetName() : std::string();
+}
+
+// The item flights under the bar's flight root.
+inline int CountFlights(const std::shared_ptr<zk::CInventory>& bar) {
+    std::shared_ptr<zk::CWidget> root = bar ? bar->m_ItemFlightRoot.lock() : nullptr;
+    int flights = 0;
+    if (root)
+        for (zk::CHierarchyObject* child : root->GetChildren())
+            if (zk::rtti_pointer_cast<zk::CItemFlight>(child->GetSelf())) ++flights;
+    return flights;
 }
 
 }  // namespace HostTest

@@ -37,18 +37,6 @@ namespace handscene66 {
 
 namespace {
 
-// The game event reporter's good uses, as "item|hierarchy|cursor state".
-class CSceneReporter66 : public zk::IEventReporter {
-public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
-    void ReportLeftHandedModeChanged(bool) override {}
-    void ReportDifficultyChanged(int) override {}
-    void ReportItemGoodUse(const std::string& item, const std::string& hierarchy, int32_t value) override {
-        uses.push_back(item + "|" + hierarchy + "|" + std::to_string(value));
-    }
-    SceneLines uses;
-};
-
 // Hears the uses of one test: the results and the reporter, set back after.
 class SceneUseEars66 {
 public:
@@ -60,7 +48,7 @@ public:
         inv_test::g_InventoryResults = nullptr;
         zk::SetEventReporter(m_Previous);
     }
-    std::shared_ptr<CSceneReporter66> reporter = std::make_shared<CSceneReporter66>();
+    std::shared_ptr<inv_test::CGoodUseRecorder> reporter = std::make_shared<inv_test::CGoodUseRecorder>();
     SceneLines results;
 
 private:

@@ -46,18 +46,6 @@ using Strings = std::vector<std::string>;
 
 // --- What the use reports reach (the achievements' side: InventoryResultEar.h) ---
 
-// The game event reporter: the good uses, as "item|hierarchy|value".
-class CUseReporter66 : public zk::IEventReporter {
-public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
-    void ReportLeftHandedModeChanged(bool) override {}
-    void ReportDifficultyChanged(int) override {}
-    void ReportItemGoodUse(const std::string& item, const std::string& hierarchy, int32_t value) override {
-        uses.push_back(item + "|" + hierarchy + "|" + std::to_string(value));
-    }
-    Strings uses;
-};
-
 // --- The played game ---
 
 struct SUseMapOptions66 {
@@ -124,7 +112,7 @@ public:
     }
 
     actiontest::LogLines log;
-    std::shared_ptr<CUseReporter66> reporter = std::make_shared<CUseReporter66>();
+    std::shared_ptr<inv_test::CGoodUseRecorder> reporter = std::make_shared<inv_test::CGoodUseRecorder>();
     Strings results;
     std::shared_ptr<zk::CInventory> inventory;
     std::shared_ptr<zk::CItem> key, rope, gem, statue;
