@@ -34,8 +34,6 @@ namespace {
 
 // The characters a slot's counter can show, drawn with the item label's font.
 const char kCounterCharacters[] = "01234567890/- ";
-// The cursor layer of the item in hand.
-constexpr int kItemCursorLayer = 12;
 
 // The group (and editor category) of the slots' item label settings.
 constexpr const char* kItemLabelGroup = "Item Label";

@@ -46,6 +46,18 @@ public:
         kCursorNone = 5,         // nothing taken yet; 5 also keeps the state in TakeItemFromBar
     };
 
+    // The cursor request that shows the item in hand, and the cursor types
+    // of a held item: collectable and static, each plain and over a special
+    // target.
+    static constexpr int kItemCursorLayer = 12;
+    static constexpr int kCursorTypeInvItem = 36;
+    static constexpr int kCursorTypeInvItemActive = 37;
+    static constexpr int kCursorTypeStaticItem = 38;
+    static constexpr int kCursorTypeStaticItemActive = 39;
+    // The input layer's offset of a dragged picture from the pointer: the
+    // device's "DragOffset" (mirrored for left-handed players).
+    static vec2 GetPointerOffset();
+
     // The classes that take input while an item is in hand, in filter order,
     // and the one class of the filter's second list.
     static const std::vector<std::string>& ItemInputClasses();
@@ -434,6 +446,9 @@ private:
     void HoverStep(const std::shared_ptr<CWidget>& hovered);
     bool JudgeUseOn(const std::shared_ptr<CWidget>& target, const std::shared_ptr<CItem>& item);
     bool UseOnTarget(const std::shared_ptr<CWidget>& target, const std::shared_ptr<CItem>& item);
+    // A gesture or an automatic use that reached an object counts as its
+    // click: its "OnClick" actions and its click trigger at its place.
+    void FireClickOf(const std::shared_ptr<CWidget>& object);
     SGrabOutcome UseGrabbedItem(SGrabGestureEventInfo& info, const std::shared_ptr<CItem>& item);
     // A mouse grab that began at a press waits for the release of that
     // click, which only lets the grab go on.

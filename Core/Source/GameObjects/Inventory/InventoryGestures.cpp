@@ -19,7 +19,6 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputState.h"
 #include "Core/Source/Input/NewInput.h"
-#include "Core/Source/PortingManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
 #include "Core/Source/RTTI/FunctionType.h"
@@ -41,14 +40,6 @@ constexpr int32_t kGestureTouch = 8;
 // button takes and uses, the right one lets go.
 constexpr int32_t kGrabButtonLeft = 0;
 constexpr int32_t kGrabButtonRight = 1;
-// The cursor request the item in hand's cursor types go to.
-constexpr int kGestureItemCursorLayer = 12;
-// Cursor types of the item in hand: collectable and static items, each
-// plain and over a special target.
-constexpr int kCursorInvItem = 36;
-constexpr int kCursorInvItemActive = 37;
-constexpr int kCursorStaticItem = 38;
-constexpr int kCursorStaticItemActive = 39;
 
 // How far the press that grabbed an item moves before the grab becomes a
 // drag of it (in game units; a hand never holds a mouse perfectly still).
@@ -117,15 +108,6 @@ bool CallUseOnObject(const std::shared_ptr<CWidget>& target, const std::shared_p
     return true;
 }
 
-// A gesture that reached an object counts as its click: its "OnClick"
-// actions and its click trigger at its place.
-void FireGestureClick(const std::shared_ptr<CWidget>& object) {
-    if (!object) return;
-    const std::shared_ptr<CRttiClass> keepAlive = object->GetSelf();
-    object->FireActions("OnClick");
-    FireTriggerWith<ClickTrigger>(*object, "OnClick", object->GetPositionAbsolute());
-}
-
 // Whether the player sees a cursor the item-name text can stand next to.
 bool IsCursorShown() {
     std::shared_ptr<ICursor> cursor = GetCursor();
@@ -133,15 +115,6 @@ bool IsCursorShown() {
     auto* engineCursor = dynamic_cast<CCursor*>(cursor.get());
     return !engineCursor || !engineCursor->GetImpl() || engineCursor->GetImpl()->IsShown();
 }
-
-// The input layer's offset of a dragged picture from the pointer: the
-// device's "DragOffset" (mirrored for left-handed players).
-vec2 PointerOffset() {
-    std::shared_ptr<CPortingManager> porting = GetPortingManager();
-    return porting ? porting->GetDragOffset() : vec2{0.0f, 0.0f};
-}
-
-vec2 Sum(const vec2& a, const vec2& b) { return vec2{a.x + b.x, a.y + b.y}; }
 
 float DistanceBetween(const vec2& a, const vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -273,14 +246,14 @@ void CInventory::HandleItemDragStart(SDragGestureEventInfo* info, const std::sha
                                      const std::shared_ptr<CItem>& item) {
     if (!info || GetItemInHand() || !source || !item) return;
     if (HandleOwnDragStart()) return;
-    info->Offset = PointerOffset();
+    info->Offset = GetPointerOffset();
     // The inventory shows the item itself: the pressed object keeps its layer.
     info->RenderLayer = -1;
     m_GrabFlag = false;
     m_GrabAwaitsRelease = false;
     m_DragActive = true;
     m_CursorState = info->InputDevice == kGestureMouse ? kCursorMouseDrag : kCursorOtherDrag;
-    if (CallUseObject(source)) FireGestureClick(source);
+    if (CallUseObject(source)) FireClickOf(source);
     std::shared_ptr<CItem> inHand = GetItemInHand();
     if (inHand && IsCursorShown()) ShowItemNameAtCursor(false);
     OnItemTaken(inHand);
@@ -292,7 +265,7 @@ void CInventory::HandleItemDragUpdate(SDragGestureEventInfo* info) {
     if (m_DragPanel) {
         if (IsCursorShown())
             if (std::shared_ptr<CHUD> hud = GetActiveHUD()) hud->SetCursorContextOwner(m_DragPanel);
-        m_DragPanel->SetPositionAbsolute(Sum(info->Position, PointerOffset()));
+        m_DragPanel->SetPositionAbsolute(info->Position + GetPointerOffset());
         if (item->GetKeepOnScreen()) KeepDraggedItemOnScreen();
     }
     std::shared_ptr<CWidget> hovered = info->HoverWidget;
@@ -314,12 +287,12 @@ void CInventory::HandleItemDragEnd(SDragGestureEventInfo* info) {
         const std::shared_ptr<CRttiClass> keepAlive = target->GetSelf();
         const bool good = JudgeUseOn(target, item);
         if (UseOnTarget(target, item)) {
-            FireGestureClick(target);
+            FireClickOf(target);
             if (good) dropNeeded = false;
         }
         // A zoom's close button taking the item comes with the zoom classes.
     }
-    if (dropNeeded && m_CursorState == kCursorOtherDrag) ShowMissTap(Sum(info->Position, PointerOffset()));
+    if (dropNeeded && m_CursorState == kCursorOtherDrag) ShowMissTap(info->Position + GetPointerOffset());
     if (dropNeeded || !m_CursorAnimationStarted) DropItemInHand(false, false);
     OnItemGestureEnded();
 }
@@ -347,6 +320,13 @@ bool CInventory::UseOnTarget(const std::shared_ptr<CWidget>& target, const std::
     return used;
 }
 
+void CInventory::FireClickOf(const std::shared_ptr<CWidget>& object) {
+    if (!object) return;
+    const std::shared_ptr<CRttiClass> keepAlive = object->GetSelf();
+    object->FireActions("OnClick");
+    FireTriggerWith<ClickTrigger>(*object, "OnClick", object->GetPositionAbsolute());
+}
+
 // --- Grabs ---
 
 void CInventory::HandleItemGrabStart(SGrabGestureEventInfo* info, const std::shared_ptr<CWidget>& source,
@@ -354,14 +334,14 @@ void CInventory::HandleItemGrabStart(SGrabGestureEventInfo* info, const std::sha
     if (!info || GetItemInHand() || !source || !item) return;
     if (info->Mode != kGrabButtonLeft && info->InputDevice == kGestureMouse) return;
     if (HandleOwnGrabStart()) return;
-    m_GrabPosition = Sum(info->Position, info->Offset);
+    m_GrabPosition = info->Position + info->Offset;
     info->Offset = vec2{0.0f, 0.0f};
     info->RenderLayer = -1;
     m_CursorState = info->InputDevice == kGestureMouse ? kCursorMouseGrab : kCursorAnchored;
     m_GrabFlag = info->FastGrab;
     m_GrabAwaitsRelease = info->InputDevice == kGestureMouse && IsLeftMouseButtonHeld();
     m_GrabPressPosition = info->Position;
-    if (CallUseObject(source)) FireGestureClick(source);
+    if (CallUseObject(source)) FireClickOf(source);
     std::shared_ptr<CItem> inHand = GetItemInHand();
     OnItemTaken(inHand);
     if (!inHand) return;
@@ -393,11 +373,11 @@ void CInventory::HandleItemGrabUpdate(SGrabGestureEventInfo* info, const std::sh
     if (m_ItemCursorsEnabled) {
         m_DragPanel->SetPositionAbsolute(info->Position);
         const bool special = IsSpecialTargetWidget(hovered);
-        const int type = item->IsCollectable() ? (special ? kCursorInvItemActive : kCursorInvItem)
-                                               : (special ? kCursorStaticItemActive : kCursorStaticItem);
-        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetCursorType(kGestureItemCursorLayer, type);
+        const int type = item->IsCollectable() ? (special ? kCursorTypeInvItemActive : kCursorTypeInvItem)
+                                               : (special ? kCursorTypeStaticItemActive : kCursorTypeStaticItem);
+        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetCursorType(kItemCursorLayer, type);
     } else {
-        m_DragPanel->SetPositionAbsolute(Sum(info->Position, info->Offset));
+        m_DragPanel->SetPositionAbsolute(info->Position + info->Offset);
     }
     if (item->GetKeepOnScreen()) KeepDraggedItemOnScreen();
     HighlightIconOver(hovered);
@@ -452,7 +432,7 @@ CInventory::SGrabOutcome CInventory::UseGrabbedItem(SGrabGestureEventInfo& info,
         good = JudgeUseOn(target, item);
         if (UseOnTarget(target, item)) {
             outcome.taken = true;
-            FireGestureClick(target);
+            FireClickOf(target);
         }
     }
     const bool wrongMoveDrops = info.Mode == kGrabButtonLeft && CItemLogicSettings::GetDropItemOnWrongMove();

@@ -28,11 +28,6 @@
 namespace zk {
 namespace {
 
-// The cursor layer that shows the item in hand, and the cursor types of a
-// held item on it.
-constexpr int kHandViewCursorLayer = 12;
-constexpr int kHandViewStaticItemCursor = 38;  // "Static Item"
-constexpr int kHandViewInvItemCursor = 36;     // "Inv Item"
 // The panel that shows the item in hand, its icon child in cursor state 1,
 // and the render layer both are drawn on (above the scene and the bar).
 constexpr const char kHandViewPanelName[] = "drag_item_panel";
@@ -61,15 +56,8 @@ vec2 HandViewPointer(const CInventory& bar) {
     return input ? input->GetPointerPosition() : kHandViewDefaultPoint;
 }
 
-// The pointer offset of the input layer: the device's "DragOffset", its x
-// mirrored for left-handed players.
-vec2 HandViewDragOffset() {
-    std::shared_ptr<CPortingManager> porting = GetPortingManager();
-    return porting ? porting->GetDragOffset() : vec2{0.0f, 0.0f};
-}
-
 void HandViewRemoveItemCursor() {
-    if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->RemoveCursor(kHandViewCursorLayer);
+    if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->RemoveCursor(CInventory::kItemCursorLayer);
 }
 
 bool HandViewOverridesDeformation(CHierarchyObject& object) {
@@ -188,14 +176,14 @@ void CInventory::ShowItemInHand() {
     if (state != kCursorOtherDrag) HandViewRemoveItemCursor();
     const bool scaled = !item->IsCollectable() && !HandViewOverridesDeformation(*this);
     if (!ShowItemPicture(*item, scaled ? HandViewSceneScale(*item) : vec2{1.0f, 1.0f})) return;
-    m_DragPanel->SetPositionAbsolute(HandViewPointer(*this) + HandViewDragOffset());
+    m_DragPanel->SetPositionAbsolute(HandViewPointer(*this) + CInventory::GetPointerOffset());
     m_DragPanel->EndHighlighter(true);
 }
 
 void CInventory::ShowItemIcon(CItem& item) {
     if (std::shared_ptr<ICursor> cursor = GetCursor())
-        cursor->SetCursorType(kHandViewCursorLayer,
-                              item.IsCollectable() ? kHandViewStaticItemCursor : kHandViewInvItemCursor);
+        cursor->SetCursorType(CInventory::kItemCursorLayer, item.IsCollectable() ? CInventory::kCursorTypeStaticItem
+                                                                                 : CInventory::kCursorTypeInvItem);
     EnsureDragItemPanel();
     std::shared_ptr<CHierarchy> hierarchy = m_DragPanel ? m_DragPanel->GetOwnerHierarchy() : nullptr;
     if (!hierarchy) return;
@@ -306,7 +294,7 @@ vec2 CInventory::ItemCursorPosition() {
             [[fallthrough]];
         case kCursorMouseDrag: {
             const vec2 hotspot = item ? item->GetHotspotOffset() : vec2{0.0f, 0.0f};
-            return HandViewPointer(*this) + HandViewDragOffset() - hotspot;
+            return HandViewPointer(*this) + CInventory::GetPointerOffset() - hotspot;
         }
         case kCursorOtherDrag:
             return m_DragPanel ? m_DragPanel->GetPositionAbsolute() : kHandViewDefaultPoint;
@@ -340,6 +328,11 @@ void CInventory::KeepDraggedItemOnScreen() {
     if (bottom > view.Bottom) shift.y = view.Bottom - bottom;
     if (top + shift.y < view.Top) shift.y = view.Top - top;
     if (shift.x != 0.0f || shift.y != 0.0f) panel.SetPositionAbsolute(panel.GetPositionAbsolute() + shift);
+}
+
+vec2 CInventory::GetPointerOffset() {
+    std::shared_ptr<CPortingManager> porting = GetPortingManager();
+    return porting ? porting->GetDragOffset() : vec2{0.0f, 0.0f};
 }
 
 }  // namespace zk

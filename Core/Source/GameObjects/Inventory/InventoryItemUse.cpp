@@ -17,7 +17,6 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "Core/Source/RTTI/TriggerFire.h"
 #include "Core/Source/Services/CheatMode.h"
 #include "Include/Reference/ReferencePtr.h"
 
@@ -170,11 +169,11 @@ void CInventory::AutoUseItem() {
     m_HoverTime = 0.0f;
     std::shared_ptr<CActiveElement> target = m_AutoUseTarget;
     std::shared_ptr<CItem> item = GetItemInHand();
-    if (!target || !item || !target->FindFunction("UseOnObject")) return;
-    IsGoodItemUse(target, item);
-    RunUseOnObject(target, item);
-    target->FireActions("OnClick");
-    FireTriggerWith<void (*)(vec2)>(*target, "OnClick", target->GetPositionAbsolute());
+    if (!target || !item) return;
+    // As a release over the target would: judged, used, clicked; a target
+    // without "UseOnObject" is neither judged nor clicked.
+    JudgeUseOn(target, item);
+    if (UseOnTarget(target, item)) FireClickOf(target);
 }
 
 void CInventory::ArmAutoUse() {
