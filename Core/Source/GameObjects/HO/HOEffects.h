@@ -1,36 +1,40 @@
 #pragma once
 // Classes: CHOEffects, CHOStdEffects, CHOFrogEffects
 // The visual half of the hidden-object inventory: the item labels in the
-// "Labels area", what plays when an item is found, and the frog elements of
-// the frog variant. The inventory owns one effects object, chosen by
-// "Frog Inventory". This form lists one label per display name in simple
-// rows and colours the labels of found names; the column layout, the
-// scenarios, flights and frog elements come with the rest of the effects.
+// "Labels area" and their column layout, what plays when an item is found
+// (a copy of the item flying to its label with scenario clones and
+// particles), the image hint ("sonar"), and the frog elements of the frog
+// variant with their completion. The inventory owns one effects object,
+// chosen by "Frog Inventory". Clones of scenarios and particles live under
+// the inventory's child "TempObjectsParent"; found items that fly to the
+// inventory move under "FoundItemsParent".
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace zk {
 
+class CFrogElement;
 class CHierarchyObject;
+class CHierarchyObject2D;
 class CHOInventory;
 class CHOItemBase;
 class CLabel;
+class CScenario;
 class CWidget;
 
-// The label settings the inventory hands to a layout: the looks of found
-// and not-found labels, their font and the spacings.
+// The label settings the inventory hands to a layout, four of its fields in
+// their order: the colour change of found labels, the font and the two
+// colours.
 struct SHOLabelSettings {
     bool changeFoundItemLabelColor = true;
     std::string font = "Default";
     color notFoundItemsColor{1.0f, 1.0f, 1.0f, 1.0f};
     color foundItemsColor{1.0f, 0.0f, 0.0f, 1.0f};
-    float itemNameSpacing = 0.5f;
-    float minLineSpacing = 0.2f;
-    float maxLineSpacing = 0.3f;
 };
 
 class CHOEffects {
@@ -40,27 +44,74 @@ public:
     explicit CHOEffects(const std::weak_ptr<CHOInventory>& inventory) : m_Inventory(inventory) {}
     virtual ~CHOEffects();
 
-    // Lists the labels of the items and places them; the found item (or
-    // empty) is crossed off.
+    // Lists the labels (or frog elements) of the items and places them; the
+    // item just found (or empty) is crossed off. The callback names the
+    // inventory's registered method the frog variant calls once the found
+    // item's animation ends; empty for none.
     virtual void ActualizeInventoryElementsPositions(const ItemList& items, const std::shared_ptr<CHOItemBase>& found,
-                                                     const SHOLabelSettings& settings, int extra) = 0;
+                                                     const SHOLabelSettings& settings,
+                                                     const std::string& callbackName) = 0;
     // Starts what plays for a found item and calls the item's method of that
-    // name at the end; false when nothing was started.
+    // name at the end; false when nothing was started (the inventory then
+    // finishes the item at once).
     virtual bool PlayItemFoundEffects(const std::shared_ptr<CHOItemBase>& item,
                                       const std::shared_ptr<CHierarchyObject>& itemObject, const std::string& endMethod,
                                       bool particlesOnHitmap);
     virtual void OnGameFinished(const ItemList& items);
 
+    // --- Building blocks ---
+    // Fades the widget out, or in (from alpha 0 when it was hidden); with a
+    // callback name the fade's end calls that registered method of the
+    // inventory.
+    void FadeWidget(const std::shared_ptr<CWidget>& widget, bool fadeIn, float duration,
+                    const std::string& callbackName);
+    // Writes the value into the first (start) or last (end) key of the
+    // scenario's first track that accepts it.
+    static void SetScenarioStart(const std::shared_ptr<CScenario>& scenario, const vec2& value);
+    static void SetScenarioEnd(const std::shared_ptr<CScenario>& scenario, const vec2& value);
+    // A clone of the scenario under "TempObjectsParent" whose first
+    // "Position" track runs around the target's centre; it plays and
+    // removes itself at its end. The mark tells a newly completed label
+    // from the others. Empty in an editing hierarchy or when the scenario
+    // is unset or cannot be cloned.
+    std::shared_ptr<CScenario> PlayScenarioOnTarget(const std::shared_ptr<CScenario>& scenario,
+                                                    const std::shared_ptr<CHierarchyObject2D>& target,
+                                                    bool newlyCompleted);
+    // Plays a clone of the scenario on the target (its tracks aimed at it)
+    // with the clone's "OnEnd" calling the inventory's registered method of
+    // that name (none when empty); false when nothing could be played.
+    bool PlayScenarioWithEnd(const std::shared_ptr<CScenario>& scenario, const std::shared_ptr<CWidget>& target,
+                             const std::string& endMethod);
+    // The image hint (sonar) of the item, or its end when the item is empty.
+    void ShowImageHint(const std::shared_ptr<CHOItemBase>& item);
+    // Starts the sonar for the item: shows it and sets the timer to "Image
+    // Hint Show Time"; the inventory's update ends it.
+    void StartImageHint(const std::shared_ptr<CHOItemBase>& item);
+    // "Image Hint Label Background" centred on the label, shown or hidden.
+    void ShowLabelBackground(const std::shared_ptr<CWidget>& label, bool show);
+    // The inventory's children of these names, created as plain hierarchy
+    // objects when missing; empty in an editing hierarchy.
+    std::shared_ptr<CHierarchyObject> GetTempObjectsParent();
+    std::shared_ptr<CHierarchyObject> GetFoundItemsParent();
+    // Stops the scenarios of the clones under "TempObjectsParent" and
+    // removes the clones.
+    void ClearTempObjects();
+
     // Label highlight on hover and hints; an empty label clears it.
     void HighlightLabel(const std::shared_ptr<CWidget>& label);
     void TakeDefaultHighlight();
     const std::shared_ptr<CWidget> GetHighlightedLabel() const { return m_HighlightedLabel.lock(); }
+    // Counted down by the inventory's update: the highlight is cleared and
+    // the image hint ends when they reach 0.
     float m_HighlightTime = 0.0f;
+    float m_ImageHintTime = 0.0f;
 
 protected:
     std::shared_ptr<CHOInventory> GetInventory() const { return m_Inventory.lock(); }
 
 private:
+    std::shared_ptr<CHierarchyObject> FindOrMakeChild(const char* name);
+
     std::weak_ptr<CHOInventory> m_Inventory;
     std::weak_ptr<CWidget> m_HighlightedLabel;
 };
@@ -71,13 +122,19 @@ public:
     ~CHOStdEffects() override;
 
     void ActualizeInventoryElementsPositions(const ItemList& items, const std::shared_ptr<CHOItemBase>& found,
-                                             const SHOLabelSettings& settings, int extra) override;
+                                             const SHOLabelSettings& settings,
+                                             const std::string& callbackName) override;
+    // Places the placed labels in columns inside the "Labels area": the new
+    // search or, with "Use old logic", the old one.
+    void SetHoItemLabelPositions();
 
     struct SPlacedLabel {
         std::shared_ptr<CLabel> label;
         uint32_t priority = 0;
     };
     const std::vector<SPlacedLabel>& GetPlacedLabels() const { return m_PlacedLabels; }
+    // Tests and tools lay out a list of their own.
+    void SetPlacedLabels(std::vector<SPlacedLabel> labels) { m_PlacedLabels = std::move(labels); }
 
 private:
     // One display name of the item list and its items.
@@ -97,8 +154,19 @@ public:
     using CHOEffects::CHOEffects;
 
     void ActualizeInventoryElementsPositions(const ItemList& items, const std::shared_ptr<CHOItemBase>& found,
-                                             const SHOLabelSettings& settings, int extra) override;
+                                             const SHOLabelSettings& settings,
+                                             const std::string& callbackName) override;
+    // Hides the frog element of every listed frog item.
     void OnGameFinished(const ItemList& items) override;
+
+    // Moves the elements under the "Labels area" and lays them out in a row.
+    void LayoutFrogElements(const std::vector<std::shared_ptr<CFrogElement>>& elements);
+    // The element's last item has arrived: its images fly to (or fade into)
+    // the completed image, which shows. Immediate completions take no time;
+    // the end method names the inventory's registered method the completion
+    // scenario's end calls (none when empty).
+    void CompleteFrogElement(const std::shared_ptr<CFrogElement>& element, bool immediate,
+                             const std::string& endMethod);
 };
 
 }  // namespace zk

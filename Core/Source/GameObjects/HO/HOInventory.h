@@ -87,6 +87,10 @@ public:
     void InventoryEffectsOnItemFoundFinished();
     // Bound method "SuperFrogGameFinished".
     void SuperFrogGameFinished();
+    // The finale of a finished "Super Frog" instance: the completed elements
+    // travel to the instance's "Super Frog Final Image", which is revealed,
+    // and then the game finishes.
+    void PlaySuperFrogFinale();
     void OnItemReachedInventory(const std::shared_ptr<CHOItemBase>& item);
     void OnItemActivationChanged(const std::shared_ptr<CHOItemBase>& item);
     void NotifyItemsInstanceStarted();
@@ -136,6 +140,9 @@ public:
 
     // --- Components ---
     void CreateComponents();
+    // The label settings of the effects: the found and not-found looks and
+    // the font.
+    SHOLabelSettings GetLabelSettings() const;
     const std::shared_ptr<CHOEffects>& GetEffects() const { return m_Effects; }
     const std::shared_ptr<CHOSizeMechanics>& GetSizeMechanics() const { return m_SizeMechanics; }
     const std::shared_ptr<CHOTypeMechanics>& GetTypeMechanics() const { return m_TypeMechanics; }
@@ -192,9 +199,6 @@ private:
     bool JudgePendingClick();
     // The tap indicator for a touch tap, after the punishment step.
     void ShowPendingTapIndicator(bool miss);
-    // The label settings of the effects: the found and not-found looks, the
-    // font and the spacings.
-    SHOLabelSettings GetLabelSettings() const;
     // The effects place the labels of the item list again.
     void ActualizeLabels(const std::shared_ptr<CHOItemBase>& found);
     // The items of a starting instance into the item list.

@@ -57,14 +57,11 @@ SHOLabelSettings CHOInventory::GetLabelSettings() const {
     settings.font = m_Font;
     settings.notFoundItemsColor = m_NotFoundItemsColor;
     settings.foundItemsColor = m_FoundItemsColor;
-    settings.itemNameSpacing = m_ItemNameSpacing;
-    settings.minLineSpacing = m_MinLineSpacing;
-    settings.maxLineSpacing = m_MaxLineSpacing;
     return settings;
 }
 
 void CHOInventory::ActualizeLabels(const std::shared_ptr<CHOItemBase>& found) {
-    if (m_Effects) m_Effects->ActualizeInventoryElementsPositions(m_ItemList, found, GetLabelSettings(), 0);
+    if (m_Effects) m_Effects->ActualizeInventoryElementsPositions(m_ItemList, found, GetLabelSettings(), std::string());
 }
 
 // The old logic's choice becomes the instance's own: a pick counts only for
@@ -98,7 +95,7 @@ void CHOInventory::FillItemList(const std::shared_ptr<CHOInstance>& instance) {
             m_ItemFindLogic->AssignInstanceItems(instance, listed);
             KeepChosenItems(instance, listed);
         } else {
-            m_ItemFindLogic->AssignHierarchyItems(instance);
+            m_ItemFindLogic->AssignItemsToInstances(instance);
             instance->GetItemsToCollect(listed);
         }
         // Prepared: the scene is solved when every listed item is found. A
@@ -207,11 +204,11 @@ void CHOInventory::InventoryEffectsOnItemFoundFinished() {
     if (!instance) return;
     instance->IncreaseFoundItems();
     if (!instance->IsFinished(false) || IsMinigameKeepingBusy(instance)) return;
-    // The frog finale comes with the frog effects; until then a Super Frog
-    // scene ends like any other, so the player is not left in it.
-    if (instance->m_SuperFrog)
-        LogWarning(__FILE__, __LINE__, "zk::CHOInventory::InventoryEffectsOnItemFoundFinished", 0,
-                   "Super Frog finale not available, finishing HO game: %s", instance->GetPath().c_str());
+    // A Super Frog scene ends with its finale, which finishes the game.
+    if (instance->m_SuperFrog) {
+        PlaySuperFrogFinale();
+        return;
+    }
     FinishHoGame(false);
 }
 
@@ -303,6 +300,13 @@ void CHOInventory::Update(float timeStep) {
         if (m_Effects->m_HighlightTime <= 0.0f) {
             m_Effects->m_HighlightTime = 0.0f;
             m_Effects->HighlightLabel(nullptr);
+        }
+    }
+    if (m_Effects && m_Effects->m_ImageHintTime > 0.0f) {
+        m_Effects->m_ImageHintTime -= timeStep;
+        if (m_Effects->m_ImageHintTime <= 0.0f) {
+            m_Effects->m_ImageHintTime = 0.0f;
+            m_Effects->ShowImageHint(nullptr);
         }
     }
     m_ClickPending = false;

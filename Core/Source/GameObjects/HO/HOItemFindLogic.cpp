@@ -20,9 +20,6 @@ namespace zk {
 
 namespace {
 
-constexpr const char* kNoHierarchySearch =
-    "HO instance %s: 'Use old logic' is clear, but the hierarchy-wide item assignment is not available; the old "
-    "logic chooses its items";
 constexpr const char* kTooFewItems = "Required HO objects in HO scene: %d, objects available: %d";
 
 using ItemList = CHOItemFindLogic::ItemList;
@@ -198,26 +195,6 @@ void CHOItemFindLogic::SplitByDifficulty(const ItemList& pool, ItemList& class0,
         const int difficulty = DifficultyClass(*item);
         (difficulty == 0 ? class0 : difficulty == 1 ? class1 : class2).push_back(item);
     }
-}
-
-void CHOItemFindLogic::AssignHierarchyItems(const std::shared_ptr<CHOInstance>& instance) {
-    if (!instance || instance->m_ItemsAssigned) return;
-    // The hierarchy-wide search is not part of this engine yet: the instance
-    // gets the old logic's choice, stored as its items to collect so that
-    // the inventory reads it back like an assignment.
-    ZK_LOG_WARNING(0, kNoHierarchySearch, instance->GetPath().c_str());
-    std::vector<std::weak_ptr<CHOItemBase>> chosen;
-    AssignInstanceItems(instance, chosen);
-    instance->m_ItemsToCollect.clear();
-    for (const std::weak_ptr<CHOItemBase>& entry : chosen) {
-        const std::shared_ptr<CHOItemBase> item = entry.lock();
-        if (!item) continue;
-        // As the assignment does: the instance owns what it was given, so
-        // no other instance of the hierarchy is offered the same item.
-        item->SetInstanceOwner(instance);
-        instance->m_ItemsToCollect.emplace_back(item);
-    }
-    instance->m_ItemsAssigned = true;
 }
 
 int CHOItemFindLogic::DifficultyClass(const CHOItemBase& item) {

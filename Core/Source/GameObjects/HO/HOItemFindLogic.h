@@ -10,6 +10,7 @@
 
 namespace zk {
 
+class CHierarchyObject;
 class CHOInstance;
 class CHOInventory;
 class CHOItemBase;
@@ -27,12 +28,12 @@ public:
     // The items that can still be given to the instance; the size of out.
     int CollectFreeItems(ItemList& out, const std::shared_ptr<CHOInstance>& instance);
     static void SplitByDifficulty(const ItemList& pool, ItemList& class0, ItemList& class1, ItemList& class2);
-    // The assignment used when "Use old logic" is clear. Until the
-    // hierarchy-wide search is built, the instance gets the old logic's
-    // choice (with a warning), stored in its "ItemsToCollect" and marked
-    // "ItemsAssigned"; it owns the chosen items. An instance already
-    // assigned keeps its list.
-    void AssignHierarchyItems(const std::shared_ptr<CHOInstance>& instance);
+    // The assignment used when "Use old logic" is clear: every instance of
+    // the object's hierarchy whose inventory does not use the old logic gets
+    // its items at once (its "ItemsToCollect", "RealHoItemsToFound" and
+    // "ItemsAssigned"); instances already assigned keep theirs. Nothing
+    // without an object.
+    void AssignItemsToInstances(const std::shared_ptr<CHierarchyObject>& object);
 
     // Difficulty class of an item: 0, 1, or 2 for every other value.
     static int DifficultyClass(const CHOItemBase& item);

@@ -86,17 +86,9 @@ CHOTypeMechanics::~CHOTypeMechanics() = default;
 void CHOStandardMechanics::OnItemReachedInventory(const std::shared_ptr<CHOItemBase>& item) {
     std::shared_ptr<CHOInventory> inventory = GetInventory();
     if (!inventory) return;
-    if (const std::shared_ptr<CHOEffects>& effects = inventory->GetEffects()) {
-        SHOLabelSettings settings;
-        settings.changeFoundItemLabelColor = inventory->m_ChangeFoundItemLabelColor;
-        settings.font = inventory->m_Font;
-        settings.notFoundItemsColor = inventory->m_NotFoundItemsColor;
-        settings.foundItemsColor = inventory->m_FoundItemsColor;
-        settings.itemNameSpacing = inventory->m_ItemNameSpacing;
-        settings.minLineSpacing = inventory->m_MinLineSpacing;
-        settings.maxLineSpacing = inventory->m_MaxLineSpacing;
-        effects->ActualizeInventoryElementsPositions(inventory->GetItemList(), item, settings, 0);
-    }
+    if (const std::shared_ptr<CHOEffects>& effects = inventory->GetEffects())
+        effects->ActualizeInventoryElementsPositions(inventory->GetItemList(), item, inventory->GetLabelSettings(),
+                                                     std::string());
     inventory->InventoryEffectsOnItemFoundFinished();
 }
 

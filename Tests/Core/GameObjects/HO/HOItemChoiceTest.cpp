@@ -609,7 +609,7 @@ TEST(HOItemChoice, WithoutTheOldLogicTheOldChoiceIsStoredWithAWarning) {
     auto inventory = game.In<zk::CHOInventory>("HOInventory");
     ASSERT_TRUE(search && inventory);
     LogCapture log;
-    inventory->GetItemFindLogic()->AssignHierarchyItems(search);
+    inventory->GetItemFindLogic()->AssignItemsToInstances(search);
     EXPECT_EQ(log.Messages('w'), ItemChoiceNames{"HO instance " + search->GetPath() +
                                                  ": 'Use old logic' is clear, but the hierarchy-wide item assignment "
                                                  "is not available; the old logic chooses its items"});
@@ -622,7 +622,7 @@ TEST(HOItemChoice, WithoutTheOldLogicTheOldChoiceIsStoredWithAWarning) {
     for (const auto& item : items) EXPECT_EQ(item->GetInstanceOwner(), search) << item->GetName();
     // Assigned once: a second call keeps the list and says nothing.
     LogCapture again;
-    inventory->GetItemFindLogic()->AssignHierarchyItems(search);
+    inventory->GetItemFindLogic()->AssignItemsToInstances(search);
     EXPECT_TRUE(again.Empty());
     EXPECT_EQ(search->m_ItemsToCollect.size(), 4u);
 }

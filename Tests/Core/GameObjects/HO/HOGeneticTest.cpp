@@ -1,0 +1,2 @@
+// Filled by its share of the hidden-object scenes work.
+#include <gtest/gtest.h>
