@@ -16,6 +16,7 @@
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "Include/RTTI/FunctionTypes.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
 #include <mutex>
@@ -41,6 +42,19 @@ bool CHUD::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "ShowBlackbars", &CHUD::ShowBlackbars, kFunctionTextCallable);
     DeclareFunction(type, "HideBlackbars", &CHUD::HideBlackbars, kFunctionTextCallable);
     return true;
+}
+
+void CHUD::Activate() {
+    LogMessage(__FILE__, __LINE__, "zk::CHUD::Activate", 0, "Hud is active.");
+    Show();
+    SetNoInput(false);
+    SetEnabled(true);
+}
+
+void CHUD::Deactivate() {
+    LogMessage(__FILE__, __LINE__, "zk::CHUD::Deactivate", 0, "Hud is NOT active.");
+    SetNoInput(true);
+    SetEnabled(false);
 }
 
 void CHUD::ShowBlackbars() {

@@ -33,9 +33,16 @@ public:
     void Uninitialize() override;
     // Whether the player can use it now (shown and enabled).
     virtual bool IsActive() { return IsVisible() && IsEnabled(); }
-    // Shows the HUD again (a solved hidden-object scene hands the game back
-    // to it).
-    void Activate() { Show(); }
+    // Shows the HUD again and lets it take input (a solved hidden-object
+    // scene hands the game back to it).
+    void Activate();
+    // Takes the HUD's input away while it stays on screen (the last find of
+    // a full-screen hidden-object scene, until its finished events).
+    void Deactivate();
+    // The HO-inventory flag: the HUD carries the full-screen hidden-object
+    // inventory, so the item bar steps aside while such a scene runs.
+    bool CarriesHoInventory() const { return m_CarriesHoInventory; }
+    void SetCarriesHoInventory(bool carries) { m_CarriesHoInventory = carries; }
     // The application came back from the background.
     virtual void OnEnterForeground() {}
     // "Inventory Enabled": whether the inventory mode may open the bar.
@@ -96,6 +103,7 @@ private:
     bool m_CursorContextShown = false;
     std::weak_ptr<CWidget> m_CursorContextOwner;
     bool m_InventoryEnabled = true;
+    bool m_CarriesHoInventory = false;
     std::vector<std::shared_ptr<cHudModeManager>> m_ModeManagers;
 
 public:

@@ -335,24 +335,29 @@ bool CHOInventory::IsHoReplacementGameActive() {
     return instance->IsMinigameLoaded() && instance->IsMinigameRunning();
 }
 
+// Without a scene the warning names the request itself: the availability
+// check would only log its own, less telling warning.
 void CHOInventory::ShowHoReplacementGame() {
     const char* function = "zk::CHOInventory::ShowHoReplacementGame";
-    if (!IsHoReplacementGameAvailable()) return;
-    if (IsHoReplacementGameActive()) {
-        LogWarning(__FILE__, __LINE__, function, 0, "Replacement Minigame already shown");
-        return;
-    }
     std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
     if (!instance) {
         LogWarning(__FILE__, __LINE__, function, 0, "Trying to show HO replacement game when no HO scene is active.");
+        return;
+    }
+    if (!IsHoReplacementGameAvailable()) return;
+    if (IsHoReplacementGameActive()) {
+        LogWarning(__FILE__, __LINE__, function, 0, "Replacement Minigame already shown");
         return;
     }
     if (instance->IsFinished(false)) return;
     FireActions("OnReplacementGameShown");
     FireTrigger("OnReplacementGameShown");
     if (instance->HasHoMinigame()) {
-        if (!instance->IsHoMinigameActive() || !instance->ResumeHoMinigame()) instance->StartHoMinigame();
-    } else {
+        if (instance->IsHoMinigameActive())
+            instance->ResumeHoMinigame();
+        else
+            instance->StartHoMinigame();
+    } else if (instance->IsMinigameLoaded()) {
         instance->SetupMinigame(true);
     }
     if (std::shared_ptr<CZoomScene> zooms = CZoomScene::GetVisibleZoomScene()) zooms->CloseOpenedZoom(false);
@@ -360,14 +365,16 @@ void CHOInventory::ShowHoReplacementGame() {
 
 void CHOInventory::HideHoReplacementGame() {
     const char* function = "zk::CHOInventory::HideHoReplacementGame";
-    if (!IsHoReplacementGameAvailable()) return;
-    if (!IsHoReplacementGameActive())
-        LogWarning(__FILE__, __LINE__, function, 0, "Replacement Minigame already hidden");
     std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
     if (!instance) {
         LogWarning(__FILE__, __LINE__, function, 0, "Trying to hide HO replacement game when no HO scene is active.");
         return;
     }
+    if (!IsHoReplacementGameAvailable()) return;
+    // Hidden already: the pause and the notifications still run, so that
+    // whoever asked sees the game hidden and paused.
+    if (!IsHoReplacementGameActive())
+        LogWarning(__FILE__, __LINE__, function, 0, "Replacement Minigame already hidden");
     if (instance->HasHoMinigame())
         instance->PauseHoMinigame();
     else
