@@ -2,8 +2,8 @@
 // CFrogElement: a picture whose scattered pieces (frog items) the player
 // collects in the frog variant of a hidden-object scene. It keeps its
 // instance number, its completed image and the items that loaded under
-// it; the element's effects and the finale come with the frog variant's
-// own issue.
+// it. The frog effects lay the elements out in the inventory and complete
+// them; a "Super Frog" finale gathers them into one final image.
 
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -43,6 +43,7 @@ public:
 private:
     std::vector<std::weak_ptr<CFrogItem>> m_Items;
     std::weak_ptr<CRttiClass> m_LoadParent;
+    bool m_Loaded = false;
 };
 
 }  // namespace zk
