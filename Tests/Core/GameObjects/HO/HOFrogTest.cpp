@@ -221,6 +221,83 @@ TEST(HOFrog, TheFindThatCompletesAnElementGoesOnOnceItsEffectsEnd) {
     }
 }
 
+TEST(HOFrog, ASuperFrogSceneLooksOnlyAtTheElementOfTheFind) {
+    struct SCase {
+        const char* name;
+        bool superFrog;
+        bool lilyDoneAfterStem;
+        bool reedHideRan;
+    };
+    const SCase cases[] = {
+        {"every element looked at", false, true, true},
+        {"Super Frog: the find's element only", true, false, false},
+    };
+    for (const SCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        FrogPondOptions options;
+        options.superFrog = row.superFrog;
+        FrogPond pond(options);
+        ASSERT_TRUE(pond.Start());
+        auto inventory = pond.Inv();
+        EXPECT_EQ(!pond.Panel("ReedHidden")->IsVisibleLocal(), row.reedHideRan) << "\"OnCompletedImageHide\"";
+        pond.Arrive("Leaf");
+        pond.Arrive("Bloom");
+        // A find in Reed, which stays incomplete: Lily is complete by now.
+        inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Stem"),
+                                                                     inventory->GetLabelSettings(), std::string());
+        EXPECT_EQ(pond.Panel("LilyDone")->IsVisibleLocal(), row.lilyDoneAfterStem);
+        inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Bloom"),
+                                                                     inventory->GetLabelSettings(), std::string());
+        EXPECT_TRUE(pond.Panel("LilyDone")->IsVisibleLocal()) << "the find completed Lily";
+        EXPECT_FALSE(pond.Panel("LilyShown")->IsVisibleLocal()) << "\"OnCompletedImageShow\" ran";
+    }
+}
+
+TEST(HOFrog, AFindDuringACompletionIsNotLost) {
+    FrogPondOptions options;
+    options.completedScenario = true;
+    options.completedSeconds = 0.4f;
+    FrogPond pond(options);
+    ASSERT_TRUE(pond.Start());
+    auto inventory = pond.Inv();
+    auto scene = pond.Scene();
+    const int32_t before = scene->m_FoundItems;
+    pond.Arrive("Leaf");
+    pond.Arrive("Bloom");
+    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Bloom"),
+                                                                 inventory->GetLabelSettings(), kFoundCallback);
+    // The next piece arrives while Lily's completion may still play.
+    pond.Arrive("Stem");
+    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Stem"),
+                                                                 inventory->GetLabelSettings(), kFoundCallback);
+    EXPECT_GE(scene->m_FoundItems, before + 1) << "the earlier find went on before its clones went";
+    pond.game.Frames(20, 0.05);
+    EXPECT_EQ(scene->m_FoundItems, before + 2) << "each find went on once";
+}
+
+TEST(HOFrog, TheFlyScenarioCarriesEachSilhouetteIntoTheCompletedImage) {
+    FrogPondOptions options;
+    options.flyScenario = true;
+    FrogPond pond(options);
+    ASSERT_TRUE(pond.Start());
+    auto inventory = pond.Inv();
+    std::shared_ptr<zk::CHierarchyObject> temp = inventory->GetEffects()->GetTempObjectsParent();
+    if (!temp) GTEST_SKIP() << "the effects' clone holder is not built in this tree";
+    pond.Arrive("Leaf");
+    pond.Arrive("Bloom");
+    const int before = CountScenarios(*temp);
+    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Bloom"),
+                                                                 inventory->GetLabelSettings(), std::string());
+    EXPECT_EQ(CountScenarios(*temp), before + 2) << "one clone per silhouette";
+    EXPECT_FALSE(pond.Panel("LilyLeaf")->IsFading()) << "flown, not faded";
+    pond.game.Frames(10, 0.05);
+    const zk::vec2 done = pond.Panel("LilyDone")->GetPositionAbsolute();
+    for (const char* name : {"LilyLeaf", "LilyBloom"})
+        EXPECT_TRUE(Near(pond.Panel(name)->GetPositionAbsolute(), done))
+            << name << " at " << Text(pond.Panel(name)->GetPositionAbsolute());
+    EXPECT_EQ(CountScenarios(*temp), before) << "the clones deleted themselves";
+}
+
 TEST(HOFrog, WithoutTheFlyScenarioTheSilhouettesFadeOutOverOneAndAHalfSeconds) {
     FrogPond pond({});
     ASSERT_TRUE(pond.Start());
