@@ -58,6 +58,8 @@ void AttachParticles(const std::shared_ptr<CParticleEffect2D>& effect, const std
 
 void CHOInventory::PlaySuperFrogFinale() {
     std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
+    // No game, nothing to finish.
+    if (!instance) return;
 
     std::vector<std::shared_ptr<CFrogElement>> elements;
     for (const std::shared_ptr<CHOItemBase>& item : m_ItemList) {
@@ -66,7 +68,7 @@ void CHOInventory::PlaySuperFrogFinale() {
         if (element && std::find(elements.begin(), elements.end(), element) == elements.end())
             elements.push_back(element);
     }
-    std::shared_ptr<CWidget> finalImage = instance ? instance->GetSuperFrogFinalImage() : nullptr;
+    std::shared_ptr<CWidget> finalImage = instance->GetSuperFrogFinalImage();
     std::shared_ptr<CParticleEffect2D> particles = m_ParticleEffect.lock();
     std::vector<vec2> targets;
     targets.reserve(elements.size());
@@ -119,7 +121,7 @@ void CHOInventory::PlaySuperFrogFinale() {
         }
     }
 
-    const std::string path = instance ? instance->GetPath() : std::string();
+    const std::string path = instance->GetPath();
     if (!finalImage || !m_Effects) {
         LogWarning(__FILE__, __LINE__, "zk::CHOInventory::PlaySuperFrogFinale", 0,
                    "Super Frog finale without final image or effects, finishing HO game: %s", path.c_str());

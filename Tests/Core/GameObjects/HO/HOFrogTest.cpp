@@ -298,6 +298,25 @@ TEST(HOFrog, TheFlyScenarioCarriesEachSilhouetteIntoTheCompletedImage) {
     EXPECT_EQ(CountScenarios(*temp), before) << "the clones deleted themselves";
 }
 
+TEST(HOFrog, ArrivedAndInactivePiecesOfAnOpenElementGetTheirLabelScenarios) {
+    FrogPondOptions options;
+    options.labelScenarios = true;
+    options.inactive = {"Bloom"};
+    FrogPond pond(options);
+    ASSERT_TRUE(pond.Start());
+    auto inventory = pond.Inv();
+    std::shared_ptr<zk::CHierarchyObject> temp = inventory->GetEffects()->GetTempObjectsParent();
+    if (!temp) GTEST_SKIP() << "the effects' clone holder is not built in this tree";
+    EXPECT_EQ(CountScenarios(*temp), 1) << "the inactive missing piece only";
+    pond.Arrive("Leaf");
+    pond.Arrive("Stem");
+    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Leaf"),
+                                                                 inventory->GetLabelSettings(), std::string());
+    // Reed is complete and dresses nothing; Lily shows its arrived piece and
+    // its inactive one.
+    EXPECT_EQ(CountScenarios(*temp), 2);
+}
+
 TEST(HOFrog, WithoutTheFlyScenarioTheSilhouettesFadeOutOverOneAndAHalfSeconds) {
     FrogPond pond({});
     ASSERT_TRUE(pond.Start());

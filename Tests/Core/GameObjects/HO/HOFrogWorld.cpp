@@ -99,6 +99,16 @@ void LayOutPond(MapGameLayout& layout, const FrogPondOptions& options) {
         inventory->m_FrogItemFlyScenario = timeline.scenario;
     }
 
+    if (options.labelScenarios) {
+        for (const char* name : {"Arrived", "Dimmed"}) {
+            auto timeline = AddTimeline(map, name, inventory, "Position", "Transformation");
+            map.Add<zk::CKeyVec2>("K0", timeline.track->GetObjectSelf());
+            map.Add<zk::CKeyVec2>("K1", timeline.track->GetObjectSelf())->SetTimeOffset(0.3f);
+            (std::string(name) == "Arrived" ? inventory->m_InvItemFoundScenario
+                                            : inventory->m_ItemDeactivatedLabelScenario) = timeline.scenario;
+        }
+    }
+
     auto scene = map.Add<zk::CHOInstance>("Pond", level);
     scene->m_FrogInstance = true;
     scene->m_SuperFrog = options.superFrog;
@@ -155,6 +165,10 @@ void LayOutPond(MapGameLayout& layout, const FrogPondOptions& options) {
         piece->m_FrogElementImage = target;
         for (const std::string& found : options.found)
             if (found == name) MarkArrived(*piece);
+        for (const std::string& inactive : options.inactive)
+            if (inactive == name)
+                if (std::shared_ptr<zk::IProperty> active = piece->FindProperty("Item active", ""))
+                    active->SetBool(false);
     }
     map.Save(layout.folder, "pond.morlmap");
 }

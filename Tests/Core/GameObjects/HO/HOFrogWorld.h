@@ -51,6 +51,11 @@ struct FrogPondOptions {
     // "Frog item fly scenario on frog completed": a Position track of two
     // keys over 0.3 s.
     bool flyScenario = false;
+    // "Inv Item found scenario" and "Item Deactivated label scenario", each
+    // a Position track of two keys.
+    bool labelScenarios = false;
+    // Pieces saved inactive.
+    std::vector<std::string> inactive;
     bool useFlight = false;
     float flightAmplitude = 40.0f;
     int oscillations = 3;
