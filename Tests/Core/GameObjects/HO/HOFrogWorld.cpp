@@ -140,9 +140,9 @@ void LayOutPond(MapGameLayout& layout, const FrogPondOptions& options) {
         AddHideAction(map, "OnCompletedImageHide_Mark", reed->GetObjectSelf(),
                       AddPanel(map, "ReedHidden", level, {}, {5.0f, 5.0f}));
     };
-    auto root = AddPanel(map, "PondRoot", level, {}, {800.0f, 600.0f});
     std::vector<std::pair<std::shared_ptr<zk::CFrogItem>, std::string>> pieces;
     auto addPieces = [&] {
+        auto root = AddPanel(map, "PondRoot", level, {}, {800.0f, 600.0f});
         for (const char* name : {"Stem", "Leaf", "Bloom", "Stray"}) {
             auto piece = map.Add<zk::CFrogItem>(name, root);
             piece->SetInstanceOwner(scene);
