@@ -253,6 +253,30 @@ TEST(HOFrog, ASuperFrogSceneLooksOnlyAtTheElementOfTheFind) {
     }
 }
 
+TEST(HOFrog, WhileAMinigameRunsTheCompletingFindGoesOnAtOnce) {
+    FrogPondOptions options;
+    options.completedScenario = true;
+    FrogPond pond(options);
+    ASSERT_TRUE(pond.Start());
+    ASSERT_TRUE(pond.RunMinigame());
+    auto inventory = pond.Inv();
+    auto scene = pond.Scene();
+    const int32_t before = scene->m_FoundItems;
+    pond.Arrive("Leaf");
+    pond.Arrive("Bloom");
+    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Bloom"),
+                                                                 inventory->GetLabelSettings(), kFoundCallback);
+    EXPECT_EQ(scene->m_FoundItems, before + 1) << "no completion scenario to wait for";
+    EXPECT_TRUE(pond.Panel("LilyDone")->IsVisibleLocal());
+    EXPECT_FALSE(pond.Panel("LilyShown")->IsVisibleLocal()) << "\"OnCompletedImageShow\" ran";
+    pond.game.Frames(20, 0.05);
+    EXPECT_EQ(scene->m_FoundItems, before + 1);
+    // A find elsewhere while Lily stays complete: its own one count only.
+    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Stem"),
+                                                                 inventory->GetLabelSettings(), kFoundCallback);
+    EXPECT_EQ(scene->m_FoundItems, before + 2);
+}
+
 TEST(HOFrog, AFindDuringACompletionIsNotLost) {
     FrogPondOptions options;
     options.completedScenario = true;

@@ -5,6 +5,9 @@
 #include "Core/Source/GameObjects/HO/FrogItem.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
+#include "Core/Source/ProjectObjects/ProjectCustomMap.h"
+#include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/Objects/Action.h"
 #include "Core/Source/Objects/Key.h"
@@ -63,6 +66,7 @@ void MarkArrived(zk::CHOItemBase& item) {
 
 void LayOutPond(MapGameLayout& layout, const FrogPondOptions& options) {
     layout.content->m_StartupHierarchy = layout.Location("Pond", "pond.morlmap");
+    layout.file.Node<zk::CProject_CustomMap>("PondGame", "pondgame.morlmap", layout.content);
     FileBuilder map;
     auto level = map.Add<zk::CNonWideScene2D>("PondLevel");
     auto inventory = map.Add<zk::CHOInventory>("FrogInv", level);
@@ -157,6 +161,9 @@ void LayOutPond(MapGameLayout& layout, const FrogPondOptions& options) {
         addElements();
     }
     map.Add<zk::CFrogElement>("Spawn", level);
+    auto frogger = map.Add<zk::CHoMinigameBase>("Frogger", level);
+    frogger->SetVisible(false);
+    AddPanel(map, "GameBoard", AddPanel(map, "GameSlot", level, {}, {10.0f, 10.0f}), {}, {10.0f, 10.0f});
     AddPanel(map, "Probe", level, {}, {10.0f, 10.0f});
     auto loose = AddPanel(map, "Loose", level, {}, {10.0f, 10.0f});
     for (auto& [piece, name] : pieces) {
@@ -209,6 +216,19 @@ std::shared_ptr<zk::CFrogElement> FrogPond::Element(const std::string& name) con
     return game.In<zk::CFrogElement>(name);
 }
 std::shared_ptr<zk::CPanel> FrogPond::Panel(const std::string& name) const { return game.In<zk::CPanel>(name); }
+
+::testing::AssertionResult FrogPond::RunMinigame() {
+    auto scene = Scene();
+    auto node = std::dynamic_pointer_cast<zk::CProject_CustomMap>(game.Node("PondGame"));
+    auto frogger = game.In<zk::CHoMinigameBase>("Frogger");
+    if (!scene || !node || !frogger) return ::testing::AssertionFailure() << "no minigame parts";
+    scene->m_MinigameHierarchy = node;
+    scene->m_MinigameTargetNode = Panel("GameSlot");
+    scene->m_HoMinigame = frogger;
+    MarkMinigameStarted(*frogger);
+    if (!scene->IsMinigameRunning()) return ::testing::AssertionFailure() << "the minigame does not run";
+    return ::testing::AssertionSuccess();
+}
 
 void FrogPond::Arrive(const std::string& name) const {
     if (auto piece = Piece(name)) MarkArrived(*piece);

@@ -9,6 +9,8 @@
 //   - the frog elements Reed (300 x 40, completed image ReedDone, the action
 //     "OnCompletedImageHide" hiding ReedHidden) and Lily (300 x 60,
 //     LilyDone, "OnCompletedImageShow" hiding LilyShown), under PondLevel;
+//   - the HO minigame Frogger, its slot GameSlot holding GameBoard, and the
+//     project's map node PondGame;
 //   - the element Spawn without pieces, the panel Probe, the final image
 //     Pool, the particles Sparks and the scenarios the options ask for.
 // The instance lists the pieces the options name, in their order.
@@ -79,6 +81,9 @@ public:
     std::shared_ptr<zk::CFrogItem> Piece(const std::string& name) const;
     std::shared_ptr<zk::CFrogElement> Element(const std::string& name) const;
     std::shared_ptr<zk::CPanel> Panel(const std::string& name) const;
+    // The instance's HO minigame Frogger, loaded into GameSlot and started,
+    // as a game in progress stands.
+    ::testing::AssertionResult RunMinigame();
     // Marks the piece found and in the inventory, as its arrival does.
     void Arrive(const std::string& name) const;
 
