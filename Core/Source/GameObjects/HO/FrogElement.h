@@ -25,8 +25,8 @@ public:
 
     int32_t GetInstanceNumber() const { return m_InstanceNumber; }
     void AddItem(const std::shared_ptr<CFrogItem>& item);
-    // Items as they loaded. The element does not own them: an item holds
-    // its element, so owning both ways would keep both alive.
+    // Items as they loaded. The hierarchy owns them; an unloaded piece
+    // drops out of the list rather than living on in it.
     const std::vector<std::weak_ptr<CFrogItem>>& GetItems() const { return m_Items; }
     // Every listed item found and in the inventory; true without items.
     bool IsCompleted() const;
