@@ -27,7 +27,13 @@ bool CFrogElement::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 void CFrogElement::AddItem(const std::shared_ptr<CFrogItem>& item) {
-    if (item) m_Items.push_back(item);
+    if (!item) return;
+    m_Items.push_back(item);
+    // A piece that loads after its element: the element's own load saw it
+    // missing from the list, so its completed image is judged again.
+    if (!m_Loaded || IsHierarchyLocked()) return;
+    std::shared_ptr<CPanel> completed = GetCompletedImage();
+    if (completed && !IsCompleted()) completed->SetVisible(false);
 }
 
 std::shared_ptr<CPanel> CFrogElement::GetCompletedImage() const { return m_CompletedImage.lock(); }
@@ -44,16 +50,17 @@ void CFrogElement::ReturnToParent() {
     std::shared_ptr<CRttiClass> parent = m_LoadParent.lock();
     CHierarchyObject* current = CHierarchyObject::From(GetParent());
     if (!parent || (current && current->GetSelf() == parent)) return;
-    std::shared_ptr<CHierarchy> hierarchy = std::dynamic_pointer_cast<CHierarchy>(GetHierarchy());
-    if (hierarchy)
-        hierarchy->MoveObjectInHierarchy(rtti_pointer_cast<IHierarchyObject>(GetSelf()),
-                                         rtti_pointer_cast<IHierarchyObject>(parent));
+    CHierarchyObject* home = CHierarchyObject::From(rtti_pointer_cast<IHierarchyObject>(parent));
+    // The layout may have taken the element into another map's inventory.
+    if (std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy(); hierarchy && home)
+        hierarchy->MoveObject(GetObjectSelf(), home->GetObjectSelf(), false);
 }
 
 void CFrogElement::OnLoad() {
     CWidget::OnLoad();
     CHierarchyObject* parent = CHierarchyObject::From(GetParent());
     m_LoadParent = parent ? parent->GetSelf() : nullptr;
+    m_Loaded = true;
     if (IsHierarchyLocked()) return;
     std::shared_ptr<CPanel> completed = GetCompletedImage();
     if (completed && !IsCompleted()) completed->SetVisible(false);

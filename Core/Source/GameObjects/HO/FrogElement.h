@@ -2,8 +2,8 @@
 // CFrogElement: a picture whose scattered pieces (frog items) the player
 // collects in the frog variant of a hidden-object scene. It keeps its
 // instance number, its completed image and the items that loaded under
-// it; the element's effects and the finale come with the frog variant's
-// own issue.
+// it. The frog effects lay the elements out in the inventory and complete
+// them; a "Super Frog" finale gathers them into one final image.
 
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -25,8 +25,8 @@ public:
 
     int32_t GetInstanceNumber() const { return m_InstanceNumber; }
     void AddItem(const std::shared_ptr<CFrogItem>& item);
-    // Items as they loaded. The element does not own them: an item holds
-    // its element, so owning both ways would keep both alive.
+    // Items as they loaded. The hierarchy owns them; an unloaded piece
+    // drops out of the list rather than living on in it.
     const std::vector<std::weak_ptr<CFrogItem>>& GetItems() const { return m_Items; }
     // Every listed item found and in the inventory; true without items.
     bool IsCompleted() const;
@@ -43,6 +43,7 @@ public:
 private:
     std::vector<std::weak_ptr<CFrogItem>> m_Items;
     std::weak_ptr<CRttiClass> m_LoadParent;
+    bool m_Loaded = false;
 };
 
 }  // namespace zk

@@ -48,4 +48,9 @@ void CFrogItem::OnLoad() {
     if (element) element->AddItem(rtti_pointer_cast<CFrogItem>(GetSelf()));
 }
 
+void CFrogItem::OnInstanceStarted(bool firstTime) {
+    CHOItemBase::OnInstanceStarted(firstTime);
+    if (std::shared_ptr<CFrogElement> element = GetFrogElement()) element->SetVisible(true);
+}
+
 }  // namespace zk

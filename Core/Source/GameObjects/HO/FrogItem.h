@@ -2,8 +2,7 @@
 // CFrogItem: a piece of a frog element's picture, found like any hidden
 // object. It flies to its silhouette ("Frog element image") instead of a
 // text label, and all pieces of one element share the element's path as
-// their display name. The flights into the element come with the frog
-// variant's own issue.
+// their display name.
 
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 
@@ -25,6 +24,8 @@ public:
     vec2 GetPositionInInventory() override;
     std::shared_ptr<CWidget> GetLabel() const override;
     void OnLoad() override;
+    // As every item, and the item's element shows with its scene.
+    void OnInstanceStarted(bool firstTime) override;
     // The frog element the item's "Frog element image" lies in, found on
     // first use and kept while it lives.
     std::shared_ptr<CFrogElement> GetFrogElement() const;

@@ -167,6 +167,21 @@ public:
     // scenario's end calls (none when empty).
     void CompleteFrogElement(const std::shared_ptr<CFrogElement>& element, bool immediate,
                              const std::string& endMethod);
+
+private:
+    // The looks of the pieces of elements still being collected: arrived
+    // pieces get "Inv Item found scenario", missing ones are shown plain
+    // (with "Item Deactivated label scenario" while inactive).
+    void DressPieces(const ItemList& items, const std::shared_ptr<CHOItemBase>& found);
+    // Only the background of this many elements shows.
+    void ShowBackgroundFor(size_t elementCount);
+    // Clones still playing are run to their end before the clones go: a
+    // completion scenario's end carries the inventory's callback, and
+    // dropping it would leave the found item uncounted.
+    void FinishRunningClones();
+    void CallInventoryMethod(const std::string& name);
+
+    bool m_FinishingClones = false;
 };
 
 }  // namespace zk
