@@ -100,6 +100,7 @@ void CHOSurvey::OnLoad() {
         return;
     }
     CPanel::OnLoad();
+    m_Loaded = true;
     std::shared_ptr<CHOSurvey> self = rtti_pointer_cast<CHOSurvey>(GetSelf());
     ActiveHoSurvey() = self;
     if (std::shared_ptr<CProject> project = SurveyProjectOf(*this))
@@ -117,6 +118,8 @@ void CHOSurvey::EnterLocation() {
     m_ClickCount = 1;
     CPanel::EnterLocation();
     m_HierarchyFileName.clear();
+    // A survey without its panels stays inert: it never takes the clicks.
+    if (!m_Loaded) return;
     std::shared_ptr<CHUD> hud = GetActiveHUD();
     if (!hud) return;
     if (!m_ShowSurveyDialogs) {

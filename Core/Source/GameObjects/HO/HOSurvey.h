@@ -104,6 +104,8 @@ private:
     std::string m_HierarchyFileName;
     std::string m_ItemName;
     std::string m_LogFilePath;
+    // Loaded with its panels set; otherwise it stays inert.
+    bool m_Loaded = false;
     bool m_ConnectedToHud = false;
     int32_t m_ClickCount = 0;
     double m_ReferenceTime = 0.0;
