@@ -35,7 +35,6 @@ std::shared_ptr<T> AddWidget(FileBuilder& map, const std::string& name, const zk
 }
 
 void LayOutSurveyGame(MapGameLayout& layout, const SSurveyGameSetup& setup) {
-    if (!setup.projectName.empty()) layout.file.project->Rename(setup.projectName);
     auto room = layout.Location("Room", "room.morlmap");
     layout.content->m_StartupHierarchy = layout.Location("Hub", "hub.morlmap");
     layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
@@ -101,6 +100,10 @@ SurveyGame::SurveyGame(const SSurveyGameSetup& setup)
     source = std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1024, 768});
     if (world.input) world.input->SetLowLevelInputSource(source);
     zk::SRand(kSurveySeed);
+    // The project is named by its file (its hierarchy's name); a name from
+    // data is given before the hub, and the survey in it, load.
+    if (std::shared_ptr<zk::CHierarchy> file = project && !setup.projectName.empty() ? project->GetOwnerHierarchy() : nullptr)
+        file->SetName(setup.projectName);
     Switch("Hub");
 }
 

@@ -41,7 +41,7 @@ struct SSurveyGameSetup {
     bool showDialogs = true;
     // The survey's "HO Dialog" is left unset.
     bool withoutDialog = false;
-    // The project's object name; empty keeps the builder's.
+    // The project's name; empty keeps the one of its file.
     std::string projectName;
 };
 
