@@ -185,7 +185,7 @@ const char* const kSurveyNotFun = "Not \"fun\"";
 // one on "Thing0" (the dialog follows the last), answered "Fun"; then
 // "Cup"Blue" again, answered 'Not "fun"'.
 void PlayTwoAnswers(const SSurveyChild& role) {
-    SurveyChildGame child(role, {SurveyShelf(5), 5, true});
+    SurveyChildGame child(role, SurveySetup(5, 5, true));
     ASSERT_TRUE(child.EnterWorkingFolder());
     std::unique_ptr<SurveyGame> game = child.Start();
     auto survey = game->Survey();
@@ -303,8 +303,11 @@ void PlayOneAnswer(const SSurveyChild& role, const SSurveyGameSetup& setup) {
 }
 
 TEST(HOSurveyAnswers, AProjectNameFromDataNamesOneCleanFileInTheWorkingFolder) {
-    if (std::optional<SSurveyChild> role = SurveyChildRole())
-        return PlayOneAnswer(*role, {SurveyShelf(5), 5, true, false, kSurveyDataProjectName});
+    if (std::optional<SSurveyChild> role = SurveyChildRole()) {
+        SSurveyGameSetup setup = SurveySetup(5, 5, true);
+        setup.projectName = kSurveyDataProjectName;
+        return PlayOneAnswer(*role, setup);
+    }
     SSurveyRun run;
     ASSERT_EQ(RunSurveyChild("name", run.work, run.notes), 0) << run.ChildOutput();
     EXPECT_EQ(FolderEntries(run.root.Root()), (std::vector<std::string>{"notes", "work"})) << "nothing beside";
@@ -327,7 +330,7 @@ TEST(HOSurveyAnswers, AnUnwritableWorkingFolderLogsThePathAndTheItemIsStillPicke
         const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
         if (file >= 0) ::close(file);
         ASSERT_LT(file, 0) << "the working folder must refuse new files";
-        return PlayOneAnswer(*role, {SurveyShelf(5), 5, true});
+        return PlayOneAnswer(*role, SurveySetup(5, 5, true));
     }
     SSurveyRun run;
     ASSERT_EQ(::chmod(run.work.c_str(), 0555), 0);

@@ -77,7 +77,7 @@ size_t ShowPanelConnections(zk::CHOItemBase& item) {
 
 TEST(HOSurveyDialog, TheHubConnectsTheSurveyAndTheRoomsClicksOpenTheDialogInsteadOfPicking) {
     LogCapture log;
-    SurveyGame game({SurveyShelf(5), 5, true});
+    SurveyGame game(SurveySetup(5, 5, true));
     auto survey = game.Survey();
     ASSERT_TRUE(survey);
     EXPECT_EQ(zk::CHOSurvey::GetInstance(), survey);
@@ -142,7 +142,7 @@ TEST(HOSurveyInstances, AFinishedSceneWithItemsLeftGetsASurveyInstanceAndAFullyF
     EXPECT_EQ(zk::CRTTISystem::FindType("CHOSwitcher", false)->GetBaseClass()->GetName(), "CHierarchySwitcher");
     for (const SSurveyInstanceCase& c : {SSurveyInstanceCase{"items left", 2}, SSurveyInstanceCase{"all found", 7}}) {
         SCOPED_TRACE(c.what);
-        SurveyGame game({SurveyShelf(7), c.required, false});
+        SurveyGame game(SurveySetup(7, c.required, false));
         auto survey = game.Survey();
         auto switcher = game.In<zk::CHOSwitcher>("ToRoom");
         ASSERT_TRUE(survey && switcher);
@@ -199,6 +199,21 @@ TEST(HOSurveyInstances, AFinishedSceneWithItemsLeftGetsASurveyInstanceAndAFullyF
             EXPECT_TRUE(item->IsItemFound()) << item->GetName();
         }
         EXPECT_TRUE(made->IsFinished(false));
+
+        // The switcher holds its games weakly: a destroyed one answers
+        // nothing.
+        const std::shared_ptr<zk::cHoInstanceWrapper> wrapper = switcher->GetHoInstances().back();
+        ASSERT_EQ(wrapper->GetObject(), made);
+        EXPECT_TRUE(wrapper->IsFinished());
+        EXPECT_EQ(wrapper->GetOrderNumber(), made->GetOrderNumber());
+        room->DestroyObject(made->GetObjectSelf());
+        made.reset();
+        game.Frames(1);
+        EXPECT_FALSE(wrapper->IsValid());
+        EXPECT_FALSE(wrapper->GetObject());
+        EXPECT_FALSE(wrapper->IsAvailable() || wrapper->IsFinished());
+        EXPECT_EQ(wrapper->GetOrderNumber(), 0);
+        wrapper->Start();
     }
 }
 
@@ -206,7 +221,9 @@ TEST(HOSurveyInstances, AFinishedSceneWithItemsLeftGetsASurveyInstanceAndAFullyF
 
 TEST(HOSurveyInert, ASurveyWithoutItsDialogLogsOnceAndNeverTakesAClick) {
     LogCapture log;
-    SurveyGame game({SurveyShelf(5), 3, true, true});
+    SSurveyGameSetup setup = SurveySetup(5, 3, true);
+    setup.withoutDialog = true;
+    SurveyGame game(setup);
     auto survey = game.Survey();
 
     ASSERT_TRUE(survey);

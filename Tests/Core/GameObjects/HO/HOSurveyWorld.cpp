@@ -95,6 +95,14 @@ std::vector<SSurveyShelfItem> SurveyShelf(int count) {
     return items;
 }
 
+SSurveyGameSetup SurveySetup(int items, int32_t requiredItems, bool showDialogs) {
+    SSurveyGameSetup setup;
+    setup.items = SurveyShelf(items);
+    setup.requiredItems = requiredItems;
+    setup.showDialogs = showDialogs;
+    return setup;
+}
+
 SurveyGame::SurveyGame(const SSurveyGameSetup& setup)
     : MapGame([setup](MapGameLayout& layout) { LayOutSurveyGame(layout, setup); }) {
     source = std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1024, 768});

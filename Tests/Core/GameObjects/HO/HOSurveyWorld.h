@@ -45,9 +45,11 @@ struct SSurveyGameSetup {
     std::string projectName;
 };
 
-// Five items of 80 x 80, one of them 30 x 120, and one with a quote in
+// Items of 80 x 80, the second one 30 x 120, the third one with a quote in
 // its name.
 std::vector<SSurveyShelfItem> SurveyShelf(int count);
+// A shelf of the count, the scene's number of items to find, the dialogs.
+SSurveyGameSetup SurveySetup(int items, int32_t requiredItems, bool showDialogs);
 
 class SurveyGame : public MapGame {
 public:
