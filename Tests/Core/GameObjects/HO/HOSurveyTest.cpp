@@ -142,14 +142,10 @@ TEST(HOSurveyInstances, AFinishedSceneWithItemsLeftGetsASurveyInstanceAndAFullyF
     EXPECT_EQ(zk::CRTTISystem::FindType("CHOSwitcher", false)->GetBaseClass()->GetName(), "CHierarchySwitcher");
     for (const SSurveyInstanceCase& c : {SSurveyInstanceCase{"items left", 2}, SSurveyInstanceCase{"all found", 7}}) {
         SCOPED_TRACE(c.what);
-        SurveyGame game(SurveySetup(7, c.required, false));
-        auto survey = game.Survey();
-        auto switcher = game.In<zk::CHOSwitcher>("ToRoom");
-        ASSERT_TRUE(survey && switcher);
-        EXPECT_TRUE(switcher->m_ShowTooltip) << "the switcher's field came from the file";
-        EXPECT_FALSE(survey->IsConnectedToHud()) << "the dialogs are off";
-
-        ASSERT_TRUE(game.Enter("Room"));
+        SSurveyGameSetup setup = SurveySetup(7, c.required, false);
+        setup.firstNode = "Room";
+        SurveyGame game(setup);
+        ASSERT_EQ(game.CurrentNodeName(), "Room");
         auto scene = game.Scene();
         ASSERT_TRUE(scene && scene->IsActive());
         const SurveyItems listed = game.Listed();
@@ -159,8 +155,6 @@ TEST(HOSurveyInstances, AFinishedSceneWithItemsLeftGetsASurveyInstanceAndAFullyF
             EXPECT_TRUE(item->IsItemFound()) << item->GetName() << " is picked at once with the dialogs off";
         }
         EXPECT_TRUE(scene->IsFinished(false));
-        EXPECT_FALSE(survey->IsVisibleLocal());
-        EXPECT_FALSE(std::filesystem::exists(survey->GetLogFilePath())) << "nothing was logged";
         auto inventory = game.In<zk::CHOInventory>("Inventory");
         ASSERT_TRUE(inventory);
         const std::shared_ptr<zk::CHierarchy> room = game.Current();
@@ -168,6 +162,20 @@ TEST(HOSurveyInstances, AFinishedSceneWithItemsLeftGetsASurveyInstanceAndAFullyF
         EXPECT_EQ(found, c.required);
         EXPECT_EQ(total, 7);
 
+        // The survey's first entry only keeps what the targets have.
+        LogCapture first;
+        ASSERT_TRUE(game.Enter("Hub"));
+        auto survey = game.Survey();
+        auto switcher = game.In<zk::CHOSwitcher>("ToRoom");
+        ASSERT_TRUE(survey && switcher);
+        EXPECT_TRUE(switcher->m_ShowTooltip) << "the switcher's field came from the file";
+        EXPECT_FALSE(survey->IsConnectedToHud()) << "the dialogs are off";
+        EXPECT_FALSE(FindAs<zk::CHOInstance>(room, "Survey_room.morlmap"));
+        EXPECT_FALSE(first.Contains("Ho Instance ready to start"));
+        EXPECT_FALSE(survey->IsVisibleLocal());
+        EXPECT_FALSE(std::filesystem::exists(survey->GetLogFilePath())) << "nothing was logged";
+
+        ASSERT_TRUE(game.Enter("Room"));
         LogCapture log;
         ASSERT_TRUE(game.Enter("Hub"));
         auto made = FindAs<zk::CHOInstance>(room, "Survey_room.morlmap");

@@ -36,7 +36,8 @@ std::shared_ptr<T> AddWidget(FileBuilder& map, const std::string& name, const zk
 
 void LayOutSurveyGame(MapGameLayout& layout, const SSurveyGameSetup& setup) {
     auto room = layout.Location("Room", "room.morlmap");
-    layout.content->m_StartupHierarchy = layout.Location("Hub", "hub.morlmap");
+    auto hubNode = layout.Location("Hub", "hub.morlmap");
+    layout.content->m_StartupHierarchy = setup.firstNode == "Room" ? room : hubNode;
     layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
 
     FileBuilder hud;
@@ -112,7 +113,7 @@ SurveyGame::SurveyGame(const SSurveyGameSetup& setup)
     // data is given before the hub, and the survey in it, load.
     if (std::shared_ptr<zk::CHierarchy> file = project && !setup.projectName.empty() ? project->GetOwnerHierarchy() : nullptr)
         file->SetName(setup.projectName);
-    Switch("Hub");
+    Switch(setup.firstNode);
 }
 
 SurveyGame::~SurveyGame() {

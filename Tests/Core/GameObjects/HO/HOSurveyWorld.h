@@ -9,7 +9,7 @@
 //                 switcher "ToRoom" leading to Room
 //   room.morlmap  RoomScene with the panel "Shelf" holding the items and
 //                 the instance "Scene" (order 4) over them
-// The game enters the hub from the main menu; the mouse moves and clicks through the real
+// The game enters the hub (or the first node asked for) from the main menu; the mouse moves and clicks through the real
 // input queue, and the engine's random source is seeded.
 
 #include "Tests/Support/Core/PointerInputSource.h"
@@ -41,6 +41,9 @@ struct SSurveyGameSetup {
     bool showDialogs = true;
     // The survey's "HO Dialog" is left unset.
     bool withoutDialog = false;
+    // The node the game enters from the main menu, the content's start:
+    // "Hub" or "Room".
+    std::string firstNode = "Hub";
     // The project's name; empty keeps the one of its file.
     std::string projectName;
 };
