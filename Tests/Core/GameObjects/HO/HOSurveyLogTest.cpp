@@ -280,7 +280,9 @@ TEST(HOSurveyAnswers, RealAnswersAreAppendedWithTimingsAndTheClicksSinceTheLastA
 // multibyte text, longer than the 25 characters the file name takes.
 const char kSurveyDataProjectName[] = "../x/\"Q\";\t\x01" "Caf\xc3\xa9 \xe6\x97\xa5 long name tail";
 
-void PlayOneAnswer(const SSurveyChild& role, const SSurveyGameSetup& setup) {
+// One answer about "Cup"Blue"; with linked, the log's name is first taken
+// by a link to a file of the notes.
+void PlayOneAnswer(const SSurveyChild& role, const SSurveyGameSetup& setup, bool linked = false) {
     SurveyChildGame child(role, setup);
     ASSERT_TRUE(child.EnterWorkingFolder());
     std::unique_ptr<SurveyGame> game = child.Start();
@@ -289,6 +291,10 @@ void PlayOneAnswer(const SSurveyChild& role, const SSurveyGameSetup& setup) {
     auto cup = game->In<zk::CHOItemBase>("Cup\"Blue");
     ASSERT_TRUE(survey && cup);
     child.Note("path", survey->GetLogFilePath());
+    if (linked) {
+        child.Note("target", "");
+        ASSERT_EQ(::symlink((role.notes + "/target").c_str(), survey->GetLogFilePath().c_str()), 0);
+    }
     LogCapture log;
     game->Click(SurveyGame::Middle(*cup));
     EXPECT_TRUE(survey->IsVisibleLocal());
@@ -321,31 +327,52 @@ TEST(HOSurveyAnswers, AProjectNameFromDataNamesOneCleanFileInTheWorkingFolder) {
     EXPECT_EQ(ReadText(run.notes + "/errors"), "");
 }
 
-// --- A folder that cannot be written ---
+// --- A log that cannot be opened ---
 
-TEST(HOSurveyAnswers, AnUnwritableWorkingFolderLogsThePathAndTheItemIsStillPicked) {
-    if (std::optional<SSurveyChild> role = SurveyChildRole()) {
+// The working folder closed to new files, or a link already under the
+// log's name (a link is never followed).
+struct SSurveyRefusedCase {
+    const char* scenario;
+    bool closed;
+    bool linked;
+};
+
+void PlayRefusedAnswer(const SSurveyChild& role, const SSurveyRefusedCase& c) {
+    if (c.closed) {
         ASSERT_TRUE(DropFilePermissionOverrides());
-        const std::string probe = role->work + "/probe";
+        const std::string probe = role.work + "/probe";
         const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
         if (file >= 0) ::close(file);
         ASSERT_LT(file, 0) << "the working folder must refuse new files";
-        return PlayOneAnswer(*role, SurveySetup(5, 5, true));
     }
-    SSurveyRun run;
-    ASSERT_EQ(::chmod(run.work.c_str(), 0555), 0);
-    const int status = RunSurveyChild("unwritable", run.work, run.notes);
-    ::chmod(run.work.c_str(), 0755);
-    ASSERT_EQ(status, 0) << run.ChildOutput();
-    EXPECT_TRUE(FolderEntries(run.work).empty());
-    const std::string path = ReadText(run.notes + "/path");
-    ASSERT_TRUE(std::regex_match(path, std::regex("SL_project_[0-9]+\\.csv"))) << path;
-    const std::vector<std::string> errors = SplitLines(ReadText(run.notes + "/errors"));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("Cannot write the survey log '" + path + "': ", 0), 0u) << errors[0];
-    // Entering starts at 1; the item and the answer clicks count on, as no
-    // line took them.
-    EXPECT_EQ(ReadText(run.notes + "/clicks"), "3");
+    PlayOneAnswer(role, SurveySetup(5, 5, true), c.linked);
+}
+
+TEST(HOSurveyAnswers, ALogThatCannotBeOpenedLogsItsPathAndTheItemIsStillPicked) {
+    const SSurveyRefusedCase cases[] = {{"closed", true, false}, {"linked", false, true}};
+    if (std::optional<SSurveyChild> role = SurveyChildRole()) {
+        for (const SSurveyRefusedCase& c : cases)
+            if (role->scenario == c.scenario) return PlayRefusedAnswer(*role, c);
+        FAIL() << role->scenario;
+    }
+    for (const SSurveyRefusedCase& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        SSurveyRun run;
+        if (c.closed) ASSERT_EQ(::chmod(run.work.c_str(), 0555), 0);
+        const int status = RunSurveyChild(c.scenario, run.work, run.notes);
+        ::chmod(run.work.c_str(), 0755);
+        ASSERT_EQ(status, 0) << run.ChildOutput();
+        const std::string path = ReadText(run.notes + "/path");
+        ASSERT_TRUE(std::regex_match(path, std::regex("SL_project_[0-9]+\\.csv"))) << path;
+        EXPECT_EQ(FolderEntries(run.work), c.linked ? std::vector<std::string>{path} : std::vector<std::string>{});
+        if (c.linked) EXPECT_EQ(ReadText(run.notes + "/target"), "") << "the link's target is untouched";
+        const std::vector<std::string> errors = SplitLines(ReadText(run.notes + "/errors"));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0].rfind("Cannot write the survey log '" + path + "': ", 0), 0u) << errors[0];
+        // Entering starts at 1; the item and the answer clicks count on, as
+        // no line took them.
+        EXPECT_EQ(ReadText(run.notes + "/clicks"), "3");
+    }
 }
 
 }  // namespace
