@@ -132,14 +132,19 @@ void CHOSurvey::EnterLocation() {
         std::shared_ptr<CRttiClass> keepAlive = GetSelf();
         MoveTo(hud->GetObjectSelf());
         m_EnteredHierarchy = HierarchyIdentity();
+        m_ConnectedAtTime = HierarchyTime();
         RefreshSwitchers(true);
         m_ConnectedToHud = true;
         LogMessage(__FILE__, __LINE__, "zk::CHOSurvey::EnterLocation", 0, "-> Connected Survey to HUD");
         return;
     }
+    // The entry's walk meets the survey again under the HUD, before any
+    // frame has run: that entry was the connection.
+    const bool inEnteredHierarchy = HierarchyIdentity() == m_EnteredHierarchy;
+    if (inEnteredHierarchy && HierarchyTime() == m_ConnectedAtTime) return;
     if (std::shared_ptr<CProject> project = SurveyProjectOf(*this))
         m_HierarchyFileName = project->GetHierarchyFileName(GetHierarchy());
-    if (HierarchyIdentity() == m_EnteredHierarchy) {
+    if (inEnteredHierarchy) {
         RefreshSwitchers(false);
         return;
     }

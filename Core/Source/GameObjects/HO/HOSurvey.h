@@ -110,6 +110,7 @@ private:
     int32_t m_ClickCount = 0;
     double m_ReferenceTime = 0.0;
     MORL_GUID m_EnteredHierarchy;
+    double m_ConnectedAtTime = -1.0;
     bool m_PendingRefresh = true;
 };
 

@@ -85,6 +85,7 @@ TEST(HOSurveyDialog, TheHubConnectsTheSurveyAndTheRoomsClicksOpenTheDialogInstea
     EXPECT_TRUE(survey->IsBlockingPicks());
     EXPECT_TRUE(log.Has('m', "-> Connected Survey to HUD"));
     EXPECT_EQ(survey->GetParentRaw(), game.In<zk::CHUD>("Hud").get()) << "moved under the HUD";
+    EXPECT_EQ(survey->GetHierarchyFileName(), "") << "the hub is where it connected";
     EXPECT_EQ(survey->GetClickCount(), 1) << "entering starts the count at 1";
 
     const std::shared_ptr<zk::CHierarchy> hub = game.Current();
