@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -154,10 +153,7 @@ public:
     SurveyChildGame(const SSurveyChild& role, const SSurveyGameSetup& setup) : m_Role(role), m_Setup(setup) {}
 
     bool EnterWorkingFolder() const { return ::chdir(m_Role.work.c_str()) == 0; }
-    std::unique_ptr<SurveyGame> Start() const {
-        auto game = std::make_unique<SurveyGame>(m_Setup);
-        return game;
-    }
+    std::unique_ptr<SurveyGame> Start() const { return std::make_unique<SurveyGame>(m_Setup); }
     void Note(const std::string& name, const std::string& text) const { WriteText(m_Role.notes + "/" + name, text); }
 
 private:
