@@ -166,7 +166,7 @@ void CHOItemBase::MouseClick(int32_t kind, const vec2& position) {
     CPanel::MouseClick(kind, position);
     if (kind != kHoItemLeftClick && kind != kHoItemTouchClick) return;
     if (!IsItemActive()) return;
-    if (std::shared_ptr<CHOSurvey> survey = CHOSurvey::GetActiveSurvey(); survey && survey->IsBlockingPicks()) return;
+    if (std::shared_ptr<CHOSurvey> survey = CHOSurvey::GetInstance(); survey && survey->IsBlockingPicks()) return;
     PickItem();
 }
 

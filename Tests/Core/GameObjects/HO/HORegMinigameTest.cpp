@@ -392,18 +392,18 @@ TEST(HORegSurvey, OnlyASurveyWithItsPanelsBecomesTheActiveSurveyAndItNeverBlocks
         ASSERT_TRUE(map);
         auto survey = FindAs<zk::CHOSurvey>(map, "Survey");
         ASSERT_TRUE(survey);
-        EXPECT_EQ(zk::CHOSurvey::GetActiveSurvey(), survey);
+        EXPECT_EQ(zk::CHOSurvey::GetInstance(), survey);
         EXPECT_FALSE(survey->IsBlockingPicks()) << "not moved under the HUD";
 
         LogCapture log;
         std::shared_ptr<zk::CHierarchy> other = world.Load("nosurvey", form);
         ASSERT_TRUE(other);
         EXPECT_TRUE(log.Has('e', "Required properties not set! Set: 'HO Image Panel', 'HO Label', 'HO Dialog'"));
-        EXPECT_EQ(zk::CHOSurvey::GetActiveSurvey(), survey) << "the unset survey does not take over";
+        EXPECT_EQ(zk::CHOSurvey::GetInstance(), survey) << "the unset survey does not take over";
         other->Finalize();
         map->Finalize();
         survey.reset();
-        EXPECT_FALSE(zk::CHOSurvey::GetActiveSurvey()) << "the unloaded survey is forgotten";
+        EXPECT_FALSE(zk::CHOSurvey::GetInstance()) << "the unloaded survey is forgotten";
     }
 }
 
