@@ -210,7 +210,9 @@ TEST(HOEffectsBlocks, FoundItemEffectsSkipWhatIsNotSetAndTheSceneMayRefuseThem) 
         EXPECT_FALSE(item->IsVisibleLocal());
         auto copies = ChildrenOf<zk::CHOItem>(Holder(*inventory, "FoundItemsParent"));
         EXPECT_EQ(copies.size(), playing ? 1u : 0u);
-        if (playing) EXPECT_TRUE(ChildrenOf<zk::CParticleEffect2D>(copies[0]->GetObjectSelf()).empty());
+        if (playing && copies.size() == 1) {
+            EXPECT_TRUE(ChildrenOf<zk::CParticleEffect2D>(copies[0]->GetObjectSelf()).empty());
+        }
         auto temps = ChildrenOf<zk::CHierarchyObject>(Holder(*inventory, "TempObjectsParent"));
         EXPECT_EQ(temps.size(), c.showEffects ? 0u : 1u) << "only the found effect, which comes first";
     }
@@ -225,9 +227,12 @@ TEST(HOEffectsBlocks, TheSonarFitsTheItemIntoItsBoxAndEndsAfterItsTime) {
         float height;
         const char* what;
     };
-    // Vase is wider than the box, Cup smaller: both meet its side.
-    for (const SCase& c : {SCase{"Vase", kFxSonarBox, kFxSonarBox * kFxVaseHeight / kFxVaseWidth, "scaled down"},
-                           SCase{"Cup", kFxSonarBox * kFxCupWidth / kFxCupHeight, kFxSonarBox, "scaled up"}}) {
+    // Vase is wider than the box, Cup smaller: both meet its side. Plate
+    // shows its picture, whose size is not the item's.
+    for (const SCase& c :
+         {SCase{"Vase", kFxSonarBox, kFxSonarBox * kFxVaseHeight / kFxVaseWidth, "scaled down"},
+          SCase{"Cup", kFxSonarBox * kFxCupWidth / kFxCupHeight, kFxSonarBox, "scaled up"},
+          SCase{"Plate", kFxSonarBox, kFxSonarBox * kFxPlateImageHeight / kFxPlateImageWidth, "its picture's size"}}) {
         SCOPED_TRACE(c.what);
         EffectsGame game;
         ASSERT_TRUE(game.entered);
@@ -245,7 +250,9 @@ TEST(HOEffectsBlocks, TheSonarFitsTheItemIntoItsBoxAndEndsAfterItsTime) {
         EXPECT_TRUE(sonar->IsVisibleLocal());
         EXPECT_FLOAT_EQ(sonar->GetWidth(), c.width);
         EXPECT_FLOAT_EQ(sonar->GetHeight(), c.height);
-        EXPECT_FLOAT_EQ(c.width / c.height, item->GetWidth() / item->GetHeight()) << "the aspect is kept";
+        if (item->GetTextureName().empty()) {
+            EXPECT_FLOAT_EQ(c.width / c.height, item->GetWidth() / item->GetHeight()) << "the aspect is kept";
+        }
         EXPECT_EQ(sonar->GetTextureName(), item->GetTextureName());
         EXPECT_EQ(sonar->GetColor(), inventory->m_ImageHintPanelColor);
         EXPECT_EQ(sonar->GetPositionAbsolute(), placed);

@@ -1,6 +1,8 @@
 #include "Tests/Core/GameObjects/HO/HOEffectsWorld.h"
 
 #include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/GameFiles.h"
 
 #include "Core/Source/GameObjects/HO/HOEffects.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
@@ -89,6 +91,11 @@ void LayOutEffectsGame(MapGameLayout& layout) {
         item->SetHitmapFile(std::string(spec.name) + "_hit.png");
         item->m_InstanceOwner = hunt;
     }
+    // Plate's picture is not its size: the sonar takes the picture's.
+    FindAs<zk::CHOItem>(map.Get(), "Plate")->SetTextureName(kFxPlateTexture);
+    ZarnelTest::WriteFileBytes(layout.folder + "/" + kFxPlateTexture,
+                               ZarnelTest::SolidPng(static_cast<int>(kFxPlateImageWidth),
+                                                    static_cast<int>(kFxPlateImageHeight), 0xFF336699u));
 
     inventory->m_InvItemFoundFX = map.Add<zk::CParticleEffect2D>("FoundFX", level);
     inventory->m_FlyingItemParticle = map.Add<zk::CParticleEffect2D>("FlyParticle", level);
@@ -126,6 +133,8 @@ std::shared_ptr<zk::CHierarchy> EffectsGame::LoadMapForEditing() const {
 
 EffectsGame::EffectsGame()
     : MapGame(LayOutEffectsGame), source(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1024, 768})) {
+    // Pictures come from the game folder, so the engine knows their sizes.
+    EXPECT_TRUE(UseFileRenderer(1024, 768));
     entered = Enter("Fx");
     if (world.input) world.input->SetLowLevelInputSource(source);
     auto hunt = Hunt();

@@ -3,7 +3,8 @@
 // fx.morlmap: FxLevel (1024 x 768) with the inventory Inv (its labels area
 // Labels, the sonar panel Sonar and the label background LabelBack), the
 // scene Hunt whose root HuntRoot holds Vase (wide, right of the labels),
-// Cup (tall, left of them) and Plate, and the effects' templates: the
+// Cup (tall, left of them) and Plate (its picture plate.png is 120 x 30),
+// and the effects' templates: the
 // particle effects FoundFX and FlyParticle, the scenarios Found (a position
 // track over one second), Glow (a scale track over one second), Spark (a
 // position track moving its own panel Spark.Dot) and Comet (a position track
@@ -14,6 +15,8 @@
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 
@@ -22,10 +25,8 @@ class CHOEffects;
 class CHOInstance;
 class CHOInventory;
 class CHOItem;
-class CPanel;
+class CHierarchy;
 class CScenario;
-class CParticleEffect2D;
-class CLowLevelInput;
 }  // namespace zk
 
 namespace projecttest {
@@ -36,6 +37,9 @@ inline constexpr float kFxVaseHeight = 100.0f;
 inline constexpr float kFxCupWidth = 30.0f;
 inline constexpr float kFxCupHeight = 60.0f;
 inline constexpr float kFxSonarBox = 80.0f;
+inline constexpr char kFxPlateTexture[] = "plate.png";
+inline constexpr float kFxPlateImageWidth = 120.0f;
+inline constexpr float kFxPlateImageHeight = 30.0f;
 
 void LayOutEffectsGame(MapGameLayout& layout);
 
