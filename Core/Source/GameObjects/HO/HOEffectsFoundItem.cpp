@@ -87,6 +87,9 @@ std::shared_ptr<CScenario> CHOEffects::PlayFoundScenario(const std::shared_ptr<C
         return nullptr;
     }
     if (itemObject && !endMethod.empty()) clone->ConnectUniqueTriggerTo("OnEnd", itemObject->GetSelf(), endMethod);
+    // The copy has done its part once the item has arrived; shown on, it
+    // would stand over the label at the next game of the inventory.
+    clone->ConnectUniqueTriggerTo("OnEnd", copy->GetSelf(), "Hide");
     if (fitPath) FitScenarioPath(clone, from, to);
     if (clone->IsPlaying()) clone->Stop();
     clone->SetAutoDelete(true);

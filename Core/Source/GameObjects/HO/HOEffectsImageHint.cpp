@@ -66,7 +66,7 @@ void CHOEffects::ShowImageHint(const std::shared_ptr<CHOItemBase>& item) {
 void CHOEffects::StartImageHint(const std::shared_ptr<CHOItemBase>& item) {
     ShowImageHint(item);
     std::shared_ptr<CHOInventory> inventory = GetInventory();
-    if (item && inventory) m_ImageHintTime = inventory->m_ImageHintShowTime;
+    m_ImageHintTime = item && inventory ? inventory->m_ImageHintShowTime : 0.0f;
 }
 
 void CHOEffects::ShowLabelBackground(const std::shared_ptr<CWidget>& label, bool show) {
@@ -84,7 +84,8 @@ void CHOEffects::ShowLabelBackground(const std::shared_ptr<CWidget>& label, bool
         background->SetPositionAbsolute(centre - vec2{width * 0.5f, height * 0.5f} + background->GetPivot());
     }
     background->SetNoInput(true);
-    background->SetVisible(show);
+    // Without a label there is nothing for it to stand behind.
+    background->SetVisible(show && label);
 }
 
 }  // namespace zk

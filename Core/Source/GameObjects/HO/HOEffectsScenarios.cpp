@@ -57,6 +57,11 @@ std::vector<std::shared_ptr<CActionVec2>> AbsolutePositionActions(CTrack& track)
     return actions;
 }
 
+vec2 ActionTarget(CActionVec2& action) {
+    std::shared_ptr<IProperty> position = action.GetPropertyByName(kHOEffectsPositionField);
+    return position ? position->GetVec2() : vec2{0.0f, 0.0f};
+}
+
 }  // namespace
 
 // --- First and last keys ---
@@ -109,8 +114,7 @@ bool CHOEffects::CentreScenarioOn(const std::shared_ptr<CScenario>& scenario, co
         if (track->GetKeyVec2(i, value)) values.push_back(value);
     }
     std::vector<std::shared_ptr<CActionVec2>> actions = AbsolutePositionActions(*track);
-    for (const std::shared_ptr<CActionVec2>& action : actions)
-        values.push_back(action->GetPropertyByName(kHOEffectsPositionField)->GetVec2());
+    for (const std::shared_ptr<CActionVec2>& action : actions) values.push_back(ActionTarget(*action));
     if (values.empty()) return true;
     // The path keeps its shape; the middle of its bounds moves to the centre.
     vec2 low = values.front();
@@ -125,7 +129,7 @@ bool CHOEffects::CentreScenarioOn(const std::shared_ptr<CScenario>& scenario, co
         if (track->GetKeyVec2(i, value)) track->SetKeyVec2(i, value + shift);
     }
     for (const std::shared_ptr<CActionVec2>& action : actions) {
-        action->SetTarget(action->GetPropertyByName(kHOEffectsPositionField)->GetVec2() + shift);
+        action->SetTarget(ActionTarget(*action) + shift);
         action->ResetInitState();
     }
     return true;

@@ -172,6 +172,7 @@ TEST(HOEffectsBlocks, AFoundItemsCopyTravelsToItsLabelAndItsScenarioEndFinishesT
         EXPECT_GE(onTheWay, 6);
         EXPECT_GE(cometSeen, 6);
         EXPECT_TRUE(clone.expired()) << "the scenario clone deletes itself at its end";
+        EXPECT_FALSE(copy->IsVisibleLocal()) << "the copy goes with its scenario";
         const zk::vec2 end = c.way == EWay::Stay ? start : target;
         EXPECT_NEAR(copy->GetPositionAbsolute().x, end.x, 0.01f);
         EXPECT_NEAR(copy->GetPositionAbsolute().y, end.y, 0.01f);
@@ -347,12 +348,14 @@ TEST(HOEffectsBlocks, AScenarioPlaysAroundTheTargetsCentreAndRemovesItself) {
 
     // A label completed earlier shows the end at once.
     clone = effects->PlayScenarioOnTarget(spark, label, false);
-    EXPECT_TRUE(clone.expired() || !clone.lock()->IsPlaying());
+    EXPECT_TRUE(clone.expired());
+    EXPECT_TRUE(ChildrenOf<zk::CHierarchyObject>(temps).empty());
 
     // A scenario that moves no position would play somewhere else.
     LogCapture log;
-    EXPECT_EQ(effects->PlayScenarioOnTarget(game.Scenario("Glow"), label, true), nullptr);
-    EXPECT_FALSE(log.Messages('e').empty());
+    auto glow = game.Scenario("Glow");
+    EXPECT_EQ(effects->PlayScenarioOnTarget(glow, label, true), nullptr);
+    EXPECT_TRUE(log.Has('e', "Scenario " + glow->GetPath() + " does not move a Position in its first track"));
     game.Frames(1);
     EXPECT_TRUE(ChildrenOf<zk::CHierarchyObject>(temps).empty());
 }

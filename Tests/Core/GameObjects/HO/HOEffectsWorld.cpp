@@ -73,6 +73,7 @@ void LayOutEffectsGame(MapGameLayout& layout) {
     inventory->m_ImageHintPanelColor = zk::color{0.25f, 0.5f, 0.75f, 0.5f};
     inventory->m_ImageHintShowTime = 0.5f;
     auto back = AddBox<zk::CPanel>(map, "LabelBack", level, {0, 0}, 5, 5);
+    back->SetPivot(zk::vec2{3, 2});
     back->SetVisible(false);
     inventory->m_ImageHintLabelBackground = back;
 
