@@ -99,6 +99,9 @@ vec2 CHOEffects::ToTrackSpace(const std::shared_ptr<CScenario>& scenario, const 
 }
 
 void CHOEffects::FitScenarioPath(const std::shared_ptr<CScenario>& scenario, const vec2& from, const vec2& to) {
+    // The keys of another vec2 property (a scale, say) would take points.
+    std::shared_ptr<CTrack> track = FirstTrack(scenario);
+    if (!track || !AnimatesPosition(*track)) return;
     SetScenarioStart(scenario, ToTrackSpace(scenario, from));
     SetScenarioEnd(scenario, ToTrackSpace(scenario, to));
 }

@@ -51,7 +51,8 @@ float Distance(const zk::vec2& a, const zk::vec2& b) { return std::hypot(a.x - b
 
 // --- The found item's way to its label ---
 
-enum class EWay { Straight, Curved, Stay };
+// Stay: no flight; Unfitted: a flight whose scenario moves no position.
+enum class EWay { Straight, Curved, Stay, Unfitted };
 
 struct SFoundCase {
     const char* item;
@@ -66,6 +67,7 @@ TEST(HOEffectsBlocks, AFoundItemsCopyTravelsToItsLabelAndItsScenarioEndFinishesT
         {"Vase", EWay::Curved, "sine, label to the left"},
         {"Cup", EWay::Curved, "sine, label to the right"},
         {"Plate", EWay::Stay, "no flight"},
+        {"Vase", EWay::Unfitted, "a scenario without a path"},
     };
     for (const SFoundCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -78,6 +80,7 @@ TEST(HOEffectsBlocks, AFoundItemsCopyTravelsToItsLabelAndItsScenarioEndFinishesT
         inventory->m_UseCurvedHoItemFlight = c.way == EWay::Curved;
         inventory->m_ParticlesGeneratedOnHitmap = true;
         // A sine flight moves the copy itself; its scenario only glows.
+        const bool stays = c.way == EWay::Stay || c.way == EWay::Unfitted;
         if (c.way != EWay::Straight) inventory->m_ItemFoundScenario = game.Scenario("Glow");
         game.StartHunt();
         const zk::vec2 start = item->GetPositionAbsolute();
@@ -157,6 +160,7 @@ TEST(HOEffectsBlocks, AFoundItemsCopyTravelsToItsLabelAndItsScenarioEndFinishesT
             } else {
                 EXPECT_NEAR(at.x, start.x, 0.01f) << "frame " << frame;
                 EXPECT_NEAR(at.y, start.y, 0.01f) << "frame " << frame;
+                EXPECT_EQ(copy->GetScale(), (zk::vec2{1, 1})) << "frame " << frame;
             }
             // The comet's tail runs from the item to its place, over its
             // own two seconds.
@@ -173,7 +177,7 @@ TEST(HOEffectsBlocks, AFoundItemsCopyTravelsToItsLabelAndItsScenarioEndFinishesT
         EXPECT_GE(cometSeen, 6);
         EXPECT_TRUE(clone.expired()) << "the scenario clone deletes itself at its end";
         EXPECT_FALSE(copy->IsVisibleLocal()) << "the copy goes with its scenario";
-        const zk::vec2 end = c.way == EWay::Stay ? start : target;
+        const zk::vec2 end = stays ? start : target;
         EXPECT_NEAR(copy->GetPositionAbsolute().x, end.x, 0.01f);
         EXPECT_NEAR(copy->GetPositionAbsolute().y, end.y, 0.01f);
         EXPECT_TRUE(item->IsItemInInventory()) << "the end method finished the item";
@@ -312,6 +316,8 @@ TEST(HOEffectsBlocks, AHiddenWidgetFadesInFromNothingAndAFadeOutCallsTheInventor
     game.Frames(10, kFxStep);
     EXPECT_FALSE(sonar->IsVisibleLocal());
     EXPECT_EQ(hunt->m_FoundItems, 1);
+    game.Frames(10, kFxStep);
+    EXPECT_EQ(hunt->m_FoundItems, 1) << "once";
 }
 
 // --- Scenarios around a target ---
