@@ -16,9 +16,11 @@
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/Object2DFlight.h"
+#include "Core/Source/Objects/Action.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/Track.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
 
@@ -318,6 +320,42 @@ TEST(HOEffectsBlocks, AHiddenWidgetFadesInFromNothingAndAFadeOutCallsTheInventor
     EXPECT_EQ(hunt->m_FoundItems, 1);
     game.Frames(10, kFxStep);
     EXPECT_EQ(hunt->m_FoundItems, 1) << "once";
+}
+
+// --- Scenario edges ---
+
+std::vector<zk::vec2> EdgeValues(zk::CTrack& track) {
+    std::vector<zk::vec2> values;
+    for (int32_t i = 0; i < track.GetKeyCount(); ++i) {
+        zk::vec2 value;
+        if (track.GetKeyVec2(i, value)) values.push_back(value);
+    }
+    for (int32_t i = 0; i < track.GetActionCount(); ++i)
+        if (auto action = track.GetAction(i)) values.push_back(action->FindProperty("Position", "")->GetVec2());
+    return values;
+}
+
+TEST(HOEffectsBlocks, AScenarioStartsAndEndsWhereItIsTold) {
+    EffectsGame game;
+    ASSERT_TRUE(game.entered);
+    const zk::vec2 from{11, 12};
+    const zk::vec2 to{-3, 40};
+    for (const char* name : {"Found", "Steps"}) {
+        SCOPED_TRACE(name);
+        auto scenario = game.Scenario(name);
+        ASSERT_TRUE(scenario);
+        auto track = scenario->GetTrack(0);
+        const std::vector<zk::vec2> before = EdgeValues(*track);
+        ASSERT_GE(before.size(), 2u);
+
+        zk::CHOEffects::SetScenarioStart(scenario, from);
+        zk::CHOEffects::SetScenarioEnd(scenario, to);
+
+        std::vector<zk::vec2> expected = before;
+        expected.front() = from;
+        expected.back() = to;
+        EXPECT_EQ(EdgeValues(*track), expected) << "the first and the last take the values, the rest stay";
+    }
 }
 
 // --- Scenarios around a target ---

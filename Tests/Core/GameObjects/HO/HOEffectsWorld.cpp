@@ -13,6 +13,7 @@
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/Action.h"
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
@@ -121,6 +122,13 @@ void LayOutEffectsGame(MapGameLayout& layout) {
     AddKey(map, trail, 0.0f, {0, 0});
     AddKey(map, trail, 2.0f, {0, 0});
     inventory->m_ItemToInventoryFlightScenario = comet;
+    // Timed moves in place of keys: three steps of a position.
+    auto steps = map.Add<zk::CScenario>("Steps", level);
+    auto walk = AddTrack(map, steps, "Walk", nullptr, "Transformation.Position");
+    for (int i = 0; i < 3; ++i) {
+        auto step = map.Add<zk::CActionVec2>("Step" + std::to_string(i), walk);
+        step->FindProperty("Position", "")->SetVec2(zk::vec2{7.0f * i, 5.0f});
+    }
     map.Save(layout.folder, kFxMap);
 }
 

@@ -8,7 +8,8 @@
 // particle effects FoundFX and FlyParticle, the scenarios Found (a position
 // track over one second), Glow (a scale track over one second), Spark (a
 // position track moving its own panel Spark.Dot) and Comet (a position track
-// moving its own panel Comet.Tail). Every item has a hit map file name.
+// moving its own panel Comet.Tail) and Steps (a position track of three
+// timed moves). Every item has a hit map file name.
 
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/MapGame.h"
