@@ -126,8 +126,8 @@ private:
     // A copy of the effect under the parent at the scene point, playing and
     // removing itself at its end; empty when there is nothing to copy.
     std::shared_ptr<CParticleEffect2D> PlayEffectCopy(const std::shared_ptr<CParticleEffect2D>& effect,
-                                                     const std::shared_ptr<CHierarchyObject>& parent,
-                                                     const vec2& point);
+                                                      const std::shared_ptr<CHierarchyObject>& parent,
+                                                      const vec2& point);
     // The copy of the found item that the found-item effects animate.
     std::shared_ptr<CHOItemBase> MakeFoundItemCopy(const std::shared_ptr<CHOItemBase>& item, bool toInventory);
     // "Item found scenario" on the copy, its end calling the item's method.

@@ -47,8 +47,7 @@ std::shared_ptr<CParticleEffect2D> CHOEffects::PlayEffectCopy(const std::shared_
     return copy;
 }
 
-std::shared_ptr<CHOItemBase> CHOEffects::MakeFoundItemCopy(const std::shared_ptr<CHOItemBase>& item,
-                                                           bool toInventory) {
+std::shared_ptr<CHOItemBase> CHOEffects::MakeFoundItemCopy(const std::shared_ptr<CHOItemBase>& item, bool toInventory) {
     std::shared_ptr<CHierarchyObject> parent;
     if (toInventory) {
         parent = GetFoundItemsParent();
@@ -74,8 +73,8 @@ std::shared_ptr<CHOItemBase> CHOEffects::MakeFoundItemCopy(const std::shared_ptr
 
 std::shared_ptr<CScenario> CHOEffects::PlayFoundScenario(const std::shared_ptr<CHOItemBase>& copy,
                                                          const std::shared_ptr<CHierarchyObject>& itemObject,
-                                                         const std::string& endMethod, const vec2& from,
-                                                         const vec2& to, bool fitPath) {
+                                                         const std::string& endMethod, const vec2& from, const vec2& to,
+                                                         bool fitPath) {
     std::shared_ptr<CHOInventory> inventory = GetInventory();
     std::shared_ptr<CScenario> scenario = inventory ? inventory->m_ItemFoundScenario.lock() : nullptr;
     if (!scenario) return nullptr;

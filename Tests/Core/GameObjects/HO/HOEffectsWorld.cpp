@@ -86,18 +86,18 @@ void LayOutEffectsGame(MapGameLayout& layout) {
         float width;
         float height;
     };
-    for (const SItem& spec : {SItem{"Vase", {780, 120}, kFxVaseWidth, kFxVaseHeight},
-                              SItem{"Cup", {40, 80}, kFxCupWidth, kFxCupHeight}, SItem{"Plate", {400, 300}, 50, 50}}) {
-        auto item = AddBox<zk::CHOItem>(map, spec.name, root, spec.at, spec.width, spec.height);
-        item->m_ItemName = spec.name;
-        item->SetHitmapFile(std::string(spec.name) + "_hit.png");
+    for (const SItem& entry : {SItem{"Vase", {780, 120}, kFxVaseWidth, kFxVaseHeight},
+                               SItem{"Cup", {40, 80}, kFxCupWidth, kFxCupHeight}, SItem{"Plate", {400, 300}, 50, 50}}) {
+        auto item = AddBox<zk::CHOItem>(map, entry.name, root, entry.at, entry.width, entry.height);
+        item->m_ItemName = entry.name;
+        item->SetHitmapFile(std::string(entry.name) + "_hit.png");
         item->m_InstanceOwner = hunt;
     }
     // Plate's picture is not its size: the sonar takes the picture's.
     FindAs<zk::CHOItem>(map.Get(), "Plate")->SetTextureName(kFxPlateTexture);
-    ZarnelTest::WriteFileBytes(layout.folder + "/" + kFxPlateTexture,
-                               ZarnelTest::SolidPng(static_cast<int>(kFxPlateImageWidth),
-                                                    static_cast<int>(kFxPlateImageHeight), 0xFF336699u));
+    ZarnelTest::WriteFileBytes(
+        layout.folder + "/" + kFxPlateTexture,
+        ZarnelTest::SolidPng(static_cast<int>(kFxPlateImageWidth), static_cast<int>(kFxPlateImageHeight), 0xFF336699u));
 
     inventory->m_InvItemFoundFX = map.Add<zk::CParticleEffect2D>("FoundFX", level);
     inventory->m_FlyingItemParticle = map.Add<zk::CParticleEffect2D>("FlyParticle", level);
@@ -169,9 +169,7 @@ std::shared_ptr<zk::CHOInstance> EffectsGame::Hunt() const { return In<zk::CHOIn
 
 std::shared_ptr<zk::CHOItem> EffectsGame::Item(const std::string& name) const { return In<zk::CHOItem>(name); }
 
-std::shared_ptr<zk::CScenario> EffectsGame::Scenario(const std::string& name) const {
-    return In<zk::CScenario>(name);
-}
+std::shared_ptr<zk::CScenario> EffectsGame::Scenario(const std::string& name) const { return In<zk::CScenario>(name); }
 
 void EffectsGame::StartHunt() {
     Hunt()->StartHoGame();
