@@ -203,6 +203,8 @@ TEST(HOEffectsBlocks, FoundItemEffectsSkipWhatIsNotSetAndTheSceneMayRefuseThem) 
         inventory->m_InvItemFoundFX = zk::reference_ptr<zk::CParticleEffect2D>();
         inventory->m_FlyingItemParticle = zk::reference_ptr<zk::CParticleEffect2D>();
         inventory->m_ItemToInventoryFlightScenario = zk::reference_ptr<zk::CScenario>();
+        // The labels' own scenarios would join the clones once the item arrives.
+        inventory->m_InvItemFoundScenario = zk::reference_ptr<zk::CScenario>();
         if (!c.foundScenario) inventory->m_ItemFoundScenario = zk::reference_ptr<zk::CScenario>();
         if (!c.showEffects) {
             inventory->m_InvItemFoundFX = game.In<zk::CParticleEffect2D>("FoundFX");
