@@ -162,9 +162,11 @@ std::shared_ptr<CScenario> CHOEffects::PlayScenarioOnTarget(const std::shared_pt
     if (clone->IsPlaying()) clone->Stop();
     clone->SetAutoDelete(true);
     clone->Play();
-    // A label completed earlier shows its end at once instead of playing
-    // its completion again at every placement.
-    if (!newlyCompleted) clone->FastForward();
+    // A label completed earlier shows the end of its found scenario at once
+    // instead of playing it again at every placement; every other scenario
+    // (a deactivated label's, say) plays.
+    std::shared_ptr<CHOInventory> inventory = GetInventory();
+    if (!newlyCompleted && inventory && scenario == inventory->m_InvItemFoundScenario.lock()) clone->FastForward();
     return clone;
 }
 

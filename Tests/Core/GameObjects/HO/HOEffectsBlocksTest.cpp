@@ -392,10 +392,18 @@ TEST(HOEffectsBlocks, AScenarioPlaysAroundTheTargetsCentreAndRemovesItself) {
     EXPECT_TRUE(ChildrenOf<zk::CHierarchyObject>(temps).empty());
     EXPECT_EQ(spark->GetTrack(0)->GetKeyCount(), 2) << "the template is left alone";
 
-    // A label completed earlier shows the end at once.
+    // A label completed earlier shows the end of its found scenario at
+    // once; any other scenario plays for it all the same.
+    ASSERT_EQ(inventory->m_InvItemFoundScenario.lock(), spark);
     clone = effects->PlayScenarioOnTarget(spark, label, false);
     EXPECT_TRUE(clone.expired());
     EXPECT_TRUE(ChildrenOf<zk::CHierarchyObject>(temps).empty());
+    clone = effects->PlayScenarioOnTarget(game.Scenario("Comet"), label, false);
+    ASSERT_FALSE(clone.expired());
+    EXPECT_TRUE(clone.lock()->IsPlaying());
+    effects->ClearTempObjects();
+    game.Frames(1);
+    EXPECT_TRUE(clone.expired());
 
     // A scenario that moves no position would play somewhere else.
     LogCapture log;
