@@ -24,6 +24,7 @@ class CHierarchyObject2D;
 class CHOInventory;
 class CHOItemBase;
 class CLabel;
+class CParticleEffect2D;
 class CScenario;
 class CWidget;
 
@@ -111,6 +112,29 @@ protected:
 
 private:
     std::shared_ptr<CHierarchyObject> FindOrMakeChild(const char* name);
+    // The value written into the first or last key of the first track.
+    static void SetScenarioEdge(const std::shared_ptr<CScenario>& scenario, const vec2& value, bool first);
+    // A scene point as a value of the "Position" the scenario's first track
+    // animates (the frame of that object's parent, else of the scenario's
+    // nearest 2D ancestor).
+    static vec2 ToTrackSpace(const std::shared_ptr<CScenario>& scenario, const vec2& point);
+    // The first track runs from one scene point to the other.
+    static void FitScenarioPath(const std::shared_ptr<CScenario>& scenario, const vec2& from, const vec2& to);
+    // Shifts the first track's position keys so that their middle lies on
+    // the scene point; false when that track animates no position.
+    static bool CentreScenarioOn(const std::shared_ptr<CScenario>& scenario, const vec2& point);
+    // A copy of the effect under the parent at the scene point, playing and
+    // removing itself at its end; empty when there is nothing to copy.
+    std::shared_ptr<CParticleEffect2D> PlayEffectCopy(const std::shared_ptr<CParticleEffect2D>& effect,
+                                                      const std::shared_ptr<CHierarchyObject>& parent,
+                                                      const vec2& point);
+    // The copy of the found item that the found-item effects animate.
+    std::shared_ptr<CHOItemBase> MakeFoundItemCopy(const std::shared_ptr<CHOItemBase>& item, bool toInventory);
+    // "Item found scenario" on the copy, its end calling the item's method.
+    std::shared_ptr<CScenario> PlayFoundScenario(const std::shared_ptr<CHOItemBase>& copy,
+                                                 const std::shared_ptr<CHierarchyObject>& itemObject,
+                                                 const std::string& endMethod, const vec2& from, const vec2& to,
+                                                 bool fitPath);
 
     std::weak_ptr<CHOInventory> m_Inventory;
     std::weak_ptr<CWidget> m_HighlightedLabel;

@@ -100,13 +100,14 @@ void CHOInventory::RefreshResizing() {
 }
 
 void CHOInventory::OnHoItemLabelMouseEnter(const SEventCallInfo& info) {
-    if (m_Effects) m_Effects->HighlightLabel(rtti_pointer_cast<CWidget>(info.sender));
+    if (!m_Effects) return;
+    // The hovered label holds the highlight until the pointer leaves it.
+    m_Effects->m_HighlightTime = 0.0f;
+    m_Effects->HighlightLabel(rtti_pointer_cast<CWidget>(info.sender));
 }
 
 void CHOInventory::OnHoItemLabelMouseLeave(const SEventCallInfo&) {
-    if (!m_Effects) return;
-    m_Effects->TakeDefaultHighlight();
-    m_Effects->HighlightLabel(nullptr);
+    if (m_Effects) m_Effects->TakeDefaultHighlight();
 }
 
 void CHOInventory::OnZoomShowed() {
