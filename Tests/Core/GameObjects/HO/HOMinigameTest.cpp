@@ -14,9 +14,12 @@
 #include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBackground.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/BaseScene2D.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/RTTI/Property.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +278,118 @@ TEST(HOMinigame, LeavingPausesTheGameAndResumingAfterTheReturnReportsTheStartAga
     EXPECT_TRUE(puzzle->IsAchievementReportOpen());
     EXPECT_EQ(puzzle->hooks, (Lines{"start", "pause", "resume"}));
     EXPECT_EQ(From(game.Reports(), "Puzzle"), kOpened);
+}
+
+TEST(HOMinigame, AGameRunningWithoutAFrameIsReportedAgainWhenItsLocationIsEntered) {
+    PuzzleGame game({.background = false});
+    ASSERT_TRUE(game.EnterRoomAndLoad());
+    auto hunt = game.Hunt();
+    auto puzzle = game.Puzzle();
+    ASSERT_TRUE(hunt && puzzle);
+    ASSERT_TRUE(hunt->StartHoMinigame());
+    game.Frames(1, kPuzzleFrameStep);
+    ASSERT_EQ(From(game.Reports(), "Puzzle"), kOpened);
+
+    // Nothing pauses a game without a frame: it runs on, unreported.
+    game.ClearReports();
+    ASSERT_TRUE(game.Enter("Hall"));
+    EXPECT_TRUE(puzzle->IsMinigameActive());
+    EXPECT_FALSE(puzzle->IsMinigamePaused());
+    EXPECT_FALSE(puzzle->IsAchievementReportOpen());
+    EXPECT_TRUE(puzzle->WasPausedOnLeave());
+    EXPECT_EQ(From(game.Reports(), "Puzzle"), kClosedAsCancel);
+
+    game.ClearReports();
+    ASSERT_TRUE(game.Enter("Room"));
+    EXPECT_TRUE(puzzle->IsAchievementReportOpen());
+    puzzle->EnterLocation();
+    game.Frames(1, kPuzzleFrameStep);
+    // The room's objects enter before its scene starts again: no scene runs
+    // when the game reports.
+    EXPECT_EQ(From(game.Reports(), "Puzzle"),
+              (Lines{PuzzleReport("Puzzle", Event::Enter, 0, kMinigame, "(none)"),
+                     PuzzleReport("Puzzle", Event::Start, 0, kMinigame, "(none)")}))
+        << "once, however often the location is entered";
+}
+
+TEST(HOMinigame, TheGameHandsOutTheScenesItemsAndAsksThePlayersSettings) {
+    PuzzleGame game;
+    ASSERT_TRUE(game.EnterRoomAndLoad());
+    auto hunt = game.Hunt();
+    auto puzzle = game.Puzzle();
+    auto inventory = game.Inventory();
+    ASSERT_TRUE(hunt && puzzle && inventory);
+    ASSERT_TRUE(hunt->IsActive());
+    EXPECT_EQ(puzzle->GetTotalItemsToFind(), kPuzzleItemCount);
+    // Left to find are the items not put on the inventory's list yet.
+    ASSERT_FALSE(inventory->GetItemList().empty());
+    EXPECT_EQ(puzzle->GetItemsLeftToFind(), kPuzzleItemCount - static_cast<int>(inventory->GetItemList().size()));
+
+    std::shared_ptr<zk::CHOItemBase> offered = puzzle->GetRandomItemToFind();
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->GetInstanceOwner(), hunt);
+    EXPECT_FALSE(offered->IsItemFound()) << "only offered, not picked";
+    puzzle->CollectItem(offered);
+    EXPECT_TRUE(offered->IsItemFound());
+    std::shared_ptr<zk::CHOItemBase> reward = puzzle->PickRandomItem();
+    ASSERT_TRUE(reward);
+    EXPECT_NE(reward, offered) << "a found item is never picked again";
+    EXPECT_TRUE(reward->IsItemFound());
+    game.FindAllItems();
+    EXPECT_FALSE(puzzle->GetRandomItemToFind()) << "nothing is left";
+
+    std::shared_ptr<zk::IProfile> profile = projecttest::MapGame::UseRealProfile();
+    for (const bool left : {true, false}) {
+        profile->SetLeftHandedMode(left);
+        EXPECT_EQ(zk::IsLeftHandedMode(), left);
+    }
+}
+
+TEST(HOMinigame, TheGameSeesItsInventoryPunishing) {
+    PuzzleGame game;
+    ASSERT_TRUE(game.EnterRoomAndLoad());
+    auto puzzle = game.Puzzle();
+    auto inventory = game.Inventory();
+    ASSERT_TRUE(puzzle && inventory && inventory->IsActive());
+    constexpr int kClicks = 3;
+    zk::SDifficultyParameters& difficulty = projecttest::MapGame::UseRealProfile()->GetDifficultyParameters();
+    difficulty.HOPunishmentEnabled = true;
+    difficulty.HOClicksToPunish = kClicks;
+    difficulty.HOClickTimeToPunish = 5.0f;
+    difficulty.HOPunishmentTime = 2.0f;
+    inventory->OnDifficultySettingsUpdate();
+    for (int miss = 1; miss <= kClicks; ++miss) {
+        EXPECT_FALSE(puzzle->IsInventoryPunishing()) << "after " << miss - 1 << " misses";
+        inventory->UpdatePunishment(0.01f, true);
+    }
+    EXPECT_TRUE(puzzle->IsInventoryPunishing());
+    inventory->EndPunishment();
+    EXPECT_FALSE(puzzle->IsInventoryPunishing());
+}
+
+TEST(HOMinigame, AnAncestorIsFoundOnlyUpTheTree) {
+    PuzzleGame game;
+    ASSERT_TRUE(game.EnterRoomAndLoad());
+    auto frame = game.Background("Frame");
+    auto root = game.Widget("PuzzleRoot");
+    auto shelf = game.Widget("Shelf");
+    ASSERT_TRUE(frame && root && shelf);
+    const zk::HierarchyObjectPtr board = ChildNamed(*frame, "Board")->GetObjectSelf();
+    const struct {
+        const char* name;
+        zk::HierarchyObjectPtr object;
+        zk::HierarchyObjectPtr ancestor;
+        bool inside;
+    } rows[] = {
+        {"a child of the frame", board, frame->GetObjectSelf(), true},
+        {"two levels up", board, root->GetObjectSelf(), true},
+        {"the object itself", board, board, true},
+        {"a descendant as ancestor", frame->GetObjectSelf(), board, false},
+        {"another branch", board, shelf->GetObjectSelf(), false},
+        {"no ancestor", board, nullptr, false},
+        {"no object", nullptr, root->GetObjectSelf(), false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(zk::IsInHierarchyOf(row.object, row.ancestor), row.inside) << row.name;
 }
 
 // --- The end of the game ---
