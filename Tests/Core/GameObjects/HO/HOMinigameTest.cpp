@@ -11,6 +11,7 @@
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
@@ -19,12 +20,15 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/ProjectObjects/ProjectCustomMap.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/RTTI/Property.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,6 +169,79 @@ TEST(HOMinigame, TheLoadedGameGetsItsOwnFrameAndSettingsWithTheirReferencesTurne
     }
 }
 
+// Holds every finished load on the loader thread until it is let go.
+class LoadGate : public zk::IIOManagerListener {
+public:
+    void OnLoadStarted(const std::shared_ptr<zk::IIOManager>&) override {}
+    void OnLoadStartFailed(const std::shared_ptr<zk::IIOManager>&) override {}
+    void OnLoadFinished(const std::shared_ptr<zk::IIOManager>&, bool) override {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        ++m_Held;
+        m_Changed.notify_all();
+        m_Changed.wait(lock, [this] { return m_Open; });
+    }
+    // Waits (bounded) until a load is held.
+    bool WaitForHeld() {
+        std::unique_lock<std::mutex> lock(m_Mutex);
+        return m_Changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_Held > 0; });
+    }
+    void Open() {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Open = true;
+        m_Changed.notify_all();
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Changed;
+    int m_Held = 0;
+    bool m_Open = false;
+};
+
+TEST(HOMinigame, AFileArrivingForAStoppedOrWonSceneIsDeletedUnprepared) {
+    using Step = std::function<void(PuzzleGame&)>;
+    const struct {
+        const char* name;
+        Step meanwhile;
+    } rows[] = {
+        {"the scene was stopped", [](PuzzleGame& game) { game.Hunt()->StopHoGame(); }},
+        {"the scene was won", [](PuzzleGame& game) { game.FindAllItems(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        PuzzleGame game;
+        auto gate = std::make_shared<LoadGate>();
+        game.io->AddListener(gate);
+        // A failed step must not leave the loader thread held.
+        const std::unique_ptr<LoadGate, void (*)(LoadGate*)> release(gate.get(), [](LoadGate* held) { held->Open(); });
+        ASSERT_TRUE(game.Enter("Room"));
+        auto hunt = game.Hunt();
+        auto slot = game.Widget("Slot");
+        auto file = std::dynamic_pointer_cast<zk::CProject_CustomMap>(game.Node("PuzzleFile"));
+        ASSERT_TRUE(hunt && slot && file);
+        for (int frame = 0; frame < 20 && file->GetLoadState() != zk::CProject_CustomMap::kLoading; ++frame)
+            game.Frames(1, kPuzzleFrameStep);
+        ASSERT_EQ(file->GetLoadState(), zk::CProject_CustomMap::kLoading);
+        ASSERT_TRUE(gate->WaitForHeld());
+        row.meanwhile(game);
+        ASSERT_FALSE(hunt->IsActive());
+
+        LogCapture log;
+        TriggerLog heard;
+        ASSERT_TRUE(heard.Listen(hunt, {"OnMinigameLoaded"}));
+        gate->Open();
+        game.io->WaitForIdle();
+        game.Frames(2, kPuzzleFrameStep);
+        game.io->RemoveListener(gate);
+        EXPECT_EQ(file->GetLoadState(), zk::CProject_CustomMap::kIdle);
+        EXPECT_EQ(heard.Heard(), Lines{"Hunt.OnMinigameLoaded"});
+        EXPECT_TRUE(slot->GetChildren().empty()) << "the file's objects are not needed";
+        EXPECT_FALSE(hunt->HasHoMinigame());
+        EXPECT_FALSE(hunt->IsMinigameLoaded());
+        EXPECT_TRUE(PreparationLines(log).empty());
+    }
+}
+
 // --- Showing and the scene behind ---
 
 TEST(HOMinigame, AShownGameHidesTheSceneOnlyWhenItsFrameAsksAndOnlyWhileItRuns) {
@@ -236,6 +313,23 @@ TEST(HOMinigame, TheFrameResumesTheGameAtTheEndOfItsShowAndAtOnceWithoutOne) {
         EXPECT_TRUE(copy->IsEnabled());
         EXPECT_FALSE(hunt->IsBlockedByBackground());
         EXPECT_EQ(puzzle->hooks, (Lines{"start", "pause", "resume"}));
+    }
+}
+
+TEST(HOMinigame, AHintIsAvailableWhileAGameThatTakesHintsIsShownAndRunning) {
+    for (const bool plainBase : {false, true}) {
+        SCOPED_TRACE(plainBase ? "the bare base game" : "a game that takes hints");
+        PuzzleGame game({.plainBase = plainBase});
+        ASSERT_TRUE(game.EnterRoomAndLoad());
+        auto hunt = game.Hunt();
+        ASSERT_TRUE(hunt && game.Game());
+        EXPECT_FALSE(hunt->IsHintAvailable()) << "not started";
+        hunt->StartHoMinigame();
+        game.PlayScenarios();
+        EXPECT_EQ(hunt->IsHintAvailable(), !plainBase);
+        hunt->PauseHoMinigame();
+        game.PlayScenarios();
+        EXPECT_FALSE(hunt->IsHintAvailable()) << "hidden";
     }
 }
 
