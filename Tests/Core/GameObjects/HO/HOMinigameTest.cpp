@@ -28,8 +28,8 @@
 
 #include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -164,8 +164,7 @@ TEST(HOMinigame, TheLoadedGameGetsItsOwnFrameAndSettingsWithTheirReferencesTurne
         auto room = game.In<zk::CBaseScene2D>("RoomScene");
         ASSERT_TRUE(room);
         EXPECT_EQ(room->IsZoomingBlocked(), row.layout.blockZooming);
-        for (const std::string& error : log.Messages('e'))
-            EXPECT_EQ(error.find("inigame"), std::string::npos) << error;
+        for (const std::string& error : log.Messages('e')) EXPECT_EQ(error.find("inigame"), std::string::npos) << error;
     }
 }
 
@@ -400,9 +399,8 @@ TEST(HOMinigame, AGameRunningWithoutAFrameIsReportedAgainWhenItsLocationIsEntere
     game.Frames(1, kPuzzleFrameStep);
     // The room's objects enter before its scene starts again: no scene runs
     // when the game reports.
-    EXPECT_EQ(From(game.Reports(), "Puzzle"),
-              (Lines{PuzzleReport("Puzzle", Event::Enter, 0, kMinigame, "(none)"),
-                     PuzzleReport("Puzzle", Event::Start, 0, kMinigame, "(none)")}))
+    EXPECT_EQ(From(game.Reports(), "Puzzle"), (Lines{PuzzleReport("Puzzle", Event::Enter, 0, kMinigame, "(none)"),
+                                                     PuzzleReport("Puzzle", Event::Start, 0, kMinigame, "(none)")}))
         << "once, however often the location is entered";
 }
 
@@ -503,14 +501,30 @@ TEST(HOMinigame, WonSkippedOrCancelledTheGameEndsOnceAndItsFrameCopyGoes) {
         // The inventory finishes the scene as one the replacement game won.
         bool byReplacementGame;
     } rows[] = {
-        {"won", nullptr, [](PuzzleGame& game) { game.Puzzle()->WinMinigame(); }, {"Puzzle.OnWin", "Hunt.OnWin"},
-         kClosedAsWin, true},
-        {"won while paused", pause, [](PuzzleGame& game) { game.Puzzle()->WinMinigame(); },
-         {"Puzzle.OnWin", "Hunt.OnWin"}, Join(kOpened, kClosedAsWin), true},
-        {"skipped by finishing the scene", nullptr, [](PuzzleGame& game) { game.Hunt()->FinishInstance(); },
-         {"Puzzle.OnWin", "Hunt.OnWin"}, kClosedAsWin, true},
-        {"cancelled by the last find while paused", pause, [](PuzzleGame& game) { game.FindAllItems(); },
-         {"Puzzle.OnCancel", "Hunt.OnWin"}, Join(kOpened, kClosedAsCancel), false},
+        {"won",
+         nullptr,
+         [](PuzzleGame& game) { game.Puzzle()->WinMinigame(); },
+         {"Puzzle.OnWin", "Hunt.OnWin"},
+         kClosedAsWin,
+         true},
+        {"won while paused",
+         pause,
+         [](PuzzleGame& game) { game.Puzzle()->WinMinigame(); },
+         {"Puzzle.OnWin", "Hunt.OnWin"},
+         Join(kOpened, kClosedAsWin),
+         true},
+        {"skipped by finishing the scene",
+         nullptr,
+         [](PuzzleGame& game) { game.Hunt()->FinishInstance(); },
+         {"Puzzle.OnWin", "Hunt.OnWin"},
+         kClosedAsWin,
+         true},
+        {"cancelled by the last find while paused",
+         pause,
+         [](PuzzleGame& game) { game.FindAllItems(); },
+         {"Puzzle.OnCancel", "Hunt.OnWin"},
+         Join(kOpened, kClosedAsCancel),
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -593,8 +607,7 @@ TEST(HOMinigame, BadGamesAreLoggedAndTheSceneCanStillBeWon) {
         std::string line;
         Lines reports;
     } rows[] = {
-        {"a game without its frame", {.background = false}, nullptr, 'e', "Minigame background is not specified !",
-         {}},
+        {"a game without its frame", {.background = false}, nullptr, 'e', "Minigame background is not specified !", {}},
         {"the bare base game",
          {.plainBase = true},
          [](PuzzleGame& game) {

@@ -12,11 +12,11 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/Track.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectCustomMap.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
-#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
@@ -136,8 +136,8 @@ void WritePuzzleFile(const SPuzzleLayout& options, const std::string& folder) {
     }
     game->SetPosition(zk::vec2{30.0f, 40.0f});
     if (options.background) game->m_BackgroundObject = frame->GetSelf();
-    auto settings = puzzle.Add<CHOTestPuzzleConfig>(
-        "Settings", options.ownConfig ? game->GetObjectSelf() : root->GetObjectSelf());
+    auto settings =
+        puzzle.Add<CHOTestPuzzleConfig>("Settings", options.ownConfig ? game->GetObjectSelf() : root->GetObjectSelf());
     settings->m_Board = board->GetSelf();
     game->m_ConfigObject = settings->GetSelf();
     auto nudge = puzzle.Add<zk::CCallFunctionAction>("Nudge", game->GetObjectSelf());

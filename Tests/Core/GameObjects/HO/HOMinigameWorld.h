@@ -70,13 +70,13 @@ public:
 };
 
 struct SPuzzleLayout {
-    bool background = true;           // the game names its background
-    bool ownConfig = false;           // "Settings" lies under the game itself
-    bool plainBase = false;           // the game is the bare base class
-    bool hideScene = true;            // "Hide HO When Game Shown "
-    bool blockZooming = false;        // "Block HO Zooming"
-    bool showScenario = true;         // "Show Scenario" set
-    bool hideScenario = true;         // "Hide Scenario" set
+    bool background = true;     // the game names its background
+    bool ownConfig = false;     // "Settings" lies under the game itself
+    bool plainBase = false;     // the game is the bare base class
+    bool hideScene = true;      // "Hide HO When Game Shown "
+    bool blockZooming = false;  // "Block HO Zooming"
+    bool showScenario = true;   // "Show Scenario" set
+    bool hideScenario = true;   // "Hide Scenario" set
 };
 
 // The duration of the frame's scenarios and the frame step that plays them.
