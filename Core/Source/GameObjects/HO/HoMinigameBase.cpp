@@ -1,6 +1,7 @@
 // The HO minigame base: its stored state, the start, pause, resume, win,
-// cancel and leave steps that keep that state coherent, the play clock and
-// the achievement reports of the category Minigame.
+// cancel and leave steps that keep that state coherent, the scene hidden
+// behind a running game, the play and active time, the achievement reports
+// of the category Minigame and the instance's items it hands out.
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 
 #include "Core/Source/AchievementEventInfo.h"
@@ -9,6 +10,7 @@
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBackground.h"
 #include "Core/Source/GameObjects/HO/HoMinigameConfig.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/ClassField.h"
@@ -67,6 +69,20 @@ void CHoMinigameBase::HideMinigame() {
     else
         SetVisible(false);
 }
+
+void CHoMinigameBase::SetHoSceneVisible(bool visible, const std::shared_ptr<CHoMinigameBackground>& background) {
+    if (!background || !background->IsHidingHoScene()) return;
+    std::shared_ptr<CHOInstance> instance = GetHoInstance();
+    if (!instance) return;
+    instance->SetVisible(visible);
+    std::shared_ptr<CHierarchyObject> root = instance->GetHoSceneRoot();
+    if (std::shared_ptr<CWidget> widget = root ? rtti_pointer_cast<CWidget>(root->GetSelf()) : nullptr)
+        widget->SetVisible(visible);
+}
+
+void CHoMinigameBase::HideHoScene() { SetHoSceneVisible(false, GetBackground()); }
+
+void CHoMinigameBase::ShowHoScene() { SetHoSceneVisible(true, GetBackground()); }
 
 int32_t CHoMinigameBase::GameTime() const {
     // The project is reached through the hierarchy, which does not change it.
@@ -142,6 +158,7 @@ void CHoMinigameBase::EnterLocation() {
 
 void CHoMinigameBase::StartMinigame() {
     if (m_MinigameActive || m_Finished || !DoStartMinigame()) return;
+    HideHoScene();
     OpenReport();
     m_LastTimeSample = GameTime();
     m_MinigameActive = true;
@@ -152,6 +169,7 @@ void CHoMinigameBase::PauseMinigame() {
     if (m_MinigamePaused || !m_MinigameActive || !DoPauseMinigame()) return;
     UpdateActiveTime();
     if (m_ReportOpen) CloseReport(false);
+    ShowHoScene();
     m_MinigamePaused = true;
 }
 
@@ -159,6 +177,7 @@ void CHoMinigameBase::ResumeMinigame() {
     if (!m_MinigamePaused || !m_MinigameActive || !DoResumeMinigame()) return;
     m_LastTimeSample = GameTime();
     if (!m_ReportOpen) OpenReport();
+    HideHoScene();
     m_MinigamePaused = false;
 }
 
@@ -167,16 +186,19 @@ void CHoMinigameBase::WinMinigame() {
     // Hiding can end with the background discarding itself and the game
     // under it; the rest of the win still runs on this object.
     const std::shared_ptr<CRttiClass> keep = GetSelf();
+    const std::shared_ptr<CHoMinigameBackground> background = GetBackground();
     UpdateActiveTime();
     if (m_MinigamePaused) ResumeMinigame();
     CloseReport(true);
     m_MinigameActive = false;
     m_Finished = true;
     HideMinigame();
+    SetHoSceneVisible(true, background);
     FireTrigger(g_hoMinigameOnWin.lock());
     std::shared_ptr<CHOInstance> instance = GetHoInstance();
     std::shared_ptr<CHOInventory> inventory = instance ? instance->GetHoInventory() : nullptr;
-    if (inventory) inventory->FinishHoGame(true);
+    // Only the scene the game belongs to is finished by it.
+    if (inventory && inventory->GetCurrentHoInstance() == instance) inventory->FinishByReplacementGame();
 }
 
 void CHoMinigameBase::CancelMinigame() {
@@ -192,11 +214,13 @@ void CHoMinigameBase::CancelMinigame() {
     m_MinigameActive = false;
     m_Finished = true;
     FireTrigger(g_hoMinigameOnCancel.lock());
+    ShowHoScene();
     HideMinigame();
 }
 
-void CHoMinigameBase::DoSkipMinigame() {
+bool CHoMinigameBase::DoSkipMinigame() {
     ZK_LOG_WARNING(1, "DoSkipMinigame not implemented in '%s' minigame class !", GetClassTypeInfo()->GetName().c_str());
+    return false;
 }
 
 bool CHoMinigameBase::DoStartMinigame() {
@@ -216,13 +240,6 @@ void CHoMinigameBase::LeaveMinigame() {
     if (m_MinigameActive && !m_MinigamePaused) UpdateActiveTime();
 }
 
-// The cloning of the background and configuration for the instance comes
-// with the minigames' own issue; the instance link is what the item
-// operations and the win need now.
-void CHoMinigameBase::PrepareHoMinigame(const std::shared_ptr<CHOInstance>& instance) {
-    m_HOInstance = instance ? instance->GetSelf() : std::shared_ptr<CRttiClass>();
-}
-
 std::shared_ptr<CHOItemBase> CHoMinigameBase::GetRandomItemToFind() {
     std::shared_ptr<CHOInstance> instance = GetHoInstance();
     return instance ? instance->ChooseRandomItemToFind(false, nullptr, false) : nullptr;
@@ -234,6 +251,18 @@ std::shared_ptr<CHOItemBase> CHoMinigameBase::PickRandomItem() {
     std::shared_ptr<CHOItemBase> item = instance ? instance->PickRandomItem() : nullptr;
     m_Picking = false;
     return item;
+}
+
+void CHoMinigameBase::CollectItem(const std::shared_ptr<CHOItemBase>& item) {
+    m_Picking = true;
+    if (item) item->PickItem();
+    m_Picking = false;
+}
+
+bool CHoMinigameBase::IsInventoryPunishing() const {
+    std::shared_ptr<CHOInstance> instance = GetHoInstance();
+    std::shared_ptr<CHOInventory> inventory = instance ? instance->GetHoInventory() : nullptr;
+    return inventory && inventory->IsPunished();
 }
 
 int32_t CHoMinigameBase::GetItemsLeftToFind() const {

@@ -196,7 +196,7 @@ TEST(HORegMinigame, LeavingARunningGameHidesItAndShowingItAgainClearsTheMark) {
     map->Finalize();
 }
 
-TEST(HORegMinigame, TheBackgroundTakesTheGamePausesItWhileHiddenAndGoesWhenItIsWon) {
+TEST(HORegMinigame, TheBackgroundCopyTakesTheGamePausesItWhileHiddenAndGoesWhenItIsWon) {
     HoMgWorld world;
     world.Save("frame", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
         auto frame = map.Add<zk::CHoMinigameBackground>("Frame", scene);
@@ -216,36 +216,40 @@ TEST(HORegMinigame, TheBackgroundTakesTheGamePausesItWhileHiddenAndGoesWhenItIsW
         ASSERT_TRUE(frame && game && instance);
         game->PrepareHoMinigame(instance);
         EXPECT_EQ(game->GetHoInstance(), instance);
+        auto copy = FindAs<zk::CHoMinigameBackground>(map, "Frame_cloned");
+        ASSERT_TRUE(copy) << "the game works on its own copy of the frame";
+        EXPECT_EQ(game->GetBackground(), copy);
 
-        ASSERT_TRUE(frame->AttachMinigame(game));
-        EXPECT_FALSE(frame->AttachMinigame(game)) << "a second game is refused";
-        EXPECT_EQ(frame->GetMinigame(), game);
-        EXPECT_EQ(zk::CHierarchyObject::From(game->GetParent()), frame.get());
+        EXPECT_FALSE(copy->AttachMinigame(game)) << "a second game is refused";
+        EXPECT_EQ(copy->GetMinigame(), game);
+        EXPECT_FALSE(frame->GetMinigame());
+        EXPECT_EQ(zk::CHierarchyObject::From(game->GetParent()), copy.get());
         EXPECT_EQ(game->GetPosition().x, 0.0f);
         EXPECT_EQ(game->GetPosition().y, 0.0f);
-        EXPECT_TRUE(frame->IsMinigameHidden()) << "hidden at once when it takes the game";
+        EXPECT_TRUE(copy->IsMinigameHidden()) << "hidden at once when it takes the game";
         EXPECT_FALSE(game->IsMinigameShown());
 
         game->StartMinigame();
         game->ShowMinigame();
         EXPECT_TRUE(game->IsMinigameShown());
-        EXPECT_TRUE(frame->IsEnabled());
+        EXPECT_TRUE(copy->IsEnabled());
         EXPECT_FALSE(instance->IsBlockedByBackground());
 
         game->HideMinigame();
-        EXPECT_TRUE(frame->IsMinigameHidden());
+        EXPECT_TRUE(copy->IsMinigameHidden());
         EXPECT_EQ(StateOf(*game), (SGameState{true, true, false})) << "hiding pauses";
         game->ShowMinigame();
         EXPECT_EQ(StateOf(*game), (SGameState{true, false, false})) << "showing resumes";
 
-        // Won: hidden, and the background discards itself at the end of it.
-        frame.reset();
+        // Won: hidden, and the copy discards itself at the end of it.
+        copy.reset();
         TriggerLog heard;
         ASSERT_TRUE(heard.Listen(game, {"OnWin"}));
         game->WinMinigame();
         EXPECT_TRUE(game->IsMinigameFinished());
         EXPECT_EQ(heard.Heard(), Lines{"Puzzle.OnWin"});
-        EXPECT_FALSE(FindAs<zk::CHoMinigameBackground>(map, "Frame"));
+        EXPECT_FALSE(FindAs<zk::CHoMinigameBackground>(map, "Frame_cloned"));
+        EXPECT_EQ(FindAs<zk::CHoMinigameBackground>(map, "Frame"), frame) << "the source stays";
         EXPECT_FALSE(game->GetBackground());
         map->Finalize();
     }
