@@ -125,9 +125,12 @@ void CHOInstance::FinishHoGame() {
     StopPlayTimer();
     const std::string path = GetPath();
     if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) {
-        // The minigames' own clocks are not kept by their classes yet: they
-        // are reported as 0 when one was played.
-        if (m_MinigamePlayed) reporter->ReportHoMinigameTimes(path, 0, 0);
+        // The framework minigame keeps no play clock of its own yet: its
+        // time is reported as 0; the HO minigame's is its "PlayTime".
+        if (m_MinigamePlayed) {
+            std::shared_ptr<CHoMinigameBase> game = GetHoMinigameBase();
+            reporter->ReportHoMinigameTimes(path, 0, game ? game->GetPlayTime() : 0);
+        }
         reporter->ReportHoInstancePlayTime(path, m_RunPlayTime);
     }
     m_CallOnFinishedEvents = !m_BuiltInLocation;
