@@ -525,7 +525,7 @@ def study_spectacles():
 
 
 def study_seal():
-    # The seal pressed beside a name once every thing of that name is found:
+    # The seal that flashes on a name once every thing of that name is found:
     # a red wax disc with a light tick, drawn around the disc's middle.
     size = 40
     picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
