@@ -18,12 +18,17 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Widgets/BaseLabel.h"
 #include "Core/Source/Widgets/Label.h"
+#include "Core/Source/Widgets/Widget.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -118,6 +123,7 @@ struct SSeen {
     zk::color notFoundColour{0.0f, 0.0f, 0.0f, 0.0f};
     zk::color foundColour{0.0f, 0.0f, 0.0f, 0.0f};
     bool changesColour = false;
+    float fontSize = 0.0f;  // of the list's font; 0 when the engine does not know it
     SPick picks[kThingCount];
     bool finished = false;
     bool backInCourtyard = false;
@@ -222,6 +228,10 @@ private:
         m_Seen.notFoundColour = list->m_NotFoundItemsColor;
         m_Seen.foundColour = list->m_FoundItemsColor;
         m_Seen.changesColour = list->m_ChangeFoundItemLabelColor;
+        // The font the search measures the names in.
+        zk::IMorl* root = list->GetCore() ? list->GetCore() : zk::GetEngineRoot();
+        std::shared_ptr<zk::IGfxFont> font = root ? root->GetFont(list->m_Font) : nullptr;
+        m_Seen.fontSize = font ? font->GetSize() : 0.0f;
         m_Picked = 0;
         Click();
         return true;
@@ -239,13 +249,12 @@ private:
         Enter(State::Flying);
     }
 
-    // The copy of the thing just found, made for its flight to the list.
-    std::shared_ptr<zk::CHOItemBase> NewCopy(const std::string& shown) const {
-        for (zk::CHierarchyObject* child : ChildrenOf(m_List.lock(), "FoundItemsParent")) {
-            if (m_OldCopies.count(child)) continue;
-            auto copy = zk::rtti_pointer_cast<zk::CHOItemBase>(child->GetSelf());
-            if (copy && copy->GetDisplayName() == shown) return copy;
-        }
+    // The copy of the thing just found, made for its flight to the list:
+    // one thing flies at a time.
+    std::shared_ptr<zk::CHOItemBase> NewCopy() const {
+        for (zk::CHierarchyObject* child : ChildrenOf(m_List.lock(), "FoundItemsParent"))
+            if (!m_OldCopies.count(child))
+                if (auto copy = zk::rtti_pointer_cast<zk::CHOItemBase>(child->GetSelf())) return copy;
         return nullptr;
     }
 
@@ -253,7 +262,7 @@ private:
         SPick& pick = m_Seen.picks[m_Picked];
         std::shared_ptr<zk::CHOItem> item = m_Items[m_Picked].lock();
         if (!item) return true;
-        if (std::shared_ptr<zk::CHOItemBase> copy = NewCopy(kThings[m_Picked].shown)) {
+        if (std::shared_ptr<zk::CHOItemBase> copy = NewCopy()) {
             if (pick.copy.empty()) pick.target = item->GetPositionInInventory();
             pick.copy.push_back({copy->GetPositionAbsolute(), copy->GetScale().x, copy->GetColor().a});
         }
@@ -367,6 +376,7 @@ TEST_F(DemoHO, TheSearchChoosesEveryThingOfTheStudyWithTheHierarchyWideSearch) {
     // The twins come together: seven things, six names.
     EXPECT_EQ(s_Seen.itemsListed, size_t(kThingCount));
     EXPECT_EQ(s_Seen.toFind, kThingCount);
+    EXPECT_GT(s_Seen.fontSize, 0.0f) << "the search measures the names in the list's own font";
     EXPECT_TRUE(Logged('m', "Ho Genetic Logic. Solution Found")) << "the list was chosen by the search, and fits";
     EXPECT_FALSE(Logged('e', "Ho Genetic Logic. Could not create layout"));
 }
@@ -437,7 +447,7 @@ TEST_F(DemoHO, AFoundThingsCopySwellsFadesAndFliesOnACurveToItsLabel) {
         EXPECT_GE(closer, int(pick.copy.size()) / 2) << "mostly towards its label";
         EXPECT_GT(offLine, 0.05f * startDistance) << "on a curve, not the straight line";
         EXPECT_GT(largest, 1.2f) << "the found scenario swells the copy";
-        EXPECT_LT(faintest, 0.8f) << "and fades it";
+        EXPECT_LT(faintest, 0.5f) << "and fades it";
     }
 }
 
