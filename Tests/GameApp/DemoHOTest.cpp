@@ -401,6 +401,10 @@ TEST_F(DemoHO, TheLabelsStandInColumnsInsideTheLabelsAreaAndTheTwinsShowTheirCou
         EXPECT_LE(box.y + box.h, area.y + area.h + 0.5f);
     }
 
+    // The column search found a layout: neither fallback was needed.
+    EXPECT_FALSE(Logged('e', "This should never be called. Error in Genetic logic"));
+    EXPECT_FALSE(Logged('e', "HoInventory - couldn't find good enough solution to place labels in inventory, sorry"));
+
     // Columns side by side without overlapping, their rows on the same lines
     // at one line step.
     const std::map<int, std::vector<SBox>> columns = Columns(s_Seen.labels);
