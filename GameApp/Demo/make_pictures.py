@@ -382,9 +382,10 @@ def bell():
     return picture
 
 
-# The study: a hidden-object scene. The six things the player looks for
-# are pictures of their own (the items of the study's map, drawn over this
-# one); the rest of the clutter is painted into the background. The right
+# The study: a hidden-object scene. The things the player looks for are
+# pictures of their own (the items of the study's map, drawn over this one;
+# the candle stands twice, on the shelf and on the window sill); the rest of
+# the clutter is painted into the background. The right
 # strip lies under the list of things to find (study_list.png).
 STUDY_WOOD = (112, 70, 40)
 STUDY_WOOD_DARK = (74, 44, 26)
@@ -520,6 +521,21 @@ def study_spectacles():
         picture.disc(cx, 14, 12, frame)
         picture.disc(cx, 14, 9, (200, 226, 240, 200))
     picture.rect(26, 10, 38, 13, frame)
+    return picture
+
+
+def study_seal():
+    # The seal that flashes on a name once every thing of that name is found:
+    # a red wax disc with a light tick, drawn around the disc's middle.
+    size = 40
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    picture.disc(20, 20, 19, (120, 20, 20, 255))
+    picture.disc(20, 20, 16, (176, 36, 32, 255))
+    tick = (250, 226, 190, 255)
+    for step in range(7):
+        picture.rect(10 + step, 19 + step, 14 + step, 23 + step, tick)
+    for step in range(13):
+        picture.rect(16 + step, 25 - step, 20 + step, 29 - step, tick)
     return picture
 
 
@@ -717,6 +733,7 @@ def main():
     study_cup().save(os.path.join(GAME, "study_cup.png"))
     study_quill().save(os.path.join(GAME, "study_quill.png"))
     study_spectacles().save(os.path.join(GAME, "study_spectacles.png"))
+    study_seal().save(os.path.join(GAME, "study_seal.png"))
     cursor_punish().save(os.path.join(GAME, "cursor_punish.png"))
     menu_panel().save(os.path.join(GAME, "menu.png"))
     menu_corner().save(os.path.join(GAME, "menu_corner.png"))

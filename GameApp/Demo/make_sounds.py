@@ -4,7 +4,8 @@
 The game plays them by name through the project's list of mechanics
 sounds: the main menu's button "Button_Over" when the pointer comes onto it
 and "Button_Click" when it is clicked; the study's hidden-object game
-"HO_Finding" for each thing found and "HO_Finishing" when the last one is;
+"HO_Finding" for each thing found, "HO_Erasing" when its name is crossed off
+the list and "HO_Finishing" when the last one is;
 the inventory bar "Inventory_up" and "Inventory_down" as it opens and closes
 and "Item_Finding" when a thing is picked up in the courtyard.
 Only the standard library is used, so the sounds can be made again on any
@@ -51,6 +52,8 @@ def main():
     save("button_click.wav", tone(0.12, 520, 260, 0.6, 28))
     # A bright two-note chime for a thing found in the study.
     save("ho_finding.wav", tone(0.09, 880, 880, 0.45, 12) + tone(0.18, 1320, 1320, 0.45, 14))
+    # A dry scratch of the quill crossing a name off the list.
+    save("ho_erasing.wav", tone(0.12, 2400, 1600, 0.2, 20))
     # Three rising notes when the last one is found.
     save("ho_finishing.wav", tone(0.14, 523, 523, 0.5, 8) + tone(0.14, 659, 659, 0.5, 8) +
          tone(0.36, 784, 784, 0.5, 6))

@@ -1,8 +1,8 @@
 // The demo's hidden-object scene tried as a new player tries it, in the real
 // application beside this program: "PLAY" into the courtyard, its "STUDY"
 // sign (a location switcher) into the study, where the search starts on
-// entry and the list down the right side names the six things to find with
-// their dictionary names. Clicking the wallpaper is a miss: three quick
+// entry and the list down the right side names the things to find with
+// their dictionary names (the two candles share one name). Clicking the wallpaper is a miss: three quick
 // misses punish (the "HO Punish" pointer on cursor layer 2, clicks ignored)
 // for the three seconds the demo's difficulty settings give. Then each thing
 // clicked is found, plays "HO_Finding" and is crossed off its list; the last
@@ -54,14 +54,19 @@ constexpr int kStudySignX = 312, kStudySignY = 704;
 constexpr int kWallX = 400, kWallY = 200;
 constexpr int kMissesToPunish = 3;
 
-// The study's six things, in the map's order, with their dictionary names.
+// The study's seven things, in the map's order, with their dictionary names.
 struct SThing {
     const char* object;
     const char* shown;
 };
 constexpr SThing kThings[] = {{"Key", "Key"}, {"Candle", "Candle"}, {"Book", "Book"},
-                              {"Cup", "Cup"}, {"Quill", "Quill"},   {"Spectacles", "Spectacles"}};
-constexpr int kThingCount = 6;
+                              {"Cup", "Cup"}, {"Quill", "Quill"},   {"Spectacles", "Spectacles"},
+                              {"SillCandle", "Candle"}};
+constexpr int kThingCount = 7;
+// One label per name.
+constexpr int kNameCount = 6;
+// A found thing counts once its copy has flown to the list.
+constexpr int kArrivalPasses = 240;
 // The list's colours in the study's map.
 const zk::color kNotFoundColour{0.235f, 0.157f, 0.078f, 1.0f};
 const zk::color kFoundColour{0.627f, 0.549f, 0.431f, 1.0f};
@@ -98,8 +103,11 @@ std::vector<SListed> ReadList(const std::shared_ptr<zk::CWidget>& area) {
     return listed;
 }
 
+// A name several things share carries their count ("Candle 1/2").
 const SListed* FindListed(const std::vector<SListed>& list, const std::string& text) {
-    auto found = std::find_if(list.begin(), list.end(), [&](const SListed& entry) { return entry.text == text; });
+    auto found = std::find_if(list.begin(), list.end(), [&](const SListed& entry) {
+        return entry.text == text || entry.text.rfind(text + " ", 0) == 0;
+    });
     return found == list.end() ? nullptr : &*found;
 }
 
@@ -293,6 +301,9 @@ private:
     // One thing after the other; the last one's pass records the finish.
     bool PickPass() {
         if (Passes() < 10) return true;
+        if (std::shared_ptr<zk::CHOItem> item = m_Items[m_Picked].lock();
+            item && !item->IsItemInInventory() && Passes() < kArrivalPasses)
+            return true;
         SPick& pick = m_Seen.picks[m_Picked];
         pick.found = ThingFound(m_Picked);
         if (std::shared_ptr<zk::CHOItem> item = m_Items[m_Picked].lock()) pick.leftTheDesk = !item->IsVisible();
@@ -345,7 +356,7 @@ TEST(DemoHiddenObjects, TheStudyListsSixThingsPunishesRandomClicksAndLeadsBackWh
     EXPECT_EQ(seen.inventoryOfGame, "StudyList");
     EXPECT_EQ(seen.itemsListed, size_t(kThingCount));
     EXPECT_EQ(seen.toFind, kThingCount);
-    ASSERT_EQ(seen.listOnEntry.size(), size_t(kThingCount));
+    ASSERT_EQ(seen.listOnEntry.size(), size_t(kNameCount));
     for (const SThing& thing : kThings) {
         const SListed* label = FindListed(seen.listOnEntry, thing.shown);
         ASSERT_TRUE(label) << thing.shown << " is on the list";
@@ -369,15 +380,18 @@ TEST(DemoHiddenObjects, TheStudyListsSixThingsPunishesRandomClicksAndLeadsBackWh
     EXPECT_EQ(seen.layer2AfterPunishment, "");
     EXPECT_EQ(seen.missesAfterPunishment, 0);
 
-    // Each click on a thing finds it, plays the finding sound and crosses
-    // it off the list.
+    // Each click on a thing finds it and plays the finding sound; its name
+    // is crossed off the list once no thing of that name is left.
     for (int i = 0; i < kThingCount; ++i) {
         SCOPED_TRACE(kThings[i].object);
         const SPick& pick = seen.picks[i];
+        const bool lastOfName = std::none_of(std::begin(kThings) + i + 1, std::end(kThings), [&](const SThing& later) {
+            return std::string(later.shown) == kThings[i].shown;
+        });
         EXPECT_TRUE(pick.found);
         EXPECT_TRUE(pick.leftTheDesk);
         EXPECT_TRUE(pick.inList);
-        EXPECT_TRUE(pick.crossedOff);
+        EXPECT_EQ(pick.crossedOff, lastOfName);
         EXPECT_EQ(pick.findingSounds, size_t(i + 1)) << "one \"HO_Finding\" per thing";
         EXPECT_EQ(pick.foundItems, i + 1);
     }
