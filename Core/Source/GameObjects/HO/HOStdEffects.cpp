@@ -52,6 +52,12 @@ bool IsHOItemUnavailable(CHOItemBase& item) {
     return !item.IsItemFound() && (!item.IsItemActive() || IsHOItemInClosedZoom(item));
 }
 
+bool IsDictionaryKey(const std::string& name) {
+    std::string translated;
+    std::shared_ptr<ILocaleSystem> locale = GetLocaleSystem();
+    return locale && locale->Translate(name, translated);
+}
+
 std::string TranslateHOLabelName(const std::string& name) {
     std::string translated;
     std::shared_ptr<ILocaleSystem> locale = GetLocaleSystem();
@@ -121,9 +127,14 @@ CHOStdEffects::SDressedLabel CHOStdEffects::DressLabel(const std::shared_ptr<CLa
         label->SetColor(settings.notFoundItemsColor);
 
     if (total == 1) {
-        label->SetCaption(group.name);
+        // Display names usually come translated already; the label would
+        // turn a text that is no dictionary key into an empty line.
         dressed.finalText = group.name;
-        dressed.finalTextTranslated = false;
+        dressed.finalTextTranslated = !IsDictionaryKey(group.name);
+        if (dressed.finalTextTranslated)
+            label->SetTranslatedCaption(group.name);
+        else
+            label->SetCaption(group.name);
     } else {
         // Measured with the widest count the designers expect, so that the
         // layout does not shift as the count grows.
