@@ -20,6 +20,7 @@
 #include "Core/Source/Widgets/Panel.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
 
 #include <SDL2/SDL.h>
 
@@ -96,8 +97,9 @@ LabelShelf::LabelShelf(const SLabelShelfOptions& options)
         m_Device = std::make_unique<ZarnelTest::CEngineRendererScope>(
             world.fileSystem, ZarnelTest::CEngineRendererScope::SWindow{m_Window, kShelfWidth, kShelfHeight},
             zk::CMorl::Instance());
-        if (!m_Device->IsCreated()) {
-            entered = ::testing::AssertionFailure() << "no device renderer";
+        if (!m_Device->IsCreated() ||
+            zk::CGfxRenderer::GetLowLevelRenderer()->GetBackEndType() != zk::kBackEndDevice) {
+            entered = ::testing::AssertionFailure() << "no renderer on the device back end";
             return;
         }
     } else if (!UseFileRenderer(kShelfWidth, kShelfHeight)) {
