@@ -47,6 +47,13 @@ struct SLayoutCase {
     std::vector<std::string> errors;
 };
 
+// "L0", "L1", ...: the labels in child order.
+std::string LayoutLabelName(size_t index) {
+    std::string name = "L";
+    name += std::to_string(index);
+    return name;
+}
+
 // The case the next map is written for.
 SLayoutCase g_layoutCase;
 
@@ -67,7 +74,7 @@ void LayOutLabelArea(MapGameLayout& layout) {
     inventory->m_MinLineSpacing = 0.2f;
     inventory->m_MaxLineSpacing = 0.3f;
     for (size_t i = 0; i < g_layoutCase.widths.size(); ++i) {
-        auto label = map.Add<zk::CLabel>("L" + std::to_string(i), area);
+        auto label = map.Add<zk::CLabel>(LayoutLabelName(i), area);
         label->SetWidth(g_layoutCase.widths[i]);
         label->SetHeight(kLayoutLabelHeight);
         label->SetPosition(kLayoutUnplaced);
@@ -83,7 +90,7 @@ struct LayoutRun {
         effects = inventory ? std::dynamic_pointer_cast<zk::CHOStdEffects>(inventory->GetEffects()) : nullptr;
         std::vector<zk::CHOStdEffects::SPlacedLabel> placed;
         for (size_t i = 0; i < layoutCase.widths.size(); ++i) {
-            labels.push_back(game.In<zk::CLabel>("L" + std::to_string(i)));
+            labels.push_back(game.In<zk::CLabel>(LayoutLabelName(i)));
             placed.push_back({labels.back(), 0});
         }
         if (effects) effects->SetPlacedLabels(placed);
@@ -191,7 +198,7 @@ TEST(HOLabelLayout, LabelsAreLaidOutInColumnsAsTheSearchFindsThem) {
         ASSERT_TRUE(run.Ready());
         EXPECT_EQ(run.LayOut(), layoutCase.errors);
         for (size_t i = 0; i < run.labels.size(); ++i) {
-            SCOPED_TRACE("label L" + std::to_string(i));
+            SCOPED_TRACE(LayoutLabelName(i));
             const zk::vec2 at = run.labels[i]->GetPosition();
             EXPECT_FLOAT_EQ(at.x, layoutCase.expected[i].x);
             EXPECT_FLOAT_EQ(at.y, layoutCase.expected[i].y);
@@ -208,7 +215,7 @@ TEST(HOLabelLayout, CentredLabelsTakeTheirColumnsWidthAndCentredText) {
     // Columns 100 | 80 | 60 wide, as the six-label case works them out.
     const std::vector<float> columnWidths = {60, 100, 60, 100, 80, 80};
     for (size_t i = 0; i < run.labels.size(); ++i) {
-        SCOPED_TRACE("label L" + std::to_string(i));
+        SCOPED_TRACE(LayoutLabelName(i));
         EXPECT_FLOAT_EQ(run.labels[i]->GetWidth(), columnWidths[i]);
         EXPECT_EQ(run.labels[i]->GetHorizontalAlign(), zk::EHorizontalAlign::Center);
         EXPECT_EQ(run.labels[i]->GetPosition(), kSixPlaced[i]);

@@ -15,7 +15,10 @@
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/Objects/Scenario.h"
+#include "Core/Source/Objects/Track.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
@@ -41,6 +44,21 @@ const SShelfItem kShelfItems[] = {{"Vase1", "Vase"}, {"Vase2", "Vase"}, {"Vase3"
                                   {"Vase5", "Vase"}, {"Clock", "Clock"}, {"Coin", "Coin"}, {"Ring", "Ring"},
                                   {"Blank", ""}};
 
+// A scenario whose one track holds the dot's position at (0, 0) for half a
+// second.
+std::shared_ptr<zk::CScenario> AddStillMark(FileBuilder& map, const std::string& name,
+                                            const zk::HierarchyObjectPtr& level, const std::string& dotName) {
+    auto dot = map.Add<zk::CPanel>(dotName, level);
+    dot->SetPosition(kShelfParked);
+    auto scenario = map.Add<zk::CScenario>(name, level);
+    auto track = map.Add<zk::CTrack>("Position", scenario->GetObjectSelf());
+    track->SetObject(*dot->GetGuid());
+    track->SetProperty("Position", "Transformation");
+    map.Add<zk::CKeyVec2>("K0", track->GetObjectSelf());
+    if (auto last = map.Add<zk::CKeyVec2>("K1", track->GetObjectSelf())) last->SetTimeOffset(0.5f);
+    return scenario;
+}
+
 void LayOutShelf(MapGameLayout& layout, const SLabelShelfOptions& options) {
     layout.Location("Shelf", "shelf.morlmap");
     ZarnelTest::WriteFileBytes(layout.folder + "/DejaVuSansMono.ttf", ZarnelTest::DejaVuFontFile("DejaVuSansMono.ttf"));
@@ -59,6 +77,11 @@ void LayOutShelf(MapGameLayout& layout, const SLabelShelfOptions& options) {
     for (int i = 0; i < options.oldLabels; ++i) {
         auto label = map.Add<zk::CLabel>("Old" + std::to_string(i), area);
         label->SetHeight(kShelfOldLabelHeight);
+    }
+    if (options.scenarios) {
+        inventory->m_InvItemFoundScenario = AddStillMark(map, "FoundMark", level, "FoundDot");
+        inventory->m_ItemDeactivatedLabelScenario = AddStillMark(map, "GreyMark", level, "GreyDot");
+        AddStillMark(map, "ProbeMark", level, "ProbeDot");
     }
     auto scene = map.Add<zk::CHOInstance>("Shelf", level);
     auto root = map.Add<zk::CPanel>("ShelfRoot", level);

@@ -46,7 +46,14 @@ inline constexpr float kShelfOldLabelHeight = 30.0f;
 struct SLabelShelfOptions {
     int oldLabels = 0;
     bool device = false;
+    // The inventory's "Inv Item found scenario" FoundMark and "Item
+    // Deactivated label scenario" GreyMark, and ProbeMark: each a 0.5 s
+    // "Position" track standing still at (0, 0), moving FoundDot, GreyDot
+    // and ProbeDot (parked at kShelfParked).
+    bool scenarios = false;
 };
+
+inline const zk::vec2 kShelfParked{-500.0f, -500.0f};
 
 class LabelShelf : public MapGame {
 public:

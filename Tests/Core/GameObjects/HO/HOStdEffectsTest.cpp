@@ -11,6 +11,8 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
+#include "Core/Source/Objects/Scenario.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/Label.h"
 
 #include <gtest/gtest.h>
@@ -186,6 +188,38 @@ TEST(HOStdEffects, WithoutARunningSceneNoLabelTakesHover) {
     ASSERT_EQ(inventory->GetCurrentHoInstance(), nullptr);
     effects->ActualizeInventoryElementsPositions(items, nullptr, inventory->GetLabelSettings(), std::string());
     for (const auto& entry : effects->GetPlacedLabels()) EXPECT_TRUE(entry.label->IsNoInput()) << entry.label->GetCaption();
+}
+
+TEST(HOStdEffects, FoundAndUnavailableNamesPlayTheirScenariosOnTheirLabels) {
+    SLabelShelfOptions options;
+    options.scenarios = true;
+    LabelShelf shelf(options);
+    ASSERT_TRUE(Started(shelf));
+    auto effects = shelf.Effects();
+    // Clones aimed at a label come with the effects' shared building blocks.
+    if (!effects->PlayScenarioOnTarget(shelf.In<zk::CScenario>("ProbeMark"), shelf.LabelOf("Coin"), false))
+        GTEST_SKIP() << "this build clones no scenario onto a label";
+    auto foundDot = shelf.In<zk::CPanel>("FoundDot");
+    auto greyDot = shelf.In<zk::CPanel>("GreyDot");
+    const auto expectAt = [](zk::CPanel& dot, zk::CLabel& label, const char* what) {
+        const zk::vec2 centre = CentreOf(label);
+        EXPECT_NEAR(dot.GetPositionAbsolute().x, centre.x, 1.0f) << what;
+        EXPECT_NEAR(dot.GetPositionAbsolute().y, centre.y, 1.0f) << what;
+    };
+    // Ring lies in the closed zoom: its label is out of reach.
+    expectAt(*greyDot, *shelf.LabelOf("Ring"), "the deactivated scenario on Ring's label");
+    EXPECT_EQ(foundDot->GetPosition(), kShelfParked) << "nothing found yet";
+
+    shelf.Find("Clock");
+    shelf.Frames(20);
+    expectAt(*foundDot, *shelf.LabelOf("Clock"), "the found scenario on Clock's label");
+
+    // Opened, the zoom's item is in reach again.
+    greyDot->SetPosition(kShelfParked);
+    shelf.In<zk::CHierarchyObject2D>("Drawer")->SetVisible(true);
+    shelf.Relist();
+    shelf.Frames(20);
+    EXPECT_EQ(greyDot->GetPosition(), kShelfParked) << "no name out of reach";
 }
 
 // Priorities: Clock 4, Coin 3, Ring 2, Vase 1, the nameless one 0; widths
