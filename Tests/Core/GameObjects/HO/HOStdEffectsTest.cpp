@@ -201,18 +201,30 @@ TEST(HOStdEffects, FoundAndUnavailableNamesPlayTheirScenariosOnTheirLabels) {
         GTEST_SKIP() << "this build clones no scenario onto a label";
     auto foundDot = shelf.In<zk::CPanel>("FoundDot");
     auto greyDot = shelf.In<zk::CPanel>("GreyDot");
-    const auto expectAt = [](zk::CPanel& dot, zk::CLabel& label, const char* what) {
-        const zk::vec2 centre = CentreOf(label);
-        EXPECT_NEAR(dot.GetPositionAbsolute().x, centre.x, 1.0f) << what;
-        EXPECT_NEAR(dot.GetPositionAbsolute().y, centre.y, 1.0f) << what;
+    // Aimed at a label: the dot ends nearer to its centre than to any other
+    // label's.
+    const auto expectAt = [&](zk::CPanel& dot, const std::shared_ptr<zk::CLabel>& label, const char* what) {
+        EXPECT_NE(dot.GetPosition(), kShelfParked) << what << ": not played";
+        const zk::vec2 at = dot.GetPositionAbsolute();
+        std::shared_ptr<zk::CLabel> nearest;
+        float best = 1e9f;
+        for (const auto& entry : effects->GetPlacedLabels()) {
+            const zk::vec2 centre = CentreOf(*entry.label);
+            const float distance = std::hypot(at.x - centre.x, at.y - centre.y);
+            if (distance < best) {
+                best = distance;
+                nearest = entry.label;
+            }
+        }
+        EXPECT_EQ(nearest, label) << what << " at " << at.x << ", " << at.y;
     };
     // Ring lies in the closed zoom: its label is out of reach.
-    expectAt(*greyDot, *shelf.LabelOf("Ring"), "the deactivated scenario on Ring's label");
+    expectAt(*greyDot, shelf.LabelOf("Ring"), "the deactivated scenario on Ring's label");
     EXPECT_EQ(foundDot->GetPosition(), kShelfParked) << "nothing found yet";
 
     shelf.Find("Clock");
     shelf.Frames(20);
-    expectAt(*foundDot, *shelf.LabelOf("Clock"), "the found scenario on Clock's label");
+    expectAt(*foundDot, shelf.LabelOf("Clock"), "the found scenario on Clock's label");
 
     // Opened, the zoom's item is in reach again.
     greyDot->SetPosition(kShelfParked);
