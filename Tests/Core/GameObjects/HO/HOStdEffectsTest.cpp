@@ -240,16 +240,19 @@ TEST(HOStdEffects, FoundAndUnavailableNamesPlayTheirScenariosOnTheirLabels) {
 // three columns of 2, 2 and 1.
 TEST(HOStdEffects, PrioritySortingOrdersTheColumnsByPriorityNotWidth) {
     const struct {
+        const char* what;
         bool prioritySorting;
+        bool oldLogic;
         // Labels by item, column by column.
         std::vector<std::vector<const char*>> columns;
     } cases[] = {
-        {true, {{"Clock", "Coin"}, {"Ring", "Vase1"}, {"Blank"}}},
+        {"priority sorting", true, false, {{"Clock", "Coin"}, {"Ring", "Vase1"}, {"Blank"}}},
         // Coin and Ring are equally wide: either may come first.
-        {false, {{"Blank", "Vase1"}, {"Clock"}}},
+        {"width sorting", false, false, {{"Blank", "Vase1"}, {"Clock"}}},
+        {"the old search sorts by width whatever the scene asks", true, true, {{"Blank", "Vase1"}, {"Clock"}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.prioritySorting ? "priority sorting" : "width sorting");
+        SCOPED_TRACE(c.what);
         LabelShelf shelf;
         ASSERT_TRUE(shelf.entered);
         const std::pair<const char*, uint32_t> priorities[] = {{"Clock", 4}, {"Coin", 3}, {"Ring", 2}, {"Blank", 0}};
@@ -259,21 +262,23 @@ TEST(HOStdEffects, PrioritySortingOrdersTheColumnsByPriorityNotWidth) {
         LogCapture log;
         ASSERT_TRUE(Started(shelf));
         EXPECT_FALSE(log.Contains("priority")) << "one priority a name, none shared";
-        shelf.Inv()->m_UseOldLogic = false;
+        shelf.Inv()->m_UseOldLogic = c.oldLogic;
         shelf.Relist();
         float columnX = -1.0f;
         for (const auto& column : c.columns) {
             const zk::vec2 top = shelf.LabelOf(column.front())->GetPosition();
             EXPECT_GT(top.x, columnX) << column.front() << " opens the next column";
             columnX = top.x;
+            // A line is the font's line (the old search: the widest label's
+            // height), rows 0.3 of it apart.
+            const float line = c.oldLogic ? shelf.LabelOf("Blank")->GetHeight() : shelf.FontLineHeight();
             for (size_t row = 0; row < column.size(); ++row) {
                 const zk::vec2 at = shelf.LabelOf(column[row])->GetPosition();
                 EXPECT_EQ(at.x, top.x) << column[row];
-                EXPECT_NEAR(at.y - top.y, row * 1.3f * shelf.FontLineHeight(), 1.0f)
-                    << column[row] << ": rows a font line and 0.3 of it apart";
+                EXPECT_NEAR(at.y - top.y, row * 1.3f * line, 1.0f) << column[row];
             }
         }
-        if (!c.prioritySorting) continue;
+        if (!c.prioritySorting || c.oldLogic) continue;
         std::vector<uint32_t> placed;
         for (const auto& entry : shelf.Effects()->GetPlacedLabels()) placed.push_back(entry.priority);
         EXPECT_EQ(placed, (std::vector<uint32_t>{4, 3, 2, 1, 0})) << "the placed list follows the priorities";
