@@ -74,7 +74,7 @@ int MaxLabelColumns(const std::vector<float>& widths, const SHOLabelArea& area) 
 // The most columns that fit, trying ever shorter last columns; found stays
 // false once the last column could be shorter than any column count.
 SHOLabelColumns SearchLabelColumns(const std::vector<float>& widths, int maxColumns, float lineHeight,
-                            const SHOLabelArea& area) {
+                                   const SHOLabelArea& area) {
     SHOLabelColumns choice;
     const int count = static_cast<int>(widths.size());
     for (int relax = 0; relax <= maxColumns + 1; ++relax) {
@@ -111,7 +111,7 @@ float LabelLineGap(const SHOLabelArea& area, float lineHeight, int rows) {
 // Column by column from x; a found choice steps by the column's width and
 // the gap, a forced one by the gap alone. Positions land on whole units.
 void PlaceLabelColumns(const std::vector<std::shared_ptr<CBaseLabel>>& labels, const std::vector<float>& widths,
-                  const SHOLabelColumns& choice, float x, float lineHeight, const SHOLabelArea& area) {
+                       const SHOLabelColumns& choice, float x, float lineHeight, const SHOLabelArea& area) {
     const float lineGap = LabelLineGap(area, lineHeight, choice.rows);
     const float rows = static_cast<float>(choice.rows);
     const float y0 = (area.height - ((rows - 1.0f) * lineGap + rows * lineHeight)) / 2.0f;
@@ -136,7 +136,8 @@ void PlaceLabelColumns(const std::vector<std::shared_ptr<CBaseLabel>>& labels, c
 
 // The most columns the area takes, whatever overflows: the step makes the
 // last filled column end at the area's right edge.
-bool ForceLabelColumns(const std::vector<float>& widths, int maxColumns, const SHOLabelArea& area, SHOLabelColumns& choice) {
+bool ForceLabelColumns(const std::vector<float>& widths, int maxColumns, const SHOLabelArea& area,
+                       SHOLabelColumns& choice) {
     const int count = static_cast<int>(widths.size());
     if (maxColumns <= 0) return false;
     choice.found = false;
@@ -200,10 +201,9 @@ void LayOutLabelsNew(std::vector<CHOStdEffects::SPlacedLabel> placed, bool prior
                  "put things right");
         if (!ForceLabelColumns(widths, maxColumns, area, choice)) return;
     }
-    const float x =
-        choice.found
-            ? (area.width - (static_cast<float>(choice.columns - 1) * choice.gap + choice.widthSum)) / 2.0f
-            : 0.0f;
+    const float x = choice.found
+                        ? (area.width - (static_cast<float>(choice.columns - 1) * choice.gap + choice.widthSum)) / 2.0f
+                        : 0.0f;
     PlaceLabelColumns(labels, widths, choice, x, lineHeight, area);
 }
 

@@ -98,8 +98,8 @@ std::vector<CHOStdEffects::SLabelGroup> CHOStdEffects::GroupByName(const ItemLis
 }
 
 CHOStdEffects::SDressedLabel CHOStdEffects::DressLabel(const std::shared_ptr<CLabel>& label, const SLabelGroup& group,
-                                                      const SHOLabelSettings& settings,
-                                                      const std::shared_ptr<CHOItemBase>& found) {
+                                                       const SHOLabelSettings& settings,
+                                                       const std::shared_ptr<CHOItemBase>& found) {
     SDressedLabel dressed;
     dressed.label = label;
     label->SetNoInput(true);

@@ -32,14 +32,19 @@ const char kLayoutTrying[] =
     "HoInventory - couldn't find good enough solution to place labels in inventory, sorry. Trying to put things right";
 const char kLayoutSorry[] = "HoInventory - couldn't find good enough solution to place labels in inventory, sorry";
 
-struct SLayoutCase {
-    const char* what;
-    float areaWidth;
-    float areaHeight;
+// The area and the inventory's settings of a case.
+struct SLayoutArea {
+    float width;
+    float height;
     zk::vec2 pivot;
     uint32_t maxColumns;
     bool oldLogic;
     bool centre;
+};
+
+struct SLayoutCase {
+    const char* what;
+    SLayoutArea area;
     // The labels in child order, by width.
     std::vector<float> widths;
     // Their positions afterwards, in child order.
@@ -63,13 +68,13 @@ void LayOutLabelArea(MapGameLayout& layout) {
     auto level = map.Add<zk::CNonWideScene2D>("LayoutLevel");
     auto inventory = map.Add<zk::CHOInventory>("Inv", level);
     auto area = map.Add<zk::CPanel>("Labels", inventory);
-    area->SetWidth(g_layoutCase.areaWidth);
-    area->SetHeight(g_layoutCase.areaHeight);
-    area->SetPivot(g_layoutCase.pivot);
+    area->SetWidth(g_layoutCase.area.width);
+    area->SetHeight(g_layoutCase.area.height);
+    area->SetPivot(g_layoutCase.area.pivot);
     inventory->m_LabelsArea = area;
-    inventory->m_MaxLabelColumnsCount = g_layoutCase.maxColumns;
-    inventory->m_UseOldLogic = g_layoutCase.oldLogic;
-    inventory->m_CenterHorizontalLabels = g_layoutCase.centre;
+    inventory->m_MaxLabelColumnsCount = g_layoutCase.area.maxColumns;
+    inventory->m_UseOldLogic = g_layoutCase.area.oldLogic;
+    inventory->m_CenterHorizontalLabels = g_layoutCase.area.centre;
     inventory->m_ItemNameSpacing = 0.5f;
     inventory->m_MinLineSpacing = 0.2f;
     inventory->m_MaxLineSpacing = 0.3f;
@@ -122,51 +127,65 @@ const std::vector<float> kSixWidths = {60, 100, 50, 90, 70, 80};
 // (0.2 x 20 + 20) x 2 <= 200. gap = max(760 / 3, 40) = 253.33; the line gap
 // 0.3 x 20 = 6 fits. x = (1000 - (2 x 253.33 + 240)) / 2 = 126.67, then
 // 480 and 813.33; y0 = (200 - (6 + 40)) / 2 = 77, the second row at 103.
-const std::vector<zk::vec2> kSixPlaced = {{813, 77},  {127, 77}, {813, 103},
-                                          {127, 103}, {480, 103}, {480, 77}};
+const std::vector<zk::vec2> kSixPlaced = {{813, 77}, {127, 77}, {813, 103}, {127, 103}, {480, 103}, {480, 77}};
 
 std::vector<SLayoutCase> LayoutCases() {
     std::vector<zk::vec2> pivoted;
     for (const zk::vec2& at : kSixPlaced) pivoted.push_back({at.x - 10.25f, at.y - 4.75f});
     return {
-        {"six labels, at most 3 columns, wide area: 3 columns of 2", 1000, 200, {0, 0}, 3, false, false, kSixWidths,
-         kSixPlaced, {}},
-        {"the old search places them alike", 1000, 200, {0, 0}, 3, true, false, kSixWidths, kSixPlaced, {}},
+        {"six labels, at most 3 columns, wide area: 3 columns of 2",
+         {1000, 200, {0, 0}, 3, false, false},
+         kSixWidths,
+         kSixPlaced,
+         {}},
+        {"the old search places them alike", {1000, 200, {0, 0}, 3, true, false}, kSixWidths, kSixPlaced, {}},
         // Snapped first (126.67 + 0.5 truncated to 127), then the pivot is
         // taken off: 127 - 10.25.
-        {"positions snap to whole units before the pivot is taken off", 1000, 200, {10.25f, 4.75f}, 3, false, false,
-         kSixWidths, pivoted, {}},
+        {"positions snap to whole units before the pivot is taken off",
+         {1000, 200, {10.25f, 4.75f}, 3, false, false},
+         kSixWidths,
+         pivoted,
+         {}},
         // Seven labels 80..20, area 400 x 80: three lines of 24 fit, four do
         // not. Pass 0 takes only n = 1 (7 rows); pass 1 takes n = 2 (4 rows)
         // and n = 1; pass 2 takes n = 3: (3 - 2) mod 3 = 1 <= 7 mod 3, rows 3,
         // S = 80 + 50 + 20 = 150, gap = max(250 / 3, 25) = 83.33, line gap 6
         // ((6 + 20) x 3 = 78 <= 80). x = (400 - (166.67 + 150)) / 2 = 41.67,
         // then 205 and 338.33; y0 = (80 - 72) / 2 = 4, rows at 4, 30, 56.
-        {"seven labels in three lines: columns of 3, 3 and 1", 400, 80, {0, 0}, 3, false, false,
+        {"seven labels in three lines: columns of 3, 3 and 1",
+         {400, 80, {0, 0}, 3, false, false},
          {80, 70, 60, 50, 40, 30, 20},
          {{42, 4}, {42, 30}, {42, 56}, {205, 4}, {205, 30}, {205, 56}, {338, 4}},
          {}},
-        {"the old search finds the same short last column", 400, 80, {0, 0}, 3, true, false,
+        {"the old search finds the same short last column",
+         {400, 80, {0, 0}, 3, true, false},
          {80, 70, 60, 50, 40, 30, 20},
          {{42, 4}, {42, 30}, {42, 56}, {205, 4}, {205, 30}, {205, 56}, {338, 4}},
          {}},
         // Area 50 high: 2 x (20 + 6) = 52 does not fit, so the line gap
         // becomes 50 / 2 - 20 = 5 and the rows fill it exactly: y0 =
         // (50 - 45) / 2 = 2.5 (snapped to 3), the second row 27.5 (28).
-        {"the line gap shrinks so that the rows fill the height", 1000, 50, {0, 0}, 3, false, false, kSixWidths,
+        {"the line gap shrinks so that the rows fill the height",
+         {1000, 50, {0, 0}, 3, false, false},
+         kSixWidths,
          {{813, 3}, {127, 3}, {813, 28}, {127, 28}, {480, 28}, {480, 3}},
          {}},
         // No width at all: the columns are min(6, 3) = 3 of 2 rows, S = 0,
         // gap = 600 / 3 = 200, x = (600 - 400) / 2 = 100, then 300 and 500;
         // y0 = (100 - 46) / 2 = 27, then 53.
-        {"labels of width 0 spread without dividing by zero", 600, 100, {0, 0}, 3, false, false, {0, 0, 0, 0, 0, 0},
+        {"labels of width 0 spread without dividing by zero",
+         {600, 100, {0, 0}, 3, false, false},
+         {0, 0, 0, 0, 0, 0},
          {{100, 27}, {100, 53}, {300, 27}, {300, 53}, {500, 27}, {500, 53}},
          {}},
-        {"an area narrower than one label: no column, no label moved", 50, 200, {0, 0}, 3, false, false,
+        {"an area narrower than one label: no column, no label moved",
+         {50, 200, {0, 0}, 3, false, false},
          {100, 100, 100},
          {kLayoutUnplaced, kLayoutUnplaced, kLayoutUnplaced},
          {kLayoutGenetic, kLayoutTrying}},
-        {"the old search leaves the labels of an area too narrow", 50, 200, {0, 0}, 3, true, false, {100, 100, 100},
+        {"the old search leaves the labels of an area too narrow",
+         {50, 200, {0, 0}, 3, true, false},
+         {100, 100, 100},
          {kLayoutUnplaced, kLayoutUnplaced, kLayoutUnplaced},
          {kLayoutSorry}},
         // Five labels 90..50 in 400 x 10: the average 70 gives 5 columns,
@@ -175,16 +194,21 @@ std::vector<SLayoutCase> LayoutCases() {
         // the first of the last filled column) / 3 - 0.5 = 116.17 from x = 0.
         // Line gap 10 / 2 - 20 = -15, y0 = (10 - 25) / 2 = -7.5 (snapped to
         // -7), then -2.5 (-2).
-        {"a fallback with more columns than filled ones", 400, 10, {0, 0}, 4, false, false, {90, 80, 70, 60, 50},
+        {"a fallback with more columns than filled ones",
+         {400, 10, {0, 0}, 4, false, false},
+         {90, 80, 70, 60, 50},
          {{0, -7}, {0, -2}, {116, -7}, {116, -2}, {232, -7}},
          {kLayoutGenetic, kLayoutTrying}},
         // One column allowed and no row fits: one column of 3 rows at x = 0.
         // Line gap 10 / 3 - 20 = -16.67, y0 = (10 - 26.67) / 2 = -8.33, so
         // rows at -8.33, -5 and -1.67, snapped to -7, -4 and -1.
-        {"a fallback to one column", 400, 10, {0, 0}, 1, false, false, {30, 20, 10},
+        {"a fallback to one column",
+         {400, 10, {0, 0}, 1, false, false},
+         {30, 20, 10},
          {{0, -7}, {0, -4}, {0, -1}},
          {kLayoutGenetic, kLayoutTrying}},
-        {"the old search gives up where the new one falls back", 400, 10, {0, 0}, 4, true, false,
+        {"the old search gives up where the new one falls back",
+         {400, 10, {0, 0}, 4, true, false},
          {90, 80, 70, 60, 50},
          {kLayoutUnplaced, kLayoutUnplaced, kLayoutUnplaced, kLayoutUnplaced, kLayoutUnplaced},
          {kLayoutSorry}},
@@ -208,7 +232,7 @@ TEST(HOLabelLayout, LabelsAreLaidOutInColumnsAsTheSearchFindsThem) {
 }
 
 TEST(HOLabelLayout, CentredLabelsTakeTheirColumnsWidthAndCentredText) {
-    SLayoutCase centred{"centred", 1000, 200, {0, 0}, 3, false, true, kSixWidths, kSixPlaced, {}};
+    SLayoutCase centred{"centred", {1000, 200, {0, 0}, 3, false, true}, kSixWidths, kSixPlaced, {}};
     LayoutRun run(centred);
     ASSERT_TRUE(run.Ready());
     EXPECT_TRUE(run.LayOut().empty());
@@ -225,7 +249,7 @@ TEST(HOLabelLayout, CentredLabelsTakeTheirColumnsWidthAndCentredText) {
 TEST(HOLabelLayout, AnEmptyListMovesNothingAndLogsNothing) {
     for (bool oldLogic : {false, true}) {
         SCOPED_TRACE(oldLogic ? "old search" : "new search");
-        SLayoutCase empty{"empty", 1000, 200, {0, 0}, 3, oldLogic, false, kSixWidths, kSixPlaced, {}};
+        SLayoutCase empty{"empty", {1000, 200, {0, 0}, 3, oldLogic, false}, kSixWidths, kSixPlaced, {}};
         LayoutRun run(empty);
         ASSERT_TRUE(run.Ready());
         run.effects->SetPlacedLabels({});

@@ -40,9 +40,9 @@ struct SShelfItem {
     const char* object;
     const char* name;
 };
-const SShelfItem kShelfItems[] = {{"Vase1", "Vase"}, {"Vase2", "Vase"}, {"Vase3", "Vase"}, {"Vase4", "Vase"},
-                                  {"Vase5", "Vase"}, {"Clock", "Clock"}, {"Coin", "Coin"}, {"Ring", "Ring"},
-                                  {"Blank", ""}};
+const SShelfItem kShelfItems[] = {{"Vase1", "Vase"}, {"Vase2", "Vase"}, {"Vase3", "Vase"},
+                                  {"Vase4", "Vase"}, {"Vase5", "Vase"}, {"Clock", "Clock"},
+                                  {"Coin", "Coin"},  {"Ring", "Ring"},  {"Blank", ""}};
 
 // A scenario whose one track holds the dot's position at (0, 0) for half a
 // second.
@@ -110,8 +110,7 @@ LabelShelf::LabelShelf(const SLabelShelfOptions& options)
       m_Source(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{kShelfWidth, kShelfHeight})) {
     if (!project) return;
     if (options.device) {
-        m_Window =
-            SDL_CreateWindow("labels", 0, 0, kShelfWidth, kShelfHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        m_Window = SDL_CreateWindow("labels", 0, 0, kShelfWidth, kShelfHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (!m_Window) {
             entered = ::testing::AssertionFailure() << "no window: " << SDL_GetError();
             return;
@@ -120,8 +119,7 @@ LabelShelf::LabelShelf(const SLabelShelfOptions& options)
         m_Device = std::make_unique<ZarnelTest::CEngineRendererScope>(
             world.fileSystem, ZarnelTest::CEngineRendererScope::SWindow{m_Window, kShelfWidth, kShelfHeight},
             zk::CMorl::Instance());
-        if (!m_Device->IsCreated() ||
-            zk::CGfxRenderer::GetLowLevelRenderer()->GetBackEndType() != zk::kBackEndDevice) {
+        if (!m_Device->IsCreated() || zk::CGfxRenderer::GetLowLevelRenderer()->GetBackEndType() != zk::kBackEndDevice) {
             entered = ::testing::AssertionFailure() << "no renderer on the device back end";
             return;
         }

@@ -12,8 +12,8 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/Objects/Scenario.h"
-#include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/Label.h"
+#include "Core/Source/Widgets/Panel.h"
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,7 @@ namespace {
 const char* const kVases[] = {"Vase1", "Vase2", "Vase3", "Vase4", "Vase5"};
 const char* const kNamedItems[] = {"Vase1", "Clock", "Coin", "Ring", "Blank"};
 
-bool SameColour(const zk::color& a, const zk::color& b) {
-    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-}
+bool SameColour(const zk::color& a, const zk::color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 ::testing::AssertionResult Started(LabelShelf& shelf) {
     if (!shelf.entered) return shelf.entered;
@@ -89,8 +87,8 @@ TEST(HOStdEffects, FoundNamesTakeTheFoundColourOnlyWhenTheColourChanges) {
         EXPECT_TRUE(SameColour(clock->GetColor(), inventory->m_NotFoundItemsColor));
         shelf.Find("Clock");
         EXPECT_TRUE(shelf.Item("Clock")->IsItemInInventory());
-        EXPECT_TRUE(SameColour(clock->GetColor(),
-                               change ? inventory->m_FoundItemsColor : inventory->m_NotFoundItemsColor));
+        EXPECT_TRUE(
+            SameColour(clock->GetColor(), change ? inventory->m_FoundItemsColor : inventory->m_NotFoundItemsColor));
     }
 }
 
@@ -137,7 +135,8 @@ TEST(HOStdEffects, LabelsOfAnEarlierLayoutAreTakenFirstTheRestAreMadeOrRemoved) 
         ASSERT_TRUE(Started(shelf));
         EXPECT_EQ(AreaLabels(shelf), c.names);
         std::vector<std::string> placed;
-        for (const auto& entry : shelf.Effects()->GetPlacedLabels()) placed.push_back(Unnumbered(entry.label->GetName()));
+        for (const auto& entry : shelf.Effects()->GetPlacedLabels())
+            placed.push_back(Unnumbered(entry.label->GetName()));
         std::sort(placed.begin(), placed.end());
         std::vector<std::string> expected = c.names;
         std::sort(expected.begin(), expected.end());
@@ -187,7 +186,8 @@ TEST(HOStdEffects, WithoutARunningSceneNoLabelTakesHover) {
     inventory->StopHoGame();
     ASSERT_EQ(inventory->GetCurrentHoInstance(), nullptr);
     effects->ActualizeInventoryElementsPositions(items, nullptr, inventory->GetLabelSettings(), std::string());
-    for (const auto& entry : effects->GetPlacedLabels()) EXPECT_TRUE(entry.label->IsNoInput()) << entry.label->GetCaption();
+    for (const auto& entry : effects->GetPlacedLabels())
+        EXPECT_TRUE(entry.label->IsNoInput()) << entry.label->GetCaption();
 }
 
 TEST(HOStdEffects, FoundAndUnavailableNamesPlayTheirScenariosOnTheirLabels) {
