@@ -4,7 +4,9 @@
 // against the 60 MeasureText calls that measure the same captions alone.
 //
 // Release build, this machine (shared with other builds), medians of five in
-// one run: see the report of the change that added it.
+// one run: the layout of 60 labels 9.6 us (5.7 us of CPU) against 23.5 us for
+// the 60 MeasureText calls alone; the layout reads the widths the labels
+// keep, so it costs less than measuring their captions once.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Config/Config.h"
