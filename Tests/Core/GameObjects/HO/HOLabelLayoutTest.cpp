@@ -199,6 +199,15 @@ std::vector<SLayoutCase> LayoutCases() {
          {90, 80, 70, 60, 50},
          {{0, -7}, {0, -2}, {116, -7}, {116, -2}, {232, -7}},
          {kLayoutGenetic, kLayoutTrying}},
+        // Eight labels 80..45, the setting 5 (the average 62.5 would give 6):
+        // 5 columns of 2 rows, 4 of them filled. The step comes from label 6,
+        // the first of the last filled column, not from label 7, the last:
+        // (400 - 50) / 4 - 0.5 = 87.
+        {"a fallback whose last filled column holds two labels",
+         {400, 10, {0, 0}, 5, false, false},
+         {80, 75, 70, 65, 60, 55, 50, 45},
+         {{0, -7}, {0, -2}, {87, -7}, {87, -2}, {174, -7}, {174, -2}, {261, -7}, {261, -2}},
+         {kLayoutGenetic, kLayoutTrying}},
         // One column allowed and no row fits: one column of 3 rows at x = 0.
         // Line gap 10 / 3 - 20 = -16.67, y0 = (10 - 26.67) / 2 = -8.33, so
         // rows at -8.33, -5 and -1.67, snapped to -7, -4 and -1.
