@@ -167,8 +167,21 @@ private:
         uint32_t priority = 0;
         std::vector<std::shared_ptr<CHOItemBase>> items;
     };
+    // What dressing a label found out about its group.
+    struct SDressedLabel {
+        std::shared_ptr<CLabel> label;
+        // The caption the label shows once it is placed.
+        std::string finalText;
+        bool finalTextTranslated = false;
+        bool allFound = false;
+        bool holdsFound = false;
+        bool unavailable = false;
+    };
     static std::vector<SLabelGroup> GroupByName(const ItemList& items, bool prioritySorting);
-    void DressLabel(const std::shared_ptr<CLabel>& label, const SLabelGroup& group, const SHOLabelSettings& settings);
+    SDressedLabel DressLabel(const std::shared_ptr<CLabel>& label, const SLabelGroup& group,
+                             const SHOLabelSettings& settings, const std::shared_ptr<CHOItemBase>& found);
+    // The scenario clones of the found and the deactivated labels.
+    void PlayLabelScenarios(const std::vector<SDressedLabel>& dressed);
 
     std::vector<SPlacedLabel> m_PlacedLabels;
 };
