@@ -101,7 +101,10 @@ void LayOutHoItemRoom(MapGameLayout& layout, const SHoItemRoomOptions& options) 
     FileBuilder room;
     auto scene = room.Add<zk::CNonWideScene2D>("RoomScene");
     ZarnelTest::SetField(*scene, "Visible rect.Bottom right", "1024:768");
-    room.Add<zk::CHOInventory>("Inventory", scene);
+    // Wide enough for its labels: a layout that fails logs an error.
+    auto inventory = room.Add<zk::CHOInventory>("Inventory", scene);
+    inventory->SetWidth(1024.0f);
+    inventory->SetHeight(200.0f);
     auto instance = room.Add<zk::CHOInstance>("Scene", scene);
     auto other = room.Add<zk::CHOInstance>("Other", scene);
     auto teapot = AddItem<zk::CHOItem>(room, "Teapot", instance, {100, 100}, 80);
