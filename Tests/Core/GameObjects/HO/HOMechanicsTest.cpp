@@ -216,12 +216,11 @@ public:
     }
 };
 
-bool SameColour(const zk::color& a, const zk::color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 // The label of the item shows in the found colour.
 bool LabelCrossed(const zk::CHOInventory& inventory, const zk::CHOItemBase& item) {
     std::shared_ptr<zk::CWidget> label = item.GetLabel();
-    return label && SameColour(label->GetColor(), inventory.m_FoundItemsColor);
+    return label && (label->GetColor() == inventory.m_FoundItemsColor);
 }
 
 // What the test saw of one kind through its game.

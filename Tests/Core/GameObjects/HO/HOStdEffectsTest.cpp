@@ -29,7 +29,6 @@ namespace {
 const char* const kVases[] = {"Vase1", "Vase2", "Vase3", "Vase4", "Vase5"};
 const char* const kNamedItems[] = {"Vase1", "Clock", "Coin", "Ring", "Blank"};
 
-bool SameColour(const zk::color& a, const zk::color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 ::testing::AssertionResult Started(LabelShelf& shelf) {
     if (!shelf.entered) return shelf.entered;
@@ -63,14 +62,14 @@ TEST(HOStdEffects, ItemsSharingANameShareOneLabelThatCountsTheirFinds) {
 
     for (int found = 1; found <= 5; ++found) {
         SCOPED_TRACE(found);
-        EXPECT_TRUE(SameColour(vases->GetColor(), inventory->m_NotFoundItemsColor));
+        EXPECT_TRUE(vases->GetColor() == inventory->m_NotFoundItemsColor);
         shelf.Find(kVases[found - 1]);
         EXPECT_EQ(vases->GetCaption(), "Vase " + std::to_string(found) + "/5");
         EXPECT_EQ(vases->GetWidth(), vaseWidth);
     }
-    EXPECT_TRUE(SameColour(vases->GetColor(), inventory->m_FoundItemsColor)) << "all five found: crossed off";
+    EXPECT_TRUE((vases->GetColor() == inventory->m_FoundItemsColor)) << "all five found: crossed off";
     EXPECT_TRUE(vases->IsNoInput()) << "a name all found takes no hover";
-    EXPECT_TRUE(SameColour(shelf.LabelOf("Clock")->GetColor(), inventory->m_NotFoundItemsColor));
+    EXPECT_TRUE(shelf.LabelOf("Clock")->GetColor() == inventory->m_NotFoundItemsColor);
 }
 
 TEST(HOStdEffects, FoundNamesTakeTheFoundColourOnlyWhenTheColourChanges) {
@@ -84,11 +83,11 @@ TEST(HOStdEffects, FoundNamesTakeTheFoundColourOnlyWhenTheColourChanges) {
         inventory->m_NotFoundItemsColor = zk::color{0.0f, 0.0f, 1.0f, 1.0f};
         ASSERT_TRUE(Started(shelf));
         auto clock = shelf.LabelOf("Clock");
-        EXPECT_TRUE(SameColour(clock->GetColor(), inventory->m_NotFoundItemsColor));
+        EXPECT_TRUE(clock->GetColor() == inventory->m_NotFoundItemsColor);
         shelf.Find("Clock");
         EXPECT_TRUE(shelf.Item("Clock")->IsItemInInventory());
         EXPECT_TRUE(
-            SameColour(clock->GetColor(), change ? inventory->m_FoundItemsColor : inventory->m_NotFoundItemsColor));
+            clock->GetColor() == (change ? inventory->m_FoundItemsColor : inventory->m_NotFoundItemsColor));
     }
 }
 
@@ -104,7 +103,7 @@ TEST(HOStdEffects, NamesOutOfReachKeepTheirLabelsAndColours) {
         auto label = shelf.LabelOf(item);
         ASSERT_TRUE(label);
         EXPECT_EQ(label->GetCaption(), item);
-        EXPECT_TRUE(SameColour(label->GetColor(), inventory->m_NotFoundItemsColor));
+        EXPECT_TRUE(label->GetColor() == inventory->m_NotFoundItemsColor);
     }
     EXPECT_EQ(shelf.Effects()->GetPlacedLabels().size(), 5u);
 }
