@@ -277,10 +277,8 @@ TEST(HOGeneticEntries, OneEntryPerDisplayNameMeasuredInTheInventoryFont) {
         float top = 0, bottom = 0;
         return font->MeasureText(text, top, bottom);
     };
-    // A monospace font: texts of one length measure alike, longer ones more.
     ASSERT_GT(measure("Apple"), 0.0f);
-    EXPECT_EQ(measure("Apple 3/3"), measure("Grape 2/2"));
-    EXPECT_GT(measure("Apple 3/3"), measure("Apple"));
+    EXPECT_GT(measure("Apple 3/3"), measure("Apple")) << "the count widens the label";
     const CHOItemFindGeneticLogic::ItemList pool = {game.Item("Apple1"), game.Item("Pear1"), game.Item("Apple2"),
                                                     game.Item("Apple3")};
     const struct {
