@@ -96,7 +96,8 @@ struct SHoGeneticScene {
         area->SetHeight(120.0f);
         inventory->m_LabelsArea = area;
         for (int i = 0; i < kHoGeneticInstances; ++i) {
-            auto instance = HoGeneticMake<CHOInstance>(*hierarchy, "Search" + std::to_string(i), scene->GetObjectSelf());
+            auto instance =
+                HoGeneticMake<CHOInstance>(*hierarchy, "Search" + std::to_string(i), scene->GetObjectSelf());
             instance->m_RequiredItemsCount = kHoGeneticEntries;
             instance->m_OrderNumber = i;
             instances.push_back(instance);

@@ -95,7 +95,8 @@ private:
 // chromosome.
 class CHOItemFindInstanceSpace {
 public:
-    CHOItemFindInstanceSpace(std::vector<std::shared_ptr<CHOInstance>> instances, std::shared_ptr<CHOInventory> inventory,
+    CHOItemFindInstanceSpace(std::vector<std::shared_ptr<CHOInstance>> instances,
+                             std::shared_ptr<CHOInventory> inventory,
                              std::vector<std::shared_ptr<CHOItemFindConstraint>> constraints);
     ~CHOItemFindInstanceSpace();
 
@@ -139,8 +140,8 @@ public:
     // pool: the free items (CHOItemFindLogic::CollectFreeItems); sceneItems:
     // the first instance's items (FindAllHoItems); font: measures the label
     // texts (none: every width 0).
-    CHOItemFindGeneticLogic(int32_t generations, int32_t populationSize, const ItemList& pool, const ItemList& sceneItems,
-                            const std::vector<std::shared_ptr<CHOInstance>>& instances,
+    CHOItemFindGeneticLogic(int32_t generations, int32_t populationSize, const ItemList& pool,
+                            const ItemList& sceneItems, const std::vector<std::shared_ptr<CHOInstance>>& instances,
                             const std::shared_ptr<IGfxFont>& font, const std::shared_ptr<CHOInventory>& inventory);
     ~CHOItemFindGeneticLogic();
 

@@ -29,9 +29,8 @@ constexpr float kMixDeviationScale = 2.4f;
 float CHOItemFindInstance::GetFreeSpace(const HOItemFindEntries& share, bool log) const {
     float result = kNoLayout;
     HOItemFindEntries sorted = share;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        return a->GetLabelWidth() > b->GetLabelWidth();
-    });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a->GetLabelWidth() > b->GetLabelWidth(); });
     const int32_t count = static_cast<int32_t>(sorted.size());
     int64_t summed = 0;
     for (const std::shared_ptr<CHOItemFindItem>& entry : sorted) summed += static_cast<int64_t>(entry->GetLabelWidth());
@@ -54,8 +53,10 @@ float CHOItemFindInstance::GetFreeSpace(const HOItemFindEntries& share, bool log
                 // for a later slack, so fuller grids are preferred.
                 if (columns * rows - count > slack) continue;
                 float firstWidths = 0.0f;
-                for (int32_t i = 0; i < count; i += rows) firstWidths += sorted[static_cast<size_t>(i)]->GetLabelWidth();
-                const float height = static_cast<float>(rows) * (lineHeight * m_Inventory->m_MinLineSpacing + lineHeight);
+                for (int32_t i = 0; i < count; i += rows)
+                    firstWidths += sorted[static_cast<size_t>(i)]->GetLabelWidth();
+                const float height =
+                    static_cast<float>(rows) * (lineHeight * m_Inventory->m_MinLineSpacing + lineHeight);
                 const float meanColumn = firstWidths / static_cast<float>(columns);
                 const float width =
                     m_Inventory->m_ItemNameSpacing * meanColumn * static_cast<float>(columns - 1) + firstWidths;
@@ -103,7 +104,8 @@ CHOItemFindInstanceSpace::CHOItemFindInstanceSpace(std::vector<std::shared_ptr<C
                                                    std::vector<std::shared_ptr<CHOItemFindConstraint>> constraints)
     : m_Instances(std::move(instances)), m_Inventory(std::move(inventory)), m_Constraints(std::move(constraints)) {
     // Every instance of one search measures against the same inventory.
-    for (size_t i = 0; i < m_Instances.size(); ++i) m_Measures.push_back(std::make_shared<CHOItemFindInstance>(m_Inventory));
+    for (size_t i = 0; i < m_Instances.size(); ++i)
+        m_Measures.push_back(std::make_shared<CHOItemFindInstance>(m_Inventory));
 }
 
 CHOItemFindInstanceSpace::~CHOItemFindInstanceSpace() = default;

@@ -194,7 +194,8 @@ TEST(HOAssignDriver, TwinsAreHandedOutTogether) {
     scene.instances = {{"Search", 2, 1}};
     // The only free name is "Cup", shown by two items; "Search" owns a key
     // whose twin in the scene is free.
-    scene.items = {{"CupA", "Cup", 0, ""}, {"Key1", "Key", 0, "Search"}, {"CupB", "Cup", 1, ""}, {"Key2", "Key", 0, ""}};
+    scene.items = {
+        {"CupA", "Cup", 0, ""}, {"Key1", "Key", 0, "Search"}, {"CupB", "Cup", 1, ""}, {"Key2", "Key", 0, ""}};
     GeneticGame game(scene);
     ASSERT_TRUE(game.Ready());
     auto search = game.Instance("Search");
@@ -202,7 +203,8 @@ TEST(HOAssignDriver, TwinsAreHandedOutTogether) {
     ASSERT_TRUE(search->IsActive());
     EXPECT_EQ(CollectNames(*search), (Names{"Key1", "Key2", "CupA", "CupB"}));
     EXPECT_EQ(search->m_RealHoItemsToFound, 4) << "both twins count";
-    for (const char* name : {"CupA", "CupB", "Key1", "Key2"}) EXPECT_EQ(game.Item(name)->GetInstanceOwner(), search) << name;
+    for (const char* name : {"CupA", "CupB", "Key1", "Key2"})
+        EXPECT_EQ(game.Item(name)->GetInstanceOwner(), search) << name;
 }
 
 Names AssignmentWithSeed(uint32_t seed) {

@@ -116,10 +116,13 @@ SGeneticScene MixScene() {
     scene.font = false;
     scene.areaWidth = 2000;
     scene.maxColumns = 10;
-    scene.items = {{"D0", "Zero", 0, ""}, {"D1", "One", 1, ""}, {"D2", "Two", 2, ""}, {"D5", "Five", 5, ""},
+    scene.items = {{"D0", "Zero", 0, ""},
+                   {"D1", "One", 1, ""},
+                   {"D2", "Two", 2, ""},
+                   {"D5", "Five", 5, ""},
                    {"DM", "Minus", -1, ""}};
-    for (const auto& more : {GeneticItems("E", "Easy", 10, 0), GeneticItems("M", "Medium", 2, 1),
-                             GeneticItems("H", "Hard", 10, 2)})
+    for (const auto& more :
+         {GeneticItems("E", "Easy", 10, 0), GeneticItems("M", "Medium", 2, 1), GeneticItems("H", "Hard", 10, 2)})
         scene.items.insert(scene.items.end(), more.begin(), more.end());
     scene.instances = {{"First", 10, 1}, {"Second", 10, 2}};
     return scene;
@@ -149,9 +152,11 @@ TEST(HOGeneticMix, OnlyDifficultiesOneAndTwoLeaveTheEasyClass) {
         const char* item;
         int difficultyClass;
     } classes[] = {{"D0", 0}, {"D1", 1}, {"D2", 2}, {"D5", 0}, {"DM", 0}};
-    for (const auto& row : classes) EXPECT_EQ(CHOItemFindInstance::DifficultyClass(*game.Item(row.item)), row.difficultyClass) << row.item;
+    for (const auto& row : classes)
+        EXPECT_EQ(CHOItemFindInstance::DifficultyClass(*game.Item(row.item)), row.difficultyClass) << row.item;
     float p0 = -1, p1 = -1, p2 = -1;
-    CHOItemFindInstance(game.Inventory()).MeasureDifficultyMix(EntriesOf(game, {"D0", "D1", "D2", "D5", "DM"}), p0, p1, p2);
+    CHOItemFindInstance(game.Inventory())
+        .MeasureDifficultyMix(EntriesOf(game, {"D0", "D1", "D2", "D5", "DM"}), p0, p1, p2);
     EXPECT_FLOAT_EQ(p0, 3.0f / 5.0f);
     EXPECT_FLOAT_EQ(p1, 1.0f / 5.0f);
     EXPECT_FLOAT_EQ(p2, 1.0f / 5.0f);
@@ -231,7 +236,10 @@ TEST(HOGeneticShares, FixedEntriesGoToTheFrontOfTheirInstancesShare) {
     } rows[] = {
         {"no fixed entries", {}, 2, {{"x1", "x2"}, {"x3", "x4"}, {"x5"}}},
         // A later fixed entry of one instance ends up before an earlier one.
-        {"two for A, one for B", {{0, "f1"}, {0, "f2"}, {1, "g1"}}, 2, {{"f2", "f1"}, {"g1", "x1"}, {"x2", "x3", "x4"}}},
+        {"two for A, one for B",
+         {{0, "f1"}, {0, "f2"}, {1, "g1"}},
+         2,
+         {{"f2", "f1"}, {"g1", "x1"}, {"x2", "x3", "x4"}}},
         // A fixed entry beyond A's count spills into B's share.
         {"a surplus for the next share", {{0, "f1"}, {0, "f2"}}, 1, {{"f2"}, {"f1", "x1"}, {"x2", "x3", "x4"}}},
         {"fixed entries of the last instance", {{2, "g1"}}, 2, {{"x1", "x2"}, {"x3", "x4"}, {"g1", "x5"}}},
@@ -262,8 +270,8 @@ TEST(HOGeneticShares, FixedEntriesGoToTheFrontOfTheirInstancesShare) {
 SGeneticScene EntryScene() {
     SGeneticScene scene;
     scene.instances = {{"Search", 2, 1}};
-    scene.items = {{"Apple1", "Apple", 0, ""}, {"Pear1", "Pear", 1, ""},  {"Apple2", "Apple", 2, ""},
-                   {"Apple3", "Apple", 0, ""}, {"Key1", "Key", 0, "Search"}, {"Key2", "Key", 0, ""},
+    scene.items = {{"Apple1", "Apple", 0, ""}, {"Pear1", "Pear", 1, ""},      {"Apple2", "Apple", 2, ""},
+                   {"Apple3", "Apple", 0, ""}, {"Key1", "Key", 0, "Search"},  {"Key2", "Key", 0, ""},
                    {"Key3", "Key", 0, ""},     {"Lamp1", "Lamp", 0, "Search"}};
     return scene;
 }
@@ -516,7 +524,8 @@ TEST(HOGeneticSearch, AFailingSearchReportsThatNoLayoutWasFound) {
     const Names firstLines = ResultLines(measured.Messages('m'), 1, 0, 0, 1.0f - (0.3f + 0.2f + 0.1f) / 2.4f);
     expected.insert(expected.end(), firstLines.begin(), firstLines.end());
     expected.push_back("Instance: 1");
-    const Names second = ResultLines({"Inventory Size 260.000000 / 60.000000", "Checked Layout Sizes:"}, 0, 0, 0, -1000);
+    const Names second =
+        ResultLines({"Inventory Size 260.000000 / 60.000000", "Checked Layout Sizes:"}, 0, 0, 0, -1000);
     expected.insert(expected.end(), second.begin(), second.end());
     expected.push_back("Overall result: -1000.000000");
     EXPECT_EQ(reported, expected);

@@ -93,9 +93,7 @@ std::shared_ptr<zk::CHOInstance> GeneticGame::Instance(const std::string& name) 
     return In<zk::CHOInstance>(name);
 }
 
-std::shared_ptr<zk::CHOItemBase> GeneticGame::Item(const std::string& name) const {
-    return In<zk::CHOItemBase>(name);
-}
+std::shared_ptr<zk::CHOItemBase> GeneticGame::Item(const std::string& name) const { return In<zk::CHOItemBase>(name); }
 
 std::shared_ptr<zk::IGfxFont> GeneticGame::Font() const { return zk::CMorl::Instance()->GetFont(kGeneticFont); }
 
