@@ -13,6 +13,7 @@
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/HO/HOItemFindGeneticLogic.h"
 #include "Core/Source/GameObjects/HO/HOItemFindLogic.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,21 @@ TEST(HOAssignDriver, AnInstanceOnAnOldLogicInventoryKeepsItsOwnSelection) {
     EXPECT_FALSE(mini->m_ItemsAssigned);
     EXPECT_TRUE(mini->m_ItemsToCollect.empty());
     EXPECT_EQ(mini->m_RequiredItemsCount, 3);
+}
+
+TEST(HOAssignDriver, LabelsAreMeasuredInTheInventorysFont) {
+    for (bool script : {true, false}) {
+        SCOPED_TRACE(script ? "font script loaded" : "no font script");
+        SGeneticScene scene = ThreeInstances();
+        scene.font = script;
+        GeneticGame game(scene);
+        ASSERT_TRUE(game.Ready());
+        std::shared_ptr<zk::IGfxFont> font = zk::CHOItemFindLogic::FindMeasuringFont(*game.Inventory());
+        EXPECT_EQ(font != nullptr, script);
+        if (font) EXPECT_EQ(font->GetName(), game.Font()->GetName()) << "the registry's font of that name";
+        game.Inventory()->m_Font = "Missing";
+        EXPECT_EQ(zk::CHOItemFindLogic::FindMeasuringFont(*game.Inventory()), nullptr);
+    }
 }
 
 TEST(HOAssignDriver, NoObjectAssignsNothing) {
