@@ -67,7 +67,12 @@ CHOItemFindGeneticLogic::~CHOItemFindGeneticLogic() = default;
 
 std::string CHOItemFindGeneticLogic::LabelText(const CHOItemBase& item, int count) {
     std::string text = item.GetDisplayName().empty() ? std::string(kNoName) : item.GetDisplayName();
-    if (count > 1) text += " " + std::to_string(count) + "/" + std::to_string(count);
+    if (count <= 1) return text;
+    const std::string number = std::to_string(count);
+    text += ' ';
+    text += number;
+    text += '/';
+    text += number;
     return text;
 }
 
