@@ -93,7 +93,7 @@ void CHOItemFindGeneticLogic::BuildEntries(const ItemList& items, const std::sha
             width = font->MeasureText(LabelText(*item, count), top, bottom);
             size = static_cast<int32_t>(font->GetSize());
         }
-        out.push_back(std::make_shared<CHOItemFindItem>(item, width, size));
+        out.push_back(std::make_shared<CHOItemFindItem>(item, width, size, static_cast<int32_t>(out.size())));
     }
 }
 
@@ -126,16 +126,33 @@ void CHOItemFindGeneticLogic::BuildConstraints(const ItemList& sceneItems,
 void CHOItemFindGeneticLogic::CrossoverAt(const CHOItemFindSolution& p, const CHOItemFindSolution& q, size_t cut,
                                           std::shared_ptr<CHOItemFindSolution>& child1,
                                           std::shared_ptr<CHOItemFindSolution>& child2) {
-    const auto cross = [cut](const HOItemFindEntries& head, const HOItemFindEntries& tail) {
+    // The slots of genes built for one list mark them in a table; other
+    // genes are looked up among the sorted head.
+    const auto slotted = [](const HOItemFindEntries& genes) {
+        for (const std::shared_ptr<CHOItemFindItem>& gene : genes)
+            if (gene->GetSlot() < 0 || static_cast<size_t>(gene->GetSlot()) >= genes.size()) return false;
+        return true;
+    };
+    const bool bySlot = slotted(p.m_Genes) && slotted(q.m_Genes);
+    const auto cross = [cut, bySlot](const HOItemFindEntries& head, const HOItemFindEntries& tail) {
         const size_t kept = std::min(cut, head.size());
-        HOItemFindEntries genes(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(kept));
-        // Genes are compared by the entry they point to.
-        std::vector<const CHOItemFindItem*> taken;
-        taken.reserve(kept);
-        for (const std::shared_ptr<CHOItemFindItem>& gene : genes) taken.push_back(gene.get());
-        std::sort(taken.begin(), taken.end());
-        for (const std::shared_ptr<CHOItemFindItem>& gene : tail)
-            if (!std::binary_search(taken.begin(), taken.end(), gene.get())) genes.push_back(gene);
+        HOItemFindEntries genes;
+        genes.reserve(std::max(head.size(), tail.size()));
+        genes.assign(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(kept));
+        if (bySlot) {
+            std::vector<char> taken(std::max(head.size(), tail.size()), 0);
+            for (const std::shared_ptr<CHOItemFindItem>& gene : genes) taken[static_cast<size_t>(gene->GetSlot())] = 1;
+            for (const std::shared_ptr<CHOItemFindItem>& gene : tail)
+                if (!taken[static_cast<size_t>(gene->GetSlot())]) genes.push_back(gene);
+        } else {
+            // Genes are compared by the entry they point to.
+            std::vector<const CHOItemFindItem*> taken;
+            taken.reserve(kept);
+            for (const std::shared_ptr<CHOItemFindItem>& gene : genes) taken.push_back(gene.get());
+            std::sort(taken.begin(), taken.end());
+            for (const std::shared_ptr<CHOItemFindItem>& gene : tail)
+                if (!std::binary_search(taken.begin(), taken.end(), gene.get())) genes.push_back(gene);
+        }
         return std::make_shared<CHOItemFindSolution>(std::move(genes));
     };
     child1 = cross(p.m_Genes, q.m_Genes);
@@ -162,8 +179,12 @@ std::shared_ptr<CHOItemFindSolution> CHOItemFindGeneticLogic::Mutate(
 }
 
 void CHOItemFindGeneticLogic::EvaluateAndSort() {
+    // A parent carried over unchanged keeps the fitness it was given: the
+    // counts do not change during a search, so evaluating it again would
+    // give the same value.
     for (const std::shared_ptr<CHOItemFindSolution>& solution : m_Population)
-        solution->m_Fitness = m_Space->Evaluate(solution->m_Genes);
+        if (solution->m_Fitness == CHOItemFindSolution::kUnevaluated)
+            solution->m_Fitness = m_Space->Evaluate(solution->m_Genes);
     std::stable_sort(m_Population.begin(), m_Population.end(),
                      [](const auto& a, const auto& b) { return a->m_Fitness > b->m_Fitness; });
 }

@@ -24,20 +24,23 @@ class IGfxFont;
 
 // A label entry: the item standing for a display name, the width of its
 // label text in the inventory font and that font's size (both 0 without a
-// font).
+// font). The slot is the entry's position in the list it was built for (-1:
+// none); crossover uses it to mark genes without a search.
 class CHOItemFindItem {
 public:
-    CHOItemFindItem(std::shared_ptr<CHOItemBase> item, float labelWidth, int32_t fontSize)
-        : m_Item(std::move(item)), m_LabelWidth(labelWidth), m_FontSize(fontSize) {}
+    CHOItemFindItem(std::shared_ptr<CHOItemBase> item, float labelWidth, int32_t fontSize, int32_t slot = -1)
+        : m_Item(std::move(item)), m_LabelWidth(labelWidth), m_FontSize(fontSize), m_Slot(slot) {}
 
     const std::shared_ptr<CHOItemBase>& GetItem() const { return m_Item; }
     float GetLabelWidth() const { return m_LabelWidth; }
     int32_t GetFontSize() const { return m_FontSize; }
+    int32_t GetSlot() const { return m_Slot; }
 
 private:
     std::shared_ptr<CHOItemBase> m_Item;
     float m_LabelWidth = 0.0f;
     int32_t m_FontSize = 0;
+    int32_t m_Slot = -1;
 };
 
 using HOItemFindEntries = std::vector<std::shared_ptr<CHOItemFindItem>>;
@@ -117,8 +120,11 @@ private:
     // The instance's "HO Required Items count"; a negative count takes no
     // room, so later shares never start before earlier ones.
     int32_t CountOf(size_t index) const;
-    // The genes with the fixed entries inserted; the shares are slices of it.
-    void Arrange(const HOItemFindEntries& genes, HOItemFindEntries& out) const;
+    // The genes with the fixed entries inserted, up to the limit; the shares
+    // are slices of it.
+    void Arrange(const HOItemFindEntries& genes, size_t limit, HOItemFindEntries& out) const;
+    // The sum of the counts: the entries the shares take.
+    size_t TotalCount() const;
     static void Slice(const HOItemFindEntries& arranged, int32_t start, int32_t count, HOItemFindEntries& out);
     // The score of one share: its free space when that is not positive,
     // else how close its mix comes to the wanted one (0.25 to 1).

@@ -115,8 +115,10 @@ int32_t CHOItemFindInstanceSpace::CountOf(size_t index) const {
     return instance ? std::max(instance->m_RequiredItemsCount, 0) : 0;
 }
 
-void CHOItemFindInstanceSpace::Arrange(const HOItemFindEntries& genes, HOItemFindEntries& out) const {
-    out = genes;
+void CHOItemFindInstanceSpace::Arrange(const HOItemFindEntries& genes, size_t limit, HOItemFindEntries& out) const {
+    // An entry at a position below the limit comes from a gene at or before
+    // that position, so the genes beyond it need not be copied.
+    out.assign(genes.begin(), genes.begin() + static_cast<std::ptrdiff_t>(std::min(limit, genes.size())));
     size_t position = 0;
     for (size_t i = 0; i < m_Instances.size(); ++i) {
         // Each fixed entry goes in at the instance's start, so later ones of
@@ -129,6 +131,13 @@ void CHOItemFindInstanceSpace::Arrange(const HOItemFindEntries& genes, HOItemFin
         }
         position += static_cast<size_t>(CountOf(i));
     }
+    if (out.size() > limit) out.resize(limit);
+}
+
+size_t CHOItemFindInstanceSpace::TotalCount() const {
+    size_t total = 0;
+    for (size_t i = 0; i < m_Instances.size(); ++i) total += static_cast<size_t>(CountOf(i));
+    return total;
 }
 
 void CHOItemFindInstanceSpace::Slice(const HOItemFindEntries& arranged, int32_t start, int32_t count,
@@ -144,7 +153,7 @@ void CHOItemFindInstanceSpace::Slice(const HOItemFindEntries& arranged, int32_t 
 void CHOItemFindInstanceSpace::GetInstanceShare(const HOItemFindEntries& genes, int32_t start, int32_t count,
                                                 HOItemFindEntries& out) const {
     HOItemFindEntries arranged;
-    Arrange(genes, arranged);
+    Arrange(genes, genes.size() + m_Constraints.size(), arranged);
     Slice(arranged, start, count, out);
 }
 
@@ -170,7 +179,7 @@ float CHOItemFindInstanceSpace::Evaluate(const HOItemFindEntries& genes) const {
     float fitness = std::numeric_limits<float>::max();
     int32_t start = 0;
     HOItemFindEntries arranged;
-    Arrange(genes, arranged);
+    Arrange(genes, TotalCount(), arranged);
     HOItemFindEntries share;
     for (size_t i = 0; i < m_Instances.size(); ++i) {
         const int32_t count = CountOf(i);
@@ -187,7 +196,7 @@ void CHOItemFindInstanceSpace::LogResult(const HOItemFindEntries& genes) const {
     float fitness = std::numeric_limits<float>::max();
     int32_t start = 0;
     HOItemFindEntries arranged;
-    Arrange(genes, arranged);
+    Arrange(genes, TotalCount(), arranged);
     HOItemFindEntries share;
     for (size_t i = 0; i < m_Instances.size(); ++i) {
         const int32_t count = CountOf(i);

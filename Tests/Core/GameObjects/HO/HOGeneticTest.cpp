@@ -195,8 +195,11 @@ TEST(HOGeneticMix, TheFitnessIsTheWorstInstancesScore) {
 
 // The entries of the names, for the share tests; names of entries back.
 struct SShareWorld {
-    explicit SShareWorld(const Names& names) {
-        for (const std::string& name : names) entries.push_back(std::make_shared<CHOItemFindItem>(nullptr, 1, 20));
+    // With slots the entries are numbered as the search numbers its
+    // candidates.
+    explicit SShareWorld(const Names& names, bool slots = false) {
+        for (size_t i = 0; i < names.size(); ++i)
+            entries.push_back(std::make_shared<CHOItemFindItem>(nullptr, 1, 20, slots ? static_cast<int32_t>(i) : -1));
         this->names = names;
     }
     std::shared_ptr<CHOItemFindItem> operator[](const std::string& name) const {
@@ -410,49 +413,72 @@ TEST(HOGeneticPopulation, RandomOrderingsOfEveryCandidate) {
 }
 
 TEST(HOGeneticOperators, CrossoverKeepsAHeadAndTakesTheRestInTheOtherParentsOrder) {
-    const SShareWorld world({"a", "b", "c", "d", "e"});
-    const auto names = [&](const std::shared_ptr<CHOItemFindSolution>& s) { return world.NamesOf(s->m_Genes); };
-    const struct {
-        Names p, q;
-        size_t cut;
-        Names child1, child2;
-    } rows[] = {
-        {{"a", "b", "c", "d", "e"}, {"e", "d", "c", "b", "a"}, 0, {"e", "d", "c", "b", "a"}, {"a", "b", "c", "d", "e"}},
-        {{"a", "b", "c", "d", "e"}, {"e", "d", "c", "b", "a"}, 2, {"a", "b", "e", "d", "c"}, {"e", "d", "a", "b", "c"}},
-        {{"a", "b", "c", "d", "e"}, {"c", "a", "e", "b", "d"}, 3, {"a", "b", "c", "e", "d"}, {"c", "a", "e", "b", "d"}},
-        {{"a", "b", "c", "d", "e"}, {"c", "a", "e", "b", "d"}, 1, {"a", "c", "e", "b", "d"}, {"c", "a", "b", "d", "e"}},
-        {{"a", "b", "c", "d", "e"}, {"e", "d", "c", "b", "a"}, 5, {"a", "b", "c", "d", "e"}, {"e", "d", "c", "b", "a"}},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.cut);
-        CHOItemFindSolution p(world.Genes(row.p));
-        CHOItemFindSolution q(world.Genes(row.q));
-        p.m_Fitness = q.m_Fitness = 0.5f;
-        std::shared_ptr<CHOItemFindSolution> child1, child2;
-        CHOItemFindGeneticLogic::CrossoverAt(p, q, row.cut, child1, child2);
-        ASSERT_TRUE(child1 && child2);
-        EXPECT_EQ(names(child1), row.child1);
-        EXPECT_EQ(names(child2), row.child2);
-        EXPECT_EQ(child1->m_Fitness, CHOItemFindSolution::kUnevaluated);
-        EXPECT_EQ(child2->m_Fitness, CHOItemFindSolution::kUnevaluated);
-        EXPECT_NE(child1.get(), &p);
+    for (bool slots : {false, true}) {
+        SCOPED_TRACE(slots ? "numbered candidates" : "entries without numbers");
+        const SShareWorld world({"a", "b", "c", "d", "e"}, slots);
+        const auto names = [&](const std::shared_ptr<CHOItemFindSolution>& s) { return world.NamesOf(s->m_Genes); };
+        const struct {
+            Names p, q;
+            size_t cut;
+            Names child1, child2;
+        } rows[] = {
+            {{"a", "b", "c", "d", "e"},
+             {"e", "d", "c", "b", "a"},
+             0,
+             {"e", "d", "c", "b", "a"},
+             {"a", "b", "c", "d", "e"}},
+            {{"a", "b", "c", "d", "e"},
+             {"e", "d", "c", "b", "a"},
+             2,
+             {"a", "b", "e", "d", "c"},
+             {"e", "d", "a", "b", "c"}},
+            {{"a", "b", "c", "d", "e"},
+             {"c", "a", "e", "b", "d"},
+             3,
+             {"a", "b", "c", "e", "d"},
+             {"c", "a", "e", "b", "d"}},
+            {{"a", "b", "c", "d", "e"},
+             {"c", "a", "e", "b", "d"},
+             1,
+             {"a", "c", "e", "b", "d"},
+             {"c", "a", "b", "d", "e"}},
+            {{"a", "b", "c", "d", "e"},
+             {"e", "d", "c", "b", "a"},
+             5,
+             {"a", "b", "c", "d", "e"},
+             {"e", "d", "c", "b", "a"}},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.cut);
+            CHOItemFindSolution p(world.Genes(row.p));
+            CHOItemFindSolution q(world.Genes(row.q));
+            p.m_Fitness = q.m_Fitness = 0.5f;
+            std::shared_ptr<CHOItemFindSolution> child1, child2;
+            CHOItemFindGeneticLogic::CrossoverAt(p, q, row.cut, child1, child2);
+            ASSERT_TRUE(child1 && child2);
+            EXPECT_EQ(names(child1), row.child1);
+            EXPECT_EQ(names(child2), row.child2);
+            EXPECT_EQ(child1->m_Fitness, CHOItemFindSolution::kUnevaluated);
+            EXPECT_EQ(child2->m_Fitness, CHOItemFindSolution::kUnevaluated);
+            EXPECT_NE(child1.get(), &p);
+        }
+        // The drawn cut: the integer part of the length times one draw.
+        const CHOItemFindSolution p(world.Genes({"a", "b", "c", "d", "e"}));
+        const CHOItemFindSolution q(world.Genes({"c", "a", "e", "b", "d"}));
+        std::set<size_t> cuts;
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            zk::SRand(seed * 2654435761u);
+            const size_t cut = static_cast<size_t>(5.0f * (static_cast<float>(zk::Rand()) / 32768.0f));
+            cuts.insert(cut);
+            std::shared_ptr<CHOItemFindSolution> expected1, expected2, child1, child2;
+            CHOItemFindGeneticLogic::CrossoverAt(p, q, cut, expected1, expected2);
+            zk::SRand(seed * 2654435761u);
+            CHOItemFindGeneticLogic::Crossover(p, q, child1, child2);
+            EXPECT_EQ(names(child1), names(expected1)) << seed;
+            EXPECT_EQ(names(child2), names(expected2)) << seed;
+        }
+        EXPECT_GT(cuts.size(), 2u);
     }
-    // The drawn cut: the integer part of the length times one draw.
-    const CHOItemFindSolution p(world.Genes({"a", "b", "c", "d", "e"}));
-    const CHOItemFindSolution q(world.Genes({"c", "a", "e", "b", "d"}));
-    std::set<size_t> cuts;
-    for (uint32_t seed = 1; seed <= 12; ++seed) {
-        zk::SRand(seed * 2654435761u);
-        const size_t cut = static_cast<size_t>(5.0f * (static_cast<float>(zk::Rand()) / 32768.0f));
-        cuts.insert(cut);
-        std::shared_ptr<CHOItemFindSolution> expected1, expected2, child1, child2;
-        CHOItemFindGeneticLogic::CrossoverAt(p, q, cut, expected1, expected2);
-        zk::SRand(seed * 2654435761u);
-        CHOItemFindGeneticLogic::Crossover(p, q, child1, child2);
-        EXPECT_EQ(names(child1), names(expected1)) << seed;
-        EXPECT_EQ(names(child2), names(expected2)) << seed;
-    }
-    EXPECT_GT(cuts.size(), 2u);
 }
 
 TEST(HOGeneticOperators, MutationExchangesTwoGenesOfACopy) {
