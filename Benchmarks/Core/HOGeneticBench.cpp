@@ -5,8 +5,8 @@
 // the old logic's choice for the same 5 instances from the same pool, and
 // with the 16.7 ms of one frame at 60 frames a second.
 //
-// Release build, pinned to one core, medians of five: the search 10.9 ms
-// (0.65 of a frame; best fitness 0.96, every share fits) against 0.40 ms for
+// Release build, pinned to one core, medians of five: the search 10.3 ms
+// (0.62 of a frame; best fitness 0.94, every share fits) against 0.36 ms for
 // the old logic's five choices. Most of the search is the crossover and the
 // release of chromosomes: 200 shared genes copied and dropped per child.
 

@@ -126,29 +126,32 @@ void CHOItemFindGeneticLogic::BuildConstraints(const ItemList& sceneItems,
 void CHOItemFindGeneticLogic::CrossoverAt(const CHOItemFindSolution& p, const CHOItemFindSolution& q, size_t cut,
                                           std::shared_ptr<CHOItemFindSolution>& child1,
                                           std::shared_ptr<CHOItemFindSolution>& child2) {
-    // The slots of genes built for one list mark them in a table; other
-    // genes are looked up among the sorted head.
-    const auto slotted = [](const HOItemFindEntries& genes) {
-        for (const std::shared_ptr<CHOItemFindItem>& gene : genes)
-            if (gene->GetSlot() < 0 || static_cast<size_t>(gene->GetSlot()) >= genes.size()) return false;
-        return true;
-    };
-    const bool bySlot = slotted(p.m_Genes) && slotted(q.m_Genes);
-    const auto cross = [cut, bySlot](const HOItemFindEntries& head, const HOItemFindEntries& tail) {
+    // Genes are compared by the entry they point to. Entries numbered for
+    // one list are found through a table by their slot; others, or slots
+    // that clash, among the sorted head.
+    const auto cross = [cut](const HOItemFindEntries& head, const HOItemFindEntries& tail) {
         const size_t kept = std::min(cut, head.size());
         HOItemFindEntries genes;
         genes.reserve(std::max(head.size(), tail.size()));
         genes.assign(head.begin(), head.begin() + static_cast<std::ptrdiff_t>(kept));
-        if (bySlot) {
-            std::vector<char> taken(std::max(head.size(), tail.size()), 0);
-            for (const std::shared_ptr<CHOItemFindItem>& gene : genes) taken[static_cast<size_t>(gene->GetSlot())] = 1;
-            for (const std::shared_ptr<CHOItemFindItem>& gene : tail)
-                if (!taken[static_cast<size_t>(gene->GetSlot())]) genes.push_back(gene);
+        const size_t slots = std::max(head.size(), tail.size());
+        std::vector<const CHOItemFindItem*> bySlot(slots, nullptr);
+        bool numbered = true;
+        for (const std::shared_ptr<CHOItemFindItem>& gene : tail) numbered = numbered && gene->GetSlot() >= 0;
+        for (size_t i = 0; numbered && i < kept; ++i) {
+            const int32_t slot = genes[i]->GetSlot();
+            numbered = slot >= 0 && static_cast<size_t>(slot) < slots && !bySlot[static_cast<size_t>(slot)];
+            if (numbered) bySlot[static_cast<size_t>(slot)] = genes[i].get();
+        }
+        if (numbered) {
+            for (const std::shared_ptr<CHOItemFindItem>& gene : tail) {
+                const size_t slot = static_cast<size_t>(gene->GetSlot());
+                if (slot >= slots || bySlot[slot] != gene.get()) genes.push_back(gene);
+            }
         } else {
-            // Genes are compared by the entry they point to.
             std::vector<const CHOItemFindItem*> taken;
             taken.reserve(kept);
-            for (const std::shared_ptr<CHOItemFindItem>& gene : genes) taken.push_back(gene.get());
+            for (size_t i = 0; i < kept; ++i) taken.push_back(genes[i].get());
             std::sort(taken.begin(), taken.end());
             for (const std::shared_ptr<CHOItemFindItem>& gene : tail)
                 if (!std::binary_search(taken.begin(), taken.end(), gene.get())) genes.push_back(gene);

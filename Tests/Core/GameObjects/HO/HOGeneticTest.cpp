@@ -195,11 +195,14 @@ TEST(HOGeneticMix, TheFitnessIsTheWorstInstancesScore) {
 
 // The entries of the names, for the share tests; names of entries back.
 struct SShareWorld {
-    // With slots the entries are numbered as the search numbers its
-    // candidates.
-    explicit SShareWorld(const Names& names, bool slots = false) {
-        for (size_t i = 0; i < names.size(); ++i)
-            entries.push_back(std::make_shared<CHOItemFindItem>(nullptr, 1, 20, slots ? static_cast<int32_t>(i) : -1));
+    // Entries numbered as the search numbers its candidates, not numbered
+    // (-1), or all numbered alike.
+    enum ESlots { kNoSlots, kSlots, kClashingSlots };
+    explicit SShareWorld(const Names& names, ESlots slots = kNoSlots) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            const int32_t slot = slots == kNoSlots ? -1 : slots == kSlots ? static_cast<int32_t>(i) : 0;
+            entries.push_back(std::make_shared<CHOItemFindItem>(nullptr, 1, 20, slot));
+        }
         this->names = names;
     }
     std::shared_ptr<CHOItemFindItem> operator[](const std::string& name) const {
@@ -413,8 +416,8 @@ TEST(HOGeneticPopulation, RandomOrderingsOfEveryCandidate) {
 }
 
 TEST(HOGeneticOperators, CrossoverKeepsAHeadAndTakesTheRestInTheOtherParentsOrder) {
-    for (bool slots : {false, true}) {
-        SCOPED_TRACE(slots ? "numbered candidates" : "entries without numbers");
+    for (SShareWorld::ESlots slots : {SShareWorld::kNoSlots, SShareWorld::kSlots, SShareWorld::kClashingSlots}) {
+        SCOPED_TRACE(slots);
         const SShareWorld world({"a", "b", "c", "d", "e"}, slots);
         const auto names = [&](const std::shared_ptr<CHOItemFindSolution>& s) { return world.NamesOf(s->m_Genes); };
         const struct {
