@@ -10,10 +10,12 @@
 
 namespace zk {
 
+class CHierarchy;
 class CHierarchyObject;
 class CHOInstance;
 class CHOInventory;
 class CHOItemBase;
+class IGfxFont;
 
 class CHOItemFindLogic {
 public:
@@ -34,6 +36,12 @@ public:
     // "ItemsAssigned"); instances already assigned keep theirs. Nothing
     // without an object.
     void AssignItemsToInstances(const std::shared_ptr<CHierarchyObject>& object);
+    // The instances of the hierarchy that take part in that assignment, in
+    // ascending "Order Number" (stable).
+    static void CollectParticipants(CHierarchy* hierarchy, std::vector<std::shared_ptr<CHOInstance>>& out);
+    // The font the labels are measured in: the inventory's "Font" as the
+    // engine root makes it; empty without a root or renderer.
+    static std::shared_ptr<IGfxFont> FindMeasuringFont(const CHOInventory& inventory);
 
     // Difficulty class of an item: 0, 1, or 2 for every other value.
     static int DifficultyClass(const CHOItemBase& item);

@@ -1,11 +1,10 @@
 // The choice of hidden-object items on real map files through the real
 // project: the old logic's difficulty mix (wanted numbers, the excess of
 // class 0, the counters of the assigned items, siblings by display name),
-// its error lines, the seeded random order, the free pool of both logics and
-// the fallback of the hierarchy-wide assignment; and the instance's item
-// collections: roots with and without zoom roots, the owner and kind tests,
-// the claiming of own and required items, the random item to find and the
-// random pick.
+// its error lines, the seeded random order and the free pool of both
+// logics; and the instance's item collections: roots with and without zoom
+// roots, the owner and kind tests, the claiming of own and required items,
+// the random item to find and the random pick.
 
 #include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
 #include "Tests/Support/FileContents.h"
@@ -598,33 +597,6 @@ TEST(HOItemChoice, TheFreePoolOfEachLogic) {
         EXPECT_EQ(inventory->GetItemFindLogic()->CollectFreeItems(pool, search), static_cast<int>(row.pool.size()));
         EXPECT_EQ(NamesOf(pool), row.pool);
     }
-}
-
-TEST(HOItemChoice, WithoutTheOldLogicTheOldChoiceIsStoredWithAWarning) {
-    SChoiceScene scene{ChoiceItems{{"A", "", 0, true}} + ChoicePool("Z", 4, 0) + ChoicePool("O", 2, 1), 4};
-    scene.useOldLogic = false;
-    MapGame game(ChoiceLayout(scene));
-    ASSERT_TRUE(EnterChoiceScene(game));
-    auto search = game.In<zk::CHOInstance>("Search");
-    auto inventory = game.In<zk::CHOInventory>("HOInventory");
-    ASSERT_TRUE(search && inventory);
-    LogCapture log;
-    inventory->GetItemFindLogic()->AssignItemsToInstances(search);
-    EXPECT_EQ(log.Messages('w'), ItemChoiceNames{"HO instance " + search->GetPath() +
-                                                 ": 'Use old logic' is clear, but the hierarchy-wide item assignment "
-                                                 "is not available; the old logic chooses its items"});
-    EXPECT_TRUE(search->m_ItemsAssigned);
-    std::vector<std::weak_ptr<zk::CHOItemBase>> stored;
-    search->GetItemsToCollect(stored);
-    std::vector<std::shared_ptr<zk::CHOItemBase>> items;
-    for (const auto& entry : stored) items.push_back(entry.lock());
-    EXPECT_EQ(NamesOf(items), Names({"A", "Z0", "Z1", "O0"}));
-    for (const auto& item : items) EXPECT_EQ(item->GetInstanceOwner(), search) << item->GetName();
-    // Assigned once: a second call keeps the list and says nothing.
-    LogCapture again;
-    inventory->GetItemFindLogic()->AssignItemsToInstances(search);
-    EXPECT_TRUE(again.Empty());
-    EXPECT_EQ(search->m_ItemsToCollect.size(), 4u);
 }
 
 TEST(HOItemChoice, AnEmptyOldChoiceIsNotKeptSoTheNextStartChoosesAgain) {
