@@ -222,8 +222,10 @@ TEST(HOEffectsBlocks, FoundItemEffectsSkipWhatIsNotSetAndTheSceneMayRefuseThem) 
         if (playing && copies.size() == 1) {
             EXPECT_TRUE(ChildrenOf<zk::CParticleEffect2D>(copies[0]->GetObjectSelf()).empty());
         }
+        // The found effect's clone plays first; the labels placed again for
+        // the finished item then clear the clones, so none is left.
         auto temps = ChildrenOf<zk::CHierarchyObject>(Holder(*inventory, "TempObjectsParent"));
-        EXPECT_EQ(temps.size(), c.showEffects ? 0u : 1u) << "only the found effect, which comes first";
+        EXPECT_TRUE(temps.empty());
     }
 }
 
@@ -452,6 +454,12 @@ TEST(HOEffectsBlocks, AScenarioAimedAtATargetCallsTheInventoryAtItsEndAndClearin
 TEST(HOEffectsBlocks, HoveringALabelHighlightsItAndLeavingRestoresTheDefault) {
     EffectsGame game;
     ASSERT_TRUE(game.entered);
+    // Room for the three labels side by side: in a narrower area their
+    // layout fails and they stay on top of each other.
+    auto area = game.Inv()->m_LabelsArea.lock();
+    ASSERT_TRUE(area);
+    area->SetWidth(1000.0f);
+    area->SetHeight(168.0f);
     game.StartHunt();
     auto effects = game.Effects();
     auto label = game.Item("Vase")->GetLabel();

@@ -6,6 +6,7 @@
 // and the mechanics sounds the log names. One set of ears at a time.
 
 #include "Tests/Support/Game/FeaturePackStandIn.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/Services/FeaturePackServices.h"
