@@ -215,7 +215,9 @@ inline constexpr int kCoreClassCount = 153
                                        // The rest of the inventory bar: the slot base, composite state, item flight,
                                        // object flight action, four open behaviours, slide area, grab widget, item
                                        // logic settings, grabbed-item icon and the composite item's zoom switcher.
-                                       + 13;
+                                       + 13
+                                       // The hidden-object switcher, in the form the survey uses.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

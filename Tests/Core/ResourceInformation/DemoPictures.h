@@ -2,7 +2,8 @@
 // The pictures the demo game's maps and project use, in name order: what the
 // resource tools report as used (the HUD's inventory bar and the courtyard's
 // things with their icons, the door key and the door's two pictures, the
-// open hand of the cursor preset among them).
+// open hand of the cursor preset and the study's found-name seal among
+// them).
 
 #include <string>
 #include <vector>
@@ -23,8 +24,8 @@ inline const std::vector<std::string>& DemoUsedPictures() {
         "menu_edge_v.png",      "play_down.png",        "play_over.png",        "play_up.png",
         "slide_left.png",       "slide_right.png",      "slot.png",             "study.png",
         "study_book.png",       "study_candle.png",     "study_cup.png",        "study_key.png",
-        "study_list.png",       "study_quill.png",      "study_spectacles.png", "to_garden.png",
-        "to_study.png"};
+        "study_list.png",       "study_quill.png",      "study_seal.png",       "study_spectacles.png",
+        "to_garden.png",        "to_study.png"};
     // clang-format on
     return pictures;
 }

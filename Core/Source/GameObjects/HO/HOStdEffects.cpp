@@ -204,12 +204,15 @@ void CHOStdEffects::ActualizeInventoryElementsPositions(const ItemList& items,
         std::stable_sort(m_PlacedLabels.begin(), m_PlacedLabels.end(),
                          [](const SPlacedLabel& a, const SPlacedLabel& b) { return a.priority > b.priority; });
     SetHoItemLabelPositions();
+    // Centred labels keep the column width the layout gave them: fitted to
+    // their text again, they would lose the centring.
+    const bool centred = inventory->m_CenterHorizontalLabels;
     for (const SDressedLabel& entry : dressed) {
         if (entry.finalTextTranslated)
             entry.label->SetTranslatedCaption(entry.finalText);
         else
             entry.label->SetCaption(entry.finalText);
-        entry.label->AdjustWidthToText();
+        if (!centred) entry.label->AdjustWidthToText();
     }
 
     PlayLabelScenarios(dressed);

@@ -284,5 +284,31 @@ TEST(HOStdEffects, PrioritySortingOrdersTheColumnsByPriorityNotWidth) {
     }
 }
 
+// With "Center horizontal labels" every label of a column keeps the column's
+// width after its final text, so its centred text stays centred; without it
+// each label is as wide as its text.
+TEST(HOStdEffects, CentredLabelsKeepTheirColumnsWidthAfterTheirFinalText) {
+    for (const bool centred : {false, true}) {
+        SCOPED_TRACE(centred ? "centred" : "left-aligned");
+        LabelShelf shelf;
+        ASSERT_TRUE(shelf.entered);
+        shelf.Inv()->m_CenterHorizontalLabels = centred;
+        ASSERT_TRUE(Started(shelf));
+        std::vector<std::shared_ptr<zk::CLabel>> column;
+        const float x = shelf.LabelOf("Vase1")->GetPosition().x;
+        float widest = 0.0f;
+        for (const auto& placed : shelf.Effects()->GetPlacedLabels())
+            if (placed.label->GetPosition().x == x) {
+                column.push_back(placed.label);
+                widest = std::max(widest, std::ceil(shelf.TextWidth(placed.label->GetCaption())));
+            }
+        ASSERT_GE(column.size(), 2u) << "a column of at least two labels";
+        for (const auto& label : column) {
+            const float own = std::ceil(shelf.TextWidth(label->GetCaption()));
+            EXPECT_EQ(label->GetWidth(), centred ? widest : own) << label->GetCaption();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace projecttest

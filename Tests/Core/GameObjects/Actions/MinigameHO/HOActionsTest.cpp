@@ -28,7 +28,10 @@ using Lines = std::vector<std::string>;
 // An HO inventory, an instance "Scene" and, owned by it, the item "Teapot"
 // (active unless said), with a collect action under "Holder"'s "OnTest".
 void BuildHOScene(ActionWorld& world, bool itemActive, bool withTarget) {
-    world.Add("CHOInventory", "Inventory");
+    // Wide enough for its label: a layout that fails logs an error.
+    auto inventory = world.Add("CHOInventory", "Inventory");
+    ASSERT_TRUE(world.Set(inventory, "Width", "1024"));
+    ASSERT_TRUE(world.Set(inventory, "Height", "200"));
     auto scene = world.Add("CHOInstance", "Scene");
     auto item = world.Add("CHOItem", "Teapot", scene);
     ASSERT_TRUE(world.Link(item, "InstanceOwner", scene));
