@@ -9,6 +9,7 @@
 
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Core/GameObjects/HO/HOGameReports.h"
+#include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
@@ -142,13 +143,11 @@ void LayOutFlowGame(MapGameLayout& layout) {
         layout.file.Add<zk::CMechanicsSound>(name, list)->m_SoundFile = std::string(name) + ".snd";
     layout.content->m_StartupHierarchy = layout.Location("Room", "room.morlmap");
     layout.Location("Hall", "hall.morlmap");
-    layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
 
     FileBuilder hud;
-    auto hudScene = hud.Add<zk::CNonWideScene2D>("HUDScene");
-    hud.Add<zk::CHUD>("Hud", hudScene);
-    auto inventory = hud.Add<zk::CHOInventory>("Inventory", hudScene);
-    inventory->m_ShowVisualsOnHoItemFound = false;
+    const SHudInventory hudInventory = AddHudInventory(layout, hud);
+    const zk::HierarchyObjectPtr& hudScene = hudInventory.scene;
+    const std::shared_ptr<zk::CHOInventory>& inventory = hudInventory.inventory;
     auto marker = hud.Add<zk::CPanel>("Marker", hudScene);
     marker->SetPosition({1010, 750});
     marker->SetWidth(4.0f);
