@@ -11,6 +11,7 @@
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Benchmarks/Support/FontGameFolder.h"
 #include "Benchmarks/Support/NullRendererHost.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 #include "Core/Source/GameObjects/HO/HOEffects.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -47,7 +48,7 @@ struct SHOLayoutWorld {
     SHOLayoutWorld() {
         if (!game.Ready()) return;
         root.LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
-        SetRendererFactory(&benchguard::CreateNullRendererOverEngineFiles);
+        SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
         CreateRenderer(&host, &root);
         font = root.GetFont("Default");
         hierarchy = root.CreateHierarchy(false, false);

@@ -16,6 +16,7 @@
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Benchmarks/Support/FontGameFolder.h"
 #include "Benchmarks/Support/NullRendererHost.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
@@ -76,7 +77,7 @@ struct LabelBenchWorld {
         locale->GetEditor()->ReplaceDictionary({{"POINTS", "0"}, {"SCORE", "Score: $(POINTS) points"}});
         SetLocaleSystem(locale);
         root.LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
-        SetRendererFactory(&benchguard::CreateNullRendererOverEngineFiles);
+        SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
         CreateRenderer(&host, &root);
         font = root.GetFont("Sans");
         hierarchy = root.CreateHierarchy(false, false);

@@ -1,14 +1,12 @@
 #pragma once
 // What the benchmarks that lay out text in a real font share: a game folder
-// in the temporary folder with DejaVu Sans under a font script, the engine's
-// config and file system over it as the data services, and the null
-// renderer that reads its fonts through those files.
+// in the temporary folder with DejaVu Sans under a font script, and the
+// engine's config and file system over it as the data services (the null
+// renderer over the engine's files reads its fonts through them).
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
-#include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
-#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
 #include <stdlib.h>
 
@@ -58,15 +56,5 @@ public:
     std::shared_ptr<zk::CConfig> config;
     std::shared_ptr<zk::CFileSystem> files;
 };
-
-// The null renderer reading the engine's files, so the root's fonts come
-// from the game folder.
-inline std::shared_ptr<zk::IGfxRenderer> CreateNullRendererOverEngineFiles(const zk::SRendererSetup& setup) {
-    zk::SRendererSetup nullSetup = setup;
-    nullSetup.type = zk::kRendererNull;
-    nullSetup.backEnd.clear();
-    nullSetup.files = std::make_shared<zk::CRendererFileSource>([] { return zk::GetFileSystem(); });
-    return zk::CGfxRenderer::Create(nullSetup);
-}
 
 }  // namespace benchguard
