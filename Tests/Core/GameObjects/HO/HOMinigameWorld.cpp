@@ -24,6 +24,8 @@
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
 
+#include <gtest/gtest.h>
+
 namespace hominigame {
 
 ZK_RTTI_IMPLEMENT(CHOTestPuzzle, zk::CHoMinigameBase, 0)
