@@ -242,13 +242,6 @@ public:
     std::shared_ptr<zk::CHOInstance> Scene(const std::string& name) const { return In<zk::CHOInstance>(name); }
     std::shared_ptr<zk::CHOInventory> Inventory() const { return In<zk::CHOInventory>("Inventory"); }
     zk::CLowLevelInput& Low() { return *world.input->GetLowLevelInput(); }
-    void Click(const zk::vec2& at, int button) {
-        Low().MouseMove(at, 0);
-        Frames(1);
-        Low().MouseDown(at, button, 0);
-        Low().MouseUp(at, button, 0);
-        Frames(1);
-    }
     void Tap(const zk::vec2& at) {
         Low().TouchBegan(1, at, true, 0.1f);
         Frames(1);

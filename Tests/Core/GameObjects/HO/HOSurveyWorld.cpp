@@ -130,16 +130,6 @@ std::vector<std::shared_ptr<zk::CHOItemBase>> SurveyGame::Listed(const std::stri
     return items;
 }
 
-zk::CLowLevelInput& SurveyGame::Low() { return *world.input->GetLowLevelInput(); }
-
-void SurveyGame::Click(const zk::vec2& at) {
-    Low().MouseMove(at, 0);
-    Frames(1);
-    Low().MouseDown(at, 0, 0);
-    Low().MouseUp(at, 0, 0);
-    Frames(1);
-}
-
 void SurveyGame::ClickOn(const std::string& name) {
     if (auto object = In<zk::CHierarchyObject2D>(name)) Click(Middle(*object));
 }
