@@ -9,26 +9,21 @@
 // keep, so it costs less than measuring their captions once.
 
 #include "Benchmarks/Support/BenchGuard.h"
-#include "Core/Source/Config/Config.h"
-#include "Core/Source/FileSystem/FileSystem.h"
+#include "Benchmarks/Support/FontGameFolder.h"
+#include "Benchmarks/Support/NullRendererHost.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 #include "Core/Source/GameObjects/HO/HOEffects.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RendererFactory.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
-#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,20 +33,6 @@ namespace {
 using namespace zk;
 
 constexpr int kHOLayoutLabels = 60;
-
-class CHOLayoutBenchHost : public IHost {
-public:
-    int GetClientWidth() override { return 1024; }
-    int GetClientHeight() override { return 768; }
-};
-
-std::shared_ptr<IGfxRenderer> CreateHOLayoutNullRenderer(const SRendererSetup& setup) {
-    SRendererSetup nullSetup = setup;
-    nullSetup.type = kRendererNull;
-    nullSetup.backEnd.clear();
-    nullSetup.files = std::make_shared<CRendererFileSource>([] { return GetFileSystem(); });
-    return CGfxRenderer::Create(nullSetup);
-}
 
 template <class T>
 std::shared_ptr<T> MakeHOLayoutObject(CHierarchy& h, const ClassTypeInfoPtr& type, const std::string& name,
@@ -65,21 +46,9 @@ std::shared_ptr<T> MakeHOLayoutObject(CHierarchy& h, const ClassTypeInfoPtr& typ
 // item names of 6 to 13 characters, fitted to their text.
 struct SHOLayoutWorld {
     SHOLayoutWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarnel-ho-layout-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        folder = pattern;
-        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", folder + "/DejaVuSans.ttf");
-        std::ofstream(folder + "/fonts.morlfont")
-            << "<fontscript><font name=\"Default\" source=\"DejaVuSans.ttf\" size=\"20\"/></fontscript>\n";
-        config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", folder);
-        config->SetString("FileSystem.NoPacks", "1");
-        config->SetString("CURRENT_LANGUAGE", "en");
-        files = std::make_shared<CFileSystem>(config);
-        files->Initialize(false, false);
-        SetDataServices(config, files);
+        if (!game.Ready()) return;
         root.LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
-        SetRendererFactory(&CreateHOLayoutNullRenderer);
+        SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
         CreateRenderer(&host, &root);
         font = root.GetFont("Default");
         hierarchy = root.CreateHierarchy(false, false);
@@ -116,20 +85,16 @@ struct SHOLayoutWorld {
         hierarchy.reset();
         font.reset();
         ReleaseRenderer();
-        SetDataServices(nullptr, nullptr);
-        std::error_code ignored;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+        game.Release();
     }
     bool Ready() const {
         return font && effects && effects->GetPlacedLabels().size() == size_t(kHOLayoutLabels) &&
                effects->GetPlacedLabels().front().label->GetWidth() > 0.0f;
     }
 
-    std::string folder;
-    CHOLayoutBenchHost host;
+    benchguard::CFontGameFolder game{"zarnel-ho-layout-bench", "Default"};
+    benchguard::CNullBenchHost host;
     CMorl root;
-    std::shared_ptr<CConfig> config;
-    std::shared_ptr<CFileSystem> files;
     std::shared_ptr<IGfxFont> font;
     std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<CHOInventory> inventory;

@@ -14,8 +14,9 @@
 // against 0.30 ms for 500 MeasureText calls.
 
 #include "Benchmarks/Support/BenchGuard.h"
-#include "Core/Source/Config/Config.h"
-#include "Core/Source/FileSystem/FileSystem.h"
+#include "Benchmarks/Support/FontGameFolder.h"
+#include "Benchmarks/Support/NullRendererHost.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
@@ -25,16 +26,11 @@
 #include "Core/Source/Widgets/BaseLabel.h"
 #include "Core/Source/Widgets/LineBreaking.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
-#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
-#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <benchmark/benchmark.h>
 #include <linebreak.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,21 +42,6 @@ using namespace zk;
 constexpr int kLabels = 500;
 constexpr float kWrapWidth = 400.0f;
 constexpr size_t kTextBytes = 1 << 20;
-
-class CBenchHost : public IHost {
-public:
-    int GetClientWidth() override { return 1024; }
-    int GetClientHeight() override { return 768; }
-};
-
-// The null renderer, reading the engine's files, making fonts from the root.
-std::shared_ptr<IGfxRenderer> CreateNullRendererOverEngineFiles(const SRendererSetup& setup) {
-    SRendererSetup nullSetup = setup;
-    nullSetup.type = kRendererNull;
-    nullSetup.backEnd.clear();
-    nullSetup.files = std::make_shared<CRendererFileSource>([] { return GetFileSystem(); });
-    return CGfxRenderer::Create(nullSetup);
-}
 
 // 1 MB of paragraphs in several scripts, each a few hundred bytes.
 std::string MixedText() {
@@ -91,24 +72,12 @@ std::string MixedText() {
 // locale system over it, the null renderer and a hierarchy with a scene.
 struct LabelBenchWorld {
     LabelBenchWorld() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarnel-label-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        folder = pattern;
-        std::filesystem::copy_file("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", folder + "/DejaVuSans.ttf");
-        std::ofstream(folder + "/fonts.morlfont")
-            << "<fontscript><font name=\"Sans\" source=\"DejaVuSans.ttf\" size=\"20\"/></fontscript>\n";
-        config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", folder);
-        config->SetString("FileSystem.NoPacks", "1");
-        config->SetString("CURRENT_LANGUAGE", "en");
-        files = std::make_shared<CFileSystem>(config);
-        files->Initialize(false, false);
-        SetDataServices(config, files);
+        if (!game.Ready()) return;
         locale = CreateLocaleSystem();
         locale->GetEditor()->ReplaceDictionary({{"POINTS", "0"}, {"SCORE", "Score: $(POINTS) points"}});
         SetLocaleSystem(locale);
         root.LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
-        SetRendererFactory(&CreateNullRendererOverEngineFiles);
+        SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
         CreateRenderer(&host, &root);
         font = root.GetFont("Sans");
         hierarchy = root.CreateHierarchy(false, false);
@@ -121,9 +90,7 @@ struct LabelBenchWorld {
         font.reset();
         ReleaseRenderer();
         SetLocaleSystem(nullptr);
-        SetDataServices(nullptr, nullptr);
-        std::error_code ignored;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+        game.Release();
     }
     void AddDynamicLabels(int count) {
         for (int i = 0; i < count; ++i) {
@@ -140,10 +107,8 @@ struct LabelBenchWorld {
         }
     }
 
-    CBenchHost host;
-    std::string folder;
-    std::shared_ptr<CConfig> config;
-    std::shared_ptr<CFileSystem> files;
+    benchguard::CNullBenchHost host;
+    benchguard::CFontGameFolder game{"zarnel-label-bench", "Sans"};
     std::shared_ptr<ILocaleSystem> locale;
     CMorl root;
     std::shared_ptr<IGfxFont> font;

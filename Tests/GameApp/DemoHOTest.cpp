@@ -9,6 +9,7 @@
 // and the game leads back to the courtyard.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
+#include "Tests/GameApp/DemoWalk.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -44,8 +45,6 @@ constexpr int kStepLimit = 600;
 constexpr int kArrivalLimit = 240;
 // Passes watched after an arrival: the seal's scenario runs under a second.
 constexpr int kAfterArrival = 70;
-// The courtyard's "STUDY" sign, 200 x 64 at (212, 672) of the 1024 x 768 window.
-constexpr int kStudySignX = 312, kStudySignY = 704;
 
 // The study's things in the order the script clicks them, with the names the
 // dictionary gives them: the candle on the shelf first, its twin on the
@@ -114,6 +113,7 @@ struct SPick {
 struct SSeen {
     bool gaveUp = false;
     int stage = 0;
+    int leg = 0;  // how far the walk into the study got
     bool enteredStudy = false;
     bool running = false;
     size_t itemsListed = 0;
@@ -152,15 +152,12 @@ public:
         : HostTest::DemoScript(application, kStepLimit, seen.gaveUp), m_Seen(seen), m_Log(log) {}
 
 private:
-    enum class State { Menu, ToCourtyard, Courtyard, ToStudy, Study, Flying, Settling, Back, Closing };
+    enum class State { Walk, Study, Flying, Settling, Back, Closing };
 
     void Enter(State state) {
         m_State = state;
         m_Seen.stage = int(state);
         RestartPasses();
-    }
-    bool Arrived(const std::shared_ptr<zk::CProject>& project, const char* node) const {
-        return HostTest::CurrentNodeName(project) == node && !project->IsSwitchingMap();
     }
     bool TakeStudy(const std::shared_ptr<zk::CProject>& project) {
         m_List = HostTest::InCurrentMap<zk::CHOInventory>(project, "StudyList");
@@ -175,21 +172,10 @@ private:
 
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (m_State) {
-            case State::Menu:
-                if (Passes() < 30 || HostTest::CurrentNodeName(project) != "MainMenu") return true;
-                HostTest::PushLeftClick(WindowId(), HostTest::kPlayX, HostTest::kPlayY);
-                Enter(State::ToCourtyard);
-                return true;
-            case State::ToCourtyard:
-                if (Arrived(project, "Courtyard")) Enter(State::Courtyard);
-                return true;
-            case State::Courtyard:
-                if (Passes() < 20) return true;
-                HostTest::PushLeftClick(WindowId(), kStudySignX, kStudySignY);
-                Enter(State::ToStudy);
-                return true;
-            case State::ToStudy:
-                if (!Arrived(project, "Study") || !TakeStudy(project)) return true;
+            case State::Walk:
+                if (m_Walk.Step(project, Passes(), WindowId())) RestartPasses();
+                m_Seen.leg = int(m_Walk.Current());
+                if (!m_Walk.InStudy() || !TakeStudy(project)) return true;
                 m_Seen.enteredStudy = true;
                 Enter(State::Study);
                 return true;
@@ -200,7 +186,7 @@ private:
             case State::Settling:
                 return SettlingPass();
             case State::Back:
-                if (!Arrived(project, "Courtyard")) return true;
+                if (!HostTest::ArrivedAt(project, "Courtyard")) return true;
                 m_Seen.backInCourtyard = true;
                 Close();
                 m_State = State::Closing;
@@ -313,7 +299,8 @@ private:
 
     SSeen& m_Seen;
     const zk::TestSupport::LogCapture& m_Log;
-    State m_State = State::Menu;
+    State m_State = State::Walk;
+    HostTest::StudyWalk m_Walk;
     int m_Picked = 0;
     std::set<zk::CHierarchyObject*> m_OldCopies;
     std::weak_ptr<zk::CHOInventory> m_List;
@@ -483,7 +470,8 @@ TEST_F(DemoHO, EachArrivalCountsTheFindAndCrossesTheNameOffOnceAllThingsOfItAreI
 }
 
 TEST_F(DemoHO, FindingAllThingsFinishesTheSceneAndLeadsBackToTheCourtyard) {
-    EXPECT_FALSE(s_Seen.gaveUp) << "the script stopped in state " << s_Seen.stage;
+    EXPECT_FALSE(s_Seen.gaveUp) << "the script stopped in state " << s_Seen.stage
+                                  << " (walk leg " << s_Seen.leg << ")";
     EXPECT_TRUE(s_Seen.finished);
     EXPECT_EQ(std::count_if(s_Log.begin(), s_Log.end(),
                             [](const auto& entry) { return entry.message == "Playing mechanics sound HO_Finishing"; }),

@@ -11,6 +11,7 @@
 // the study, whose picture shows the list.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
+#include "Tests/GameApp/DemoWalk.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/TempFolder.h"
@@ -41,14 +42,9 @@
 namespace demohiddenobjects {
 namespace {
 
-using HostTest::kPlayX;
-using HostTest::kPlayY;
-
 // The punishment lasts three seconds, about 190 passes (twice that when a
 // click during it starts it again).
 constexpr int kHoStepLimit = 600;
-// The courtyard's "STUDY" sign, 200 x 64 at (212, 672) of the 1024 x 768 window.
-constexpr int kStudySignX = 312, kStudySignY = 704;
 // The wallpaper between the bookshelf and the window: part of the scene,
 // neither a hidden thing nor an active element.
 constexpr int kWallX = 400, kWallY = 200;
@@ -135,6 +131,7 @@ struct SPick {
 struct HoSeen {
     bool gaveUp = false;
     int stage = 0;  // the script's last state, for a script that gave up
+    int leg = 0;    // how far the walk into the study got
     bool enteredStudy = false;
     bool running = false;
     std::string inventoryOfGame;
@@ -164,7 +161,7 @@ public:
         : HostTest::DemoScript(application, kHoStepLimit, seen.gaveUp), m_Seen(seen), m_Log(log) {}
 
 private:
-    enum class State { Menu, ToCourtyard, Courtyard, ToStudy, Study, Missing, Punished, Picking, Back, Closing };
+    enum class State { Walk, Study, Missing, Punished, Picking, Back, Closing };
 
     void Close() {
         DemoScript::Close();
@@ -174,9 +171,6 @@ private:
         m_State = state;
         m_Seen.stage = int(state);
         RestartPasses();
-    }
-    bool Arrived(const std::shared_ptr<zk::CProject>& project, const char* node) const {
-        return CurrentNodeName(project) == node && !project->IsSwitchingMap();
     }
     // The study's objects, looked up once on arrival: the study's map stays
     // loaded while the game leads back to the courtyard.
@@ -204,22 +198,10 @@ private:
 
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (m_State) {
-            case State::Menu:
-                if (Passes() < 30 || CurrentNodeName(project) != "MainMenu") return true;
-                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
-                Enter(State::ToCourtyard);
-                return true;
-            case State::ToCourtyard:
-                if (!Arrived(project, "Courtyard")) return true;
-                Enter(State::Courtyard);
-                return true;
-            case State::Courtyard:
-                if (Passes() < 20) return true;
-                HostTest::PushLeftClick(WindowId(), kStudySignX, kStudySignY);
-                Enter(State::ToStudy);
-                return true;
-            case State::ToStudy:
-                if (!Arrived(project, "Study") || !TakeStudy(project)) return true;
+            case State::Walk:
+                if (m_Walk.Step(project, Passes(), WindowId())) RestartPasses();
+                m_Seen.leg = int(m_Walk.Current());
+                if (!m_Walk.InStudy() || !TakeStudy(project)) return true;
                 m_Seen.enteredStudy = true;
                 Enter(State::Study);
                 return true;
@@ -232,7 +214,7 @@ private:
             case State::Picking:
                 return PickPass();
             case State::Back:
-                if (!Arrived(project, "Courtyard")) return true;
+                if (!HostTest::ArrivedAt(project, "Courtyard")) return true;
                 m_Seen.backInCourtyard = true;
                 Close();
                 return false;
@@ -327,7 +309,8 @@ private:
 
     HoSeen& m_Seen;
     const zk::TestSupport::LogCapture& m_Log;
-    State m_State = State::Menu;
+    State m_State = State::Walk;
+    HostTest::StudyWalk m_Walk;
     int m_Misses = 0;
     int m_Picked = 0;
     std::weak_ptr<zk::CHOInventory> m_List;
@@ -348,7 +331,8 @@ TEST(DemoHiddenObjects, TheStudyListsSixThingsPunishesRandomClicksAndLeadsBackWh
     ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(exitCode, 0);
     ASSERT_TRUE(seen.enteredStudy) << "the courtyard's \"STUDY\" sign leads to the study";
-    EXPECT_FALSE(seen.gaveUp) << "the script did not get through its steps; it stopped in state " << seen.stage;
+    EXPECT_FALSE(seen.gaveUp) << "the script did not get through its steps; it stopped in state " << seen.stage
+                               << " (walk leg " << seen.leg << ")";
 
     // The search started on entry through the study's own list, which
     // names the six things in the dictionary's words, none crossed off.

@@ -2,6 +2,8 @@
 
 #include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/ProfileManager.h"
@@ -93,5 +95,15 @@ void MapGame::Switch(const std::string& node) {
 }
 
 void MapGame::Key(int key) { project->OnKeyDown(key, 0, false); }
+
+void MapGame::Click(const zk::vec2& at, int button) {
+    std::shared_ptr<zk::CLowLevelInput> low = world.input ? world.input->GetLowLevelInput() : nullptr;
+    if (!low) return;
+    low->MouseMove(at, 0);
+    Frames(1);
+    low->MouseDown(at, button, 0);
+    low->MouseUp(at, button, 0);
+    Frames(1);
+}
 
 }  // namespace projecttest

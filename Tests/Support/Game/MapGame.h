@@ -10,6 +10,8 @@
 
 #include "Tests/Support/Game/ProjectGame.h"
 
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +68,10 @@ public:
     // Asks for the node; a success when the game runs and has switched to it.
     ::testing::AssertionResult Enter(const std::string& node);
     void Key(int key);
+    // A click through the input queue: the pointer moves to the point and a
+    // frame passes, then the button (0: the left one) goes down and up and
+    // another frame passes.
+    void Click(const zk::vec2& at, int button = 0);
 };
 
 }  // namespace projecttest

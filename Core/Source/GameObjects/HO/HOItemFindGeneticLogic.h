@@ -129,6 +129,9 @@ private:
     // The score of one share: its free space when that is not positive,
     // else how close its mix comes to the wanted one (0.25 to 1).
     float ScoreShare(size_t index, const HOItemFindEntries& share, float freeSpace) const;
+    // The lowest score of the shares the genes give; with log set, each
+    // share's layouts, mix and score are logged on the way.
+    float ScoreShares(const HOItemFindEntries& genes, bool log) const;
 
     std::vector<std::shared_ptr<CHOInstance>> m_Instances;
     std::vector<std::shared_ptr<CHOItemFindInstance>> m_Measures;

@@ -175,24 +175,15 @@ float CHOItemFindInstanceSpace::ScoreShare(size_t index, const HOItemFindEntries
     return 1.0f - deviation / kMixDeviationScale;
 }
 
-float CHOItemFindInstanceSpace::Evaluate(const HOItemFindEntries& genes) const {
-    float fitness = std::numeric_limits<float>::max();
-    int32_t start = 0;
-    HOItemFindEntries arranged;
-    Arrange(genes, TotalCount(), arranged);
-    HOItemFindEntries share;
-    for (size_t i = 0; i < m_Instances.size(); ++i) {
-        const int32_t count = CountOf(i);
-        Slice(arranged, start, count, share);
-        const float freeSpace = m_Measures[i]->GetFreeSpace(share, false);
-        fitness = std::min(fitness, ScoreShare(i, share, freeSpace));
-        start += count;
-    }
-    return fitness;
-}
+float CHOItemFindInstanceSpace::Evaluate(const HOItemFindEntries& genes) const { return ScoreShares(genes, false); }
 
 void CHOItemFindInstanceSpace::LogResult(const HOItemFindEntries& genes) const {
     ZK_LOG_MESSAGE(0, "Instances: %i", static_cast<int>(m_Instances.size()));
+    const float fitness = ScoreShares(genes, true);
+    ZK_LOG_MESSAGE(0, "Overall result: %f", fitness);
+}
+
+float CHOItemFindInstanceSpace::ScoreShares(const HOItemFindEntries& genes, bool log) const {
     float fitness = std::numeric_limits<float>::max();
     int32_t start = 0;
     HOItemFindEntries arranged;
@@ -201,17 +192,19 @@ void CHOItemFindInstanceSpace::LogResult(const HOItemFindEntries& genes) const {
     for (size_t i = 0; i < m_Instances.size(); ++i) {
         const int32_t count = CountOf(i);
         Slice(arranged, start, count, share);
-        ZK_LOG_MESSAGE(0, "Instance: %i", static_cast<int>(i));
-        const float freeSpace = m_Measures[i]->GetFreeSpace(share, true);
-        float mix[3];
-        m_Measures[i]->MeasureDifficultyMix(share, mix[0], mix[1], mix[2]);
-        ZK_LOG_MESSAGE(0, "Proportions: %f:%f:%f", mix[0], mix[1], mix[2]);
+        if (log) ZK_LOG_MESSAGE(0, "Instance: %i", static_cast<int>(i));
+        const float freeSpace = m_Measures[i]->GetFreeSpace(share, log);
+        if (log) {
+            float mix[3];
+            m_Measures[i]->MeasureDifficultyMix(share, mix[0], mix[1], mix[2]);
+            ZK_LOG_MESSAGE(0, "Proportions: %f:%f:%f", mix[0], mix[1], mix[2]);
+        }
         const float score = ScoreShare(i, share, freeSpace);
-        ZK_LOG_MESSAGE(0, "PartialResult: %f", score);
+        if (log) ZK_LOG_MESSAGE(0, "PartialResult: %f", score);
         fitness = std::min(fitness, score);
         start += count;
     }
-    ZK_LOG_MESSAGE(0, "Overall result: %f", fitness);
+    return fitness;
 }
 
 }  // namespace zk

@@ -28,7 +28,6 @@ namespace projecttest {
 namespace {
 
 constexpr const char kFxMap[] = "fx.morlmap";
-constexpr int kFxLeftButton = 0;
 
 std::shared_ptr<zk::CTrack> AddTrack(FileBuilder& map, const std::shared_ptr<zk::CScenario>& scenario,
                                      const std::string& name, const zk::HierarchyObjectPtr& target,
@@ -179,15 +178,6 @@ void EffectsGame::StartHunt() {
 
 void EffectsGame::MoveTo(const zk::vec2& point) {
     world.input->GetLowLevelInput()->MouseMove(point, 0);
-    Frames(1);
-}
-
-void EffectsGame::Click(const zk::vec2& point) {
-    zk::CLowLevelInput& low = *world.input->GetLowLevelInput();
-    low.MouseMove(point, 0);
-    Frames(1);
-    low.MouseDown(point, kFxLeftButton, 0);
-    low.MouseUp(point, kFxLeftButton, 0);
     Frames(1);
 }
 

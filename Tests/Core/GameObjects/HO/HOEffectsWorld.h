@@ -58,8 +58,8 @@ public:
     std::shared_ptr<zk::CScenario> Scenario(const std::string& name) const;
     // Starts Hunt and gives its items the start.
     void StartHunt();
-    // A left click through the input queue at the scene point.
-    void Click(const zk::vec2& point);
+    // The pointer moves through the input queue to the scene point; a frame
+    // passes. A click there is the game's Click.
     void MoveTo(const zk::vec2& point);
     // The game's map file as an editing hierarchy (the editor's) loads it.
     std::shared_ptr<zk::CHierarchy> LoadMapForEditing() const;

@@ -202,8 +202,7 @@ TEST(HOFrog, TheFindThatCompletesAnElementGoesOnOnceItsEffectsEnd) {
         pond.Arrive("Leaf");
         pond.Arrive("Bloom");
         const int32_t before = scene->m_FoundItems;
-        inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Bloom"),
-                                                                     inventory->GetLabelSettings(), kFoundCallback);
+        pond.Find("Bloom", kFoundCallback);
         EXPECT_TRUE(pond.Panel("LilyDone")->IsVisibleLocal());
         EXPECT_FALSE(pond.Panel("LilyShown")->IsVisibleLocal()) << "\"OnCompletedImageShow\" ran";
         pond.game.Frames(20, 0.05);
@@ -211,8 +210,7 @@ TEST(HOFrog, TheFindThatCompletesAnElementGoesOnOnceItsEffectsEnd) {
 
         // Lily stays completed; a find elsewhere goes on at once and the
         // completed element counts nothing again.
-        inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Stem"),
-                                                                     inventory->GetLabelSettings(), kFoundCallback);
+        pond.Find("Stem", kFoundCallback);
         EXPECT_EQ(scene->m_FoundItems, before + 2);
         pond.game.Frames(20, 0.05);
         EXPECT_EQ(scene->m_FoundItems, before + 2);
@@ -238,16 +236,13 @@ TEST(HOFrog, ASuperFrogSceneLooksOnlyAtTheElementOfTheFind) {
         options.superFrog = row.superFrog;
         FrogPond pond(options);
         ASSERT_TRUE(pond.Start());
-        auto inventory = pond.Inv();
         EXPECT_EQ(!pond.Panel("ReedHidden")->IsVisibleLocal(), row.reedHideRan) << "\"OnCompletedImageHide\"";
         pond.Arrive("Leaf");
         pond.Arrive("Bloom");
         // A find in Reed, which stays incomplete: Lily is complete by now.
-        inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Stem"),
-                                                                     inventory->GetLabelSettings(), std::string());
+        pond.Find("Stem");
         EXPECT_EQ(pond.Panel("LilyDone")->IsVisibleLocal(), row.lilyDoneAfterStem);
-        inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Bloom"),
-                                                                     inventory->GetLabelSettings(), std::string());
+        pond.Find("Bloom");
         EXPECT_TRUE(pond.Panel("LilyDone")->IsVisibleLocal()) << "the find completed Lily";
         EXPECT_FALSE(pond.Panel("LilyShown")->IsVisibleLocal()) << "\"OnCompletedImageShow\" ran";
     }
@@ -259,21 +254,18 @@ TEST(HOFrog, WhileAMinigameRunsTheCompletingFindGoesOnAtOnce) {
     FrogPond pond(options);
     ASSERT_TRUE(pond.Start());
     ASSERT_TRUE(pond.RunMinigame());
-    auto inventory = pond.Inv();
     auto scene = pond.Scene();
     const int32_t before = scene->m_FoundItems;
     pond.Arrive("Leaf");
     pond.Arrive("Bloom");
-    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Bloom"),
-                                                                 inventory->GetLabelSettings(), kFoundCallback);
+    pond.Find("Bloom", kFoundCallback);
     EXPECT_EQ(scene->m_FoundItems, before + 1) << "no completion scenario to wait for";
     EXPECT_TRUE(pond.Panel("LilyDone")->IsVisibleLocal());
     EXPECT_FALSE(pond.Panel("LilyShown")->IsVisibleLocal()) << "\"OnCompletedImageShow\" ran";
     pond.game.Frames(20, 0.05);
     EXPECT_EQ(scene->m_FoundItems, before + 1);
     // A find elsewhere while Lily stays complete: its own one count only.
-    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Stem"),
-                                                                 inventory->GetLabelSettings(), kFoundCallback);
+    pond.Find("Stem", kFoundCallback);
     EXPECT_EQ(scene->m_FoundItems, before + 2);
 }
 
@@ -283,17 +275,14 @@ TEST(HOFrog, AFindDuringACompletionIsNotLost) {
     options.completedSeconds = 0.4f;
     FrogPond pond(options);
     ASSERT_TRUE(pond.Start());
-    auto inventory = pond.Inv();
     auto scene = pond.Scene();
     const int32_t before = scene->m_FoundItems;
     pond.Arrive("Leaf");
     pond.Arrive("Bloom");
-    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Bloom"),
-                                                                 inventory->GetLabelSettings(), kFoundCallback);
+    pond.Find("Bloom", kFoundCallback);
     // The next piece arrives while Lily's completion may still play.
     pond.Arrive("Stem");
-    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Stem"),
-                                                                 inventory->GetLabelSettings(), kFoundCallback);
+    pond.Find("Stem", kFoundCallback);
     EXPECT_GE(scene->m_FoundItems, before + 1) << "the earlier find went on before its clones went";
     pond.game.Frames(20, 0.05);
     EXPECT_EQ(scene->m_FoundItems, before + 2) << "each find went on once";
@@ -310,8 +299,7 @@ TEST(HOFrog, TheFlyScenarioCarriesEachSilhouetteIntoTheCompletedImage) {
     pond.Arrive("Leaf");
     pond.Arrive("Bloom");
     const int before = CountScenarios(*temp);
-    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Bloom"),
-                                                                 inventory->GetLabelSettings(), std::string());
+    pond.Find("Bloom");
     EXPECT_EQ(CountScenarios(*temp), before + 2) << "one clone per silhouette";
     EXPECT_FALSE(pond.Panel("LilyLeaf")->IsFading()) << "flown, not faded";
     pond.game.Frames(10, 0.05);
@@ -334,8 +322,7 @@ TEST(HOFrog, ArrivedAndInactivePiecesOfAnOpenElementGetTheirLabelScenarios) {
     EXPECT_EQ(CountScenarios(*temp), 1) << "the inactive missing piece only";
     pond.Arrive("Leaf");
     pond.Arrive("Stem");
-    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Leaf"),
-                                                                 inventory->GetLabelSettings(), std::string());
+    pond.Find("Leaf");
     // Reed is complete and dresses nothing; Lily shows its arrived piece and
     // its inactive one.
     EXPECT_EQ(CountScenarios(*temp), 2);
@@ -345,11 +332,9 @@ TEST(HOFrog, WithoutTheFlyScenarioTheSilhouettesFadeOutOverOneAndAHalfSeconds) {
     FrogPond pond({});
     ASSERT_TRUE(pond.Start());
     if (!FadesRun(pond)) GTEST_SKIP() << "the effects' fades are not built in this tree";
-    auto inventory = pond.Inv();
     pond.Arrive("Leaf");
     pond.Arrive("Bloom");
-    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), pond.Piece("Bloom"),
-                                                                 inventory->GetLabelSettings(), std::string());
+    pond.Find("Bloom");
     auto leaf = pond.Panel("LilyLeaf");
     EXPECT_TRUE(leaf->IsFading());
     pond.game.Frames(28, 0.05);

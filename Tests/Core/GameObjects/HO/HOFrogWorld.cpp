@@ -3,6 +3,7 @@
 #include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
 #include "Core/Source/GameObjects/HO/FrogElement.h"
 #include "Core/Source/GameObjects/HO/FrogItem.h"
+#include "Core/Source/GameObjects/HO/HOEffects.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
@@ -232,6 +233,13 @@ std::shared_ptr<zk::CPanel> FrogPond::Panel(const std::string& name) const { ret
 
 void FrogPond::Arrive(const std::string& name) const {
     if (auto piece = Piece(name)) MarkArrived(*piece);
+}
+
+void FrogPond::Find(const std::string& name, const std::string& callback) const {
+    std::shared_ptr<zk::CHOInventory> inventory = Inv();
+    if (!inventory || !inventory->GetEffects()) return;
+    inventory->GetEffects()->ActualizeInventoryElementsPositions(inventory->GetItemList(), Piece(name),
+                                                                 inventory->GetLabelSettings(), callback);
 }
 
 }  // namespace projecttest

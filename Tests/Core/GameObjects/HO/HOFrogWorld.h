@@ -86,6 +86,9 @@ public:
     ::testing::AssertionResult RunMinigame();
     // Marks the piece found and in the inventory, as its arrival does.
     void Arrive(const std::string& name) const;
+    // The inventory's effects lay the elements out again for the piece's
+    // find, as after its arrival; the callback goes with the find.
+    void Find(const std::string& name, const std::string& callback = std::string()) const;
 
     FrogPondOptions options;
     MapGame game;

@@ -9,6 +9,7 @@
 
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Core/GameObjects/HO/HOGameReports.h"
+#include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
@@ -142,13 +143,11 @@ void LayOutFlowGame(MapGameLayout& layout) {
         layout.file.Add<zk::CMechanicsSound>(name, list)->m_SoundFile = std::string(name) + ".snd";
     layout.content->m_StartupHierarchy = layout.Location("Room", "room.morlmap");
     layout.Location("Hall", "hall.morlmap");
-    layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
 
     FileBuilder hud;
-    auto hudScene = hud.Add<zk::CNonWideScene2D>("HUDScene");
-    hud.Add<zk::CHUD>("Hud", hudScene);
-    auto inventory = hud.Add<zk::CHOInventory>("Inventory", hudScene);
-    inventory->m_ShowVisualsOnHoItemFound = false;
+    const SHudInventory hudInventory = AddHudInventory(layout, hud);
+    const zk::HierarchyObjectPtr& hudScene = hudInventory.scene;
+    const std::shared_ptr<zk::CHOInventory>& inventory = hudInventory.inventory;
     auto marker = hud.Add<zk::CPanel>("Marker", hudScene);
     marker->SetPosition({1010, 750});
     marker->SetWidth(4.0f);
@@ -243,13 +242,6 @@ public:
     std::shared_ptr<zk::CHOInstance> Scene(const std::string& name) const { return In<zk::CHOInstance>(name); }
     std::shared_ptr<zk::CHOInventory> Inventory() const { return In<zk::CHOInventory>("Inventory"); }
     zk::CLowLevelInput& Low() { return *world.input->GetLowLevelInput(); }
-    void Click(const zk::vec2& at, int button) {
-        Low().MouseMove(at, 0);
-        Frames(1);
-        Low().MouseDown(at, button, 0);
-        Low().MouseUp(at, button, 0);
-        Frames(1);
-    }
     void Tap(const zk::vec2& at) {
         Low().TouchBegan(1, at, true, 0.1f);
         Frames(1);

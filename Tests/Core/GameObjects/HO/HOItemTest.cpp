@@ -159,13 +159,6 @@ public:
             if (auto item = Item(name)) item->OnInstanceStarted(firstTime);
     }
     zk::CLowLevelInput& Low() { return *world.input->GetLowLevelInput(); }
-    void Click(const zk::vec2& point, int button) {
-        Low().MouseMove(point, 0);
-        Frames(1);
-        Low().MouseDown(point, button, 0);
-        Low().MouseUp(point, button, 0);
-        Frames(1);
-    }
     void Tap(const zk::vec2& point) {
         Low().TouchBegan(1, point, true, 0.1f);
         Frames(1);

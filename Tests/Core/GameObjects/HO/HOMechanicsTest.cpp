@@ -25,7 +25,6 @@
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -458,8 +457,6 @@ TEST(HOMechanics, AMiniInventoryIsActiveOnlyWhileTheZoomOfItsSceneShows) {
 
 // --- Clicks on a scene of another map ---
 
-constexpr int kMechLeft = 0;
-
 // tower.morlmap: TowerScene (the screen, 1024 x 768) with the full-screen
 // inventory "Inv" and the scene "Hunt" (waiting for the test), whose root
 // Shelf (the whole screen) holds Cup at (100, 100) and Key at (300, 100),
@@ -508,14 +505,6 @@ public:
     ~TowerGame() {
         Close();
         if (world.input) world.input->SetLowLevelInputSource(nullptr);
-    }
-    void Click(const zk::vec2& at) {
-        zk::CLowLevelInput& low = *world.input->GetLowLevelInput();
-        low.MouseMove(at, 0);
-        Frames(1);
-        low.MouseDown(at, kMechLeft, 0);
-        low.MouseUp(at, kMechLeft, 0);
-        Frames(1);
     }
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
 };

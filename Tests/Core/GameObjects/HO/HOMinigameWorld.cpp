@@ -1,5 +1,7 @@
 #include "Tests/Core/GameObjects/HO/HOMinigameWorld.h"
 
+#include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
+
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
@@ -7,7 +9,6 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBackground.h"
-#include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
@@ -22,6 +23,8 @@
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
+
+#include <gtest/gtest.h>
 
 namespace hominigame {
 
@@ -148,13 +151,9 @@ void WritePuzzleFile(const SPuzzleLayout& options, const std::string& folder) {
 void LayOutPuzzleGame(const SPuzzleLayout& options, MapGameLayout& layout) {
     layout.content->m_StartupHierarchy = layout.Location("Room", "room.morlmap");
     layout.Location("Hall", "hall.morlmap");
-    layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
-    auto puzzleFile = layout.file.Node<zk::CProject_CustomMap>("PuzzleFile", "puzzle.morlmap", layout.content);
-
     FileBuilder hud;
-    auto hudScene = hud.Add<zk::CNonWideScene2D>("HUDScene");
-    hud.Add<zk::CHUD>("Hud", hudScene);
-    hud.Add<zk::CHOInventory>("Inventory", hudScene)->m_ShowVisualsOnHoItemFound = false;
+    AddHudInventory(layout, hud);
+    auto puzzleFile = layout.file.Node<zk::CProject_CustomMap>("PuzzleFile", "puzzle.morlmap", layout.content);
     hud.Save(layout.folder, "hud.morlmap");
 
     FileBuilder room;

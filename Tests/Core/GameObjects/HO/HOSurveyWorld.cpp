@@ -1,12 +1,12 @@
 #include "Tests/Core/GameObjects/HO/HOSurveyWorld.h"
 
+#include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
 #include "Tests/Support/Core/SceneEditing.h"
 
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HO/HOSurvey.h"
-#include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Map/HOSwitcher.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
@@ -38,14 +38,9 @@ void LayOutSurveyGame(MapGameLayout& layout, const SSurveyGameSetup& setup) {
     auto room = layout.Location("Room", "room.morlmap");
     auto hubNode = layout.Location("Hub", "hub.morlmap");
     layout.content->m_StartupHierarchy = setup.firstNode == "Room" ? room : hubNode;
-    layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
 
     FileBuilder hud;
-    auto hudScene = hud.Add<zk::CNonWideScene2D>("HUDScene");
-    hud.Add<zk::CHUD>("Hud", hudScene);
-    auto inventory = hud.Add<zk::CHOInventory>("Inventory", hudScene);
-    inventory->m_ShowVisualsOnHoItemFound = false;
-    inventory->m_MaxLabelColumnsCount = 1;
+    AddHudInventory(layout, hud).inventory->m_MaxLabelColumnsCount = 1;
     hud.Save(layout.folder, "hud.morlmap");
 
     FileBuilder hub;
@@ -133,16 +128,6 @@ std::vector<std::shared_ptr<zk::CHOItemBase>> SurveyGame::Listed(const std::stri
         for (const auto& entry : instance->m_ItemsToCollect)
             if (auto item = entry.lock()) items.push_back(item);
     return items;
-}
-
-zk::CLowLevelInput& SurveyGame::Low() { return *world.input->GetLowLevelInput(); }
-
-void SurveyGame::Click(const zk::vec2& at) {
-    Low().MouseMove(at, 0);
-    Frames(1);
-    Low().MouseDown(at, 0, 0);
-    Low().MouseUp(at, 0, 0);
-    Frames(1);
 }
 
 void SurveyGame::ClickOn(const std::string& name) {

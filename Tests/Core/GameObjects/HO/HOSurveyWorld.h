@@ -23,7 +23,6 @@ namespace zk {
 class CHOInstance;
 class CHOItemBase;
 class CHOSurvey;
-class CLowLevelInput;
 }  // namespace zk
 
 namespace projecttest {
@@ -63,10 +62,7 @@ public:
     std::shared_ptr<zk::CHOInstance> Scene(const std::string& name = "Scene") const;
     // The items the scene lists, in list order.
     std::vector<std::shared_ptr<zk::CHOItemBase>> Listed(const std::string& scene = "Scene") const;
-    zk::CLowLevelInput& Low();
-    // A left click: the move, a frame, the press and release, a frame.
-    void Click(const zk::vec2& at);
-    // At the middle of the widget.
+    // A left click (the game's Click) at the middle of the widget.
     void ClickOn(const std::string& name);
     static zk::vec2 Middle(zk::CHierarchyObject2D& object);
 

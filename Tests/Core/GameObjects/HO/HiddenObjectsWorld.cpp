@@ -3,7 +3,9 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
+#include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/ProjectObjects/ProjectNodes.h"
 
 namespace projecttest {
 
@@ -28,6 +30,17 @@ void LayOutHiddenObjects(MapGameLayout& layout) {
     farGame->SetVisible(false);
     map2.Add<zk::CHOInstance>("FarScene", scene2)->m_HoMinigame = farGame;
     map2.Save(layout.folder, "level2.morlmap");
+}
+
+SHudInventory AddHudInventory(MapGameLayout& layout, FileBuilder& hud) {
+    layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
+    SHudInventory made;
+    auto scene = hud.Add<zk::CNonWideScene2D>("HUDScene");
+    made.scene = scene;
+    hud.Add<zk::CHUD>("Hud", scene);
+    made.inventory = hud.Add<zk::CHOInventory>("Inventory", scene);
+    made.inventory->m_ShowVisualsOnHoItemFound = false;
+    return made;
 }
 
 void MarkMinigameStarted(zk::CHoMinigameBase& minigame) { minigame.m_MinigameActive = true; }

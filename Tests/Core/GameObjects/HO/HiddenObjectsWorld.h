@@ -9,13 +9,26 @@
 
 #include "Tests/Support/Game/MapGame.h"
 
+#include <memory>
+
 namespace zk {
+class CHOInventory;
 class CHoMinigameBase;
-}
+}  // namespace zk
 
 namespace projecttest {
 
 void LayOutHiddenObjects(MapGameLayout& layout);
+
+// The content's HUD node "HUD" on hud.morlmap, and in the builder of that
+// map the scene "HUDScene" with the HUD "Hud" and the full-screen inventory
+// "Inventory", which shows no visuals on a find. The caller adds the rest
+// of the HUD and saves the map.
+struct SHudInventory {
+    zk::HierarchyObjectPtr scene;
+    std::shared_ptr<zk::CHOInventory> inventory;
+};
+SHudInventory AddHudInventory(MapGameLayout& layout, FileBuilder& hud);
 
 // The minigame as the player left it after starting it: "Minigame Active"
 // set, as a saved game keeps it. The base class has no game of its own to
