@@ -22,14 +22,9 @@ std::shared_ptr<CFrogElement> CFrogItem::GetFrogElement() const {
     if (std::shared_ptr<CFrogElement> kept = m_FrogElement.lock()) return kept;
     std::shared_ptr<CPanel> image = m_FrogElementImage.lock();
     if (!image) return nullptr;
-    for (CHierarchyObject* node = CHierarchyObject::From(image->GetParent()); node;
-         node = CHierarchyObject::From(node->GetParent())) {
-        // The class-tested cast: a frog element or a class derived from it.
-        if (std::shared_ptr<CFrogElement> element = rtti_pointer_cast<CFrogElement>(node->GetSelf())) {
-            m_FrogElement = element;
-            break;
-        }
-    }
+    // The nearest frog element above the silhouette, or a class derived from it.
+    CHierarchyObject* element = CHierarchyObject::From(image->FindAncestor(CFrogElement::GetStaticTypeInfo()));
+    if (element) m_FrogElement = rtti_pointer_cast<CFrogElement>(element->GetSelf());
     return m_FrogElement.lock();
 }
 

@@ -14,8 +14,8 @@
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyClone.h"
 #include "Core/Source/HierarchyAndObjects/Object2DFlight.h"
-#include "Core/Source/Objects/Action.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -44,10 +44,7 @@ vec2 TargetOf(CFrogElement& element, const std::shared_ptr<CWidget>& finalImage)
 
 // A self-deleting, playing copy of the effect at the element's origin.
 void AttachParticles(const std::shared_ptr<CParticleEffect2D>& effect, const std::shared_ptr<CFrogElement>& element) {
-    std::shared_ptr<CHierarchy> hierarchy = effect->GetOwnerHierarchy();
-    if (!hierarchy) return;
-    CHierarchyObject* made = CHierarchyObject::From(hierarchy->CloneObject(effect->GetObjectSelf(), element->GetObjectSelf()));
-    std::shared_ptr<CParticleEffect2D> copy = made ? rtti_pointer_cast<CParticleEffect2D>(made->GetSelf()) : nullptr;
+    std::shared_ptr<CParticleEffect2D> copy = CloneObject<CParticleEffect2D>(effect, element);
     if (!copy) return;
     copy->SetPosition(vec2{0.0f, 0.0f});
     copy->SetAutoDelete(true);
@@ -105,9 +102,6 @@ void CHOInventory::PlaySuperFrogFinale() {
                 // Key objects and value actions alike: from here to the target.
                 CHOEffects::SetScenarioStart(clone, elements[i]->GetPosition());
                 CHOEffects::SetScenarioEnd(clone, targets[i]);
-                if (std::shared_ptr<CActionVec2> first = FindPositionKey(clone, true))
-                    first->SetTarget(elements[i]->GetPosition());
-                if (std::shared_ptr<CActionVec2> last = FindPositionKey(clone, false)) last->SetTarget(targets[i]);
             }
             clone->SetAutoDelete(true);
             clone->Play();

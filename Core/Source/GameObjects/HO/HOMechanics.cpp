@@ -28,10 +28,8 @@ constexpr const char kItemFoundFinishedMethod[] = "InventoryEffectsOnItemFoundFi
 
 // The HUD among the object's ancestors; empty when it lies in none.
 std::shared_ptr<CHUD> FindEnclosingHud(CHierarchyObject* object) {
-    for (CHierarchyObject* parent = object ? CHierarchyObject::From(object->GetParent()) : nullptr; parent;
-         parent = CHierarchyObject::From(parent->GetParent()))
-        if (std::shared_ptr<CHUD> hud = rtti_pointer_cast<CHUD>(parent->GetSelf())) return hud;
-    return nullptr;
+    CHierarchyObject* hud = object ? CHierarchyObject::From(object->FindAncestor(CHUD::GetStaticTypeInfo())) : nullptr;
+    return hud ? rtti_pointer_cast<CHUD>(hud->GetSelf()) : nullptr;
 }
 
 // The find just handed over is the last one: the scene's target, less the
