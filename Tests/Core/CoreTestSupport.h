@@ -217,7 +217,11 @@ inline constexpr int kCoreClassCount = 153
                                        // logic settings, grabbed-item icon and the composite item's zoom switcher.
                                        + 13
                                        // The hidden-object switcher, in the form the survey uses.
-                                       + 1;
+                                       + 1
+                                       // The second-generation HO games: game, instance, nested item, list, list
+                                       // entry, manager, mechanics, background, punish settings and hint; the
+                                       // morphing object and its manager.
+                                       + 12;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -34,6 +34,9 @@ public:
     // Stops and clears the temporary hint objects (the effects come with
     // the hint logic; this form has none to stop).
     virtual void StopHintEffects() {}
+    // Plays the hint effects at the given absolute positions (the effects
+    // come with the hint logic; this form shows none).
+    virtual void ShowHintEffects(const std::vector<vec2>& /*positions*/) {}
 
     // "Hint button" and the second button object the hint system refers to
     // (the inactive hint button); taps on them are no taps on the scene.

@@ -3,7 +3,7 @@
 #include "Core/Source/GameObjects/Actions/ReflectedMethodCall.h"
 #include "Core/Source/GameObjects/Actions/WidgetTargets.h"
 #include "Core/Source/GameObjects/GameObject.h"
-#include "Core/Source/GameObjects/HO/HOGameItem.h"
+#include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/Items/ItemV2Owner.h"
 #include "Core/Source/GameObjects/LogicObject.h"

@@ -4,7 +4,7 @@
 #include "Core/Source/GameObjects/Actions/Objects/ActivateAction.h"
 #include "Core/Source/GameObjects/Actions/Objects/DeactivateAction.h"
 #include "Core/Source/GameObjects/GameObject.h"
-#include "Core/Source/GameObjects/HO/HOGameItem.h"
+#include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/Items/ItemV2Owner.h"
 #include "Core/Source/Widgets/EditBox.h"

@@ -1,0 +1,24 @@
+// CHOPunishSettings: its fields and the verdict on one tap.
+
+#include "Core/Source/GameObjects/HOGame/HOPunishSettings.h"
+
+#include "Core/Source/GameObjects/HOGame/HOGame.h"
+#include "Core/Source/GameObjects/HOGame/HOMechanics.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CHOPunishSettings, CHierarchyObject, 0)
+
+bool CHOPunishSettings::DeclareFields(const ClassTypeInfoPtr& type) {
+    (void)type;
+    return true;
+}
+
+CHOPunishSettings::CHOPunishSettings() noexcept = default;
+CHOPunishSettings::~CHOPunishSettings() = default;
+
+void CHOPunishSettings::ReportTap(const vec2&, const std::shared_ptr<CHOGame>&, const std::shared_ptr<CHOMechanics>&,
+                                  bool) {}
+
+}  // namespace zk
