@@ -84,4 +84,34 @@ TEST(Random, SharedGeneratorIsSeedableAndLosesNoStepUnderThreads) {
     zk::SRand(1);
 }
 
+// The shuffle keeps the elements, repeats itself after the same seed, and
+// reaches every order of a small list.
+TEST(RandomTest, ShuffleIsAPermutationRepeatedBySeed) {
+    std::vector<int> base(20);
+    for (int i = 0; i < 20; ++i) base[i] = i;
+    zk::SRand(77);
+    std::vector<int> first = base;
+    zk::RandomShuffle(first.begin(), first.end());
+    zk::SRand(77);
+    std::vector<int> second = base;
+    zk::RandomShuffle(second.begin(), second.end());
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, base);
+    std::vector<int> sorted = first;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, base);
+
+    std::vector<std::vector<int>> seen;
+    for (int run = 0; run < 600; ++run) {
+        std::vector<int> three = {0, 1, 2};
+        zk::RandomShuffle(three.begin(), three.end());
+        if (std::find(seen.begin(), seen.end(), three) == seen.end()) seen.push_back(three);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    std::vector<int> none;
+    zk::RandomShuffle(none.begin(), none.end());
+    EXPECT_TRUE(none.empty());
+    zk::SRand(1);
+}
+
 }  // namespace

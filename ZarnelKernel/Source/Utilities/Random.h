@@ -5,7 +5,9 @@
 
 #include "ZarnelKernel/Source/Platform/KernelCopy.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace ZK_NS {
 
@@ -31,5 +33,26 @@ private:
 // Safe to call from any thread; each call takes one step of the sequence.
 int Rand();
 void SRand(uint32_t seed);
+
+// An index in [0, n) scaled from one value of the generator: floor(n x r /
+// 32768), as code written for a 15-bit rand() scales it.
+inline size_t RandIndex(size_t n) { return static_cast<size_t>(static_cast<uint64_t>(n) * Rand() / (kRandMax + 1)); }
+
+// A Fisher-Yates shuffle over the process-wide generator, so that a seeded
+// game shuffles the same way every run.
+template <class RandomIt>
+void RandomShuffle(RandomIt first, RandomIt last) {
+    const auto count = last - first;
+    for (auto i = count - 1; i > 0; --i) {
+        const auto j = static_cast<decltype(i)>(RandIndex(static_cast<size_t>(i) + 1));
+        if (j != i) {
+            auto a = first + i;
+            auto b = first + j;
+            auto held = std::move(*a);
+            *a = std::move(*b);
+            *b = std::move(held);
+        }
+    }
+}
 
 }  // namespace ZK_NS
