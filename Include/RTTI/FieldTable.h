@@ -116,6 +116,13 @@ public:
         return Add(CreateField<T, 2>(group, name, MemberOffsetIn<C>(pointer), innerOffset), flags);
     }
     // One bit of an unsigned short or unsigned int member.
+    // A member of a record the class holds by value: the field lies at the
+    // record's offset plus the member's.
+    template <class T, class S, class B>
+    FieldDeclaration NestedField(const char* group, const char* name, S B::*record, T S::*member, uint32_t flags = 0) {
+        const uint16_t offset = static_cast<uint16_t>(MemberOffsetIn<C>(record) + MemberOffset<S>(member));
+        return Add(CreateField<T, 1>(group, name, offset, 0), flags);
+    }
     template <class T, class B>
     FieldDeclaration Bit(const char* name, T B::*word, uint32_t mask, uint32_t flags = 0) {
         return Add(CreateBitField<T>("", name, MemberOffsetIn<C>(word), mask), flags);

@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zk {
 
@@ -71,5 +73,12 @@ public:
 };
 
 static_assert(sizeof(reference_ptr<CRttiClass>) == sizeof(base_reference_ptr), "references add no data");
+
+// Appends the targets of the references that resolve, in list order.
+template <class T>
+void LockReferences(const std::vector<reference_ptr<T>>& references, std::vector<std::shared_ptr<T>>& out) {
+    for (const reference_ptr<T>& reference : references)
+        if (std::shared_ptr<T> target = reference.lock()) out.push_back(std::move(target));
+}
 
 }  // namespace zk

@@ -11,7 +11,9 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CHOBackground, CWidget, 0)
 
 bool CHOBackground::DeclareFields(const ClassTypeInfoPtr& type) {
-    (void)type;
+    using C = CHOBackground;
+    FieldTable<C> fields(type);
+    fields.Field("Exclusion map", &C::m_ExclusionMap, kFieldFlag1);
     return true;
 }
 
@@ -19,7 +21,18 @@ CHOBackground::CHOBackground() noexcept = default;
 CHOBackground::~CHOBackground() = default;
 
 void CHOBackground::OnLoad() { CWidget::OnLoad(); }
-void CHOBackground::CollectItems() {}
-void CHOBackground::GetExcludedItems(const std::shared_ptr<CHOGameItem>&, std::vector<std::shared_ptr<CHOGameItem>>&) {}
+void CHOBackground::CollectItems() {
+    m_Items.clear();
+    CollectDescendants<CHOGameItem>(m_Items);
+}
+
+void CHOBackground::GetExcludedItems(const std::shared_ptr<CHOGameItem>& item,
+                                     std::vector<std::shared_ptr<CHOGameItem>>& out) {
+    if (!item) return;
+    if (m_Items.empty()) CollectItems();
+    CHOItemExclusionMap map(m_ExclusionMap);
+    if (m_ExclusionMap.empty()) map.Build(*this, m_Items);
+    map.GetExcludedItems(*item, m_Items, out);
+}
 
 }  // namespace zk

@@ -6,14 +6,44 @@
 #include "Core/Source/GameObjects/HOGame/HOGameInstance.h"
 #include "Core/Source/GameObjects/HOGame/HOList.h"
 #include "Core/Source/GameObjects/HOGame/HOMechanics.h"
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/Objects/AnimationTemplate.h"
+#include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CHOGame, CHierarchyObject, 0)
 
 bool CHOGame::DeclareFields(const ClassTypeInfoPtr& type) {
-    (void)type;
+    using C = CHOGame;
+    FieldTable<C> fields(type);
+    fields.Field("Mechanics", &C::m_Mechanics)
+        .Flags(kFieldNamedValues)
+        .DropDown(nullptr)
+        .Description("Mechanics in which this HO game should be played");
+    fields.Field("Custom list", &C::m_CustomList)
+        .Description("HO Game can use its own HO list instead of default list from mechanics definition");
+    fields.Field("Backgrounds", &C::m_Backgrounds)
+        .Description("HO Backgrounds should be parents of all HO items and cover all scene and zoom backgrounds");
+    fields.Field("Current instance", &C::m_CurrentInstance, kFieldFlag1);
+    fields.Field("Current list", &C::m_CurrentList, kFieldFlag1);
+    fields.Field("List layout rows", &C::m_ListLayoutRows, kFieldFlag1);
+    fields.Field("List layout cols", &C::m_ListLayoutCols, kFieldFlag1);
+    fields.Field("List layout it per inst", &C::m_ListLayoutItPerInst, kFieldFlag1);
+    fields.Field("Forced max el", &C::m_ForcedMaxEl);
+    for (const char* event : {"OnStart", "OnItemFound", "OnEnd"})
+        fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
+    DeclareFunction(type, "Exit", &C::Exit);
+    DeclareFunction(type, "Enter", &C::Enter);
+    DeclareFunction(type, "PickAnimEnded", &C::PickAnimEnded);
+    DeclareFunction(type, "DoPickLogic", &C::DoPickLogic);
+    DeclareFunction(type, "PunishReset", &C::PunishReset);
+    DeclareFunction(type, "PunishEnd", &C::PunishEnd);
+    for (const char* trigger :
+         {"OnItemFound", "OnItemActivated", "OnItemDeactivated", "OnEnd", "OnGameActivated", "OnGameDeactivated"})
+        DeclareTrigger<void (*)()>(type, trigger);
     return true;
 }
 
@@ -29,6 +59,10 @@ void CHOGame::AutostartGames() {}
 std::shared_ptr<CHOMechanics> CHOGame::GetMechanics() const { return m_Mechanics.lock(); }
 std::shared_ptr<CHOGameInstance> CHOGame::GetCurrentInstance() const { return m_CurrentInstance.lock(); }
 std::shared_ptr<CHOList> CHOGame::GetCurrentList() const { return m_CurrentList.lock(); }
-std::vector<std::shared_ptr<CHOBackground>> CHOGame::GetBackgrounds() const { return {}; }
+std::vector<std::shared_ptr<CHOBackground>> CHOGame::GetBackgrounds() const {
+    std::vector<std::shared_ptr<CHOBackground>> backgrounds;
+    LockReferences(m_Backgrounds, backgrounds);
+    return backgrounds;
+}
 
 }  // namespace zk

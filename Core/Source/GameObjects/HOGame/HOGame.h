@@ -122,15 +122,15 @@ public:
     // The "Backgrounds" that resolve, in list order.
     std::vector<std::shared_ptr<CHOBackground>> GetBackgrounds() const;
 
-    reference_ptr<CHOMechanics> m_Mechanics;              // "Mechanics"
-    reference_ptr<CHOList> m_CustomList;                  // "Custom list"
+    reference_ptr<CHOMechanics> m_Mechanics;                  // "Mechanics"
+    reference_ptr<CHOList> m_CustomList;                      // "Custom list"
     std::vector<reference_ptr<CHOBackground>> m_Backgrounds;  // "Backgrounds"
-    reference_ptr<CHOGameInstance> m_CurrentInstance;     // "Current instance"
-    reference_ptr<CHOList> m_CurrentList;                 // "Current list"
-    int32_t m_ListLayoutRows = 0;                         // "List layout rows"
-    int32_t m_ListLayoutCols = 0;                         // "List layout cols"
-    int32_t m_ListLayoutItPerInst = 0;                    // "List layout it per inst"
-    int32_t m_ForcedMaxEl = 0;                            // "Forced max el"
+    reference_ptr<CHOGameInstance> m_CurrentInstance;         // "Current instance"
+    reference_ptr<CHOList> m_CurrentList;                     // "Current list"
+    int32_t m_ListLayoutRows = 0;                             // "List layout rows"
+    int32_t m_ListLayoutCols = 0;                             // "List layout cols"
+    int32_t m_ListLayoutItPerInst = 0;                        // "List layout it per inst"
+    int32_t m_ForcedMaxEl = 0;                                // "Forced max el"
 
     // The game ended through the back switcher; the coming Exit ends it.
     bool SwitchingBack = false;

@@ -3,9 +3,11 @@
 
 #include "Core/Source/GameObjects/HOGame/HOGame.h"
 
+#include "Core/Source/GameObjects/HOGame/HOBackground.h"
 #include "Core/Source/GameObjects/HOGame/HOGameInstance.h"
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOList.h"
+#include "Core/Source/GameObjects/HOGame/HOMechanics.h"
 
 namespace zk {
 
@@ -19,9 +21,30 @@ void CHOGame::StartNextInstance() {}
 void CHOGame::TryAutostart() {}
 void CHOGame::StartInstance(const std::shared_ptr<CHOGameInstance>&) {}
 std::shared_ptr<CHOGameInstance> CHOGame::GetNextInstance() { return nullptr; }
-std::vector<std::shared_ptr<CHOGameInstance>> CHOGame::CollectInstances() { return {}; }
-std::shared_ptr<CHOList> CHOGame::GetList() const { return nullptr; }
-std::vector<std::shared_ptr<CHOGameItem>> CHOGame::CollectItems() { return {}; }
+std::vector<std::shared_ptr<CHOGameInstance>> CHOGame::CollectInstances() {
+    std::vector<std::shared_ptr<CHOGameInstance>> instances;
+    CollectDescendants<CHOGameInstance>(instances);
+    return instances;
+}
+
+std::shared_ptr<CHOList> CHOGame::GetList() const {
+    if (std::shared_ptr<CHOList> custom = m_CustomList.lock()) return custom;
+    std::shared_ptr<CHOMechanics> mechanics = GetMechanics();
+    return mechanics ? mechanics->GetDefaultList() : nullptr;
+}
+
+std::vector<std::shared_ptr<CHOGameItem>> CHOGame::CollectItems() {
+    std::vector<std::shared_ptr<CHOGameItem>> items;
+    for (const std::shared_ptr<CHOBackground>& background : GetBackgrounds()) {
+        std::vector<std::shared_ptr<CHOGameItem>> below;
+        background->CollectDescendants<CHOGameItem>(below);
+        // An item under a nested background belongs to the inner one only.
+        for (const std::shared_ptr<CHOGameItem>& item : below)
+            if (CHierarchyObject::From(item->FindAncestor(CHOBackground::GetStaticTypeInfo())) == background.get())
+                items.push_back(item);
+    }
+    return items;
+}
 std::vector<std::shared_ptr<CHOGameItem>> CHOGame::GetNextListItems() { return {}; }
 void CHOGame::RegisterInputListener() {}
 void CHOGame::UnregisterInputListener() {}

@@ -11,7 +11,9 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CHOGameHint, CHintLogicObjectHook, 0)
 
 bool CHOGameHint::DeclareFields(const ClassTypeInfoPtr& type) {
-    (void)type;
+    using C = CHOGameHint;
+    FieldTable<C> fields(type);
+    fields.Field("Picked Item", &C::m_PickedItem, kFieldFlag1);
     return true;
 }
 

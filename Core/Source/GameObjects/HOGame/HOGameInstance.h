@@ -38,11 +38,11 @@ public:
     // Milliseconds of the kernel's tick clock.
     static int32_t CurrentTick();
 
-    bool m_Autostart = true;                                // "Autostart"
+    bool m_Autostart = true;                                  // "Autostart"
     std::vector<reference_ptr<CHOGameItem>> m_RequiredItems;  // "Required items"
     std::vector<reference_ptr<CHOGameItem>> m_AssignedItems;  // "Assigned items"
-    bool m_WasStarted = false;                              // "Was started"
-    bool m_WasCompleted = false;                            // "Was completed"
+    bool m_WasStarted = false;                                // "Was started"
+    bool m_WasCompleted = false;                              // "Was completed"
 
     // The play clock runs (from the first tap on the backgrounds).
     bool ClockRunning = false;

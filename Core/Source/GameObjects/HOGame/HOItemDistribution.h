@@ -24,7 +24,7 @@ struct ListEntry {
     std::vector<int> ItemIndices;  // "Idx" of its items, first item first
     float Width = 0.0f;
     float Height = 0.0f;
-    int RequiredBy = -1;           // instance requiring the first item
+    int RequiredBy = -1;  // instance requiring the first item
     int MaxDifficulty = 0;
 };
 

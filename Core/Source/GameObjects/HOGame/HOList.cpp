@@ -7,6 +7,7 @@
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOListItem.h"
 #include "Core/Source/GameObjects/HOGame/HOMechanics.h"
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/Widgets/BaseLabel.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -15,7 +16,11 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CHOList, CWidget, 0)
 
 bool CHOList::DeclareFields(const ClassTypeInfoPtr& type) {
-    (void)type;
+    using C = CHOList;
+    FieldTable<C> fields(type);
+    fields.Field("Count Label", &C::m_CountLabel);
+    for (const char* event : {"OnGameActivated", "OnGameDeactivated"})
+        fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     return true;
 }
 
@@ -34,10 +39,21 @@ void CHOList::GameActivated() {}
 void CHOList::GameDeactivated() {}
 void CHOList::GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out) { CWidget::GatherFontTexts(out); }
 std::vector<std::vector<std::shared_ptr<CHOGameItem>>> CHOList::GroupItems(
-    const std::vector<std::shared_ptr<CHOGameItem>>&) {
-    return {};
+    const std::vector<std::shared_ptr<CHOGameItem>>& items) {
+    std::vector<std::vector<std::shared_ptr<CHOGameItem>>> groups;
+    for (const std::shared_ptr<CHOGameItem>& item : items) {
+        if (!item) continue;
+        if (groups.empty() || !item->m_LinkedToSim) groups.emplace_back();
+        groups.back().push_back(item);
+    }
+    return groups;
 }
-std::string CHOList::NextEntryName() { return std::string(); }
+
+std::string CHOList::NextEntryName() {
+    // Never reset: entry names stay unique across fills and lists.
+    static int s_EntryCounter = 0;
+    return "listitem_" + std::to_string(s_EntryCounter++);
+}
 
 void GatherEntryFontTexts(std::vector<std::pair<std::string, std::string>>&, const std::vector<const SHOAppearance*>&,
                           const CHOGameItem&) {}

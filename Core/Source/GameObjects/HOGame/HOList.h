@@ -35,8 +35,9 @@ public:
     void Clear();
     // One entry for a group of items in the rectangle (x0, y0)-(x1, y1) of
     // the list.
-    std::shared_ptr<CHOListItem> AddListItem(const std::vector<std::shared_ptr<CHOGameItem>>& items, const vec2& topLeft,
-                                             const vec2& bottomRight, const std::shared_ptr<CHOMechanics>& mechanics);
+    std::shared_ptr<CHOListItem> AddListItem(const std::vector<std::shared_ptr<CHOGameItem>>& items,
+                                             const vec2& topLeft, const vec2& bottomRight,
+                                             const std::shared_ptr<CHOMechanics>& mechanics);
     void ItemFound(const std::shared_ptr<CHOMechanics>& mechanics, const std::shared_ptr<CHOGameItem>& item,
                    bool immediate);
     void UpdateCounter(const std::shared_ptr<CHOGame>& game);

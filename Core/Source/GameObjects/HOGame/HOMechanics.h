@@ -57,34 +57,34 @@ public:
     std::shared_ptr<CPanel> GetSonarPanel() const;
 
     reference_ptr<CAnimationTemplate> m_PickAnimation;  // "Animations" / "Pick animation"
-    SHOAppearance m_ActiveAppearance;                    // "Active appearance"
-    SHOAppearance m_InactiveAppearance;                  // "Inactive appearance"
-    SHOAppearance m_FoundAppearance;                     // "Found appearance"
+    SHOAppearance m_ActiveAppearance;                   // "Active appearance"
+    SHOAppearance m_InactiveAppearance;                 // "Inactive appearance"
+    SHOAppearance m_FoundAppearance;                    // "Found appearance"
     // Group "Transitions".
     reference_ptr<CTransition> m_DeactivateTransition;  // "Deactivate transition"
     reference_ptr<CTransition> m_ActivateTransition;    // "Activate transition"
     reference_ptr<CTransition> m_FindTransition;        // "Find transition"
     reference_ptr<CTransition> m_NumberTransition;      // "Number transition"
     reference_ptr<CTransition> m_NextItemTransition;    // "Next item transition"
-    bool m_MisplacedObjects = false;                     // "Misplaced objects"
-    reference_ptr<CHOList> m_DefaultHOList;              // "Default HO list"
-    reference_ptr<CBackSwitcher> m_BackSwitcher;         // "Back switcher"
-    int32_t m_MaxElements = 25;                          // "Max elements"
-    int32_t m_EasyMaxElements = 4;                       // "Easy max elements"
-    int32_t m_MaxVisibleItemsOnScene = 40;               // "Max visible items on scene"
-    int32_t m_MaxMultipleItemCount = 1;                  // "Max multiple item count"
+    bool m_MisplacedObjects = false;                    // "Misplaced objects"
+    reference_ptr<CHOList> m_DefaultHOList;             // "Default HO list"
+    reference_ptr<CBackSwitcher> m_BackSwitcher;        // "Back switcher"
+    int32_t m_MaxElements = 25;                         // "Max elements"
+    int32_t m_EasyMaxElements = 4;                      // "Easy max elements"
+    int32_t m_MaxVisibleItemsOnScene = 40;              // "Max visible items on scene"
+    int32_t m_MaxMultipleItemCount = 1;                 // "Max multiple item count"
     // Group "List options".
-    bool m_AllItemsOnList = true;                        // "All items on list"
-    int32_t m_MaxVisibleItemsOnList = 0;                 // "Max visible items on list"
-    vec2 m_MaxSpaceBetweenItems{};                       // "Max space between items"
-    reference_ptr<CHOPunishSettings> m_PunishSettings;   // "Punish Settings"
-    reference_ptr<CPanel> m_SonarPanel;                  // "Sonar panel"
+    bool m_AllItemsOnList = true;                       // "All items on list"
+    int32_t m_MaxVisibleItemsOnList = 0;                // "Max visible items on list"
+    vec2 m_MaxSpaceBetweenItems{};                      // "Max space between items"
+    reference_ptr<CHOPunishSettings> m_PunishSettings;  // "Punish Settings"
+    reference_ptr<CPanel> m_SonarPanel;                 // "Sonar panel"
     // "Target find time", one per difficulty (groups "EASY", "MEDIUM",
     // "HARD").
     float m_TargetFindTimeEasy = 0.0f;
     float m_TargetFindTimeMedium = 0.0f;
     float m_TargetFindTimeHard = 0.0f;
-    reference_ptr<CHighLight> m_Flashlight;              // "Flashlight"
+    reference_ptr<CHighLight> m_Flashlight;  // "Flashlight"
 };
 
 }  // namespace zk

@@ -4,6 +4,7 @@
 
 #include "Core/Source/GameObjects/HOGame/HOGame.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 
 namespace zk {
 
@@ -11,7 +12,11 @@ ZK_RTTI_IMPLEMENT_EX(CHONestedGameItem, "CHONestedGameItem", &::zk::SetBaseClass
                      &CHONestedGameItem::DeclareFields, 0)
 
 bool CHONestedGameItem::DeclareFields(const ClassTypeInfoPtr& type) {
-    (void)type;
+    using C = CHONestedGameItem;
+    FieldTable<C> fields(type);
+    fields.Field("Nested game", &C::m_NestedGame)
+        .Description("Reference to HO game which should be passed to pick this HO item");
+    DeclareFunction(type, "OnNestedGameEnd", &C::OnNestedGameEnd);
     return true;
 }
 

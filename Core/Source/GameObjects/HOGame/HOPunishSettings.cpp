@@ -11,7 +11,13 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CHOPunishSettings, CHierarchyObject, 0)
 
 bool CHOPunishSettings::DeclareFields(const ClassTypeInfoPtr& type) {
-    (void)type;
+    using C = CHOPunishSettings;
+    FieldTable<C> fields(type);
+    fields.Field("Enabled", &C::m_Enabled).Description("");
+    fields.Field("Clicks to punish", &C::m_ClicksToPunish).Description("");
+    fields.Field("Reset time", &C::m_ResetTime).Description("");
+    fields.Field("Punish time", &C::m_PunishTime).Description("");
+    fields.Field("Punish disable pick", &C::m_PunishDisablePick).Description("");
     return true;
 }
 

@@ -44,14 +44,14 @@ public:
     void SetCollected(bool collected);
     bool UsesSimpleFading() const;
 
-    reference_ptr<CScenario> m_ShowScenario;            // "Show scenario"
-    reference_ptr<CScenario> m_CollectScenario;         // "Collect scenario"
-    float m_FadingTime = 1.0f;                          // "Fading time"
-    float m_MinHiddenTime = 1.0f;                       // "Min hidden time"
-    float m_MaxHiddenTime = 1.0f;                       // "Max hidden time"
-    float m_MinShowedTime = 1.0f;                       // "Min showed time"
-    float m_MaxShowedTime = 1.0f;                       // "Max showed time"
-    int32_t m_GroupID = 0;                              // "Group ID"
+    reference_ptr<CScenario> m_ShowScenario;               // "Show scenario"
+    reference_ptr<CScenario> m_CollectScenario;            // "Collect scenario"
+    float m_FadingTime = 1.0f;                             // "Fading time"
+    float m_MinHiddenTime = 1.0f;                          // "Min hidden time"
+    float m_MaxHiddenTime = 1.0f;                          // "Max hidden time"
+    float m_MinShowedTime = 1.0f;                          // "Min showed time"
+    float m_MaxShowedTime = 1.0f;                          // "Max showed time"
+    int32_t m_GroupID = 0;                                 // "Group ID"
     reference_ptr<CEventAchievement> m_ThisMOAchievement;  // "This MO Achievement"
 
 private:
