@@ -45,7 +45,6 @@ std::vector<std::shared_ptr<CHOGameItem>> CHOGame::CollectItems() {
     }
     return items;
 }
-std::vector<std::shared_ptr<CHOGameItem>> CHOGame::GetNextListItems() { return {}; }
 void CHOGame::RegisterInputListener() {}
 void CHOGame::UnregisterInputListener() {}
 void CHOGame::FindAllItems() {}

@@ -2,6 +2,9 @@
 // CHOList: the HO list, showing what to find in the current instance of an
 // HO game: one entry per group of similar items, placed by the list grid
 // or by the items' smart-label placements, with a found/total counter.
+//
+// Files: HOList.cpp (fields, filling, clearing, making entries),
+// HOListUpdates.cpp (finds, the counter, the game's activation, font texts).
 
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -52,6 +55,16 @@ public:
     static std::string NextEntryName();
 
     reference_ptr<CBaseLabel> m_CountLabel;  // "Count Label"
+
+private:
+    using ItemGroup = std::vector<std::shared_ptr<CHOGameItem>>;
+
+    // One entry per group in the rectangle its first item's placement
+    // corners give (the smart-label layout).
+    void PlaceByItemPlacements(const std::vector<ItemGroup>& groups, const std::shared_ptr<CHOMechanics>& mechanics);
+    // The grid's cells column by column; groups all found go last.
+    void PlaceInGrid(const std::vector<ItemGroup>& groups, int32_t rows, int32_t cols,
+                     const std::shared_ptr<CHOMechanics>& mechanics);
 };
 
 // The font texts an item's list entry needs in the given looks.

@@ -2,6 +2,11 @@
 // CHOListItem: one entry of the HO list, showing one item or several
 // similar items as one. Its look (a child "appearance") follows its items:
 // active, inactive or found, changed through the mechanics' transitions.
+// While the mechanics has a sonar panel, the pointer over an entry shows
+// its first item's icon there.
+//
+// Files: HOListItem.cpp (fields, items, changing the look, the sonar),
+// HOListItemPresentation.cpp (building a look).
 
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -14,6 +19,8 @@ namespace zk {
 
 class CHierarchyObject2D;
 class CHOGameItem;
+class CHOMechanics;
+class CPanel;
 class CTransition;
 struct SHOAppearance;
 
@@ -43,6 +50,16 @@ public:
     std::vector<reference_ptr<CHOGameItem>> m_Items;  // "Item"
 
 private:
+    // The mechanics and its "Sonar panel" when the sonar may show this
+    // entry: not all found, and the first item's game, its mechanics and
+    // the panel resolve.
+    std::shared_ptr<CHOMechanics> GetSonarOwner(std::shared_ptr<CPanel>& panel) const;
+    // The look's parts under "appearance" (HOListItemPresentation.cpp).
+    void AddIcon(const SHOAppearance& record, const CHOMechanics& mechanics, const CHOGameItem& first,
+                 CHierarchyObject2D& appearance);
+    void AddNameLabel(const SHOAppearance& record, const CHOGameItem& first, CHierarchyObject2D& appearance);
+    void DeletePresentation(const std::shared_ptr<CHierarchyObject2D>& presentation);
+
     reference_ptr<CHierarchyObject2D> m_Presentation;
 };
 

@@ -1,0 +1,323 @@
+#include "Tests/Core/GameObjects/HOGame/HOListWorld.h"
+
+#include "Tests/Support/Core/PointerInputSource.h"
+#include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/GameFiles.h"
+#include "Tests/Support/Renderer/EngineRendererScope.h"
+
+#include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
+#include "Core/Source/GameObjects/HOGame/HOGame.h"
+#include "Core/Source/GameObjects/HOGame/HOGameInstance.h"
+#include "Core/Source/GameObjects/HOGame/HOGameItem.h"
+#include "Core/Source/GameObjects/HOGame/HOList.h"
+#include "Core/Source/GameObjects/HOGame/HOListItem.h"
+#include "Core/Source/GameObjects/HOGame/HOMechanics.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/Input/NewInput.h"
+#include "Core/Source/Localization/LocaleSystem.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/Objects/Timer.h"
+#include "Core/Source/Objects/Transition.h"
+#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/Label.h"
+#include "Core/Source/Widgets/Panel.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
+
+#include <SDL2/SDL.h>
+
+namespace projecttest {
+
+namespace {
+
+struct SHOListHallItem {
+    const char* object;
+    const char* key;
+    const char* icon;
+    const char* shadow;
+    const char* texture;
+};
+const SHOListHallItem kHOListHallItems[] = {
+    {"Teapot", "ITEM_TEAPOT", "teapot.png", "teapot_shadow.png", ""},
+    {"Vase1", "ITEM_VASE", "vase.png", "", ""},
+    {"Vase2", "ITEM_VASE", "vase.png", "", ""},
+    {"Vase3", "ITEM_VASE", "vase.png", "", ""},
+    {"Cup", "ITEM_CUP", "", "", "cup.png"},
+    {"A", "ITEM_A", "", "", ""},
+    {"B", "ITEM_B", "", "", ""},
+    {"C", "ITEM_C", "", "", ""},
+    {"D", "ITEM_D", "", "", ""},
+    {"E", "ITEM_E", "", "", ""},
+};
+
+const ZarnelTest::DictionaryRows kHOListHallWords = {{"ITEM_TEAPOT", "Blue teapot"},
+                                                     {"ITEM_VASE", "Vase"},
+                                                     {"ITEM_CUP", "Cup"},
+                                                     {"ITEM_A", "Apple"},
+                                                     {"ITEM_B", "Bell"},
+                                                     {"ITEM_C", "Comb"},
+                                                     {"ITEM_D", "Drum"},
+                                                     {"ITEM_E", "Egg"}};
+
+void WriteHOListHallFiles(const std::string& folder) {
+    ZarnelTest::WriteFileBytes(folder + "/DejaVuSansMono.ttf", ZarnelTest::DejaVuFontFile("DejaVuSansMono.ttf"));
+    ZarnelTest::WriteFileBytes(folder + "/fonts.morlfont", std::string("<fontscript>\n  <font name=\"") + kHOListFont +
+                                                               "\" source=\"DejaVuSansMono.ttf\" size=\"20\"/>\n"
+                                                               "</fontscript>\n");
+    ZarnelTest::WriteFileBytes(folder + "/text.xml", ZarnelTest::DictionaryWorkbook(kHOListHallWords));
+    ZarnelTest::WriteFileBytes(folder + "/teapot.png", ZarnelTest::SolidPng(40, 20, 0xFF0000FFu));
+    ZarnelTest::WriteFileBytes(folder + "/teapot_shadow.png", ZarnelTest::SolidPng(20, 40, 0xFF000000u));
+    ZarnelTest::WriteFileBytes(folder + "/vase.png", ZarnelTest::SolidPng(20, 40, 0xFFFF0000u));
+    ZarnelTest::WriteFileBytes(folder + "/cup.png", ZarnelTest::SolidPng(30, 30, 0xFF00FF00u));
+}
+
+void AddHOListNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
+                   const std::string& text) {
+    auto note = map.Add<zk::CLogDebugInfoAction>(name, parent);
+    if (note) note->FindProperty("Log text", "")->SetString(text);
+}
+
+// A transition that runs until its timer "Done" stops.
+std::shared_ptr<zk::CTransition> AddHOListTransition(FileBuilder& map, const std::string& name,
+                                                     const zk::HierarchyObjectPtr& parent) {
+    auto transition = map.Add<zk::CTransition>(name, parent);
+    transition->SetPosition(zk::vec2{-400.0f, -400.0f});
+    ZarnelTest::SetField(*transition, "From Hook",
+                         zk::MORL_GUID::ToString(*map.Add<zk::CHierarchyObject2D>("FromHook", transition)->GetGuid()));
+    ZarnelTest::SetField(*transition, "To Hook",
+                         zk::MORL_GUID::ToString(*map.Add<zk::CHierarchyObject2D>("ToHook", transition)->GetGuid()));
+    ZarnelTest::SetField(*transition, "End event source",
+                         zk::MORL_GUID::ToString(*map.Add<zk::CTimer>("Done", transition)->GetGuid()));
+    return transition;
+}
+
+std::shared_ptr<zk::CLabel> AddHOListLabelTemplate(FileBuilder& map, const std::string& name,
+                                                   const zk::HierarchyObjectPtr& parent) {
+    auto label = map.Add<zk::CLabel>(name, parent);
+    label->SetFont(kHOListFont);
+    label->SetHorizontalAlign(zk::EHorizontalAlign::Center);
+    label->SetVerticalAlign(zk::EVerticalAlign::Center);
+    label->SetNoInput(true);
+    label->SetPosition(zk::vec2{-300.0f, -300.0f});
+    return label;
+}
+
+std::shared_ptr<zk::CHOMechanics> AddHOListMechanics(FileBuilder& map, const zk::HierarchyObjectPtr& level) {
+    auto mechanics = map.Add<zk::CHOMechanics>("Mech", level);
+    auto nameTemplate = AddHOListLabelTemplate(map, "NameTemplate", level);
+    auto counterTemplate = AddHOListLabelTemplate(map, "CounterTemplate", level);
+    counterTemplate->SetColor(zk::color{0.0f, 1.0f, 0.0f, 1.0f});
+    auto iconTemplate = map.Add<zk::CPanel>("IconTemplate", level);
+    iconTemplate->SetNoInput(true);
+    iconTemplate->SetPosition(zk::vec2{-300.0f, -300.0f});
+    for (zk::SHOAppearance* record :
+         {&mechanics->m_ActiveAppearance, &mechanics->m_InactiveAppearance, &mechanics->m_FoundAppearance})
+        record->LabelTemplate = nameTemplate;
+    mechanics->m_InactiveAppearance.Color = kHOListGrey;
+    mechanics->m_FoundAppearance.Color = kHOListRed;
+    mechanics->m_DeactivateTransition = AddHOListTransition(map, "DeactivateFx", level);
+    mechanics->m_ActivateTransition = AddHOListTransition(map, "ActivateFx", level);
+    mechanics->m_FindTransition = AddHOListTransition(map, "FindFx", level);
+    mechanics->m_NumberTransition = AddHOListTransition(map, "NumberFx", level);
+    mechanics->m_NextItemTransition = AddHOListTransition(map, "NextFx", level);
+    auto sonar = map.Add<zk::CPanel>("Sonar", level);
+    sonar->SetPosition(zk::vec2{900.0f, 50.0f});
+    sonar->SetWidth(60.0f);
+    sonar->SetHeight(40.0f);
+    sonar->SetNoInput(true);
+    mechanics->m_SonarPanel = sonar;
+    AddHOListNote(map, "OnSonarShow_Note", mechanics, "Sonar shown");
+    AddHOListNote(map, "OnSonarHide_Note", mechanics, "Sonar hidden");
+    return mechanics;
+}
+
+void LayOutHOListHall(MapGameLayout& layout) {
+    layout.Location("Hall", "hall.morlmap");
+    WriteHOListHallFiles(layout.folder);
+
+    FileBuilder map;
+    auto level = map.Add<zk::CNonWideScene2D>("HallLevel");
+    ZarnelTest::SetField(*level, "Visible rect.Bottom right", "1280:768");
+    auto mechanics = AddHOListMechanics(map, level);
+    auto list = map.Add<zk::CHOList>("List", level);
+    list->SetWidth(kHOListSize.x);
+    list->SetHeight(kHOListSize.y);
+    list->SetPivotInCenter(true);
+    list->SetPosition(zk::vec2{kHOListCorner.x + kHOListSize.x * 0.5f, kHOListCorner.y + kHOListSize.y * 0.5f});
+    map.Add<zk::CHierarchyObject2D>("Keep", list)->SetTemplateFlag(true);
+    map.Add<zk::CHierarchyObject2D>("Scratch", list);
+    AddHOListNote(map, "OnGameActivated_Note", list, "List activated");
+    AddHOListNote(map, "OnGameDeactivated_Note", list, "List deactivated");
+    for (const char* note : {"OnGameActivated_Note", "OnGameDeactivated_Note"})
+        FindAs<zk::CHierarchyObject>(map.Get(), note)->SetTemplateFlag(true);
+    auto counter = AddHOListLabelTemplate(map, "Counter", level);
+    counter->SetPosition(zk::vec2{600.0f, 560.0f});
+    list->m_CountLabel = counter;
+
+    auto game = map.Add<zk::CHOGame>("Game", level);
+    game->m_Mechanics = mechanics;
+    game->m_CustomList = list;
+    auto round = map.Add<zk::CHOGameInstance>("Round", game);
+    round->m_Autostart = false;
+    auto shelf = map.Add<zk::CHierarchyObject2D>("Shelf", level);
+    float x = 20.0f;
+    for (const SHOListHallItem& row : kHOListHallItems) {
+        auto item = map.Add<zk::CHOGameItem>(row.object, shelf);
+        item->m_Name = row.key;
+        item->m_Icon = row.icon;
+        item->m_Shadow = row.shadow;
+        if (*row.texture) item->SetTextureName(row.texture);
+        item->SetPosition(zk::vec2{x, 100.0f});
+        item->SetWidth(50.0f);
+        item->SetHeight(50.0f);
+        item->m_Game = game;
+        item->m_Instance = round;
+        x += 90.0f;
+    }
+    map.Save(layout.folder, "hall.morlmap");
+}
+
+}  // namespace
+
+HOListHall::HOListHall(const SHOListHallOptions& options)
+    : MapGame(LayOutHOListHall),
+      m_Source(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{kHOListHallWidth, kHOListHallHeight})) {
+    if (!project) return;
+    if (options.device) {
+        m_Window = SDL_CreateWindow("holist", 0, 0, kHOListHallWidth, kHOListHallHeight,
+                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!m_Window) {
+            entered = ::testing::AssertionFailure() << "no window: " << SDL_GetError();
+            return;
+        }
+        zk::ReleaseRenderer();
+        m_Device = std::make_unique<ZarnelTest::CEngineRendererScope>(
+            world.fileSystem, ZarnelTest::CEngineRendererScope::SWindow{m_Window, kHOListHallWidth, kHOListHallHeight},
+            zk::CMorl::Instance());
+        if (!m_Device->IsCreated() || zk::CGfxRenderer::GetLowLevelRenderer()->GetBackEndType() != zk::kBackEndDevice) {
+            entered = ::testing::AssertionFailure() << "no renderer on the device back end";
+            return;
+        }
+    } else if (!UseFileRenderer(kHOListHallWidth, kHOListHallHeight)) {
+        entered = ::testing::AssertionFailure() << "no renderer";
+        return;
+    }
+    if (!zk::CMorl::Instance()->LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false)) {
+        entered = ::testing::AssertionFailure() << "no font script";
+        return;
+    }
+    m_PreviousLocale = zk::GetLocaleSystem();
+    std::shared_ptr<zk::ILocaleSystem> locale = zk::CreateLocaleSystem();
+    locale->LoadDictionaries("text.xml");
+    zk::SetLocaleSystem(locale);
+    if (world.input) world.input->SetLowLevelInputSource(m_Source);
+    entered = Enter("Hall");
+}
+
+HOListHall::~HOListHall() {
+    if (world.input) world.input->SetLowLevelInputSource(nullptr);
+    // The project's drawables go before the renderer that made them.
+    Close();
+    m_Device.reset();
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    zk::CMorl::Instance()->RemoveFont(kHOListFont);
+    if (m_PreviousLocale) zk::SetLocaleSystem(m_PreviousLocale);
+}
+
+std::shared_ptr<zk::CHOGame> HOListHall::Game() const { return In<zk::CHOGame>("Game"); }
+std::shared_ptr<zk::CHOGameInstance> HOListHall::Round() const { return In<zk::CHOGameInstance>("Round"); }
+std::shared_ptr<zk::CHOList> HOListHall::List() const { return In<zk::CHOList>("List"); }
+std::shared_ptr<zk::CHOMechanics> HOListHall::Mechanics() const { return In<zk::CHOMechanics>("Mech"); }
+std::shared_ptr<zk::CHOGameItem> HOListHall::Item(const std::string& name) const { return In<zk::CHOGameItem>(name); }
+std::shared_ptr<zk::CPanel> HOListHall::Sonar() const { return In<zk::CPanel>("Sonar"); }
+std::shared_ptr<zk::CLabel> HOListHall::Counter() const { return In<zk::CLabel>("Counter"); }
+
+void HOListHall::Assign(const std::vector<std::string>& names) {
+    std::shared_ptr<zk::CHOGameInstance> round = Round();
+    round->m_AssignedItems.clear();
+    for (const std::string& written : names) {
+        const bool linked = !written.empty() && written.back() == '+';
+        std::shared_ptr<zk::CHOGameItem> item = Item(linked ? written.substr(0, written.size() - 1) : written);
+        if (!item) {
+            ADD_FAILURE() << "no item " << written;
+            continue;
+        }
+        item->m_LinkedToSim = linked;
+        round->m_AssignedItems.emplace_back(item);
+    }
+    Game()->m_CurrentInstance = round;
+}
+
+void HOListHall::UseGrid(int32_t rows, int32_t cols) {
+    Mechanics()->m_AllItemsOnList = false;
+    Game()->m_ListLayoutRows = rows;
+    Game()->m_ListLayoutCols = cols;
+}
+
+void HOListHall::Fill() { List()->Fill(Game(), Round()); }
+
+std::vector<std::shared_ptr<zk::CHOListItem>> HOListHall::Entries() const {
+    std::vector<std::shared_ptr<zk::CHOListItem>> entries;
+    if (std::shared_ptr<zk::CHOList> list = List())
+        for (zk::CHierarchyObject* child : list->GetChildren())
+            if (auto entry = zk::rtti_pointer_cast<zk::CHOListItem>(child->GetSelf())) entries.push_back(entry);
+    return entries;
+}
+
+std::vector<std::vector<std::string>> HOListHall::EntryItems() const {
+    std::vector<std::vector<std::string>> names;
+    for (const std::shared_ptr<zk::CHOListItem>& entry : Entries()) {
+        names.emplace_back();
+        for (const std::shared_ptr<zk::CHOGameItem>& item : entry->GetItems()) names.back().push_back(item->GetName());
+    }
+    return names;
+}
+
+void HOListHall::MarkFound(const std::string& name) {
+    if (std::shared_ptr<zk::CHOGameItem> item = Item(name)) item->m_Found = true;
+}
+
+void HOListHall::ResetItems() {
+    for (const SHOListHallItem& row : kHOListHallItems)
+        if (std::shared_ptr<zk::CHOGameItem> item = Item(row.object)) {
+            item->m_Found = false;
+            item->m_IsActive = true;
+            item->m_LinkedToSim = false;
+            item->ZoomClosed = false;
+            item->SetListItem(nullptr);
+        }
+}
+
+void HOListHall::PointAt(const zk::vec2& point) {
+    m_Source->cursor = point;
+    world.input->GetLowLevelInput()->MouseMove(point, 0);
+    Frames(1);
+}
+
+std::vector<uint32_t> HOListHall::Pixels() {
+    std::shared_ptr<zk::CHierarchy> map = Current();
+    if (!m_Device || !map) return {};
+    return ZarnelTest::RenderAndReadBack(*map, kHOListHallWidth, kHOListHallHeight);
+}
+
+std::shared_ptr<zk::CLabel> HOListLabelOf(const zk::CHOListItem& entry) {
+    std::shared_ptr<zk::CHierarchyObject2D> presentation = entry.GetPresentation();
+    if (!presentation) return nullptr;
+    for (zk::CHierarchyObject* child : presentation->GetChildren())
+        if (auto label = zk::rtti_pointer_cast<zk::CLabel>(child->GetSelf())) return label;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<zk::CPanel>> HOListPanelsOf(const zk::CHOListItem& entry) {
+    std::vector<std::shared_ptr<zk::CPanel>> panels;
+    if (std::shared_ptr<zk::CHierarchyObject2D> presentation = entry.GetPresentation())
+        for (zk::CHierarchyObject* child : presentation->GetChildren())
+            if (auto panel = zk::rtti_pointer_cast<zk::CPanel>(child->GetSelf())) panels.push_back(panel);
+    return panels;
+}
+
+}  // namespace projecttest
