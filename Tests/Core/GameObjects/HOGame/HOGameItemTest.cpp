@@ -95,17 +95,16 @@ TEST(HOGameItem, LoadingMakesTheHintOnceAndBindsTheEnclosingZoom) {
     EXPECT_TRUE(zoomed->ZoomClosed) << "a zoom starts closed until it is shown";
     EXPECT_TRUE(GameItemConnected(*zoom, "AfterShow", zoomed, "OnZoomShow"));
     EXPECT_TRUE(GameItemConnected(*zoom, "OnHiding", zoomed, "OnZoomHide"));
-    // Zoomed and Lonely are bound, once each.
-    EXPECT_EQ(GameItemConnections(*zoom, "AfterShow"), 2u);
-    EXPECT_EQ(GameItemConnections(*zoom, "OnHiding"), 2u);
+    EXPECT_EQ(GameItemConnections(*zoom, "AfterShow"), 1u);
+    EXPECT_EQ(GameItemConnections(*zoom, "OnHiding"), 1u);
 
     // Loading again keeps the hint that resolves and makes no second binding.
     teapot->OnLoad();
     zoomed->OnLoad();
     EXPECT_EQ(GameItemHints(*teapot), hints);
     EXPECT_EQ(teapot->GetHint(), hints[0]);
-    EXPECT_EQ(GameItemConnections(*zoom, "AfterShow"), 2u);
-    EXPECT_EQ(GameItemConnections(*zoom, "OnHiding"), 2u);
+    EXPECT_EQ(GameItemConnections(*zoom, "AfterShow"), 1u);
+    EXPECT_EQ(GameItemConnections(*zoom, "OnHiding"), 1u);
 }
 
 TEST(HOGameItem, ASavedItemLoadsWithItsOwnHintAndNoSecond) {
@@ -287,22 +286,24 @@ TEST(HOGameItem, AnItemOfNoGameIsNeverFound) {
 struct SGameItemZoomCase {
     const char* name;
     const char* item;
+    const char* zoom;
     // What is done to the item before the zoom shows.
     enum EPrep { kNone, kDeactivated, kFound } prep;
     bool reports;
 };
 
 TEST(HOGameItem, TheZoomReportsActivityOnlyForAnActiveAssignedUnfoundItem) {
-    const SGameItemZoomCase cases[] = {{"active, assigned, unfound", "Zoomed", SGameItemZoomCase::kNone, true},
-                                       {"inactive", "Zoomed", SGameItemZoomCase::kDeactivated, false},
-                                       {"found", "Zoomed", SGameItemZoomCase::kFound, false},
-                                       {"assigned to nothing", "Lonely", SGameItemZoomCase::kNone, false}};
+    const SGameItemZoomCase cases[] = {
+        {"active, assigned, unfound", "Zoomed", "Closeup", SGameItemZoomCase::kNone, true},
+        {"inactive", "Zoomed", "Closeup", SGameItemZoomCase::kDeactivated, false},
+        {"found", "Zoomed", "Closeup", SGameItemZoomCase::kFound, false},
+        {"assigned to nothing", "Lonely", "Aside", SGameItemZoomCase::kNone, false}};
     for (const auto& c : cases) {
         HoItemWorld room;
         ASSERT_TRUE(room.entered) << c.name;
         room.PlayStage();
         auto item = room.Item(c.item);
-        auto zoom = room.Zoom();
+        auto zoom = room.Zoom(c.zoom);
         ASSERT_TRUE(item && zoom) << c.name;
         if (c.prep == SGameItemZoomCase::kDeactivated) item->Deactivate();
         if (c.prep == SGameItemZoomCase::kFound) item->PickAutomatically();

@@ -98,7 +98,8 @@ void LayOutHoItemWorld(MapGameLayout& layout) {
     AddHoWorldItem<zk::CHOGameItem>(room, "Stray", backdrop, {700, 100}, 80);
     auto zoom = room.Add<zk::CZoomContent>("Closeup", backdrop);
     auto zoomed = AddHoWorldItem<zk::CHOGameItem>(room, "Zoomed", zoom, {500, 500}, 80);
-    AddHoWorldItem<zk::CHOGameItem>(room, "Lonely", zoom, {700, 500}, 80);
+    auto aside = room.Add<zk::CZoomContent>("Aside", backdrop);
+    AddHoWorldItem<zk::CHOGameItem>(room, "Lonely", aside, {700, 500}, 80);
     auto box = AddHoWorldItem<zk::CHONestedGameItem>(room, "Box", backdrop, {100, 300}, 80);
     box->m_NestedGame = inner;
     auto loose = AddHoWorldItem<zk::CHONestedGameItem>(room, "Loose", backdrop, {300, 300}, 80);
@@ -138,7 +139,9 @@ std::shared_ptr<zk::CHOGameInstance> HoItemWorld::Instance(const std::string& na
     return In<zk::CHOGameInstance>(name);
 }
 
-std::shared_ptr<zk::CZoomContent> HoItemWorld::Zoom() const { return In<zk::CZoomContent>("Closeup"); }
+std::shared_ptr<zk::CZoomContent> HoItemWorld::Zoom(const std::string& name) const {
+    return In<zk::CZoomContent>(name);
+}
 
 std::shared_ptr<zk::CHOListItem> HoItemWorld::Entry() const { return In<zk::CHOListItem>("Entry"); }
 

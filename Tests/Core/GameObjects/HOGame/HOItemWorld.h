@@ -8,8 +8,9 @@
 //           Teapot (100, 100), the inactive Cup (300, 100), Zoomed inside
 //           the zoom Closeup, and the nested items Box (100, 300; it plays
 //           Inner), Loose (300, 300; no nested game) and Spent (500, 300;
-//           it plays Done); all assigned to Stage in the file. Stray (700, 100) and Lonely
-//           (in Closeup) are under Backdrop but assigned to nothing.
+//           it plays Done); all assigned to Stage in the file. Stray
+//           (700, 100) and Lonely (in the zoom Aside) are under Backdrop
+//           but assigned to nothing.
 //     Inner (instance InnerStage, background InnerBackdrop with Pebble,
 //           list InnerList): a nested game with an instance to play.
 //     Done  (instance DoneStage, already started and completed): a nested
@@ -51,7 +52,7 @@ public:
     std::shared_ptr<zk::CHONestedGameItem> Nested(const std::string& name) const;
     std::shared_ptr<zk::CHOGame> Game(const std::string& name = "Game") const;
     std::shared_ptr<zk::CHOGameInstance> Instance(const std::string& name) const;
-    std::shared_ptr<zk::CZoomContent> Zoom() const;
+    std::shared_ptr<zk::CZoomContent> Zoom(const std::string& name = "Closeup") const;
     std::shared_ptr<zk::CHOListItem> Entry() const;
     // What the list does when the item joins its entry: the entry is stored
     // and the item hears it.
