@@ -74,17 +74,19 @@ CHOGameItem::~CHOGameItem() = default;
 
 namespace {
 
-// Old field names of the first-generation item and the fields they become.
+constexpr const char* kItemHintName = "ho_item_hint";
+// The first-generation item a class change may replace, and the class of
+// its action groups.
 constexpr const char* kFirstGenerationItemClass = "CHOItem";
-constexpr const char* kHintName = "ho_item_hint";
-constexpr const char* kGroupClass = "CGroup";
+constexpr const char* kItemGroupClass = "CGroup";
+// Fields of the first-generation item and the fields they become.
 const std::pair<const char*, const char*> kClassChangeFields[] = {
     {"Hint image", "Icon"}, {"Item active", "Is active"}, {"Item difficulty", "Difficulty"}, {"HO Item name", "Name"}};
 // Action groups of the first-generation item and the events they become.
 const std::pair<const char*, const char*> kClassChangeGroups[] = {{"OnHoSceneStarted", "OnAddedToGame"},
                                                                   {"On HO Item Found", "OnFound"}};
 
-void CopyPropertyByName(CRttiClass& from, const char* fromName, CRttiClass& to, const char* toName) {
+void CopyItemPropertyByName(CRttiClass& from, const char* fromName, CRttiClass& to, const char* toName) {
     std::shared_ptr<IProperty> source = from.FindProperty(fromName, std::string());
     std::shared_ptr<IProperty> target = to.FindProperty(toName, std::string());
     if (!source || !target) return;
@@ -104,8 +106,8 @@ void CHOGameItem::OnLoad() {
 void CHOGameItem::CreateHint() {
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
     if (!hierarchy) return;
-    CHierarchyObject* made =
-        CHierarchyObject::From(hierarchy->CreateObject(CHOGameHint::GetStaticTypeInfo(), kHintName, GetObjectSelf()));
+    CHierarchyObject* made = CHierarchyObject::From(
+        hierarchy->CreateObject(CHOGameHint::GetStaticTypeInfo(), kItemHintName, GetObjectSelf()));
     std::shared_ptr<CHOGameHint> hint = made ? rtti_pointer_cast<CHOGameHint>(made->GetSelf()) : nullptr;
     if (!hint) return;
     m_Hint = hint;
@@ -129,14 +131,14 @@ void CHOGameItem::OnCloned(const HierarchyObjectPtr& replaced) {
     CPanel::OnCloned(replaced);
     CHierarchyObject* old = CHierarchyObject::From(replaced);
     if (!old || old->GetClassName() != kFirstGenerationItemClass) return;
-    for (const auto& [fromName, toName] : kClassChangeFields) CopyPropertyByName(*old, fromName, *this, toName);
+    for (const auto& [fromName, toName] : kClassChangeFields) CopyItemPropertyByName(*old, fromName, *this, toName);
 
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
     if (!hierarchy) return;
     // Collected first: moving a child changes the old object's child list.
     std::vector<std::pair<HierarchyObjectPtr, const char*>> moves;
     for (CHierarchyObject* child : old->GetChildren()) {
-        if (child->GetClassName() != kGroupClass) continue;
+        if (child->GetClassName() != kItemGroupClass) continue;
         for (const auto& [fromName, toName] : kClassChangeGroups)
             if (child->GetName() == fromName) moves.emplace_back(child->GetObjectSelf(), toName);
     }

@@ -550,6 +550,9 @@ TEST(HONestedGameItem, AnAutomaticPickPlaysTheNestedGameOutFirst) {
     auto box = room.Nested("Box");
     auto pebble = room.Item("Pebble");
     auto innerStage = room.Instance("InnerStage");
+    // The outer game plays Box's instance, so it acts on Box's pick.
+    room.PlayStage();
+    room.PutOnList(box);
     LogCapture log;
     box->PickAutomatically();
     EXPECT_TRUE(innerStage->m_WasStarted);
@@ -558,6 +561,10 @@ TEST(HONestedGameItem, AnAutomaticPickPlaysTheNestedGameOutFirst) {
     EXPECT_TRUE(box->m_Found) << "its end found the outer item";
     EXPECT_EQ(log.Count("Box found"), 1u);
     EXPECT_FALSE(room.Game("Inner")->GetCurrentInstance());
+    // An automatic pick hides its item at once; the outer game heard a
+    // player's pick, which leaves hiding to the pick animation (none here).
+    EXPECT_FALSE(pebble->IsVisible());
+    EXPECT_TRUE(box->IsVisible());
 }
 
 }  // namespace
