@@ -7,10 +7,17 @@
 #include "Core/Source/GameObjects/HOGame/HOGameHint.h"
 #include "Core/Source/GameObjects/HOGame/HOGameInstance.h"
 #include "Core/Source/GameObjects/HOGame/HOListItem.h"
+#include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/AnimationTemplate.h"
+#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/Variant.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
+
+#include <utility>
+#include <vector>
 
 namespace zk {
 
@@ -65,27 +72,141 @@ bool CHOGameItem::DeclareFields(const ClassTypeInfoPtr& type) {
 CHOGameItem::CHOGameItem() noexcept = default;
 CHOGameItem::~CHOGameItem() = default;
 
-void CHOGameItem::OnLoad() { CPanel::OnLoad(); }
-void CHOGameItem::OnCloned(const HierarchyObjectPtr& replaced) { CPanel::OnCloned(replaced); }
-void CHOGameItem::MouseClick(int32_t kind, const vec2& position) { CPanel::MouseClick(kind, position); }
+namespace {
+
+constexpr const char* kItemHintName = "ho_item_hint";
+// The first-generation item a class change may replace, and the class of
+// its action groups.
+constexpr const char* kFirstGenerationItemClass = "CHOItem";
+constexpr const char* kItemGroupClass = "CGroup";
+// Fields of the first-generation item and the fields they become.
+const std::pair<const char*, const char*> kClassChangeFields[] = {
+    {"Hint image", "Icon"}, {"Item active", "Is active"}, {"Item difficulty", "Difficulty"}, {"HO Item name", "Name"}};
+// Action groups of the first-generation item and the events they become.
+const std::pair<const char*, const char*> kClassChangeGroups[] = {{"OnHoSceneStarted", "OnAddedToGame"},
+                                                                  {"On HO Item Found", "OnFound"}};
+
+void CopyItemPropertyByName(CRttiClass& from, const char* fromName, CRttiClass& to, const char* toName) {
+    std::shared_ptr<IProperty> source = from.FindProperty(fromName, std::string());
+    std::shared_ptr<IProperty> target = to.FindProperty(toName, std::string());
+    if (!source || !target) return;
+    if (std::shared_ptr<CVariant> value = source->GetVariant()) target->SetFromVariant(value);
+}
+
+}  // namespace
+
+void CHOGameItem::OnLoad() {
+    CPanel::OnLoad();
+    // Tool hierarchies keep the item as stored: no hint, no zoom binding.
+    if (IsEditorMode()) return;
+    if (!m_Hint.lock()) CreateHint();
+    BindEnclosingZoom();
+}
+
+void CHOGameItem::CreateHint() {
+    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
+    if (!hierarchy) return;
+    CHierarchyObject* made = CHierarchyObject::From(
+        hierarchy->CreateObject(CHOGameHint::GetStaticTypeInfo(), kItemHintName, GetObjectSelf()));
+    std::shared_ptr<CHOGameHint> hint = made ? rtti_pointer_cast<CHOGameHint>(made->GetSelf()) : nullptr;
+    if (!hint) return;
+    m_Hint = hint;
+    hint->m_PickedItem = rtti_pointer_cast<CHOGameItem>(GetSelf());
+}
+
+void CHOGameItem::BindEnclosingZoom() {
+    // The nearest zoom content on the way up, the item itself included.
+    std::shared_ptr<CZoomContent> zoom = rtti_pointer_cast<CZoomContent>(GetSelf());
+    if (!zoom)
+        if (CHierarchyObject* above = CHierarchyObject::From(FindAncestor(CZoomContent::GetStaticTypeInfo())))
+            zoom = rtti_pointer_cast<CZoomContent>(above->GetSelf());
+    if (!zoom) return;
+    const std::shared_ptr<CRttiClass> self = GetSelf();
+    zoom->ConnectUniqueTriggerTo("AfterShow", self, "OnZoomShow");
+    zoom->ConnectUniqueTriggerTo("OnHiding", self, "OnZoomHide");
+    ZoomClosed = true;
+}
+
+void CHOGameItem::OnCloned(const HierarchyObjectPtr& replaced) {
+    CPanel::OnCloned(replaced);
+    CHierarchyObject* old = CHierarchyObject::From(replaced);
+    if (!old || old->GetClassName() != kFirstGenerationItemClass) return;
+    for (const auto& [fromName, toName] : kClassChangeFields) CopyItemPropertyByName(*old, fromName, *this, toName);
+
+    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
+    if (!hierarchy) return;
+    // Collected first: moving a child changes the old object's child list.
+    std::vector<std::pair<HierarchyObjectPtr, const char*>> moves;
+    for (CHierarchyObject* child : old->GetChildren()) {
+        if (child->GetClassName() != kItemGroupClass) continue;
+        for (const auto& [fromName, toName] : kClassChangeGroups)
+            if (child->GetName() == fromName) moves.emplace_back(child->GetObjectSelf(), toName);
+    }
+    const HierarchyObjectPtr self = GetObjectSelf();
+    for (const auto& [group, newName] : moves)
+        if (hierarchy->MoveObject(group, self, false)) group->Rename(newName);
+}
+
+void CHOGameItem::MouseClick(int32_t kind, const vec2& position) {
+    CPanel::MouseClick(kind, position);
+    if (kind != kLeftClick && kind != kTouchClick) return;
+    // Only an item the list shows can be found by a tap.
+    if (CanBePicked() && GetListItem()) MarkFound(false);
+}
+
 bool CHOGameItem::CanBePicked() { return !m_Instance.IsEmpty() && !m_Found && m_IsActive; }
-void CHOGameItem::PickAutomatically() {}
-void CHOGameItem::Pick() {}
-void CHOGameItem::MarkFound(bool) {}
+void CHOGameItem::PickAutomatically() { MarkFound(true); }
+void CHOGameItem::Pick() { MarkFound(false); }
+
+void CHOGameItem::MarkFound(bool automatic) {
+    std::shared_ptr<CHOGame> game = GetGame();
+    if (!game || m_Found) return;
+    // A punishment that blocks picking drops the pick silently.
+    if (game->IsPickDisabled()) return;
+    m_Found = true;
+    SetNoInput(true);
+    game->OnItemPicked(rtti_pointer_cast<CHOGameItem>(GetSelf()), automatic);
+    FireActions("OnFound");
+}
+
+std::shared_ptr<CHOGame> CHOGameItem::GameToTell(bool activeToo) const {
+    if (m_Instance.IsEmpty() || m_Found || (activeToo && !m_IsActive)) return nullptr;
+    return GetGame();
+}
 
 void CHOGameItem::Activate() {
     SetNoInput(false);
     m_IsActive = true;
+    if (ZoomClosed) return;
+    if (std::shared_ptr<CHOGame> game = GameToTell(false))
+        game->ItemActivated(rtti_pointer_cast<CHOGameItem>(GetSelf()));
 }
 
 void CHOGameItem::Deactivate() {
     SetNoInput(true);
     m_IsActive = false;
+    if (ZoomClosed) return;
+    if (std::shared_ptr<CHOGame> game = GameToTell(false))
+        game->ItemDeactivated(rtti_pointer_cast<CHOGameItem>(GetSelf()));
 }
 
-void CHOGameItem::OnZoomShow() {}
-void CHOGameItem::OnZoomHide() {}
-void CHOGameItem::OnAddedToList() {}
+void CHOGameItem::OnZoomShow() {
+    ZoomClosed = false;
+    if (std::shared_ptr<CHOGame> game = GameToTell(true))
+        game->ItemActivated(rtti_pointer_cast<CHOGameItem>(GetSelf()));
+}
+
+void CHOGameItem::OnZoomHide() {
+    ZoomClosed = true;
+    if (std::shared_ptr<CHOGame> game = GameToTell(true))
+        game->ItemDeactivated(rtti_pointer_cast<CHOGameItem>(GetSelf()));
+}
+
+void CHOGameItem::OnAddedToList() {
+    FireActions("OnAddedToList");
+    if (CanBePicked()) SetNoInput(false);
+}
+
 void CHOGameItem::AssignToGame(const std::shared_ptr<CHOGame>& game, const std::shared_ptr<CHOGameInstance>& instance) {
     m_Game = game;
     m_Instance = instance;

@@ -25,6 +25,10 @@ class CHOGameItem : public CPanel {
     ZK_RTTI_CLASS(CHOGameItem)
 
 public:
+    // Click kinds that may pick an item: the left button and a touch.
+    static constexpr int32_t kLeftClick = 0;
+    static constexpr int32_t kTouchClick = 3;
+
     CHOGameItem() noexcept;
     ~CHOGameItem() override;
 
@@ -86,6 +90,14 @@ public:
     bool ZoomClosed = false;
 
 private:
+    // The hint "ho_item_hint" made as a child and linked both ways.
+    void CreateHint();
+    // The nearest zoom content above tells the item when it shows or hides.
+    void BindEnclosingZoom();
+    // The game to tell about a change of activity: assigned, not found and
+    // (when asked) active; empty otherwise.
+    std::shared_ptr<CHOGame> GameToTell(bool activeToo) const;
+
     reference_ptr<CHOListItem> m_ListItem;
 };
 
