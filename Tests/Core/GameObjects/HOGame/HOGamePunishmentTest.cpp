@@ -141,7 +141,9 @@ TEST(HOGamePunishment, AHitClearsTheMisses) {
         EXPECT_FALSE(HOPunTimer(play, "PunishReset"));
         HOPunMisses(play, 4);
         EXPECT_FALSE(game->IsPunished());
-        EXPECT_EQ(HOPickJournal(), HOPunLines{});
+        // (The item's tap picks it: its events are not the punishment's.)
+        EXPECT_EQ(HOPunCount("Game/OnPunish"), 0u);
+        EXPECT_EQ(HOPunCount("Mechanics/OnPunish"), 0u);
     }
 }
 
