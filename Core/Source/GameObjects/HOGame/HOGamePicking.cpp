@@ -17,6 +17,7 @@
 #include "Core/Source/GameObjects/HOGame/HOMechanics.h"
 #include "Core/Source/GameObjects/HOGame/HOPunishSettings.h"
 #include "Core/Source/Objects/AnimationTemplate.h"
+#include "Core/Source/Objects/Transition.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
