@@ -1,4 +1,5 @@
-// CHOPunishSettings: its fields and the verdict on one tap.
+// CHOPunishSettings: its fields and the verdict on one tap: which step of
+// the game's punish cycle the tap takes.
 
 #include "Core/Source/GameObjects/HOGame/HOPunishSettings.h"
 
@@ -24,7 +25,27 @@ bool CHOPunishSettings::DeclareFields(const ClassTypeInfoPtr& type) {
 CHOPunishSettings::CHOPunishSettings() noexcept = default;
 CHOPunishSettings::~CHOPunishSettings() = default;
 
-void CHOPunishSettings::ReportTap(const vec2&, const std::shared_ptr<CHOGame>&, const std::shared_ptr<CHOMechanics>&,
-                                  bool) {}
+void CHOPunishSettings::ReportTap(const vec2&, const std::shared_ptr<CHOGame>& game,
+                                  const std::shared_ptr<CHOMechanics>& mechanics, bool miss) {
+    if (!game || !mechanics || !IsPunishEnabled()) return;
+    if (game->IsPunished()) {
+        // While picking is blocked every tap prolongs the punishment; else a
+        // hit ends it and a miss prolongs it.
+        if (IsPickDisabledWhilePunished() || miss)
+            game->RestartPunishment(m_PunishTime);
+        else
+            game->PunishEnd();
+        return;
+    }
+    if (!miss) {
+        game->PunishReset();
+        return;
+    }
+    game->SetMissCount(game->GetMissCount() + 1);
+    if (game->GetMissCount() >= m_ClicksToPunish)
+        game->StartPunishment(m_PunishTime);
+    else
+        game->ArmPunishReset(m_ResetTime);
+}
 
 }  // namespace zk
