@@ -171,7 +171,11 @@ void WriteHOFlowHall(MapGameLayout& layout, const HOFlowOptions& options) {
     list->SetPosition({0, 668});
     list->SetWidth(1024.0f);
     list->SetHeight(100.0f);
-    for (const char* event : {"OnGameActivated", "OnGameDeactivated"}) HOFlowHear(hall, scene, list, event);
+    for (const char* event : {"OnGameActivated", "OnGameDeactivated"}) {
+        HOFlowHear(hall, scene, list, event);
+        // Designer's children of a list are templates: a fill keeps them.
+        FindAs<zk::CHierarchyObject>(hall.Get(), std::string(event) + "_Hear")->SetTemplateFlag(true);
+    }
     auto back = hall.Add<zk::CBackSwitcher>("Back", scene);
     auto rules = hall.Add<zk::CHOMechanics>("Rules", scene);
     if (options.defaultList) rules->m_DefaultHOList = list;
