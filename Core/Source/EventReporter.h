@@ -30,6 +30,9 @@ public:
     virtual void ReportHoMinigameTimes(const std::string& /*path*/, int32_t /*minigameTime*/,
                                        int32_t /*hoMinigameTime*/) {}
     virtual void ReportHoInstancePlayTime(const std::string& /*path*/, int32_t /*time*/) {}
+    // A second-generation HO game's instance was solved: whether a minigame
+    // was played in it (event "hominigameused").
+    virtual void ReportHoMinigameUsed(const std::string& /*path*/, bool /*used*/) {}
     // A good use of an inventory item: the item's path name, the name of the
     // inventory's hierarchy and how the item was held (the item-cursor
     // state); event "itemgooduse".

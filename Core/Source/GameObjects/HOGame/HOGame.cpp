@@ -7,12 +7,32 @@
 #include "Core/Source/GameObjects/HOGame/HOList.h"
 #include "Core/Source/GameObjects/HOGame/HOMechanics.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/AnimationTemplate.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
+#include <algorithm>
+#include <mutex>
+
 namespace zk {
+
+namespace {
+
+// Every loaded game, held weakly in load order. Games of a map loaded by
+// the content loader register from its thread, so the list has a lock.
+struct SHOGameRegistry {
+    std::mutex lock;
+    std::vector<std::weak_ptr<CHOGame>> games;
+};
+
+SHOGameRegistry& HOGameRegistry() {
+    static SHOGameRegistry registry;
+    return registry;
+}
+
+}  // namespace
 
 ZK_RTTI_IMPLEMENT(CHOGame, CHierarchyObject, 0)
 
@@ -50,11 +70,50 @@ bool CHOGame::DeclareFields(const ClassTypeInfoPtr& type) {
 CHOGame::CHOGame() noexcept = default;
 CHOGame::~CHOGame() = default;
 
-void CHOGame::OnLoad() { CHierarchyObject::OnLoad(); }
-void CHOGame::Uninitialize() { CHierarchyObject::Uninitialize(); }
+void CHOGame::OnLoad() {
+    CHierarchyObject::OnLoad();
+    std::shared_ptr<CHOGame> self = rtti_pointer_cast<CHOGame>(GetSelf());
+    if (self) {
+        SHOGameRegistry& registry = HOGameRegistry();
+        std::lock_guard<std::mutex> guard(registry.lock);
+        std::erase_if(registry.games, [](const std::weak_ptr<CHOGame>& game) { return game.expired(); });
+        // A game loaded again keeps its one entry: twice in the list it would
+        // be wrapped twice by the switchers.
+        const bool listed = std::any_of(registry.games.begin(), registry.games.end(),
+                                        [&self](const std::weak_ptr<CHOGame>& game) { return game.lock() == self; });
+        if (!listed) registry.games.push_back(self);
+    }
+    // In Extras content a game plays only its single extras instance, made
+    // on entry; the designer's copy of the map in the editor stays whole.
+    CHierarchy* hierarchy = GetHierarchyRaw();
+    if (!hierarchy || IsEditorMode() || GetContentKind() != kExtrasContent) return;
+    for (const std::shared_ptr<CHOGameInstance>& instance : CollectInstances())
+        hierarchy->DestroyObject(instance->GetObjectSelf());
+}
 
-std::vector<std::shared_ptr<CHOGame>> CHOGame::GetLiveGames() { return {}; }
-void CHOGame::AutostartGames() {}
+void CHOGame::Uninitialize() {
+    CHierarchyObject::Uninitialize();
+    SHOGameRegistry& registry = HOGameRegistry();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    std::erase_if(registry.games, [this](const std::weak_ptr<CHOGame>& game) {
+        std::shared_ptr<CHOGame> held = game.lock();
+        return !held || held.get() == this;
+    });
+}
+
+std::vector<std::shared_ptr<CHOGame>> CHOGame::GetLiveGames() {
+    SHOGameRegistry& registry = HOGameRegistry();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    std::vector<std::shared_ptr<CHOGame>> live;
+    for (const std::weak_ptr<CHOGame>& game : registry.games)
+        if (std::shared_ptr<CHOGame> held = game.lock()) live.push_back(held);
+    return live;
+}
+
+void CHOGame::AutostartGames() {
+    // A copy: a game started here may load or unload other games.
+    for (const std::shared_ptr<CHOGame>& game : GetLiveGames()) game->TryAutostart();
+}
 
 std::shared_ptr<CHOMechanics> CHOGame::GetMechanics() const { return m_Mechanics.lock(); }
 std::shared_ptr<CHOGameInstance> CHOGame::GetCurrentInstance() const { return m_CurrentInstance.lock(); }

@@ -27,6 +27,7 @@ class CHOGameItem;
 class CHOList;
 class CHOMechanics;
 class CHOPunishSettings;
+class CProject;
 class CWidget;
 struct SEventCallInfo;
 
@@ -138,6 +139,13 @@ public:
     bool EndedByCheat = false;
 
 private:
+    // The project of the game's hierarchy; empty without one.
+    std::shared_ptr<CProject> FindProject();
+    // The project's game content kind; none without a project.
+    int32_t GetContentKind();
+    // The game's hierarchy is the one the project plays now.
+    bool IsShown();
+
     bool m_Punished = false;
     int32_t m_MissCount = 0;
 };

@@ -2,12 +2,31 @@
 
 #include "Core/Source/GameObjects/HOGame/HOGameInstance.h"
 
+#include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/EventReporter.h"
 #include "Core/Source/GameObjects/HOGame/HOGame.h"
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "ZarnelKernel/Source/Platform/Clock.h"
+
+#include <atomic>
+#include <string>
 
 namespace zk {
+
+namespace {
+
+// Attributes of the instance's achievement results.
+constexpr int32_t kHOGameAttributeSkip = 512;
+constexpr int32_t kHOGameAttributeCancel = 768;
+
+std::atomic<CHOGameInstance::TickSource>& HOGameInstanceTickSource() {
+    static std::atomic<CHOGameInstance::TickSource> source{nullptr};
+    return source;
+}
+
+}  // namespace
 
 ZK_RTTI_IMPLEMENT(CHOGameInstance, CHierarchyObject, 0)
 
@@ -62,11 +81,58 @@ std::vector<std::shared_ptr<CHOGameItem>> CHOGameInstance::GetRequiredItems() co
     LockReferences(m_RequiredItems, items);
     return items;
 }
-void CHOGameInstance::Start() {}
-void CHOGameInstance::Activate() {}
-void CHOGameInstance::Suspend() {}
-void CHOGameInstance::End(bool) {}
-bool CHOGameInstance::IsAutostartReady() { return false; }
-int32_t CHOGameInstance::CurrentTick() { return 0; }
+
+void CHOGameInstance::Start() {
+    m_WasStarted = true;
+    ClockRunning = false;
+    PlayTime = 0;
+    FireActions("OnStart");
+    for (const std::shared_ptr<CHOGameItem>& item : GetAssignedItems()) item->FireActions("OnAddedToGame");
+}
+
+void CHOGameInstance::Activate() {
+    VisitStart = CurrentTick();
+    const HierarchyObjectPtr self = GetObjectSelf();
+    NotifyAchievementEvent(self, EAchievementEvent::Enter, EAchievementCategory::HiddenObject, nullptr, -1.0f);
+    NotifyAchievementEvent(self, EAchievementEvent::Start, EAchievementCategory::HiddenObject, nullptr, -1.0f);
+    // Until the first tap starts the clock every visit counts as the start.
+    if (PlayTime == 0)
+        if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportHoInstanceStarted(GetPath());
+}
+
+void CHOGameInstance::Suspend() {
+    if (ClockRunning) PlayTime += CurrentTick() - VisitStart;
+    const HierarchyObjectPtr self = GetObjectSelf();
+    NotifyAchievementResult(self, EAchievementEvent::Finish, kHOGameAttributeCancel, EAchievementCategory::HiddenObject,
+                            nullptr, -1.0f);
+    NotifyAchievementEvent(self, EAchievementEvent::Leave, EAchievementCategory::HiddenObject, nullptr, -1.0f);
+}
+
+void CHOGameInstance::End(bool endedByCheat) {
+    m_WasCompleted = true;
+    PlayTime += CurrentTick() - VisitStart;
+    FireActions("OnEnd");
+    const HierarchyObjectPtr self = GetObjectSelf();
+    if (endedByCheat)
+        NotifyAchievementResult(self, EAchievementEvent::Finish, kHOGameAttributeSkip,
+                                EAchievementCategory::HiddenObject, nullptr, -1.0f);
+    else
+        NotifyAchievementEvent(self, EAchievementEvent::Finish, EAchievementCategory::HiddenObject, nullptr, -1.0f);
+    NotifyAchievementEvent(self, EAchievementEvent::Leave, EAchievementCategory::HiddenObject, nullptr, -1.0f);
+    if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) {
+        const std::string path = GetPath();
+        reporter->ReportHoMinigameUsed(path, false);
+        reporter->ReportHoInstancePlayTime(path, PlayTime);
+    }
+}
+
+bool CHOGameInstance::IsAutostartReady() { return m_Autostart && CheckConditions("Conditions", true); }
+
+int32_t CHOGameInstance::CurrentTick() {
+    if (TickSource source = HOGameInstanceTickSource().load()) return source();
+    return static_cast<int32_t>(GetTickTime());
+}
+
+void CHOGameInstance::SetTickSource(TickSource source) { HOGameInstanceTickSource().store(source); }
 
 }  // namespace zk

@@ -35,8 +35,12 @@ public:
     void Suspend();
     void End(bool endedByCheat);
     bool IsAutostartReady();
-    // Milliseconds of the kernel's tick clock.
+    // Milliseconds of the kernel's tick clock, the clock of the play time.
     static int32_t CurrentTick();
+    // Replaces the clock CurrentTick reads (tests drive the play time with
+    // their own); null puts the kernel's tick clock back.
+    using TickSource = int32_t (*)();
+    static void SetTickSource(TickSource source);
 
     bool m_Autostart = true;                                  // "Autostart"
     std::vector<reference_ptr<CHOGameItem>> m_RequiredItems;  // "Required items"

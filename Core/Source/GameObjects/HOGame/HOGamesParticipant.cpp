@@ -1,8 +1,10 @@
-// HO games take part in the game's frame: while a HUD is active, every
-// frame starts the next instance of each game whose conditions hold.
+// HO games take part in the game's frame: while a HUD is active (and not
+// one in an editor's copy), every frame starts the next instance of each
+// game whose conditions hold.
 
 #include "Core/Source/GameObjects/HOGame/HOGame.h"
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 
 namespace zk {
@@ -13,7 +15,11 @@ public:
     CHOGamesParticipant() : CProjectParticipant("HO games", ParticipantRank::AfterKeyCases + 650) {}
 
     void OnFrame(CProject&, float) override {
-        if (GetActiveHUD()) CHOGame::AutostartGames();
+        std::shared_ptr<CHUD> hud = GetActiveHUD();
+        if (!hud) return;
+        const CHierarchy* hierarchy = hud->GetHierarchyRaw();
+        if (hierarchy && hierarchy->IsEditorMode()) return;
+        CHOGame::AutostartGames();
     }
 };
 

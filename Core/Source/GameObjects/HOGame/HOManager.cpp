@@ -1,8 +1,10 @@
-// CHOManager: its console methods and the slot that finds it.
+// CHOManager: its console methods, and its entry in the project's registry
+// through which the games find it.
 
 #include "Core/Source/GameObjects/HOGame/HOManager.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
@@ -24,8 +26,19 @@ bool CHOManager::DeclareFields(const ClassTypeInfoPtr& type) {
 CHOManager::CHOManager() noexcept = default;
 CHOManager::~CHOManager() = default;
 
-void CHOManager::OnLoad() { CHierarchyObject::OnLoad(); }
-void CHOManager::Uninitialize() { CHierarchyObject::Uninitialize(); }
-std::shared_ptr<CHOManager> CHOManager::GetInstance() { return nullptr; }
+void CHOManager::OnLoad() {
+    CHierarchyObject::OnLoad();
+    // The manager is the project's: a later one replaces an earlier one.
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
+        registry->Register(rtti_pointer_cast<CHOManager>(GetSelf()));
+}
+
+void CHOManager::Uninitialize() {
+    if (std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw()))
+        registry->Unregister(this);
+    CHierarchyObject::Uninitialize();
+}
+
+std::shared_ptr<CHOManager> CHOManager::GetInstance() { return FindProjectInstance<CHOManager>(); }
 
 }  // namespace zk

@@ -17,7 +17,8 @@ public:
 
     void OnLoad() override;
     void Uninitialize() override;
-    // The manager loaded last that is still alive; empty without one.
+    // The current project's manager, the one loaded last that is still
+    // alive; empty without one.
     static std::shared_ptr<CHOManager> GetInstance();
 
     // Console "showhitmaps", "hidehitmpas", "togglehitmaps",
