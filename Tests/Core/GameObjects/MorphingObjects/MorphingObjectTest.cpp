@@ -1,10 +1,11 @@
-// Morphing objects on map files loaded through the real loader: the first
-// phase drawn from the weights of the times with the engine's seeded random
-// source, the cycle's timers on the frame clock, leaving the location,
-// collecting by left click, touch and the pad's "Pick" through the real
-// input queue (not by right or middle clicks, not while hidden, once only),
-// collecting during the hide transition with each collect look, and an
-// editor's hierarchy that counts its objects but plays nothing.
+// Morphing objects on map files loaded through the real loader: their
+// registered fields, event and methods; the first phase drawn from the
+// weights of the times with the engine's seeded random source; the cycle's
+// timers on the frame clock; leaving the location; collecting by left
+// click, touch and the pad's "Pick" through the real input queue (not by
+// right or middle clicks, not while hidden, once only); collecting during
+// the hide transition with each collect look; and an editor's hierarchy that
+// counts its objects but plays nothing.
 
 #include "Tests/Core/GameObjects/MorphingObjects/MorphingWorld.h"
 #include "Tests/Support/Game/DeclaredFields.h"
@@ -34,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
