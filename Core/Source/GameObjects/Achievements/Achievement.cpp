@@ -20,6 +20,10 @@ bool CAchievement::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Progress", &CAchievement::m_Progress, kAchievementStateField)
         .Category("Description")
         .Description("Progress from 0 to 1; 1 means completed.");
+    fields.Field("Unique", &CAchievement::m_Unique)
+        .Category("Context")
+        .Description("When checked every event source can contrubute only once to achievement progress.");
+    fields.Field("Visited Objects", &CAchievement::m_VisitedObjects, kAchievementStateField).Category("Context");
     return true;
 }
 
@@ -52,10 +56,25 @@ void CAchievement::Uninitialize() {
 }
 
 bool CAchievement::Collect(const HierarchyObjectPtr& context) {
-    if (IsCompleted()) return false;
+    if (IsCompleted() || !IsNewSource(context)) return false;
     NotifyAchievementEvent(GetObjectSelf(), EAchievementEvent::Collect, EAchievementCategory::Achievement, context,
                            0.0f);
     return CountCollect(context);
+}
+
+bool CAchievement::IsNewSource(const HierarchyObjectPtr& object) const { return !object || !IsObjectListed(object); }
+
+void CAchievement::AddVisitedObject(const HierarchyObjectPtr& object) {
+    if (!m_Unique || !object) return;
+    m_VisitedObjects.emplace_back();
+    m_VisitedObjects.back().SetGuid(*object->GetGuid());
+}
+
+bool CAchievement::IsObjectListed(const HierarchyObjectPtr& object) const {
+    if (!m_Unique || !object) return false;
+    const MORL_GUID& identity = *object->GetGuid();
+    return std::any_of(m_VisitedObjects.begin(), m_VisitedObjects.end(),
+                       [&](const reference_ptr<CHierarchyObject>& entry) { return entry.GetGuid() == identity; });
 }
 
 void CAchievement::SetProgress(float value, bool force) {

@@ -6,8 +6,10 @@
 // kinds, their event rules and the platform mirror build on it.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
+#include <vector>
 
 namespace zk {
 
@@ -29,7 +31,8 @@ public:
     virtual void InitializeAchievement();
 
     // A contribution of the context object (an action, a collected thing):
-    // false when the achievement is completed already; otherwise the
+    // false when the achievement is completed already or the context has
+    // contributed before to a "Unique" achievement; otherwise the
     // achievement event (Collect, Achievement) is sent with the achievement
     // as its source and the achievement's kind counts the contribution
     // (CountCollect) until the container hands events to the kinds.
@@ -46,7 +49,19 @@ public:
     void UnregisterFromContainer();
     bool IsRegistered() const { return m_Registered; }
 
-    float m_Progress = 0.0f;  // "Progress"
+    // Sources: with "Unique" set, each object contributes once; the ones
+    // that did are kept in "Visited Objects" (saved with the achievement).
+    // An empty object is always new.
+    bool IsNewSource(const HierarchyObjectPtr& object) const;
+    // With "Unique" set, records the object as one that contributed.
+    void AddVisitedObject(const HierarchyObjectPtr& object);
+    // Whether the achievement keeps its list ("Unique" set) and the list
+    // holds the object's identity.
+    bool IsObjectListed(const HierarchyObjectPtr& object) const;
+
+    float m_Progress = 0.0f;                                        // "Progress"
+    bool m_Unique = true;                                           // "Unique"
+    std::vector<reference_ptr<CHierarchyObject>> m_VisitedObjects;  // "Visited Objects"
 
 protected:
     // What a kind does with one contribution; true when it counted.

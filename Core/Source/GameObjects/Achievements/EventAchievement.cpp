@@ -21,10 +21,11 @@ bool CEventAchievement::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-bool CEventAchievement::CountCollect(const HierarchyObjectPtr&) {
+bool CEventAchievement::CountCollect(const HierarchyObjectPtr& context) {
     if (m_LastState == kStatePending) m_LastState = kStatePossible;
     if (m_LastState != kStatePossible) return false;
     ++m_RepetitionCount;
+    AddVisitedObject(context);
     SetProgress(m_Count == 0 ? 0.0f : static_cast<float>(m_RepetitionCount) / static_cast<float>(m_Count), false);
     LogTrace(__FILE__, __LINE__, "zk::CEventAchievement::Notify", 0, "%s: %d/%d repetitions are done.",
              GetName().c_str(), m_RepetitionCount, m_Count);

@@ -11,7 +11,16 @@ SMorphingGroups& GetMorphingGroups() {
     return groups;
 }
 
-std::shared_ptr<CMorphingObjectsManager> FindGroupManager(int32_t) { return nullptr; }
-int32_t GetGroupObjectCount(int32_t) { return 0; }
+std::shared_ptr<CMorphingObjectsManager> FindGroupManager(int32_t groupId) {
+    const auto& managers = GetMorphingGroups().GroupManagers;
+    const auto found = managers.find(groupId);
+    return found == managers.end() ? nullptr : found->second.lock();
+}
+
+int32_t GetGroupObjectCount(int32_t groupId) {
+    const auto& counts = GetMorphingGroups().GroupObjectCounts;
+    const auto found = counts.find(groupId);
+    return found == counts.end() ? 0 : found->second;
+}
 
 }  // namespace zk

@@ -8,6 +8,7 @@
 #include "Include/Reference/ReferencePtr.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zk {
@@ -22,6 +23,8 @@ public:
     // Bits of the flag word.
     static constexpr uint32_t kUseSimpleFadingBit = 0x200;
     static constexpr uint32_t kCollectedBit = 0x400;
+    // The gamepad input action "Pick", the one the object supports.
+    static constexpr int32_t kPickGamepadAction = 11;
 
     CMorphingObject() noexcept;
     ~CMorphingObject() override;
@@ -38,7 +41,10 @@ public:
     void ShowEvent();
     void HideEvent();
     void AfterHideEvent();
+    // Stops the cycle, reports to the group's manager, fires "OnCollect" and
+    // plays the collect look; nothing for an object collected already.
     void Collect();
+    // Collected, or listed by "This MO Achievement".
     bool IsCounted() const;
     bool IsCollected() const;
     void SetCollected(bool collected);
@@ -55,6 +61,8 @@ public:
     reference_ptr<CEventAchievement> m_ThisMOAchievement;  // "This MO Achievement"
 
 private:
+    // "Show scenario" when it drives the looks (resolved, no simple fading).
+    std::shared_ptr<CScenario> GetCycleScenario() const;
     void StopCycle();
     void SnapShown();
     void SnapHidden();
@@ -62,6 +70,9 @@ private:
     float BeginHide();
     // A fraction in [0, 1) from the engine's random source.
     static float DrawFraction();
+
+    // Set while the object is counted in its group (from its load on).
+    bool m_InGroupCount = false;
 };
 
 }  // namespace zk

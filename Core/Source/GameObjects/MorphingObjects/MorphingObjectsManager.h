@@ -47,6 +47,11 @@ public:
     int32_t m_GroupID = 0;                                           // "Group ID"
     reference_ptr<CEventAchievement> m_AllMOAchievement;             // "All MO Achievement"
     int32_t m_CollectedMOCount = 0;                                  // "Collected MO count"
+
+private:
+    // A copy of "Collect FX" under the object's parent, at its position,
+    // started and deleting itself when it ends.
+    void PlayCollectEffect(CMorphingObject& object);
 };
 
 }  // namespace zk

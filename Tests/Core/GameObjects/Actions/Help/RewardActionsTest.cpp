@@ -30,6 +30,8 @@ TEST(RewardActions, CollectAchievementCountsUpToCountAndFiresAfterwards) {
     zk::HierarchyObjectPtr action = AddClickAction(world, "CCollectAchievementAction");
     ASSERT_TRUE(achievement && action);
     ASSERT_TRUE(world.Set(achievement, "Count", "2"));
+    // Not unique: the one action contributes on every click.
+    ASSERT_TRUE(world.Set(achievement, "Unique", "false"));
     ASSERT_TRUE(world.Link(action, "Achievement", achievement));
     ASSERT_TRUE(world.SaveAndLoad());
     auto loaded = world.FindAs<zk::CEventAchievement>("Collector");
