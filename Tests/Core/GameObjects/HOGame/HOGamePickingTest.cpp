@@ -155,11 +155,13 @@ TEST(HOGamePicking, TheListHearsOfEachItemWhenItIsReported) {
     auto counter = play.In<zk::CBaseLabel>("Counter");
     ASSERT_TRUE(counter);
     play.Item("Cup")->m_PickLogicDelay = 0.3f;
+    const std::string before = counter->GetCaption();
     play.PickAsTheItemDoes("Cup", false);
-    play.PickAsTheItemDoes("Key", true);
-    EXPECT_EQ(counter->GetCaption(), "1/3") << "the automatic pick at once";
+    EXPECT_EQ(counter->GetCaption(), before) << "the player's pick waits for its delay";
     play.Wait(0.4);
-    EXPECT_EQ(counter->GetCaption(), "2/3") << "the player's pick after its delay";
+    EXPECT_EQ(counter->GetCaption(), "1/3") << "the player's pick after its delay";
+    play.PickAsTheItemDoes("Key", true);
+    EXPECT_EQ(counter->GetCaption(), "2/3") << "the automatic pick at once";
 }
 
 TEST(HOGamePicking, TheAnimationPlaysUnderTheListOnTheItemTowardsItsEntry) {
