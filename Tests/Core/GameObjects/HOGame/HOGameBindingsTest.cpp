@@ -705,7 +705,8 @@ TEST(HOBindExclusionMap, TheTextFormJoinsTheNumbersWithBarsAndReadsThemBack) {
         const char* text;
         std::vector<uint16_t> numbers;
     } rows[] = {
-        {"1|5|7", {1, 5, 7}}, {"70000", {4464}}, {"-1", {65535}}, {"12x|y|3", {12, 0, 3}}, {"65535|0", {65535, 0}},
+        {"", {}},          {"1|5|7", {1, 5, 7}}, {"1||2", {1, 2}},        {"|4|", {4}},
+        {"70000", {4464}}, {"-1", {65535}},      {"12x|y|3", {12, 0, 3}}, {"65535|0", {65535, 0}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.text);
