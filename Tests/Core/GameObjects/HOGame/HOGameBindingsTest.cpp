@@ -489,6 +489,40 @@ TEST(HOBindKinds, AListReportsItselfEmptyExactlyWhenItHasNoElements) {
     EXPECT_TRUE(backgrounds->IsDefault(game.get()));
 }
 
+TEST(HOBindKinds, TheThreeListKindsHaveListValuesOfTheirElements) {
+    const std::string references = MORL_GUID::ToString(NewGuid()) + "|" + MORL_GUID::ToString(NewGuid());
+    const struct {
+        const char* owner;
+        const char* field;
+        std::string text;
+        uint32_t count;
+    } rows[] = {
+        {"CHOBackground", "Exclusion map", "3|0|4095", 3},
+        {"CHOGame", "Backgrounds", references, 2},
+        {"CHOGameInstance", "Assigned items", references, 2},
+        {"CHOListItem", "Item", references, 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.owner) + " " + row.field);
+        const FieldPtr field = CRTTISystem::FindType(row.owner, false)->FindField(row.field);
+        ASSERT_TRUE(field);
+        std::shared_ptr<IValue> value = field->CreateValue();
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->GetItemCount(), 0u) << "a new list value is empty";
+        ASSERT_TRUE(value->FromString(row.text, 0));
+        EXPECT_EQ(value->GetItemCount(), row.count);
+        std::string text;
+        ASSERT_TRUE(value->ToString(text));
+        EXPECT_EQ(text, row.text);
+        std::shared_ptr<IValue> copy = value->Clone();
+        ASSERT_TRUE(copy);
+        EXPECT_TRUE(value->RemoveLastItem());
+        EXPECT_EQ(value->GetItemCount(), row.count - 1);
+        ASSERT_TRUE(copy->ToString(text));
+        EXPECT_EQ(text, row.text) << "the copy keeps its own elements";
+    }
+}
+
 // --- Map files -------------------------------------------------------------------
 
 TEST(HOBindFiles, EveryFieldOfTheClassesComesBackFromTheMapFileAndItsTwin) {
