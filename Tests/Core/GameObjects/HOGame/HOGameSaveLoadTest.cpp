@@ -204,9 +204,11 @@ TEST(HOSaveGame, AGameSavedWhileAnInstanceRunsComesBackAndResumesOnEntry) {
     std::shared_ptr<zk::CHOGame> game = garden.Game();
     std::shared_ptr<zk::CHOGameInstance> first = garden.Instance("First");
     ASSERT_TRUE(game && first && garden.List());
-    garden.Map()->EnterLocation();
+    // Started while its location is not the one shown, then entered: the
+    // entry shows the list.
     game->StartNextInstance();
     ASSERT_EQ(game->GetCurrentInstance(), first);
+    garden.Map()->EnterLocation();
     ASSERT_TRUE(first->m_WasStarted);
     const std::vector<std::shared_ptr<zk::CHOGameItem>> assigned = first->GetAssignedItems();
     ASSERT_FALSE(assigned.empty()) << "the distribution gave the instance its items";
@@ -267,9 +269,11 @@ TEST(HOSaveGame, AFinishedInstanceStaysFinishedAndTheNextOneStartsAfterLoading) 
     std::shared_ptr<zk::CHOGame> game = garden.Game();
     std::shared_ptr<zk::CHOGameInstance> first = garden.Instance("First");
     ASSERT_TRUE(game && first);
-    garden.Map()->EnterLocation();
+    // Started while its location is not the one shown, then entered: the
+    // entry shows the list.
     game->StartNextInstance();
     ASSERT_EQ(game->GetCurrentInstance(), first);
+    garden.Map()->EnterLocation();
     garden.FindTheRest(first);
     ASSERT_TRUE(first->m_WasCompleted);
     ASSERT_FALSE(game->GetCurrentInstance());
