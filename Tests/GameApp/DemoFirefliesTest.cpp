@@ -28,13 +28,13 @@ namespace {
 using HostTest::kPlayX;
 using HostTest::kPlayY;
 
-constexpr int kStepLimit = 600;
+constexpr int kFirefliesStepLimit = 600;
 constexpr int32_t kFireflyGroup = 1;
 // The courtyard's "GARDEN" sign, 240 x 64 at (752, 672) of the 1024 x 768 window.
-constexpr int kGardenSignX = 872, kGardenSignY = 704;
+constexpr int kFirefliesGardenX = 872, kFirefliesGardenY = 704;
 // Passes watched after the catch: its fade-out takes half a second, and a
 // firefly still in its cycle would have come back within these four.
-constexpr int kAfterCatch = 240;
+constexpr int kFirefliesAfterCatch = 240;
 
 struct SFireflySample {
     float alpha = -1.0f;
@@ -87,7 +87,7 @@ std::string CounterText() {
 class FirefliesScript : public HostTest::DemoScript {
 public:
     FirefliesScript(Application& application, SFirefliesSeen& seen)
-        : HostTest::DemoScript(application, kStepLimit, seen.gaveUp), m_Seen(seen) {}
+        : HostTest::DemoScript(application, kFirefliesStepLimit, seen.gaveUp), m_Seen(seen) {}
 
 private:
     enum class State { Menu, ToCourtyard, Watching, Caught, ToGarden, Closing };
@@ -153,9 +153,9 @@ private:
             m_Seen.counterText = CounterText();
         }
         if (Passes() > 60 && (firefly->GetColor().a > 0.02f || !firefly->IsNoInput())) m_Seen.cameBack = true;
-        if (Passes() < kAfterCatch) return true;
+        if (Passes() < kFirefliesAfterCatch) return true;
         m_Seen.afterCatch = {firefly->GetColor().a, !firefly->IsNoInput()};
-        HostTest::PushLeftClick(WindowId(), kGardenSignX, kGardenSignY);
+        HostTest::PushLeftClick(WindowId(), kFirefliesGardenX, kFirefliesGardenY);
         Enter(State::ToGarden);
         return true;
     }
