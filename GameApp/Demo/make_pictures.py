@@ -222,6 +222,27 @@ def lantern_glow():
     return picture
 
 
+def firefly():
+    # A firefly at night, as the courtyard and the garden show it: a small
+    # bright yellow-green body in a soft halo of its own light that fades
+    # out towards the picture's edge, so that it can fade in and out over
+    # any background. The HUD's firefly counter shows the same picture.
+    size, middle = 32, 15.5
+    body, reach = 3.0, 15.5
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    for y in range(size):
+        for x in range(size):
+            distance = ((x - middle) ** 2 + (y - middle) ** 2) ** 0.5
+            if distance >= reach:
+                continue
+            if distance <= body:
+                picture.put(x, y, (250, 255, 200, 255))
+                continue
+            share = (reach - distance) / (reach - body)
+            picture.put(x, y, (200, 255, 90, round(230 * share * share)))
+    return picture
+
+
 def button(width, height, words, colour):
     picture = Picture(width, height, (30, 30, 30))
     picture.rect(4, 4, width - 4, height - 4, colour)
@@ -721,6 +742,7 @@ def main():
     garden().save(os.path.join(GAME, "garden.png"))
     lantern().save(os.path.join(GAME, "lantern.png"))
     lantern_glow().save(os.path.join(GAME, "lantern_glow.png"))
+    firefly().save(os.path.join(GAME, "firefly.png"))
     button(200, 80, "PLAY", (40, 150, 70)).save(os.path.join(GAME, "play.png"))
     button(160, 64, "BACK", (160, 60, 50)).save(os.path.join(GAME, "back.png"))
     button(240, 64, "GARDEN", (60, 130, 60)).save(os.path.join(GAME, "to_garden.png"))

@@ -2,8 +2,8 @@
 // The pictures the demo game's maps and project use, in name order: what the
 // resource tools report as used (the HUD's inventory bar and the courtyard's
 // things with their icons, the door key and the door's two pictures, the
-// open hand of the cursor preset and the study's found-name seal among
-// them).
+// open hand of the cursor preset, the study's found-name seal and the
+// fireflies of the courtyard, the garden and the HUD's counter among them).
 
 #include <string>
 #include <vector>
@@ -18,14 +18,14 @@ inline const std::vector<std::string>& DemoUsedPictures() {
         "coin.png",             "coin_icon.png",        "courtyard.png",        "cursor.png",
         "cursor_hand.png",      "cursor_look.png",      "cursor_punish.png",    "cursor_use.png",
         "door_locked.png",      "door_open.png",        "feather.png",          "feather_icon.png",
-        "garden.png",           "horseshoe.png",        "horseshoe_icon.png",   "inventory_bar.png",
-        "key.png",              "key_icon.png",         "lantern.png",          "lantern_glow.png",
-        "mainmenu.png",         "menu.png",             "menu_corner.png",      "menu_edge_h.png",
-        "menu_edge_v.png",      "play_down.png",        "play_over.png",        "play_up.png",
-        "slide_left.png",       "slide_right.png",      "slot.png",             "study.png",
-        "study_book.png",       "study_candle.png",     "study_cup.png",        "study_key.png",
-        "study_list.png",       "study_quill.png",      "study_seal.png",       "study_spectacles.png",
-        "to_garden.png",        "to_study.png"};
+        "firefly.png",          "garden.png",           "horseshoe.png",        "horseshoe_icon.png",
+        "inventory_bar.png",    "key.png",              "key_icon.png",         "lantern.png",
+        "lantern_glow.png",     "mainmenu.png",         "menu.png",             "menu_corner.png",
+        "menu_edge_h.png",      "menu_edge_v.png",      "play_down.png",        "play_over.png",
+        "play_up.png",          "slide_left.png",       "slide_right.png",      "slot.png",
+        "study.png",            "study_book.png",       "study_candle.png",     "study_cup.png",
+        "study_key.png",        "study_list.png",       "study_quill.png",      "study_seal.png",
+        "study_spectacles.png", "to_garden.png",        "to_study.png"};
     // clang-format on
     return pictures;
 }
