@@ -9,6 +9,7 @@
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOItemExclusionMap.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/RTTI/BasicTypes.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Tests/Core/GameObjects/HOGame/HOExclusionWorld.h"
@@ -343,6 +344,16 @@ protected:
     zk::FieldPtr field;
     std::shared_ptr<zk::CHOBackground> background;
 };
+
+// A list of unsigned shorts, saved state (flag 1), without description or
+// group.
+TEST_F(HOExclusionMapField, Declaration) {
+    EXPECT_EQ(field->GetValueType().modifier, zk::kTypeModList);
+    EXPECT_EQ(field->GetValueType().type.lock(), zk::BasicTypeOf<uint16_t>());
+    EXPECT_TRUE(field->HasFlags(zk::kFieldFlag1));
+    EXPECT_EQ(field->GetDescription(), "");
+    EXPECT_EQ(field->GetGroup(), "");
+}
 
 TEST_F(HOExclusionMapField, TextForm) {
     const std::pair<const char*, const char*> cases[] = {
