@@ -1,10 +1,15 @@
 // The exclusion map of an HO background: its build at the native 1366 x 768
-// (42,350 sample points) for 100 items and 20 intersecting objects, against
+// (42,196 sample points) for 100 items and 20 intersecting objects, against
 // the same number of raw point-in-rectangle tests over precomputed
 // rectangles; and the query of every item's excluded indices on the built
 // map, against look-ups in a precomputed std::unordered_map.
 //
-// Figures: see the report of the change that added this file.
+// Release build, pinned to one core, medians of five: the build 65.5 ms
+// (207 entries) against 4.6 ms for the 5.06 million raw rectangle tests, so
+// about 13 ns a widget hit test (transformation, rectangle, mask) against
+// 1 ns; it runs once per background, at load or at the first query. All
+// 100 queries 42 us against 2.2 us precomputed: each query walks the
+// 207 entries and sorts its answer.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/GameObjects/HOGame/HOBackground.h"

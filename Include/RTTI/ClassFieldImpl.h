@@ -769,12 +769,12 @@ FieldPtr CreateBitField(const char* group, const char* name, uint16_t offset, ui
 
 // The families of the basic types are compiled once, in the core; class
 // definition files only call them.
-#define ZK_FIELD_SIMPLE_TYPES(X) \
-    X(bool)                      \
-    X(int16_t)                   \
-    X(uint16_t)                  \
-    X(int32_t)                   \
-    X(uint32_t) X(float) X(double) X(std::string) X(vec2) X(vec2i) X(vec3) X(color) X(quaternion) X(MORL_GUID)
+#define ZK_FIELD_SIMPLE_TYPES(X)                                                                             \
+    X(bool)                                                                                                  \
+    X(int16_t)                                                                                               \
+    X(uint16_t)                                                                                              \
+    X(int32_t) X(uint32_t) X(float) X(double) X(std::string) X(vec2) X(vec2i) X(vec3) X(color) X(quaternion) \
+        X(MORL_GUID)
 #define ZK_FIELD_LIST_TYPES(X) \
     X(int32_t) X(uint32_t) X(uint16_t) X(float) X(char) X(std::string) X(vec2) X(color) X(MORL_GUID)
 
