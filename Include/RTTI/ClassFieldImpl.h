@@ -620,18 +620,23 @@ private:
         : Base(group, name, offset, innerOffset) {}
 
     // Clears the list, then converts every text between "|" separators; the
-    // empty text gives one element converted from the empty text.
+    // empty text gives one element converted from the empty text. Lists of
+    // unsigned shorts (index tables such as exclusion maps) skip empty
+    // pieces instead, so that the empty text reads back as the empty list.
     bool Parse(void* object, const std::string& text, uint32_t tag, const GuidMap* map) const {
         V* list = this->Member(object);
         if (!list) return false;
         list->clear();
+        constexpr bool kSkipEmptyPieces = std::is_same_v<E, uint16_t>;
         size_t start = 0;
         for (;;) {
             const size_t bar = text.find('|', start);
             const size_t end = bar == std::string::npos ? text.size() : bar;
-            E item{};
-            ParseElement(text.substr(start, end - start), item, tag, map);
-            list->push_back(std::move(item));
+            if (!kSkipEmptyPieces || end > start) {
+                E item{};
+                ParseElement(text.substr(start, end - start), item, tag, map);
+                list->push_back(std::move(item));
+            }
             if (bar == std::string::npos) break;
             start = bar + 1;
         }

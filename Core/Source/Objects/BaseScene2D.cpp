@@ -264,6 +264,9 @@ void CBaseScene2D::Update(float timeStep) {
 
 void CBaseScene2D::OnLoad() {
     CHierarchyObject::OnLoad();
+    // The view matrix follows the screen from the start: the objects below
+    // load after the scene and may already ask where they stand on screen.
+    if (!(GetScreenSize() == m_TransformationScreen)) MarkTransformationDirty();
     ClampStoredRenderTextureDownscale();
     if (std::shared_ptr<CZoomingRectangle> external = m_ExternalZoomingRectangle.lock()) external->UpdateRect();
     std::shared_ptr<CPortingManager> porting = GetPortingManager();

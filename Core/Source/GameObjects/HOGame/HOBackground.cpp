@@ -4,6 +4,7 @@
 
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOItemExclusionMap.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
@@ -20,7 +21,16 @@ bool CHOBackground::DeclareFields(const ClassTypeInfoPtr& type) {
 CHOBackground::CHOBackground() noexcept = default;
 CHOBackground::~CHOBackground() = default;
 
-void CHOBackground::OnLoad() { CWidget::OnLoad(); }
+void CHOBackground::OnLoad() {
+    CWidget::OnLoad();
+    // A hierarchy made for the tools (first construction flag) leaves the
+    // map as saved, unless it also forces the binary form (the second).
+    CHierarchy* hierarchy = GetHierarchyRaw();
+    if (hierarchy && hierarchy->IsEditorMode() && !hierarchy->IsForceBinary()) return;
+    CollectItems();
+    // A saved map is used as it was loaded.
+    if (m_ExclusionMap.empty()) CHOItemExclusionMap(m_ExclusionMap).Build(*this, m_Items);
+}
 void CHOBackground::CollectItems() {
     m_Items.clear();
     CollectDescendants<CHOGameItem>(m_Items);
