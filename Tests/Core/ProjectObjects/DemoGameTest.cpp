@@ -207,11 +207,11 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // Both workbooks of the "windows" profile's dictionary list read; the
     // first names the game and holds the menus' texts, the names of the
     // study's six hidden things, those of the courtyard's four things to
-    // pick up and its door key.
+    // pick up and its door key, and the fireflies' counter separator.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 19}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 20}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);

@@ -321,6 +321,8 @@ const SelfSetLink kSelfSetLinks[] = {
 // link does not resolve (the test's links name no object).
 const SelfSetLink kMadeAtLoadLinks[] = {
     {"CItemBox", "m_DisplayPanel", "the item box makes its display panel as its child"},
+    {"CHOGameItem", "Hint", "the HO game item makes its hint as its child"},
+    {"CHONestedGameItem", "Hint", "the nested HO game item makes its hint as its child"},
 };
 
 const SelfSetLink* FindMadeAtLoad(const CClassTypeInfo& type, const CClassField& field) {

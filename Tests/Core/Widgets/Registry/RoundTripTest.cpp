@@ -127,6 +127,8 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     // An item box whose display panel does not resolve makes its own when it
     // loads in a game.
     {"CItemBox", "m_DisplayPanel"},
+    // An HO game item whose hint does not resolve makes its own when it loads.
+    {"CHOGameItem", "Hint"},
 };
 
 bool IsRecomputed(const CClassTypeInfo& type, const std::string& field) {

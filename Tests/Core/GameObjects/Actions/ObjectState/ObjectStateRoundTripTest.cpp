@@ -176,6 +176,9 @@ TEST(ObjectStateDeclarationTest, RegistryRoundTrip) {
         // starts, so it does not come back as written; HOItemTest follows
         // its flags and owner through the map file and its twin.
         if (std::string(c.className) == "CHOItemBase") continue;
+        // A loaded HO game item without a hint makes its own, so "Hint" does
+        // not come back as written either; the HO game tests follow it.
+        if (std::string(c.className) == "CHOGameItem") continue;
         actiontest::ExpectClassRoundTrip(c.className);
     }
 }
