@@ -7,6 +7,7 @@
 #include "Tests/Support/StbReference.h"
 
 #include <cstdio>
+#include <string>
 
 namespace ZarnelTest {
 
@@ -42,6 +43,13 @@ std::string DictionaryWorkbook(const DictionaryRows& rows) {
 
 std::string DejaVuFontFile(const std::string& face) {
     return ReadFileBytes("/usr/share/fonts/truetype/dejavu/" + face);
+}
+
+bool WriteDejaVuFontScript(const std::string& folder, const std::string& name, const std::string& face, int size) {
+    const std::string script = "<fontscript>\n  <font name=\"" + name + "\" source=\"" + face + "\" size=\"" +
+                               std::to_string(size) + "\"/>\n</fontscript>\n";
+    const bool faceWritten = WriteFileBytes(folder + "/" + face, DejaVuFontFile(face));
+    return WriteFileBytes(folder + "/fonts.morlfont", script) && faceWritten;
 }
 
 }  // namespace ZarnelTest

@@ -29,4 +29,10 @@ std::string DictionaryWorkbook(const DictionaryRows& rows);
 // empty when it cannot be read.
 std::string DejaVuFontFile(const std::string& face);
 
+// Writes the DejaVu face into the folder and "fonts.morlfont", a font script
+// whose one font `name` draws that face at the size; false when a file
+// cannot be written.
+bool WriteDejaVuFontScript(const std::string& folder, const std::string& name,
+                           const std::string& face = "DejaVuSansMono.ttf", int size = 20);
+
 }  // namespace ZarnelTest

@@ -106,4 +106,27 @@ void MapGame::Click(const zk::vec2& at, int button) {
     Frames(1);
 }
 
+void MapGame::ClickInOneFrame(const zk::vec2& at, int button, double step) {
+    Low().MouseMove(at, 0);
+    Low().MouseDown(at, button, 0);
+    Low().MouseUp(at, button, 0);
+    Frames(1, step);
+}
+
+void MapGame::Tap(const zk::vec2& at, double step) {
+    Low().TouchBegan(1, at, true, 0.1f);
+    Frames(1, step);
+    Low().TouchEnded(1, at, true, 0.1f);
+    Frames(1, step);
+}
+
+void MapGame::PressKey(int key, double step) {
+    Low().KeyDown(key, 0);
+    Frames(1, step);
+    Low().KeyUp(key, 0);
+    Frames(1, step);
+}
+
+zk::CLowLevelInput& MapGame::Low() const { return *world.input->GetLowLevelInput(); }
+
 }  // namespace projecttest

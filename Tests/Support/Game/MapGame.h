@@ -22,6 +22,7 @@ class AssertionResult;
 
 namespace zk {
 class CDialog;
+class CLowLevelInput;
 class IProfile;
 }  // namespace zk
 
@@ -72,6 +73,16 @@ public:
     // frame passes, then the button (0: the left one) goes down and up and
     // another frame passes.
     void Click(const zk::vec2& at, int button = 0);
+    // A click within one frame: the pointer moves to the point, the button
+    // goes down and up, then one frame of the step passes.
+    void ClickInOneFrame(const zk::vec2& at, int button = 0, double step = 0.05);
+    // A touch tap through the input queue: the touch begins at the point, a
+    // frame of the step passes, it ends there and another frame passes.
+    void Tap(const zk::vec2& at, double step = 0.05);
+    // A key through the input queue: down, a frame, up, a frame.
+    void PressKey(int key, double step = 0.05);
+    // The input object's low-level input, where the queued events go in.
+    zk::CLowLevelInput& Low() const;
 };
 
 }  // namespace projecttest

@@ -28,6 +28,14 @@ namespace projecttest {
 
 using zk::TestSupport::LogCapture;
 
+// The object behind the hierarchy handle as a T; empty when there is none
+// or it is no T.
+template <class T>
+std::shared_ptr<T> HeldAs(const zk::HierarchyObjectPtr& object) {
+    zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
+    return held ? zk::rtti_pointer_cast<T>(held->GetSelf()) : nullptr;
+}
+
 // A hierarchy being written: objects are made by class and saved as a map
 // file (and, when asked, its binary twin) into the game folder.
 class FileBuilder {
@@ -38,9 +46,7 @@ public:
     zk::HierarchyObjectPtr Root() const { return m_Hierarchy->GetRoot(); }
     template <class T>
     std::shared_ptr<T> Add(const std::string& name, const zk::HierarchyObjectPtr& parent = nullptr) {
-        zk::HierarchyObjectPtr made = m_Hierarchy->CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : Root());
-        zk::CHierarchyObject* object = zk::CHierarchyObject::From(made);
-        return object ? zk::rtti_pointer_cast<T>(object->GetSelf()) : nullptr;
+        return HeldAs<T>(m_Hierarchy->CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : Root()));
     }
     // XML file; the twin beside it when twin is set.
     void Save(const std::string& folder, const std::string& name, bool twin = false);
@@ -114,8 +120,7 @@ private:
 zk::HierarchyObjectPtr FindNamed(const std::shared_ptr<zk::CHierarchy>& hierarchy, const std::string& name);
 template <class T>
 std::shared_ptr<T> FindAs(const std::shared_ptr<zk::CHierarchy>& hierarchy, const std::string& name) {
-    zk::CHierarchyObject* object = zk::CHierarchyObject::From(FindNamed(hierarchy, name));
-    return object ? zk::rtti_pointer_cast<T>(object->GetSelf()) : nullptr;
+    return HeldAs<T>(FindNamed(hierarchy, name));
 }
 
 }  // namespace projecttest

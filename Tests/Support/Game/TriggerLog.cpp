@@ -2,13 +2,17 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/Game/TriggerEar.h"
+
+#include <utility>
 
 namespace projecttest {
 
-TriggerLog::TriggerLog()
-    : m_Ears(zk::CMorl::Morl()->CreateHierarchy(false, false)),
-      m_Journal(std::make_shared<std::vector<std::string>>()) {}
+TriggerLog::TriggerLog() : TriggerLog(std::make_shared<std::vector<std::string>>()) {}
+
+TriggerLog::TriggerLog(std::shared_ptr<std::vector<std::string>> journal)
+    : m_Ears(zk::CMorl::Morl()->CreateHierarchy(false, false)), m_Journal(std::move(journal)) {}
 
 TriggerLog::~TriggerLog() {
     for (const SConnection& connection : m_Connections)
@@ -23,9 +27,7 @@ bool TriggerLog::Listen(const std::shared_ptr<zk::CHierarchyObject>& source, con
     bool connected = true;
     for (const std::string& trigger : triggers) {
         const std::string heardAs = source->GetName() + "." + trigger;
-        zk::CHierarchyObject* made =
-            zk::CHierarchyObject::From(m_Ears->CreateObject(CTriggerEar::GetStaticTypeInfo(), heardAs, nullptr));
-        std::shared_ptr<CTriggerEar> ear = made ? zk::rtti_pointer_cast<CTriggerEar>(made->GetSelf()) : nullptr;
+        auto ear = HeldAs<CTriggerEar>(m_Ears->CreateObject(CTriggerEar::GetStaticTypeInfo(), heardAs, nullptr));
         if (!ear || !source->ConnectTriggerTo(trigger, ear, "Heard")) {
             connected = false;
             continue;

@@ -19,6 +19,8 @@ class CTriggerEar;
 class TriggerLog {
 public:
     TriggerLog();
+    // Writes into the journal given, which other ears may share.
+    explicit TriggerLog(std::shared_ptr<std::vector<std::string>> journal);
     ~TriggerLog();
     TriggerLog(const TriggerLog&) = delete;
     TriggerLog& operator=(const TriggerLog&) = delete;

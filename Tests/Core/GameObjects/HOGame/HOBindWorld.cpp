@@ -44,11 +44,6 @@ const SHOBindObject kHOBindObjects[] = {
     {"Blocker", "CWidget", ""},
 };
 
-std::shared_ptr<zk::CRttiClass> HOBindHeld(const zk::HierarchyObjectPtr& object) {
-    zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
-    return held ? held->GetSelf() : nullptr;
-}
-
 }  // namespace
 
 // Colours come in steps of 1/255: the binary twin keeps a byte a channel.
@@ -145,7 +140,7 @@ std::string HOBindResolveText(const std::shared_ptr<zk::CHierarchy>& map, const 
         const size_t bar = text.find('|', start);
         std::string piece = text.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
         if (!piece.empty() && piece[0] == '@') {
-            std::shared_ptr<zk::CRttiClass> target = HOBindHeld(projecttest::FindNamed(map, piece.substr(1)));
+            std::shared_ptr<zk::CRttiClass> target = projecttest::FindAs<zk::CRttiClass>(map, piece.substr(1));
             piece = target ? zk::MORL_GUID::ToString(*target->GetGuid()) : std::string("(missing)");
         }
         out += piece;
@@ -171,7 +166,7 @@ void HOBindWorld::Write(const std::string& name, const Fill& extra) {
                 ASSERT_TRUE(map.Get()->CreateObject(std::string(object.className), object.name, parent)) << object.name;
             }
             for (const SHOBindValue& value : HOBindValues()) {
-                std::shared_ptr<zk::CRttiClass> object = HOBindHeld(projecttest::FindNamed(map.Get(), value.object));
+                std::shared_ptr<zk::CRttiClass> object = projecttest::FindAs<zk::CRttiClass>(map.Get(), value.object);
                 ASSERT_TRUE(object) << value.object;
                 zk::FieldPtr field = object->GetClassTypeInfo()->FindField(value.field);
                 ASSERT_TRUE(field) << value.object << " " << value.field;

@@ -3,11 +3,11 @@
 
 #include "Tests/Core/GameObjects/HOGame/HODistributionWorld.h"
 
+#include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/GameFiles.h"
 
-#include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/HOGame/HOBackground.h"
 #include "Core/Source/GameObjects/HOGame/HOGame.h"
 #include "Core/Source/GameObjects/HOGame/HOGameInstance.h"
@@ -16,11 +16,7 @@
 #include "Core/Source/GameObjects/HOGame/HOList.h"
 #include "Core/Source/GameObjects/HOGame/HOMechanics.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/RTTI/Property.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Label.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
@@ -28,10 +24,6 @@
 namespace projecttest {
 
 namespace {
-
-void HODNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent, const std::string& text) {
-    if (auto note = map.Add<zk::CLogDebugInfoAction>(name, parent)) note->FindProperty("Log text", "")->SetString(text);
-}
 
 void HODMechanics(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SHODHall& hall,
                   const std::shared_ptr<zk::CHOMechanics>& mechanics) {
@@ -52,54 +44,37 @@ void HODMechanics(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const S
 void LayOutHODHall(MapGameLayout& layout, const SHODHall& hall) {
     layout.content->m_StartupHierarchy = layout.Location("Hall", "hall.morlmap");
     FileBuilder map;
-    auto scene = map.Add<zk::CNonWideScene2D>("HallScene");
-    ZarnelTest::SetField(*scene, "Visible rect.Bottom right", "1024:768");
+    auto scene = AddShownScene(map, "HallScene");
     auto mechanics = map.Add<zk::CHOMechanics>("Mechanics", scene);
     HODMechanics(map, scene, hall, mechanics);
-    auto list = map.Add<zk::CHOList>("List", scene);
-    list->SetPosition(zk::vec2{200.0f, 650.0f});
-    list->SetWidth(hall.listWidth);
-    list->SetHeight(hall.listHeight);
-    auto backdrop = map.Add<zk::CHOBackground>("Backdrop", scene);
-    backdrop->SetWidth(1024.0f);
-    backdrop->SetHeight(600.0f);
+    auto list = AddPlaced<zk::CHOList>(map, "List", scene, {200, 650}, {hall.listWidth, hall.listHeight});
+    auto backdrop = AddPlaced<zk::CHOBackground>(map, "Backdrop", scene, {0, 0}, {1024, 600});
     ZarnelTest::SetField(*backdrop, "Exclusion map", hall.exclusionMap);
 
-    auto game = map.Add<zk::CHOGame>("Game", scene);
-    if (hall.mechanics) game->m_Mechanics = mechanics;
-    if (hall.defaultList)
-        mechanics->m_DefaultHOList = list;
-    else
-        game->m_CustomList = list;
-    game->m_Backgrounds.emplace_back(backdrop);
+    auto game = AddHOGame(map, "Game", scene, hall.mechanics ? mechanics : nullptr, {backdrop},
+                          hall.defaultList ? nullptr : list);
+    if (hall.defaultList) mechanics->m_DefaultHOList = list;
     game->m_ForcedMaxEl = hall.forcedMaxEl;
     std::vector<std::shared_ptr<zk::CHOGameInstance>> instances;
-    for (int k = 0; k < hall.instances; ++k) {
-        instances.push_back(map.Add<zk::CHOGameInstance>("Inst" + std::to_string(k), game));
-        instances.back()->m_Autostart = false;
-    }
+    for (int k = 0; k < hall.instances; ++k)
+        instances.push_back(AddHOInstance(map, "Inst" + std::to_string(k), game, false));
     for (size_t i = 0; i < hall.items.size(); ++i) {
         const SHODItem& row = hall.items[i];
-        auto item = map.Add<zk::CHOGameItem>(row.object, row.outside ? zk::HierarchyObjectPtr(scene) : backdrop);
-        item->SetPosition(zk::vec2{20.0f + 60.0f * static_cast<float>(i % 16), 40.0f * static_cast<float>(i / 16)});
-        item->SetWidth(50.0f);
-        item->SetHeight(30.0f);
-        item->m_Name = row.name;
+        auto item = AddHOItem(map, row.object, row.outside ? zk::HierarchyObjectPtr(scene) : backdrop,
+                              {20.0f + 60.0f * static_cast<float>(i % 16), 40.0f * static_cast<float>(i / 16)},
+                              {50, 30}, row.name);
         item->m_Icon = row.icon;
         item->m_Difficulty = row.difficulty;
         item->m_BackgrIdx = static_cast<int32_t>(i);
         if (row.requiredBy >= 0 && row.requiredBy < hall.instances)
             instances[static_cast<size_t>(row.requiredBy)]->m_RequiredItems.emplace_back(item);
-        HODNote(map, "OnRemovedFromGame_Note", item, row.object + " removed");
-        HODNote(map, "OnAddedToScene_Note", item, row.object + " on scene");
+        AddLogNote(map, "OnRemovedFromGame_Note", item, row.object + " removed");
+        AddLogNote(map, "OnAddedToScene_Note", item, row.object + " on scene");
     }
     map.Save(layout.folder, "hall.morlmap");
 
     ZarnelTest::WriteFileBytes(layout.folder + "/text.xml", ZarnelTest::DictionaryWorkbook(hall.words));
-    ZarnelTest::WriteFileBytes(layout.folder + "/DejaVuSansMono.ttf", ZarnelTest::DejaVuFontFile("DejaVuSansMono.ttf"));
-    ZarnelTest::WriteFileBytes(layout.folder + "/fonts.morlfont",
-                               std::string("<fontscript>\n  <font name=\"") + kHODFont +
-                                   "\" source=\"DejaVuSansMono.ttf\" size=\"20\"/>\n</fontscript>\n");
+    ZarnelTest::WriteDejaVuFontScript(layout.folder, kHODFont);
 }
 
 }  // namespace
@@ -113,11 +88,7 @@ std::vector<SHODItem> HODItems(const std::string& prefix, const std::string& key
 HODistributionHall::HODistributionHall(const SHODHall& hall)
     : MapGame([hall](MapGameLayout& layout) { LayOutHODHall(layout, hall); }) {
     if (!project) return;
-    m_PreviousLocale = zk::GetLocaleSystem();
-    std::shared_ptr<zk::ILocaleSystem> locale = zk::CreateLocaleSystem();
-    locale->LoadDictionaries("text.xml");
-    zk::SetLocaleSystem(locale);
-    m_LocaleReplaced = true;
+    m_Locale.Load();
     if (!UseFileRenderer(1024, 768)) {
         ready = ::testing::AssertionFailure() << "no renderer";
         return;
@@ -134,7 +105,6 @@ HODistributionHall::HODistributionHall(const SHODHall& hall)
 HODistributionHall::~HODistributionHall() {
     Close();
     zk::CMorl::Instance()->RemoveFont(kHODFont);
-    if (m_LocaleReplaced) zk::SetLocaleSystem(m_PreviousLocale);
 }
 
 std::shared_ptr<zk::CHOGame> HODistributionHall::Game() const { return In<zk::CHOGame>("Game"); }
@@ -175,11 +145,8 @@ bool HODistributionHall::Distribute(uint32_t seed) {
 }
 
 std::vector<std::string> HODistributionHall::Assigned(int index) const {
-    std::vector<std::string> names;
-    if (std::shared_ptr<zk::CHOGameInstance> instance = Instance(index))
-        for (const std::shared_ptr<zk::CHOGameItem>& item : instance->GetAssignedItems())
-            names.push_back(item->GetName());
-    return names;
+    std::shared_ptr<zk::CHOGameInstance> instance = Instance(index);
+    return instance ? HONames(instance->GetAssignedItems()) : std::vector<std::string>{};
 }
 
 }  // namespace projecttest

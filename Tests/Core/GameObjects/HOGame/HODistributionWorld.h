@@ -10,6 +10,7 @@
 // the log through a debug-info action ("<item> removed", "<item> on
 // scene"). The dictionary text.xml holds the words the test gives.
 
+#include "Tests/Support/Game/DictionaryLocale.h"
 #include "Tests/Support/Game/MapGame.h"
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
@@ -30,7 +31,6 @@ class CHOGameItem;
 class CHOList;
 class CHOMechanics;
 class IGfxFont;
-class ILocaleSystem;
 }  // namespace zk
 
 namespace projecttest {
@@ -105,8 +105,7 @@ public:
     ::testing::AssertionResult ready = ::testing::AssertionFailure();
 
 private:
-    std::shared_ptr<zk::ILocaleSystem> m_PreviousLocale;
-    bool m_LocaleReplaced = false;
+    DictionaryLocale m_Locale;
 };
 
 }  // namespace projecttest

@@ -5,9 +5,9 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/HitMap.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/Utilities/Image/HitMaskFormat.h"
 
@@ -96,11 +96,8 @@ MapGame::Layout ExclLayout(const SExclScene& scene) {
         ZarnelTest::SetField(*layout.file.project, "Native Resolution", "0");
         layout.content->m_StartupHierarchy = layout.Location("Level1", kExclMap);
         FileBuilder map;
-        auto root = map.Add<zk::CNonWideScene2D>("Level1Scene");
-        ZarnelTest::SetField(*root, "Visible rect.Bottom right", "1024:768");
-        auto background = map.Add<zk::CHOBackground>("Background", root);
-        background->SetWidth(1024.0f);
-        background->SetHeight(768.0f);
+        auto root = AddShownScene(map, "Level1Scene");
+        auto background = AddPlaced<zk::CHOBackground>(map, "Background", root, {0, 0}, {1024, 768});
         background->m_ExclusionMap = scene.savedMap;
         std::map<std::string, std::shared_ptr<zk::CWidget>> objects;
         for (const SExclBox& box : scene.objects)

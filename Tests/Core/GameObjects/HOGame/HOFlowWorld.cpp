@@ -4,13 +4,15 @@
 #include "Tests/Core/GameObjects/HOGame/HOFlowWorld.h"
 
 #include "Tests/Core/GameObjects/HOGame/HOFlowProbe.h"
+#include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/Game/AchievementEar.h"
 #include "Tests/Support/Game/TriggerEar.h"
+#include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/EventReporter.h"
-#include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
 #include "Core/Source/GameObjects/Conditions/IsActiveCondition.h"
 #include "Core/Source/GameObjects/HOGame/HOBackground.h"
 #include "Core/Source/GameObjects/HOGame/HOGame.h"
@@ -21,15 +23,13 @@
 #include "Core/Source/GameObjects/HOGame/HOMechanics.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
-#include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
-#include "Core/Source/ProjectObjects/ProjectParticipants.h"
-#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Services/CheatMode.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
@@ -40,7 +40,6 @@ namespace {
 // The words the items are named by.
 const char* const kHOFlowItemNames[6] = {"KEY", "CUP", "LAMP", "FAN", "BOOT", "COMB"};
 
-HOFlowLines* g_hoFlowLines = nullptr;
 int32_t g_hoFlowTick = 0;
 
 int32_t HOFlowTick() { return g_hoFlowTick; }
@@ -73,59 +72,50 @@ std::string HOFlowAttributeName(int32_t attribute) {
     }
 }
 
-// The instances' achievement events, as "<instance> <event>[/<attribute>]"
-// (category "HiddenObject" is checked: anything else is written whole).
-class CHOFlowAchievementEar : public zk::CProjectParticipant {
-public:
-    CHOFlowAchievementEar() : zk::CProjectParticipant("HO flow test ear", 0) {}
-    void OnGameEvent(zk::CProject&, const zk::SAchievementEventInfo& info) override {
-        auto instance = zk::rtti_pointer_cast<zk::CHOGameInstance>(info.sender);
-        if (!g_hoFlowLines || !instance) return;
-        std::string line =
-            instance->GetName() + " " + HOFlowEventName(info.event) + HOFlowAttributeName(info.attribute);
-        if (info.category != zk::EAchievementCategory::HiddenObject)
-            line += " category " + std::to_string(info.category);
-        if (info.object) line += " about another object";
-        g_hoFlowLines->push_back(line);
-    }
-};
-
-struct SHOFlowParticipant {
-    std::shared_ptr<CHOFlowAchievementEar> ear = std::make_shared<CHOFlowAchievementEar>();
-    zk::CProjectParticipantRegistration registration{ear};
-};
+// An instance's achievement event, as "<instance> <event>[/<attribute>]"
+// (category "HiddenObject" is checked: anything else is written whole);
+// empty for an event of anything but an instance.
+std::string HOFlowAchievementLine(const zk::SAchievementEventInfo& info) {
+    auto instance = zk::rtti_pointer_cast<zk::CHOGameInstance>(info.sender);
+    if (!instance) return std::string();
+    std::string line = instance->GetName() + " " + HOFlowEventName(info.event) + HOFlowAttributeName(info.attribute);
+    if (info.category != zk::EAchievementCategory::HiddenObject)
+        line += " category " + std::to_string(info.category);
+    if (info.object) line += " about another object";
+    return line;
+}
 
 // The HO reports of the event reporter, by the instance's path.
 class CHOFlowReporter : public zk::CEventReporter {
 public:
-    void ReportHoInstanceStarted(const std::string& path) override { Write("startho " + path); }
+    explicit CHOFlowReporter(std::shared_ptr<HOFlowLines> lines) : m_Lines(std::move(lines)) {}
+    void ReportHoInstanceStarted(const std::string& path) override { m_Lines->push_back("startho " + path); }
     void ReportHoInstancePlayTime(const std::string& path, int32_t time) override {
-        Write("finishho " + path + " " + std::to_string(time));
+        m_Lines->push_back("finishho " + path + " " + std::to_string(time));
     }
     void ReportHoMinigameUsed(const std::string& path, bool used) override {
-        Write("hominigameused " + path + (used ? " true" : " false"));
+        m_Lines->push_back("hominigameused " + path + (used ? " true" : " false"));
     }
 
 private:
-    static void Write(const std::string& line) {
-        if (g_hoFlowLines) g_hoFlowLines->push_back(line);
-    }
+    std::shared_ptr<HOFlowLines> m_Lines;
 };
 
 struct SHOFlowReporterSwap {
-    SHOFlowReporterSwap() : previous(zk::GetEventReporter()) { zk::SetEventReporter(reporter); }
+    explicit SHOFlowReporterSwap(std::shared_ptr<HOFlowLines> lines)
+        : previous(zk::GetEventReporter()), reporter(std::make_shared<CHOFlowReporter>(std::move(lines))) {
+        zk::SetEventReporter(reporter);
+    }
     ~SHOFlowReporterSwap() { zk::SetEventReporter(previous); }
     std::shared_ptr<zk::IEventReporter> previous;
-    std::shared_ptr<CHOFlowReporter> reporter = std::make_shared<CHOFlowReporter>();
+    std::shared_ptr<CHOFlowReporter> reporter;
 };
 
 // An action of the object's event that calls the ear "<object>:<event>".
 void HOFlowHear(FileBuilder& map, const zk::HierarchyObjectPtr& scene,
                 const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& event) {
     auto ear = map.Add<CTriggerEar>(object->GetName() + ":" + event, scene);
-    auto call = map.Add<zk::CCallFunctionAction>(event + "_Hear", object->GetObjectSelf());
-    call->FindProperty("Object", "")->SetString(zk::MORL_GUID::ToString(*ear->GetGuid()));
-    call->FindProperty("Function", "")->SetString("Heard");
+    AddCallAction(map, event + "_Hear", object->GetObjectSelf(), *ear, "Heard");
 }
 
 std::shared_ptr<zk::CHOGameInstance> AddHOFlowInstance(FileBuilder& map, const zk::HierarchyObjectPtr& scene,
@@ -134,8 +124,7 @@ std::shared_ptr<zk::CHOGameInstance> AddHOFlowInstance(FileBuilder& map, const z
                                                        const std::vector<std::shared_ptr<zk::CHOGameItem>>& items,
                                                        const HOFlowOptions& options,
                                                        const std::shared_ptr<zk::CPanel>& gate) {
-    auto instance = map.Add<zk::CHOGameInstance>(name, parent);
-    instance->m_Autostart = options.autostart;
+    auto instance = AddHOInstance(map, name, parent, options.autostart);
     instance->AssignItems(game, items);
     auto condition = map.Add<zk::CIsActiveCondition>("Conditions_Gate", instance->GetObjectSelf());
     ZarnelTest::SetField(*condition, "Target", zk::MORL_GUID::ToString(*gate->GetGuid()));
@@ -165,12 +154,8 @@ void WriteHOFlowHud(MapGameLayout& layout, const HOFlowOptions& options) {
 
 void WriteHOFlowHall(MapGameLayout& layout, const HOFlowOptions& options) {
     FileBuilder hall;
-    auto scene = hall.Add<zk::CNonWideScene2D>("HallScene");
-    ZarnelTest::SetField(*scene, "Visible rect.Bottom right", "1024:768");
-    auto list = hall.Add<zk::CHOList>("List", scene);
-    list->SetPosition({0, 668});
-    list->SetWidth(1024.0f);
-    list->SetHeight(100.0f);
+    auto scene = AddShownScene(hall, "HallScene");
+    auto list = AddPlaced<zk::CHOList>(hall, "List", scene, {0, 668}, {1024, 100});
     for (const char* event : {"OnGameActivated", "OnGameDeactivated"}) {
         HOFlowHear(hall, scene, list, event);
         // Designer's children of a list are templates: a fill keeps them.
@@ -180,26 +165,17 @@ void WriteHOFlowHall(MapGameLayout& layout, const HOFlowOptions& options) {
     auto rules = hall.Add<zk::CHOMechanics>("Rules", scene);
     if (options.defaultList) rules->m_DefaultHOList = list;
     if (options.backSwitcher) rules->m_BackSwitcher = back;
-    auto backdrop = hall.Add<zk::CHOBackground>("Backdrop", scene);
-    backdrop->SetPosition({0, 0});
-    backdrop->SetWidth(1024.0f);
-    backdrop->SetHeight(668.0f);
+    auto backdrop = AddPlaced<zk::CHOBackground>(hall, "Backdrop", scene, {0, 0}, {1024, 668});
     std::vector<std::shared_ptr<zk::CHOGameItem>> items;
     for (int i = 0; i < 6; ++i) {
-        auto item = hall.Add<zk::CHOGameItem>("Item" + std::to_string(i), backdrop->GetObjectSelf());
-        item->SetPosition({100.0f + 150.0f * static_cast<float>(i), 300.0f});
-        item->SetWidth(80.0f);
-        item->SetHeight(80.0f);
-        item->m_Name = kHOFlowItemNames[i];
+        auto item = AddHOItem(hall, "Item" + std::to_string(i), backdrop->GetObjectSelf(),
+                              {100.0f + 150.0f * static_cast<float>(i), 300.0f}, {80, 80}, kHOFlowItemNames[i]);
         for (const char* event : {"OnAddedToGame", "OnFound"}) HOFlowHear(hall, scene, item, event);
         items.push_back(item);
     }
     auto gate = hall.Add<zk::CPanel>("Gate", scene);
     gate->SetNoInput(!options.gateOpen);
-    auto game = hall.Add<zk::CHOGame>("Game", scene);
-    game->m_Mechanics = rules;
-    if (options.customList) game->m_CustomList = list;
-    game->m_Backgrounds.emplace_back(backdrop);
+    auto game = AddHOGame(hall, "Game", scene, rules, {backdrop}, options.customList ? list : nullptr);
     game->m_ListLayoutRows = 1;
     game->m_ListLayoutCols = 3;
     game->m_ListLayoutItPerInst = 2;
@@ -226,32 +202,23 @@ MapGame::Layout HOFlowLayout(const HOFlowOptions& options) {
     };
 }
 
-template <class T>
-std::shared_ptr<T> HeldAs(const zk::HierarchyObjectPtr& object) {
-    zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
-    return held ? zk::rtti_pointer_cast<T>(held->GetSelf()) : nullptr;
-}
-
 }  // namespace
 
 // --- Journal ---
 
 HOFlowJournal::HOFlowJournal()
-    : m_Lines(std::make_shared<HOFlowLines>()), m_Ears(zk::CMorl::Morl()->CreateHierarchy(false, false)) {
-    g_hoFlowLines = m_Lines.get();
-    m_Reporter = std::make_shared<SHOFlowReporterSwap>();
-    m_Participant = std::make_shared<SHOFlowParticipant>();
-}
+    : m_Lines(std::make_shared<HOFlowLines>()),
+      m_Triggers(std::make_unique<TriggerLog>(m_Lines)),
+      m_Reporter(std::make_shared<SHOFlowReporterSwap>(m_Lines)),
+      m_Achievements(std::make_unique<AchievementEar>("HO flow test ear", [lines = m_Lines](
+                                                                              const zk::SAchievementEventInfo& info) {
+          if (std::string line = HOFlowAchievementLine(info); !line.empty()) lines->push_back(line);
+      })) {}
 
 HOFlowJournal::~HOFlowJournal() {
-    for (const SEar& connection : m_Connections)
-        if (std::shared_ptr<zk::CHierarchyObject> source = connection.source.lock())
-            source->DisconnectTrigger(connection.trigger, connection.ear, "Heard");
-    m_Connections.clear();
-    m_Participant.reset();
+    m_Achievements.reset();
     m_Reporter.reset();
-    g_hoFlowLines = nullptr;
-    m_Ears->Finalize();
+    m_Triggers.reset();
 }
 
 void HOFlowJournal::HearMap(const std::shared_ptr<zk::CHierarchy>& map) {
@@ -266,20 +233,7 @@ void HOFlowJournal::HearMap(const std::shared_ptr<zk::CHierarchy>& map) {
 
 bool HOFlowJournal::HearTriggers(const std::shared_ptr<zk::CHierarchyObject>& source,
                                  const std::vector<std::string>& triggers) {
-    if (!source) return false;
-    bool connected = true;
-    for (const std::string& trigger : triggers) {
-        const std::string heardAs = source->GetName() + "." + trigger;
-        auto ear = HeldAs<CTriggerEar>(m_Ears->CreateObject(CTriggerEar::GetStaticTypeInfo(), heardAs, nullptr));
-        if (!ear || !source->ConnectTriggerTo(trigger, ear, "Heard")) {
-            connected = false;
-            continue;
-        }
-        ear->heardAs = heardAs;
-        ear->journal = m_Lines;
-        m_Connections.push_back({source, trigger, ear});
-    }
-    return connected;
+    return m_Triggers->Listen(source, triggers);
 }
 
 // --- Game ---
@@ -322,10 +276,8 @@ std::shared_ptr<zk::CHOManager> HOFlowGame::Manager() const {
 }
 
 HOFlowLines HOFlowGame::InstanceNames() const {
-    HOFlowLines names;
-    if (std::shared_ptr<zk::CHOGame> game = Game())
-        for (const auto& instance : game->CollectInstances()) names.push_back(instance->GetName());
-    return names;
+    std::shared_ptr<zk::CHOGame> game = Game();
+    return game ? HONames(game->CollectInstances()) : HOFlowLines{};
 }
 
 int HOFlowGame::ListEntries() const {
@@ -335,15 +287,6 @@ int HOFlowGame::ListEntries() const {
         if (zk::HierarchyObjectPtr child = list->GetChild(i); child && child->GetName().rfind("listitem_", 0) == 0)
             ++entries;
     return entries;
-}
-
-zk::CLowLevelInput& HOFlowGame::Low() { return *world.input->GetLowLevelInput(); }
-
-void HOFlowGame::PressKey(int key) {
-    Low().KeyDown(key, 0);
-    Frames(1);
-    Low().KeyUp(key, 0);
-    Frames(1);
 }
 
 void HOFlowGame::SetGate(bool open) {

@@ -34,12 +34,12 @@ class CHOGameInstance;
 class CHOGameItem;
 class CHOList;
 class CHOManager;
-class CLowLevelInput;
 }  // namespace zk
 
 namespace projecttest {
 
-class CTriggerEar;
+class AchievementEar;
+class TriggerLog;
 
 using HOFlowLines = std::vector<std::string>;
 
@@ -69,16 +69,10 @@ public:
     void Clear() { m_Lines->clear(); }
 
 private:
-    struct SEar {
-        std::weak_ptr<zk::CHierarchyObject> source;
-        std::string trigger;
-        std::shared_ptr<CTriggerEar> ear;
-    };
     std::shared_ptr<HOFlowLines> m_Lines;
-    std::shared_ptr<zk::CHierarchy> m_Ears;
-    std::vector<SEar> m_Connections;
+    std::unique_ptr<TriggerLog> m_Triggers;
     std::shared_ptr<void> m_Reporter;
-    std::shared_ptr<void> m_Participant;
+    std::unique_ptr<AchievementEar> m_Achievements;
 };
 
 class HOFlowGame : public MapGame {
@@ -98,9 +92,6 @@ public:
     HOFlowLines InstanceNames() const;
     // The number of list entries (children of "List" named "listitem_").
     int ListEntries() const;
-    zk::CLowLevelInput& Low();
-    // A key through the input queue: down, a frame, up, a frame.
-    void PressKey(int key);
     // The gate of the instances' conditions opens or closes.
     void SetGate(bool open);
 

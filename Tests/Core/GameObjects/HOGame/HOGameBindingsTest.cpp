@@ -10,6 +10,7 @@
 // commands.
 
 #include "Tests/Core/GameObjects/HOGame/HOBindWorld.h"
+#include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Support/Game/MapForms.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/LogCapture.h"
@@ -92,11 +93,6 @@ const SHOBindClass kHOBindClasses[] = {
     {"CHOMechanics", "CHierarchyObject", &CHOMechanics::GetStaticTypeInfo},
     {"CHOGameHint", "CHintLogicObjectHook", &CHOGameHint::GetStaticTypeInfo},
 };
-
-std::shared_ptr<CRttiClass> HOBindHeldObject(const HierarchyObjectPtr& object) {
-    CHierarchyObject* held = CHierarchyObject::From(object);
-    return held ? held->GetSelf() : nullptr;
-}
 
 TEST(HOBindClasses, TheElevenClassesAreRegisteredUnderTheirNamesWithTheirBases) {
     for (const SHOBindClass& c : kHOBindClasses) {
@@ -533,7 +529,7 @@ TEST(HOBindFiles, EveryFieldOfTheClassesComesBackFromTheMapFileAndItsTwin) {
         std::shared_ptr<CHierarchy> map = world.Load("all", form);
         ASSERT_TRUE(map);
         for (const SHOBindValue& value : HOBindValues()) {
-            std::shared_ptr<CRttiClass> object = HOBindHeldObject(projecttest::FindNamed(map, value.object));
+            std::shared_ptr<CRttiClass> object = projecttest::FindAs<CRttiClass>(map, value.object);
             ASSERT_TRUE(object) << value.object;
             const FieldPtr field = object->GetClassTypeInfo()->FindField(value.field);
             ASSERT_TRUE(field) << value.field;
@@ -680,8 +676,8 @@ TEST(HOBindFiles, AReferenceToAnObjectOfAnotherClassIsKeptButLocksEmpty) {
     HOBindWorld world;
     world.Write("strays", [](FileBuilder& map, const HierarchyObjectPtr&) {
         for (const SHOBindStray& stray : kHOBindStrays) {
-            std::shared_ptr<CRttiClass> owner = HOBindHeldObject(projecttest::FindNamed(map.Get(), stray.owner));
-            std::shared_ptr<CRttiClass> target = HOBindHeldObject(projecttest::FindNamed(map.Get(), stray.target));
+            std::shared_ptr<CRttiClass> owner = projecttest::FindAs<CRttiClass>(map.Get(), stray.owner);
+            std::shared_ptr<CRttiClass> target = projecttest::FindAs<CRttiClass>(map.Get(), stray.target);
             ASSERT_TRUE(owner && target) << stray.field;
             std::shared_ptr<IProperty> property = owner->GetProperty(owner->GetClassTypeInfo()->FindField(stray.field));
             ASSERT_TRUE(property && property->SetFromText(MORL_GUID::ToString(*target->GetGuid()))) << stray.field;
@@ -700,8 +696,8 @@ TEST(HOBindFiles, AReferenceToAnObjectOfAnotherClassIsKeptButLocksEmpty) {
         ASSERT_TRUE(map);
         for (const SHOBindStray& stray : kHOBindStrays) {
             SCOPED_TRACE(std::string(stray.owner) + " " + stray.field);
-            std::shared_ptr<CRttiClass> owner = HOBindHeldObject(projecttest::FindNamed(map, stray.owner));
-            std::shared_ptr<CRttiClass> target = HOBindHeldObject(projecttest::FindNamed(map, stray.target));
+            std::shared_ptr<CRttiClass> owner = projecttest::FindAs<CRttiClass>(map, stray.owner);
+            std::shared_ptr<CRttiClass> target = projecttest::FindAs<CRttiClass>(map, stray.target);
             ASSERT_TRUE(owner && target);
             const FieldPtr field = owner->GetClassTypeInfo()->FindField(stray.field);
             ASSERT_TRUE(field);
@@ -1127,18 +1123,15 @@ TEST(HOBindTyped, ChecksCollectionsAndAncestorsFollowTheClasses) {
     ASSERT_TRUE(world.Load("typed", "XML"));
     auto game = world.Get<CHOGame>("Walker");
     ASSERT_TRUE(game);
-    Lines names;
-    for (const auto& instance : game->CollectInstances()) names.push_back(instance->GetName());
-    EXPECT_EQ(names, (Lines{"First", "Second", "NestedStage", "Third"})) << "depth first in child order";
+    EXPECT_EQ(projecttest::HONames(game->CollectInstances()), (Lines{"First", "Second", "NestedStage", "Third"}))
+        << "depth first in child order";
     std::vector<std::shared_ptr<CHOGameInstance>> fromSecond;
     world.Get<CHOGameInstance>("Second")->CollectDescendants<CHOGameInstance>(fromSecond);
     ASSERT_EQ(fromSecond.size(), 2u);
     EXPECT_EQ(fromSecond[0]->GetName(), "Second") << "the object itself first";
     std::vector<std::shared_ptr<CHOGameItem>> items;
     world.Get<CHOBackground>("Outer")->CollectDescendants<CHOGameItem>(items);
-    names.clear();
-    for (const auto& item : items) names.push_back(item->GetName());
-    EXPECT_EQ(names, (Lines{"InnerItem", "OuterItem"})) << "a nested item is an item";
+    EXPECT_EQ(projecttest::HONames(items), (Lines{"InnerItem", "OuterItem"})) << "a nested item is an item";
     std::vector<std::shared_ptr<CHOMechanics>> mechanics;
     world.Get<CHOManager>("Manager")->CollectDescendants<CHOMechanics>(mechanics);
     EXPECT_EQ(mechanics, std::vector<std::shared_ptr<CHOMechanics>>{world.Get<CHOMechanics>("Mechanics")});
@@ -1149,9 +1142,8 @@ TEST(HOBindTyped, ChecksCollectionsAndAncestorsFollowTheClasses) {
               world.Get<CHOBackground>("InnerBack").get());
     EXPECT_FALSE(world.Get<CHOGameItem>("Stage")) << "an instance is no item";
     EXPECT_FALSE(game->FindAncestor(CHOBackground::GetStaticTypeInfo()));
-    names.clear();
-    for (const auto& item : game->CollectItems()) names.push_back(item->GetName());
-    EXPECT_EQ(names, (Lines{"OuterItem", "InnerItem"})) << "each item under its nearest background";
+    EXPECT_EQ(projecttest::HONames(game->CollectItems()), (Lines{"OuterItem", "InnerItem"}))
+        << "each item under its nearest background";
     // Checked casts.
     std::shared_ptr<CRttiClass> nestedItem = innerItem;
     EXPECT_TRUE(rtti_pointer_cast<CHOGameItem>(nestedItem));

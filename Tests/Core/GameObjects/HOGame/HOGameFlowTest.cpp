@@ -8,6 +8,7 @@
 // console's hitmap commands and the registries of games and managers.
 
 #include "Tests/Core/GameObjects/HOGame/HOFlowProbe.h"
+#include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Core/GameObjects/HOGame/HOFlowWorld.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -90,12 +91,6 @@ const std::vector<std::string> kHOFlowGameTriggers = {"OnEnd", "OnGameActivated"
     return ::testing::AssertionSuccess();
 }
 
-std::vector<std::string> HOFlowNames(const std::vector<std::shared_ptr<zk::CHOGameItem>>& items) {
-    std::vector<std::string> names;
-    for (const auto& item : items) names.push_back(item->GetName());
-    return names;
-}
-
 int HOFlowFoundCount(const HOFlowGame& game) {
     int found = 0;
     for (int i = 0; i < 6; ++i)
@@ -172,7 +167,7 @@ TEST(HOFlowStart, OnDemandTheInstancesStartInHierarchyOrderAndTheLastOneWarnsWhe
     EXPECT_FALSE(a->ClockRunning);
     EXPECT_EQ(a->PlayTime, 0);
     EXPECT_EQ(a->VisitStart, 1000);
-    EXPECT_EQ(HOFlowNames(a->GetAssignedItems()), (std::vector<std::string>{"Item0", "Item1"}))
+    EXPECT_EQ(HONames(a->GetAssignedItems()), (std::vector<std::string>{"Item0", "Item1"}))
         << "items assigned already are not distributed again";
     EXPECT_EQ(game.ListEntries(), 2) << "the list shows the instance's two items";
 

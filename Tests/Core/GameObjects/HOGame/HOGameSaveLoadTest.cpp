@@ -8,6 +8,7 @@
 // stays finished through the next save, and the game goes on with the next
 // one.
 
+#include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Support/Game/GameContentWorld.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -34,6 +35,9 @@
 namespace hosavetest {
 namespace {
 
+using projecttest::AddHOGame;
+using projecttest::AddHOItem;
+using projecttest::AddPlaced;
 using projecttest::FileBuilder;
 using projecttest::FindAs;
 using HOSaveNames = std::vector<std::string>;
@@ -93,29 +97,20 @@ public:
     HOSaveGarden() {
         FileBuilder garden;
         auto scene = garden.Add<zk::CNonWideScene2D>("Scene");
-        auto list = garden.Add<zk::CHOList>("List", scene);
-        list->SetWidth(600.0f);
-        list->SetHeight(120.0f);
+        auto list = AddPlaced<zk::CHOList>(garden, "List", scene, {0, 0}, {600, 120});
         auto mechanics = garden.Add<zk::CHOMechanics>("Mechanics", scene);
         mechanics->m_DefaultHOList = list;
         mechanics->m_MaxMultipleItemCount = 2;
         mechanics->m_EasyMaxElements = 5;
         mechanics->m_MaxElements = 5;
-        auto game = garden.Add<zk::CHOGame>("Game", scene);
-        game->m_Mechanics = mechanics;
+        auto game = AddHOGame(garden, "Game", scene, mechanics);
         garden.Add<zk::CHOGameInstance>("First", game);
         garden.Add<zk::CHOGameInstance>("Second", game);
-        auto background = garden.Add<zk::CHOBackground>("Back", scene);
-        background->SetWidth(1024.0f);
-        background->SetHeight(768.0f);
+        auto background = AddPlaced<zk::CHOBackground>(garden, "Back", scene, {0, 0}, {1024, 768});
         game->m_Backgrounds.emplace_back(background);
         float x = 40.0f;
         for (const SHOSaveThing& thing : kHOSaveThings) {
-            auto item = garden.Add<zk::CHOGameItem>(thing.object, background);
-            item->m_Name = thing.name;
-            item->SetPosition(zk::vec2{x, 300.0f});
-            item->SetWidth(64.0f);
-            item->SetHeight(64.0f);
+            AddHOItem(garden, thing.object, background, {x, 300.0f}, {64, 64}, thing.name);
             x += 160.0f;
         }
         garden.Save(content.world.Game(), "garden.morlmap");

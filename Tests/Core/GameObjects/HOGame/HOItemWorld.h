@@ -60,8 +60,6 @@ public:
     // Game plays Stage on List: the state its start leaves behind, so that it
     // takes the reports of its items.
     void PlayStage() const;
-    // A touch that begins and ends at the point, a frame after each.
-    void Tap(const zk::vec2& point);
     // Fires the named action of the map.
     void FireAction(const std::string& name) const;
     // The map file the world was written to.

@@ -1,12 +1,12 @@
 #include "Tests/Core/GameObjects/HOGame/HOListWorld.h"
 
+#include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/GameFiles.h"
-#include "Tests/Support/Renderer/EngineRendererScope.h"
+#include "Tests/Support/Renderer/GameDeviceWindow.h"
 
-#include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/HOGame/HOGame.h"
 #include "Core/Source/GameObjects/HOGame/HOGameInstance.h"
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
@@ -16,19 +16,11 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
-#include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Timer.h"
 #include "Core/Source/Objects/Transition.h"
-#include "Core/Source/RTTI/Property.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
-#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
-#include "NewRenderer/Source/LowLevel/Renderer.h"
-
-#include <SDL2/SDL.h>
 
 namespace projecttest {
 
@@ -64,21 +56,12 @@ const ZarnelTest::DictionaryRows kHOListHallWords = {{"ITEM_TEAPOT", "Blue teapo
                                                      {"ITEM_E", "Egg"}};
 
 void WriteHOListHallFiles(const std::string& folder) {
-    ZarnelTest::WriteFileBytes(folder + "/DejaVuSansMono.ttf", ZarnelTest::DejaVuFontFile("DejaVuSansMono.ttf"));
-    ZarnelTest::WriteFileBytes(folder + "/fonts.morlfont", std::string("<fontscript>\n  <font name=\"") + kHOListFont +
-                                                               "\" source=\"DejaVuSansMono.ttf\" size=\"20\"/>\n"
-                                                               "</fontscript>\n");
+    ZarnelTest::WriteDejaVuFontScript(folder, kHOListFont);
     ZarnelTest::WriteFileBytes(folder + "/text.xml", ZarnelTest::DictionaryWorkbook(kHOListHallWords));
     ZarnelTest::WriteFileBytes(folder + "/teapot.png", ZarnelTest::SolidPng(40, 20, 0xFF0000FFu));
     ZarnelTest::WriteFileBytes(folder + "/teapot_shadow.png", ZarnelTest::SolidPng(20, 40, 0xFF000000u));
     ZarnelTest::WriteFileBytes(folder + "/vase.png", ZarnelTest::SolidPng(20, 40, 0xFFFF0000u));
     ZarnelTest::WriteFileBytes(folder + "/cup.png", ZarnelTest::SolidPng(30, 30, 0xFF00FF00u));
-}
-
-void AddHOListNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
-                   const std::string& text) {
-    auto note = map.Add<zk::CLogDebugInfoAction>(name, parent);
-    if (note) note->FindProperty("Log text", "")->SetString(text);
 }
 
 // A transition that runs until its timer "Done" stops.
@@ -124,14 +107,11 @@ std::shared_ptr<zk::CHOMechanics> AddHOListMechanics(FileBuilder& map, const zk:
     mechanics->m_FindTransition = AddHOListTransition(map, "FindFx", level);
     mechanics->m_NumberTransition = AddHOListTransition(map, "NumberFx", level);
     mechanics->m_NextItemTransition = AddHOListTransition(map, "NextFx", level);
-    auto sonar = map.Add<zk::CPanel>("Sonar", level);
-    sonar->SetPosition(zk::vec2{900.0f, 50.0f});
-    sonar->SetWidth(60.0f);
-    sonar->SetHeight(40.0f);
+    auto sonar = AddPlaced<zk::CPanel>(map, "Sonar", level, {900, 50}, {60, 40});
     sonar->SetNoInput(true);
     mechanics->m_SonarPanel = sonar;
-    AddHOListNote(map, "OnSonarShow_Note", mechanics, "Sonar shown");
-    AddHOListNote(map, "OnSonarHide_Note", mechanics, "Sonar hidden");
+    AddLogNote(map, "OnSonarShow_Note", mechanics, "Sonar shown");
+    AddLogNote(map, "OnSonarHide_Note", mechanics, "Sonar hidden");
     return mechanics;
 }
 
@@ -140,8 +120,7 @@ void LayOutHOListHall(MapGameLayout& layout) {
     WriteHOListHallFiles(layout.folder);
 
     FileBuilder map;
-    auto level = map.Add<zk::CNonWideScene2D>("HallLevel");
-    ZarnelTest::SetField(*level, "Visible rect.Bottom right", "1280:768");
+    auto level = AddShownScene(map, "HallLevel", "1280:768");
     auto mechanics = AddHOListMechanics(map, level);
     auto list = map.Add<zk::CHOList>("List", level);
     list->SetWidth(kHOListSize.x);
@@ -150,19 +129,16 @@ void LayOutHOListHall(MapGameLayout& layout) {
     list->SetPosition(zk::vec2{kHOListCorner.x + kHOListSize.x * 0.5f, kHOListCorner.y + kHOListSize.y * 0.5f});
     map.Add<zk::CHierarchyObject2D>("Keep", list)->SetTemplateFlag(true);
     map.Add<zk::CHierarchyObject2D>("Scratch", list);
-    AddHOListNote(map, "OnGameActivated_Note", list, "List activated");
-    AddHOListNote(map, "OnGameDeactivated_Note", list, "List deactivated");
+    AddLogNote(map, "OnGameActivated_Note", list, "List activated");
+    AddLogNote(map, "OnGameDeactivated_Note", list, "List deactivated");
     for (const char* note : {"OnGameActivated_Note", "OnGameDeactivated_Note"})
         FindAs<zk::CHierarchyObject>(map.Get(), note)->SetTemplateFlag(true);
     auto counter = AddHOListLabelTemplate(map, "Counter", level);
     counter->SetPosition(zk::vec2{600.0f, 560.0f});
     list->m_CountLabel = counter;
 
-    auto game = map.Add<zk::CHOGame>("Game", level);
-    game->m_Mechanics = mechanics;
-    game->m_CustomList = list;
-    auto round = map.Add<zk::CHOGameInstance>("Round", game);
-    round->m_Autostart = false;
+    auto game = AddHOGame(map, "Game", level, mechanics, {}, list);
+    auto round = AddHOInstance(map, "Round", game, false);
     auto shelf = map.Add<zk::CHierarchyObject2D>("Shelf", level);
     float x = 20.0f;
     for (const SHOListHallItem& row : kHOListHallItems) {
@@ -188,20 +164,9 @@ HOListHall::HOListHall(const SHOListHallOptions& options)
       m_Source(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{kHOListHallWidth, kHOListHallHeight})) {
     if (!project) return;
     if (options.device) {
-        m_Window = SDL_CreateWindow("holist", 0, 0, kHOListHallWidth, kHOListHallHeight,
-                                    SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!m_Window) {
-            entered = ::testing::AssertionFailure() << "no window: " << SDL_GetError();
-            return;
-        }
-        zk::ReleaseRenderer();
-        m_Device = std::make_unique<ZarnelTest::CEngineRendererScope>(
-            world.fileSystem, ZarnelTest::CEngineRendererScope::SWindow{m_Window, kHOListHallWidth, kHOListHallHeight},
-            zk::CMorl::Instance());
-        if (!m_Device->IsCreated() || zk::CGfxRenderer::GetLowLevelRenderer()->GetBackEndType() != zk::kBackEndDevice) {
-            entered = ::testing::AssertionFailure() << "no renderer on the device back end";
-            return;
-        }
+        m_Device = std::make_unique<ZarnelTest::CGameDeviceWindow>("holist", kHOListHallWidth, kHOListHallHeight);
+        entered = m_Device->Open(world.fileSystem);
+        if (!entered) return;
     } else if (!UseFileRenderer(kHOListHallWidth, kHOListHallHeight)) {
         entered = ::testing::AssertionFailure() << "no renderer";
         return;
@@ -210,10 +175,7 @@ HOListHall::HOListHall(const SHOListHallOptions& options)
         entered = ::testing::AssertionFailure() << "no font script";
         return;
     }
-    m_PreviousLocale = zk::GetLocaleSystem();
-    std::shared_ptr<zk::ILocaleSystem> locale = zk::CreateLocaleSystem();
-    locale->LoadDictionaries("text.xml");
-    zk::SetLocaleSystem(locale);
+    m_Locale.Load();
     if (world.input) world.input->SetLowLevelInputSource(m_Source);
     entered = Enter("Hall");
 }
@@ -223,9 +185,7 @@ HOListHall::~HOListHall() {
     // The project's drawables go before the renderer that made them.
     Close();
     m_Device.reset();
-    if (m_Window) SDL_DestroyWindow(m_Window);
     zk::CMorl::Instance()->RemoveFont(kHOListFont);
-    if (m_PreviousLocale) zk::SetLocaleSystem(m_PreviousLocale);
 }
 
 std::shared_ptr<zk::CHOGame> HOListHall::Game() const { return In<zk::CHOGame>("Game"); }
@@ -301,7 +261,7 @@ void HOListHall::PointAt(const zk::vec2& point) {
 std::vector<uint32_t> HOListHall::Pixels() {
     std::shared_ptr<zk::CHierarchy> map = Current();
     if (!m_Device || !map) return {};
-    return ZarnelTest::RenderAndReadBack(*map, kHOListHallWidth, kHOListHallHeight);
+    return m_Device->Frame(*map);
 }
 
 std::shared_ptr<zk::CLabel> HOListLabelOf(const zk::CHOListItem& entry) {

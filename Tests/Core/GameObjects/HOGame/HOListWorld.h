@@ -25,6 +25,7 @@
 // The renderer is the null one over the files, or the device back end
 // drawing into a hidden SDL window for the pixel tests.
 
+#include "Tests/Support/Game/DictionaryLocale.h"
 #include "Tests/Support/Game/MapGame.h"
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
@@ -36,10 +37,8 @@
 #include <string>
 #include <vector>
 
-struct SDL_Window;
-
 namespace ZarnelTest {
-class CEngineRendererScope;
+class CGameDeviceWindow;
 class PointerInputSource;
 }  // namespace ZarnelTest
 
@@ -50,7 +49,6 @@ class CHOGameItem;
 class CHOList;
 class CHOListItem;
 class CHOMechanics;
-class ILocaleSystem;
 class CLabel;
 class CPanel;
 }  // namespace zk
@@ -106,10 +104,9 @@ public:
     ::testing::AssertionResult entered = ::testing::AssertionFailure();
 
 private:
-    SDL_Window* m_Window = nullptr;
-    std::unique_ptr<ZarnelTest::CEngineRendererScope> m_Device;
+    std::unique_ptr<ZarnelTest::CGameDeviceWindow> m_Device;
     std::shared_ptr<ZarnelTest::PointerInputSource> m_Source;
-    std::shared_ptr<zk::ILocaleSystem> m_PreviousLocale;
+    DictionaryLocale m_Locale;
 };
 
 // The presentation's label: its first child that is a label.

@@ -1,13 +1,14 @@
-// The played HO game of the picking and punishment tests, and the project
-// participant that hears the achievement events the HO games send.
+// The played HO game of the picking and punishment tests, and the ear that
+// hears the achievement events the HO games send.
 
 #include "Tests/Core/GameObjects/HOGame/HOPickWorld.h"
 
+#include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Core/GameObjects/HOGame/HOPickClasses.h"
 #include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/Game/AchievementEar.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/HOGame/HOBackground.h"
 #include "Core/Source/GameObjects/HOGame/HOGameInstance.h"
@@ -18,7 +19,6 @@
 #include "Core/Source/GameObjects/HOGame/HOPunishSettings.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/Input.h"
-#include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Objects/AnimationTemplate.h"
@@ -27,7 +27,6 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/TapIndicator.h"
-#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Services/Services.h"
@@ -40,32 +39,21 @@
 namespace projecttest {
 namespace {
 
-std::vector<std::string>* g_hoPickAchievements = nullptr;
+// An achievement event an HO game sent, as
+// "<event>/<attribute>/<category>/<related object>"; empty for any other
+// sender.
+std::string HOPickAchievementLine(const zk::SAchievementEventInfo& info) {
+    if (!zk::rtti_pointer_cast<zk::CHOGame>(info.sender)) return std::string();
+    zk::CHierarchyObject* about = zk::CHierarchyObject::From(zk::rtti_pointer_cast<zk::CHierarchyObject>(info.object));
+    return std::to_string(info.event) + "/" + std::to_string(info.attribute) + "/" + std::to_string(info.category) +
+           "/" + (about ? about->GetName() : std::string("-"));
+}
 
-// Hears the achievement events whose sender is an HO game.
-class CHOPickAchievementEar : public zk::CProjectParticipant {
-public:
-    CHOPickAchievementEar() : zk::CProjectParticipant("HO picking test ear", 0) {}
-    void OnGameEvent(zk::CProject&, const zk::SAchievementEventInfo& info) override {
-        if (!g_hoPickAchievements || !zk::rtti_pointer_cast<zk::CHOGame>(info.sender)) return;
-        zk::CHierarchyObject* about =
-            zk::CHierarchyObject::From(zk::rtti_pointer_cast<zk::CHierarchyObject>(info.object));
-        g_hoPickAchievements->push_back(std::to_string(info.event) + "/" + std::to_string(info.attribute) + "/" +
-                                        std::to_string(info.category) + "/" +
-                                        (about ? about->GetName() : std::string("-")));
-    }
-};
-ZK_PROJECT_PARTICIPANT(CHOPickAchievementEar);
-
-std::vector<std::string> g_hoPickHeard;
-
+// A widget placed at the point with the size, taking input.
 template <class T>
 std::shared_ptr<T> HOPickPlaced(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
                                 zk::vec2 at, zk::vec2 size) {
-    auto made = map.Add<T>(name, parent);
-    made->SetPosition(at);
-    made->SetWidth(size.x);
-    made->SetHeight(size.y);
+    auto made = AddPlaced<T>(map, name, parent, at, size);
     ZarnelTest::SetField(*made, "No Input", "0");
     return made;
 }
@@ -73,9 +61,7 @@ std::shared_ptr<T> HOPickPlaced(FileBuilder& map, const std::string& name, const
 // "<event>_Call" under the owner, calling the ear's "Note".
 void HOPickCall(FileBuilder& map, const zk::HierarchyObjectPtr& owner, const std::string& event,
                 const std::shared_ptr<CHOPickEar>& ear) {
-    auto call = map.Add<zk::CCallFunctionAction>(event + "_Call", owner);
-    ZarnelTest::SetField(*call, "Object", zk::MORL_GUID::ToString(*ear->GetGuid()));
-    ZarnelTest::SetField(*call, "Function", "Note");
+    AddCallAction(map, event + "_Call", owner, *ear, "Note");
 }
 
 // An animation template ending with its own 0.2 s scenario.
@@ -91,8 +77,7 @@ void HOPickAnimation(FileBuilder& map, const std::string& name, const zk::Hierar
 
 void HOPickLevel(const std::string& folder) {
     FileBuilder map;
-    auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
-    ZarnelTest::SetField(*scene, "Visible rect.Bottom right", "1024:768");
+    auto scene = AddShownScene(map, "Level1Scene");
     auto background = HOPickPlaced<zk::CHOBackground>(map, "Background", scene, {0, 0}, {600, 600});
     // A map built already: no overlaps to look for.
     ZarnelTest::SetField(*background, "Exclusion map", "0");
@@ -116,16 +101,11 @@ void HOPickLevel(const std::string& folder) {
     HOPickCall(map, mechanics, "OnPunishEnd", ear);
     HOPickAnimation(map, "PickAnim", scene);
     HOPickAnimation(map, "CustomAnim", scene);
-    auto game = map.Add<CHOPickGame>("Game", scene);
-    game->m_Mechanics = mechanics;
-    game->m_Backgrounds.emplace_back(background);
-    for (const char* instance : {"Stage", "Stage2"})
-        ZarnelTest::SetField(*map.Add<zk::CHOGameInstance>(instance, game), "Autostart", "false");
+    auto game = AddHOGame<CHOPickGame>(map, "Game", scene, mechanics, {background});
+    for (const char* instance : {"Stage", "Stage2"}) AddHOInstance(map, instance, game, false);
     for (const char* event : {"OnItemFound", "OnPunish", "OnPunishEnd"}) HOPickCall(map, game, event, ear);
-    auto other = map.Add<zk::CHOGame>("OtherGame", scene);
-    other->m_Mechanics = mechanics;
-    other->m_Backgrounds.emplace_back(background);
-    ZarnelTest::SetField(*map.Add<zk::CHOGameInstance>("OtherStage", other), "Autostart", "false");
+    auto other = AddHOGame(map, "OtherGame", scene, mechanics, {background});
+    AddHOInstance(map, "OtherStage", other, false);
     map.Save(folder, "level1.morlmap");
 }
 
@@ -148,8 +128,9 @@ void LayOutHOPick(MapGameLayout& layout) {
 
 HOPickPlay::HOPickPlay() : MapGame(LayOutHOPick) {
     HOPickJournal().clear();
-    g_hoPickHeard.clear();
-    g_hoPickAchievements = &g_hoPickHeard;
+    m_AchievementEar = std::make_unique<AchievementEar>("HO picking test ear", [this](const zk::SAchievementEventInfo& info) {
+        if (std::string line = HOPickAchievementLine(info); !line.empty()) m_Achievements.push_back(line);
+    });
     source = std::make_shared<ZarnelTest::PointerInputSource>(
         zk::vec2{1024, 768}, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
     world.input->SetLowLevelInputSource(source);
@@ -177,13 +158,13 @@ HOPickPlay::HOPickPlay() : MapGame(LayOutHOPick) {
     for (const char* trigger : {"ItemFound", "ItemActivated", "ItemDeactivated"})
         game->ConnectTriggerTo(std::string("On") + trigger, ear, std::string("Heard") + trigger);
     HOPickJournal().clear();
-    g_hoPickHeard.clear();
+    m_Achievements.clear();
 }
 
 HOPickPlay::~HOPickPlay() {
     Close();
     if (world.input) world.input->SetLowLevelInputSource(nullptr);
-    g_hoPickAchievements = nullptr;
+    m_AchievementEar.reset();
 }
 
 std::shared_ptr<CHOPickGame> HOPickPlay::Game() const { return In<CHOPickGame>("Game"); }
@@ -202,22 +183,6 @@ void HOPickPlay::PickAsTheItemDoes(const std::string& name, bool automatic) {
     Game()->OnItemPicked(item, automatic);
 }
 
-void HOPickPlay::LeftClick(const zk::vec2& at) {
-    zk::CLowLevelInput& low = *world.input->GetLowLevelInput();
-    low.MouseMove(at, 0);
-    low.MouseDown(at, 0, 0);
-    low.MouseUp(at, 0, 0);
-    Frames(1, kHOPickFrame);
-}
-
-void HOPickPlay::Touch(const zk::vec2& at) {
-    zk::CLowLevelInput& low = *world.input->GetLowLevelInput();
-    low.TouchBegan(1, at, true, 0.1f);
-    Frames(1, kHOPickFrame);
-    low.TouchEnded(1, at, true, 0.1f);
-    Frames(1, kHOPickFrame);
-}
-
 void HOPickPlay::Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / kHOPickFrame)), kHOPickFrame); }
 
 std::vector<std::string> HOPickPlay::Indicators() const {
@@ -234,6 +199,6 @@ std::vector<std::string> HOPickPlay::Indicators() const {
     return found;
 }
 
-std::vector<std::string> HOPickPlay::Achievements() const { return g_hoPickHeard; }
+std::vector<std::string> HOPickPlay::Achievements() const { return m_Achievements; }
 
 }  // namespace projecttest

@@ -41,6 +41,7 @@ class CProject_TapSettings;
 
 namespace projecttest {
 
+class AchievementEar;
 class CHOPickGame;
 
 // Screen points.
@@ -72,9 +73,9 @@ public:
     void PickAsTheItemDoes(const std::string& name, bool automatic);
     // A left click: the pointer moves there, the button goes down and up,
     // one frame passes.
-    void LeftClick(const zk::vec2& at);
+    void LeftClick(const zk::vec2& at) { ClickInOneFrame(at, 0, kHOPickFrame); }
     // A touch tap: down, a frame, up, a frame.
-    void Touch(const zk::vec2& at);
+    void Touch(const zk::vec2& at) { Tap(at, kHOPickFrame); }
     // Frames of kHOPickFrame until the seconds have passed.
     void Wait(double seconds);
     // The tap indicators under the scene, as "<event>@x,y".
@@ -85,6 +86,10 @@ public:
 
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
     bool entered = false;
+
+private:
+    std::vector<std::string> m_Achievements;
+    std::unique_ptr<AchievementEar> m_AchievementEar;
 };
 
 }  // namespace projecttest

@@ -27,6 +27,7 @@
 #include "Core/Source/Objects/WidgetFader.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/FunctionTypes.h"
@@ -59,17 +60,10 @@ uint32_t MotFindSeed(const Test& wanted) {
     return 1;
 }
 
-// The board of the meadow, at the origin, and one object on it.
-zk::HierarchyObjectPtr MotBoard(FileBuilder& map) {
-    auto board = map.Add<zk::CPanel>("Board");
-    board->SetWidth(1280.0f);
-    board->SetHeight(768.0f);
-    return board->GetObjectSelf();
-}
-
+// One object on the board of the meadow.
 void MotWriteOne(MorphingWorld& world, const SMorphingTimes& times, int32_t group = 7) {
     world.Write(kMotMeadow, [&](FileBuilder& map) {
-        AddMorphing(map, "Shell", MotBoard(map), group, {100, 100}, times);
+        AddMorphing(map, "Shell", AddBoard(map), group, {100, 100}, times);
     });
 }
 
@@ -270,7 +264,7 @@ TEST(MorphingObjectCycle, WithTheDefaultTimesTheTimersRunTwoOneAndOneSecondsOnTh
 TEST(MorphingObjectCycle, LeavingStopsTheCycleAndHidesTheObjectWhileACollectedOneStaysAsItIs) {
     MorphingWorld world;
     world.Write(kMotMeadow, [](FileBuilder& map) {
-        zk::HierarchyObjectPtr board = MotBoard(map);
+        zk::HierarchyObjectPtr board = AddBoard(map);
         AddMorphing(map, "Shell", board, 7, {100, 100}, {0.0f, 0.0f, kMotLong, kMotLong, 1.0f});
         AddMorphing(map, "Pearl", board, 7, {300, 100}, {0.0f, 0.0f, kMotLong, kMotLong, 1.0f});
     });
@@ -351,7 +345,7 @@ TEST(MorphingObjectInput, LeftClicksAndTouchesCollectWhileRightAndMiddleClicksAn
     };
     MorphingWorld world;
     world.Write(kMotMeadow, [&](FileBuilder& map) {
-        zk::HierarchyObjectPtr board = MotBoard(map);
+        zk::HierarchyObjectPtr board = AddBoard(map);
         float x = 100.0f;
         for (const MotClickCase& c : cases) {
             auto object = AddMorphing(map, c.object, board, 8, {x, 100}, {0.0f, 0.0f, kMotLong, kMotLong, 1.0f});
@@ -408,7 +402,7 @@ TEST(MorphingObjectInput, ThePadsPickCollectsOnceAndOtherActionsAreRefused) {
     constexpr int32_t kMotPadButton = 1;
     MorphingWorld world;
     world.Write(kMotMeadow, [](FileBuilder& map) {
-        zk::HierarchyObjectPtr board = MotBoard(map);
+        zk::HierarchyObjectPtr board = AddBoard(map);
         auto shell = AddMorphing(map, "Shell", board, 9, {100, 100}, {0.0f, 0.0f, kMotLong, kMotLong, 1.0f});
         AddHeard(map, shell->GetObjectSelf(), "OnCollect", "shell collected");
         auto container = map.Add<zk::CAchievementContainer>("Achievements");
@@ -490,7 +484,7 @@ TEST(MorphingObjectCollect, DuringTheHideTransitionTheObjectSnapsShownThenPlaysI
         SCOPED_TRACE(c.what);
         MorphingWorld world;
         world.Write(kMotMeadow, [&](FileBuilder& map) {
-            auto shell = AddMorphing(map, "Shell", MotBoard(map), 10, {100, 100}, {0.0f, 0.0f, 0.1f, 0.1f, 1.0f});
+            auto shell = AddMorphing(map, "Shell", AddBoard(map), 10, {100, 100}, {0.0f, 0.0f, 0.1f, 0.1f, 1.0f});
             if (c.showScenario) {
                 shell->m_ShowScenario = MotScenario(map, "ShowLook", shell)->GetSelf();
                 shell->SetBoolFields(shell->GetBoolFields() & ~zk::CMorphingObject::kUseSimpleFadingBit);
@@ -569,12 +563,12 @@ TEST(MorphingObjectLoad, AnEditorsHierarchyCountsItsObjectsButNeitherListsNorCyc
 TEST(MorphingObjectLoad, UnloadingRemovesOnlyTheMapsOwnMembersAndKeepsTheOthersInLoadOrder) {
     MorphingWorld world;
     world.Write("first.morlmap", [](FileBuilder& map) {
-        zk::HierarchyObjectPtr board = MotBoard(map);
+        zk::HierarchyObjectPtr board = AddBoard(map);
         AddMorphing(map, "A", board, 12, {0, 0});
         AddMorphing(map, "B", board, 12, {200, 0});
     });
-    world.Write("second.morlmap", [](FileBuilder& map) { AddMorphing(map, "C", MotBoard(map), 12, {0, 0}); });
-    world.Write("third.morlmap", [](FileBuilder& map) { AddMorphing(map, "D", MotBoard(map), 12, {0, 0}); });
+    world.Write("second.morlmap", [](FileBuilder& map) { AddMorphing(map, "C", AddBoard(map), 12, {0, 0}); });
+    world.Write("third.morlmap", [](FileBuilder& map) { AddMorphing(map, "D", AddBoard(map), 12, {0, 0}); });
     for (const char* file : {"first.morlmap", "second.morlmap", "third.morlmap"}) ASSERT_TRUE(world.Load(file));
     const auto members = [] {
         std::vector<std::string> names;

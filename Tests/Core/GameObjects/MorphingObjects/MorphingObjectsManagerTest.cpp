@@ -55,19 +55,12 @@ const SMorphingTimes kMmtStaysShown{0.0f, 0.0f, kMmtLong, kMmtLong, 1.0f};
 const ZarnelTest::DictionaryRows kMmtWords = {
     {"MO_ALL", "Shells:"}, {"MO_FOUND", "Found:"}, {"MO_RATIO", "Ratio:"}, {"/", "of"}};
 
-zk::HierarchyObjectPtr MmtBoard(FileBuilder& map, const std::string& name = "Board") {
-    auto board = map.Add<zk::CPanel>(name);
-    board->SetWidth(1280.0f);
-    board->SetHeight(768.0f);
-    return board->GetObjectSelf();
-}
-
 // The reef: Shell and Pearl of the group, and Crab of another group; the
 // cove: Coral of the group.
 void MmtWriteScenes(MorphingWorld& world, int32_t group,
                     const std::function<void(FileBuilder&, const std::string&, zk::CMorphingObject&)>& adjust = {}) {
     world.Write(kMmtReef, [&](FileBuilder& map) {
-        zk::HierarchyObjectPtr board = MmtBoard(map);
+        zk::HierarchyObjectPtr board = AddBoard(map);
         auto shell = AddMorphing(map, "Shell", board, group, {100, 100}, kMmtStaysShown);
         auto pearl = AddMorphing(map, "Pearl", board, group, {300, 100}, kMmtStaysShown);
         auto crab = AddMorphing(map, "Crab", board, group + 1, {500, 100}, kMmtStaysShown);
@@ -77,7 +70,7 @@ void MmtWriteScenes(MorphingWorld& world, int32_t group,
             if (adjust) adjust(map, kMmtReef, *object);
     });
     world.Write(kMmtCove, [&](FileBuilder& map) {
-        auto coral = AddMorphing(map, "Coral", MmtBoard(map), group, {700, 300}, kMmtStaysShown);
+        auto coral = AddMorphing(map, "Coral", AddBoard(map), group, {700, 300}, kMmtStaysShown);
         AddHeard(map, coral->GetObjectSelf(), "OnCollect", "Coral OnCollect");
         if (adjust) adjust(map, kMmtCove, *coral);
     });
@@ -100,7 +93,7 @@ void MmtWriteHud(MorphingWorld& world, const std::string& file, const SMmtHudOpt
         if (!options.gameRoot)
             if (auto first = zk::CHierarchyObject::From(map.Root())->FindProperty("FirstEnter", ""))
                 first->SetBool(false);
-        zk::HierarchyObjectPtr hud = MmtBoard(map, "Hud");
+        zk::HierarchyObjectPtr hud = AddBoard(map, "Hud");
         auto keeper = map.Add<zk::CMorphingObjectsManager>(options.keeper);
         keeper->m_GroupID = options.group;
         const auto labels = [&](const char* stem, std::vector<zk::reference_ptr<zk::CLabel>>& list) {
@@ -178,7 +171,7 @@ TEST(MorphingManagerAchievement, AUniqueAchievementTakesEachObjectOnceAndListsIt
         SCOPED_TRACE(row.unique ? "unique" : "not unique");
         MorphingWorld world;
         world.Write(kMmtReef, [&](FileBuilder& map) {
-            AddMorphing(map, "Shell", MmtBoard(map), 36, {0, 0});
+            AddMorphing(map, "Shell", AddBoard(map), 36, {0, 0});
             auto container = map.Add<zk::CAchievementContainer>("Achievements");
             auto all = map.Add<zk::CEventAchievement>("GroupAchievement", container->GetObjectSelf());
             all->m_Count = 5;
@@ -498,7 +491,7 @@ TEST(MorphingManagerLoad, UnloadingAScenePutsItsObjectsOutOfTheCount) {
 TEST(MorphingManagerFonts, EachResolvedLabelAsksForTheDigitsItsPrefixAndTheSeparator) {
     MorphingWorld world;
     world.Write(kMmtHud, [](FileBuilder& map) {
-        zk::HierarchyObjectPtr hud = MmtBoard(map, "Hud");
+        zk::HierarchyObjectPtr hud = AddBoard(map, "Hud");
         auto keeper = map.Add<zk::CMorphingObjectsManager>("Keeper");
         const auto label = [&](const char* name, const char* font) {
             auto made = map.Add<zk::CLabel>(name, hud);
@@ -531,13 +524,13 @@ TEST(MorphingManagerSave, CollectedIsKeptByASavedGameAndTheCountIsMadeAgainAtLoa
     projecttest::GameContentWorld game;
     {
         FileBuilder garden;
-        zk::HierarchyObjectPtr board = MmtBoard(garden);
+        zk::HierarchyObjectPtr board = AddBoard(garden);
         AddMorphing(garden, "Shell", board, 34, {100, 100}, kMmtStaysShown);
         AddMorphing(garden, "Pearl", board, 34, {300, 100}, kMmtStaysShown);
         garden.Add<zk::CMorphingObjectsManager>("Keeper")->m_GroupID = 34;
         garden.Save(game.world.Game(), "garden.morlmap");
         FileBuilder pond;
-        AddMorphing(pond, "Coral", MmtBoard(pond), 34, {100, 100}, kMmtStaysShown);
+        AddMorphing(pond, "Coral", AddBoard(pond), 34, {100, 100}, kMmtStaysShown);
         pond.Save(game.world.Game(), "pond.morlmap");
     }
     game.Open();

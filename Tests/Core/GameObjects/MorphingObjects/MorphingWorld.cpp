@@ -1,15 +1,13 @@
 #include "Tests/Core/GameObjects/MorphingObjects/MorphingWorld.h"
 
-#include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/MorphingObjects/MorphingObject.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
-#include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Timer.h"
-#include "Core/Source/RTTI/Property.h"
-#include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +23,7 @@ MorphingWorld::MorphingWorld(const ZarnelTest::DictionaryRows& words) {
     // Made on first use: effect objects find their files through it.
     if (zk::CMorl* root = zk::CMorl::Instance()) root->GetEffectManager();
     if (project.input) project.input->SetLowLevelInputSource(source);
-    m_PreviousLocale = zk::GetLocaleSystem();
-    if (!words.empty()) {
-        std::shared_ptr<zk::ILocaleSystem> locale = zk::CreateLocaleSystem();
-        if (locale) locale->LoadDictionaries("text.xml");
-        zk::SetLocaleSystem(locale);
-    }
+    if (!words.empty()) m_Locale.Load();
     // A fresh locale system reports its empty list before it reads ours.
     m_Problems.Clear();
 }
@@ -40,7 +33,6 @@ MorphingWorld::~MorphingWorld() {
     // The last loaded goes first, as a game lets its maps go.
     for (auto it = m_LoadOrder.rbegin(); it != m_LoadOrder.rend(); ++it) Unload(*it);
     if (project.input) project.input->SetLowLevelInputSource(nullptr);
-    zk::SetLocaleSystem(m_PreviousLocale);
 }
 
 void MorphingWorld::Write(const std::string& file, const std::function<void(FileBuilder&)>& layOut) {
@@ -117,14 +109,15 @@ std::vector<std::string> MorphingWorld::Problems() const {
     return lines;
 }
 
+zk::HierarchyObjectPtr AddBoard(FileBuilder& map, const std::string& name) {
+    return projecttest::AddPlaced<zk::CPanel>(map, name, nullptr, {0, 0}, {1280, 768})->GetObjectSelf();
+}
+
 std::shared_ptr<zk::CMorphingObject> AddMorphing(FileBuilder& map, const std::string& name,
                                                  const zk::HierarchyObjectPtr& parent, int32_t group,
                                                  const zk::vec2& at, const SMorphingTimes& times) {
-    std::shared_ptr<zk::CMorphingObject> object = map.Add<zk::CMorphingObject>(name, parent);
+    auto object = projecttest::AddPlaced<zk::CMorphingObject>(map, name, parent, at, {100, 100});
     if (!object) return object;
-    object->SetPosition(at);
-    object->SetWidth(100.0f);
-    object->SetHeight(100.0f);
     object->m_GroupID = group;
     object->m_MinHiddenTime = times.minHidden;
     object->m_MaxHiddenTime = times.maxHidden;
@@ -136,11 +129,7 @@ std::shared_ptr<zk::CMorphingObject> AddMorphing(FileBuilder& map, const std::st
 
 void AddHeard(FileBuilder& map, const zk::HierarchyObjectPtr& object, const std::string& event,
               const std::string& text) {
-    auto action = map.Add<zk::CLogDebugInfoAction>(event + "_" + text, object);
-    ASSERT_TRUE(action);
-    std::shared_ptr<zk::IProperty> property = action->FindProperty("Log text", "");
-    ASSERT_TRUE(property);
-    property->SetString("heard " + text);
+    projecttest::AddLogNote(map, event + "_" + text, object, "heard " + text);
 }
 
 std::shared_ptr<zk::CTimer> TimerOf(const zk::CHierarchyObject& object, const std::string& timer) {

@@ -11,6 +11,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/ActionWorld.h"
+#include "Tests/Support/Game/DictionaryLocale.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/GameFiles.h"
 
@@ -24,7 +25,6 @@ namespace zk {
 class CLowLevelInput;
 class CMorphingObject;
 class CTimer;
-class ILocaleSystem;
 }  // namespace zk
 
 namespace morphingtest {
@@ -87,8 +87,11 @@ private:
     actiontest::LogLines m_Problems;
     std::map<std::string, std::shared_ptr<zk::CHierarchy>> m_Loaded;
     std::vector<std::string> m_LoadOrder;
-    std::shared_ptr<zk::ILocaleSystem> m_PreviousLocale;
+    projecttest::DictionaryLocale m_Locale;
 };
+
+// The board of a map, a panel at the origin as large as the screen.
+zk::HierarchyObjectPtr AddBoard(FileBuilder& map, const std::string& name = "Board");
 
 // A morphing object of the group under the parent: a 100 x 100 panel at the
 // position, with the times.

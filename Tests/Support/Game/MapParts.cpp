@@ -1,0 +1,42 @@
+// The placed objects of the maps the tests write.
+
+#include "Tests/Support/Game/MapParts.h"
+
+#include "Tests/Support/Core/SceneEditing.h"
+
+#include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
+#include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/RTTI/Property.h"
+
+#include <gtest/gtest.h>
+
+namespace projecttest {
+
+std::shared_ptr<zk::CNonWideScene2D> AddShownScene(FileBuilder& map, const std::string& name,
+                                                  const std::string& corner) {
+    std::shared_ptr<zk::CNonWideScene2D> scene = map.Add<zk::CNonWideScene2D>(name);
+    if (scene) ZarnelTest::SetField(*scene, "Visible rect.Bottom right", corner);
+    EXPECT_TRUE(scene) << name;
+    return scene;
+}
+
+void AddLogNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
+                const std::string& text) {
+    std::shared_ptr<zk::CLogDebugInfoAction> note = map.Add<zk::CLogDebugInfoAction>(name, parent);
+    ASSERT_TRUE(note) << name;
+    std::shared_ptr<zk::IProperty> property = note->FindProperty("Log text", "");
+    ASSERT_TRUE(property) << name;
+    property->SetString(text);
+}
+
+void AddCallAction(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& owner,
+                   zk::CHierarchyObject& target, const std::string& function) {
+    std::shared_ptr<zk::CCallFunctionAction> call = map.Add<zk::CCallFunctionAction>(name, owner);
+    ASSERT_TRUE(call) << name;
+    ZarnelTest::SetField(*call, "Object", zk::MORL_GUID::ToString(*target.GetGuid()));
+    ZarnelTest::SetField(*call, "Function", function);
+}
+
+}  // namespace projecttest

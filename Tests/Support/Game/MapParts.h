@@ -1,0 +1,45 @@
+#pragma once
+// Objects the tests lay into the map files they write, as a designer would
+// place them: a 2D scene that shows its area whole, a widget at a corner
+// with its size, an action that logs a note when its event runs, and an
+// action that calls a function of another object of the map.
+
+#include "Tests/Support/Game/ProjectWorld.h"
+
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
+
+#include <memory>
+#include <string>
+
+namespace projecttest {
+
+// The 2D scene whose visible rectangle is the area from (0, 0) to the
+// corner ("1024:768").
+std::shared_ptr<zk::CNonWideScene2D> AddShownScene(FileBuilder& map, const std::string& name,
+                                                  const std::string& corner = "1024:768");
+
+// A widget of the class under the parent, its top-left corner at the point
+// (in its parent's space) and of the size.
+template <class T>
+std::shared_ptr<T> AddPlaced(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
+                             const zk::vec2& at, const zk::vec2& size) {
+    std::shared_ptr<T> made = map.Add<T>(name, parent);
+    if (!made) return made;
+    made->SetPosition(at);
+    made->SetWidth(size.x);
+    made->SetHeight(size.y);
+    return made;
+}
+
+// A debug-info action under the parent (its event, by the action's name)
+// that logs the text as a message.
+void AddLogNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
+                const std::string& text);
+
+// A call-function action under the owner that calls the target's bound
+// function.
+void AddCallAction(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& owner,
+                   zk::CHierarchyObject& target, const std::string& function);
+
+}  // namespace projecttest

@@ -1,0 +1,59 @@
+#pragma once
+// A hidden window that the engine's renderer draws a played game into on the
+// device back end (real OpenGL through Mesa): the renderer the game's world
+// made is let go, and the device one reads the game's files and makes its
+// fonts from the engine root's definitions. The game's project goes before
+// the window does (what the project drew belongs to the renderer).
+
+#include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
+#include "NewRenderer/Source/LowLevel/Renderer.h"
+#include "Tests/Support/Renderer/EngineRendererScope.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace ZarnelTest {
+
+class CGameDeviceWindow {
+public:
+    CGameDeviceWindow(const char* title, int width, int height) : m_Title(title), m_Width(width), m_Height(height) {}
+    ~CGameDeviceWindow() {
+        m_Renderer.reset();
+        if (m_Window) SDL_DestroyWindow(m_Window);
+    }
+    CGameDeviceWindow(const CGameDeviceWindow&) = delete;
+    CGameDeviceWindow& operator=(const CGameDeviceWindow&) = delete;
+
+    // The window and, in place of the engine's renderer, the device one
+    // over the files.
+    ::testing::AssertionResult Open(const std::shared_ptr<zk::IFileSystem>& files) {
+        m_Window = SDL_CreateWindow(m_Title, 0, 0, m_Width, m_Height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        if (!m_Window) return ::testing::AssertionFailure() << "no window: " << SDL_GetError();
+        zk::ReleaseRenderer();
+        m_Renderer = std::make_unique<CEngineRendererScope>(
+            files, CEngineRendererScope::SWindow{m_Window, m_Width, m_Height}, zk::CMorl::Instance());
+        if (!m_Renderer->IsCreated() || zk::CGfxRenderer::GetLowLevelRenderer()->GetBackEndType() != zk::kBackEndDevice)
+            return ::testing::AssertionFailure() << "no renderer on the device back end";
+        return ::testing::AssertionSuccess();
+    }
+
+    // One frame of the map drawn and read back; empty before the renderer.
+    std::vector<uint32_t> Frame(zk::CHierarchy& map) {
+        return m_Renderer ? RenderAndReadBack(map, m_Width, m_Height) : std::vector<uint32_t>{};
+    }
+
+private:
+    const char* m_Title;
+    int m_Width;
+    int m_Height;
+    SDL_Window* m_Window = nullptr;
+    std::unique_ptr<CEngineRendererScope> m_Renderer;
+};
+
+}  // namespace ZarnelTest
