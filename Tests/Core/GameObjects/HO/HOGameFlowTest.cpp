@@ -14,7 +14,9 @@
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/GameAudioDevice.h"
+#include "Tests/Support/Game/DictionaryLocale.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/PlayedSounds.h"
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/GameFiles.h"
@@ -24,8 +26,6 @@
 #include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FileSystem/FileSystem.h"
-#include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
-#include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
@@ -33,9 +33,7 @@
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
-#include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -105,19 +103,13 @@ const FlowLines kFlowSceneTriggers = {"OnWin", "On HO Instance Started", "On HO 
                                       "On HO Instance Finished"};
 const char* const kFlowMechanicsSounds[] = {"HO_Enter", "HO_Finding", "HO_Erasing", "HO_Finishing"};
 
-void FlowNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
-              const std::string& text) {
-    auto note = map.Add<zk::CLogDebugInfoAction>(name, parent);
-    if (note) note->FindProperty("Log text", "")->SetString(text);
-}
-
 // A scene of the shelf whose every action event notes "<scene> <event>".
 std::shared_ptr<zk::CHOInstance> AddFlowScene(FileBuilder& map, const std::string& name,
                                               const zk::HierarchyObjectPtr& parent,
                                               const std::shared_ptr<zk::CPanel>& shelf) {
     auto scene = map.Add<zk::CHOInstance>(name, parent);
     for (const char* event : kFlowSceneEvents)
-        FlowNote(map, std::string(event) + "_Note", scene->GetObjectSelf(), name + " " + event);
+        AddLogNote(map, std::string(event) + "_Note", scene->GetObjectSelf(), name + " " + event);
     scene->m_HOSceneRoot = shelf;
     scene->m_HORandomOrder = true;
     return scene;
@@ -148,30 +140,19 @@ void LayOutFlowGame(MapGameLayout& layout) {
     const SHudInventory hudInventory = AddHudInventory(layout, hud);
     const zk::HierarchyObjectPtr& hudScene = hudInventory.scene;
     const std::shared_ptr<zk::CHOInventory>& inventory = hudInventory.inventory;
-    auto marker = hud.Add<zk::CPanel>("Marker", hudScene);
-    marker->SetPosition({1010, 750});
-    marker->SetWidth(4.0f);
-    marker->SetHeight(4.0f);
-    auto mark = hud.Add<zk::CCallFunctionAction>("OnHoFinished_Mark", inventory);
-    mark->FindProperty("Object", "")->SetString(zk::MORL_GUID::ToString(*marker->GetGuid()));
-    mark->FindProperty("Function", "")->SetString("Hide");
+    auto marker = AddPlaced<zk::CPanel>(hud, "Marker", hudScene, {1010, 750}, {4, 4});
+    AddCallAction(hud, "OnHoFinished_Mark", inventory, *marker, "Hide");
     hud.Save(layout.folder, "hud.morlmap");
 
     FileBuilder room;
-    auto scene = room.Add<zk::CNonWideScene2D>("RoomScene");
-    ZarnelTest::SetField(*scene, "Visible rect.Bottom right", "1024:768");
-    auto shelf = room.Add<zk::CPanel>("Shelf", scene);
-    shelf->SetPosition({0, 0});
-    shelf->SetWidth(1024.0f);
-    shelf->SetHeight(768.0f);
+    auto scene = AddShownScene(room, "RoomScene");
+    auto shelf = AddPlaced<zk::CPanel>(room, "Shelf", scene, {0, 0}, {1024, 768});
     for (int i = 0; i < kFlowItemCount; ++i) {
-        auto item = room.Add<zk::CHOItem>(FlowItemName(i), shelf);
-        item->SetPosition(FlowItemPosition(i));
-        item->SetWidth(kFlowItemSize);
-        item->SetHeight(kFlowItemSize);
+        auto item =
+            AddPlaced<zk::CHOItem>(room, FlowItemName(i), shelf, FlowItemPosition(i), {kFlowItemSize, kFlowItemSize});
         item->m_ItemName = FlowItemKey(i);
         item->m_ItemDifficulty = kFlowDifficulties[i % 4];
-        FlowNote(room, "OnHoSceneStarted_Note", item, FlowItemName(i) + " started");
+        AddLogNote(room, "OnHoSceneStarted_Note", item, FlowItemName(i) + " started");
     }
     auto first = AddFlowScene(room, "First", scene, shelf);
     first->m_OrderNumber = 1;
@@ -193,10 +174,8 @@ void LayOutFlowGame(MapGameLayout& layout) {
     mini->m_OrderNumber = 3;
     mini->m_RequiredItemsCount = 2;
     for (int i = 0; i < 2; ++i) {
-        auto item = room.Add<zk::CHOItem>("Drawer" + std::to_string(i), mini);
-        item->SetPosition({950.0f, 20.0f + 100.0f * static_cast<float>(i)});
-        item->SetWidth(60.0f);
-        item->SetHeight(60.0f);
+        auto item = AddPlaced<zk::CHOItem>(room, "Drawer" + std::to_string(i), mini,
+                                           {950.0f, 20.0f + 100.0f * static_cast<float>(i)}, {60, 60});
         item->m_ItemName = FlowItemKey(i);
     }
     room.Save(layout.folder, "room.morlmap");
@@ -222,10 +201,7 @@ void LayOutFlowGame(MapGameLayout& layout) {
 class HOFlowGame : private ZarnelTest::GameAudioDevice, public MapGame {
 public:
     HOFlowGame() : MapGame(LayOutFlowGame) {
-        m_PreviousLocale = zk::GetLocaleSystem();
-        std::shared_ptr<zk::ILocaleSystem> locale = zk::CreateLocaleSystem();
-        locale->LoadDictionaries("text.xml");
-        zk::SetLocaleSystem(locale);
+        m_Locale.Load();
         audio = GameAudioDevice::Open(world.fileSystem);
         source = std::make_shared<ZarnelTest::PointerInputSource>(
             zk::vec2{1024, 768}, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
@@ -236,24 +212,10 @@ public:
         zk::SetCheatsEnabled(false);
         Close();
         if (world.input) world.input->SetLowLevelInputSource(nullptr);
-        zk::SetLocaleSystem(m_PreviousLocale);
     }
 
     std::shared_ptr<zk::CHOInstance> Scene(const std::string& name) const { return In<zk::CHOInstance>(name); }
     std::shared_ptr<zk::CHOInventory> Inventory() const { return In<zk::CHOInventory>("Inventory"); }
-    zk::CLowLevelInput& Low() { return *world.input->GetLowLevelInput(); }
-    void Tap(const zk::vec2& at) {
-        Low().TouchBegan(1, at, true, 0.1f);
-        Frames(1);
-        Low().TouchEnded(1, at, true, 0.1f);
-        Frames(1);
-    }
-    void PressKey(int key) {
-        Low().KeyDown(key, 0);
-        Frames(1);
-        Low().KeyUp(key, 0);
-        Frames(1);
-    }
     // The screen point at the middle of an item.
     static zk::vec2 Middle(zk::CHOItemBase& item) {
         const zk::vec2 at = item.GetPositionAbsolute();
@@ -273,7 +235,7 @@ public:
     ZarnelTest::PlayedSounds played;
 
 private:
-    std::shared_ptr<zk::ILocaleSystem> m_PreviousLocale;
+    DictionaryLocale m_Locale;
 };
 
 std::string FlowCursorLayer1() {

@@ -1,32 +1,20 @@
-// The ears of a hidden-object game: the project participant that hears the
-// achievement events of the HO inventories for the ears that live.
+// The ears of a hidden-object game: the achievement events of the HO
+// inventories, heard while the ears live.
 
 #include "Tests/Core/GameObjects/HO/HOGameReports.h"
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
-#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 
 namespace projecttest {
-namespace {
 
-std::vector<std::string>* g_hoGameReportsAchievements = nullptr;
+HOGameEars::HOGameEars()
+    : m_AchievementEar("HO game test ear", [this](const zk::SAchievementEventInfo& info) {
+          if (zk::rtti_pointer_cast<zk::CHOInventory>(info.sender))
+              achievements.push_back(HOAchievement(info.event, info.attribute, info.category));
+      }) {}
 
-class CHOGameReportsAchievementEar : public zk::CProjectParticipant {
-public:
-    CHOGameReportsAchievementEar() : zk::CProjectParticipant("HO game test ear", 0) {}
-    void OnGameEvent(zk::CProject&, const zk::SAchievementEventInfo& info) override {
-        if (!g_hoGameReportsAchievements || !zk::rtti_pointer_cast<zk::CHOInventory>(info.sender)) return;
-        g_hoGameReportsAchievements->push_back(HOAchievement(info.event, info.attribute, info.category));
-    }
-};
-ZK_PROJECT_PARTICIPANT(CHOGameReportsAchievementEar);
-
-}  // namespace
-
-HOGameEars::HOGameEars() { g_hoGameReportsAchievements = &achievements; }
-
-HOGameEars::~HOGameEars() { g_hoGameReportsAchievements = nullptr; }
+HOGameEars::~HOGameEars() = default;
 
 std::vector<std::string> HOGameEars::Sounds() const {
     const std::string prefix = "Playing mechanics sound ";

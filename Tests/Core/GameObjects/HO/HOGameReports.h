@@ -3,8 +3,9 @@
 // achievement events the HO inventories send (through a project
 // participant, as "event/attribute/category"), the custom events of the
 // feature pack's event tracker, the publisher reports of the stand-in pack
-// and the mechanics sounds the log names. One set of ears at a time.
+// and the mechanics sounds the log names.
 
+#include "Tests/Support/Game/AchievementEar.h"
 #include "Tests/Support/Game/FeaturePackStandIn.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/LogCapture.h"
@@ -52,6 +53,9 @@ struct HOGameEars {
     PackInstalled installed{pack};
     std::vector<std::string> achievements;
     LogCapture log;
+
+private:
+    AchievementEar m_AchievementEar;
 };
 
 // An achievement event as the ears write it.

@@ -54,12 +54,7 @@ MapGame::Layout GeneticLayout(const SGeneticScene& scene) {
         }
         map.Save(layout.folder, "level1.morlmap", true);
         ZarnelTest::WriteFileBytes(layout.folder + "/text.xml", ZarnelTest::DictionaryWorkbook(rows));
-        if (!scene.font) return;
-        ZarnelTest::WriteFileBytes(layout.folder + "/DejaVuSansMono.ttf",
-                                   ZarnelTest::DejaVuFontFile("DejaVuSansMono.ttf"));
-        ZarnelTest::WriteFileBytes(layout.folder + "/fonts.morlfont",
-                                   std::string("<fontscript>\n  <font name=\"") + kGeneticFont +
-                                       "\" source=\"DejaVuSansMono.ttf\" size=\"20\"/>\n</fontscript>\n");
+        if (scene.font) ZarnelTest::WriteDejaVuFontScript(layout.folder, kGeneticFont);
     };
 }
 

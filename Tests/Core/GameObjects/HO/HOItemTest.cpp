@@ -8,21 +8,20 @@
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/DictionaryLocale.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/GameFiles.h"
 
 #include "Core/Source/EngineEnumerations.h"
-#include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
-#include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
@@ -67,21 +66,10 @@ struct SHoItemRoomOptions {
     float tapSettingsCm = 0.0f;  // 0: the project has no tap settings
 };
 
-void NoteAction(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
-                const std::string& text) {
-    auto note = map.Add<zk::CLogDebugInfoAction>(name, parent);
-    if (note) note->FindProperty("Log text", "")->SetString(text);
-}
-
 template <class T>
 std::shared_ptr<T> AddItem(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
                            const zk::vec2& position, float size) {
-    auto item = map.Add<T>(name, parent);
-    if (!item) return item;
-    item->SetPosition(position);
-    item->SetWidth(size);
-    item->SetHeight(size);
-    return item;
+    return AddPlaced<T>(map, name, parent, position, {size, size});
 }
 
 // The content's first location "Room" (room.morlmap):
@@ -99,8 +87,7 @@ void LayOutHoItemRoom(MapGameLayout& layout, const SHoItemRoomOptions& options) 
         layout.file.Add<zk::CProject_TapSettings>("Taps")->m_MinimalHOItemSizeCm = options.tapSettingsCm;
 
     FileBuilder room;
-    auto scene = room.Add<zk::CNonWideScene2D>("RoomScene");
-    ZarnelTest::SetField(*scene, "Visible rect.Bottom right", "1024:768");
+    auto scene = AddShownScene(room, "RoomScene");
     // Wide enough for its labels: a layout that fails logs an error.
     auto inventory = room.Add<zk::CHOInventory>("Inventory", scene);
     inventory->SetWidth(1024.0f);
@@ -109,8 +96,8 @@ void LayOutHoItemRoom(MapGameLayout& layout, const SHoItemRoomOptions& options) 
     auto other = room.Add<zk::CHOInstance>("Other", scene);
     auto teapot = AddItem<zk::CHOItem>(room, "Teapot", instance, {100, 100}, 80);
     teapot->m_ItemName = "ITEM_TEAPOT";
-    NoteAction(room, "OnHoSceneStarted_Note", teapot, "Teapot scene started");
-    NoteAction(room, "On HO Item Found_Note", teapot, "Teapot found");
+    AddLogNote(room, "OnHoSceneStarted_Note", teapot, "Teapot scene started");
+    AddLogNote(room, "On HO Item Found_Note", teapot, "Teapot found");
     AddItem<zk::CHOItem>(room, "Cup", instance, {300, 100}, 80)->m_ItemName = "ITEM_CUP";
     AddItem<zk::CHOItem>(room, "Tiny", instance, {600, 400}, 4);
     AddItem<zk::CHOItemBase>(room, "Bare", instance, {100, 400}, 80);
@@ -138,16 +125,12 @@ public:
     explicit HoItemRoom(const SHoItemRoomOptions& options = {})
         : MapGame([options](MapGameLayout& layout) { LayOutHoItemRoom(layout, options); }),
           source(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1024, 768})) {
-        m_PreviousLocale = zk::GetLocaleSystem();
-        std::shared_ptr<zk::ILocaleSystem> locale = zk::CreateLocaleSystem();
-        locale->LoadDictionaries("text.xml");
-        zk::SetLocaleSystem(locale);
+        m_Locale.Load();
         entered = Enter("Room");
         if (world.input) world.input->SetLowLevelInputSource(source);
     }
     ~HoItemRoom() {
         if (world.input) world.input->SetLowLevelInputSource(nullptr);
-        zk::SetLocaleSystem(m_PreviousLocale);
     }
 
     std::shared_ptr<zk::CHOItemBase> Item(const std::string& name) const { return In<zk::CHOItemBase>(name); }
@@ -158,19 +141,12 @@ public:
         for (const char* name : {"Teapot", "Cup", "Tiny", "Bare"})
             if (auto item = Item(name)) item->OnInstanceStarted(firstTime);
     }
-    zk::CLowLevelInput& Low() { return *world.input->GetLowLevelInput(); }
-    void Tap(const zk::vec2& point) {
-        Low().TouchBegan(1, point, true, 0.1f);
-        Frames(1);
-        Low().TouchEnded(1, point, true, 0.1f);
-        Frames(1);
-    }
 
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
     ::testing::AssertionResult entered = ::testing::AssertionFailure();
 
 private:
-    std::shared_ptr<zk::ILocaleSystem> m_PreviousLocale;
+    DictionaryLocale m_Locale;
 };
 
 // --- Picking by the player ---

@@ -4,7 +4,7 @@
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/GameFiles.h"
-#include "Tests/Support/Renderer/EngineRendererScope.h"
+#include "Tests/Support/Renderer/GameDeviceWindow.h"
 
 #include "Core/Source/GameObjects/HO/HOEffects.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
@@ -21,20 +21,11 @@
 #include "Core/Source/Objects/Track.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
-#include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
-#include "NewRenderer/Source/LowLevel/Renderer.h"
-
-#include <SDL2/SDL.h>
 
 namespace projecttest {
 
 namespace {
-
-const char kShelfFontScript[] =
-    "<fontscript>\n"
-    "  <font name=\"Default\" source=\"DejaVuSansMono.ttf\" size=\"20\"/>\n"
-    "</fontscript>\n";
 
 struct SShelfItem {
     const char* object;
@@ -61,8 +52,7 @@ std::shared_ptr<zk::CScenario> AddStillMark(FileBuilder& map, const std::string&
 
 void LayOutShelf(MapGameLayout& layout, const SLabelShelfOptions& options) {
     layout.Location("Shelf", "shelf.morlmap");
-    ZarnelTest::WriteFileBytes(layout.folder + "/DejaVuSansMono.ttf", ZarnelTest::DejaVuFontFile("DejaVuSansMono.ttf"));
-    ZarnelTest::WriteFileBytes(layout.folder + "/fonts.morlfont", kShelfFontScript);
+    ZarnelTest::WriteDejaVuFontScript(layout.folder, "Default");
 
     FileBuilder map;
     auto level = map.Add<zk::CNonWideScene2D>("ShelfLevel");
@@ -110,19 +100,9 @@ LabelShelf::LabelShelf(const SLabelShelfOptions& options)
       m_Source(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{kShelfWidth, kShelfHeight})) {
     if (!project) return;
     if (options.device) {
-        m_Window = SDL_CreateWindow("labels", 0, 0, kShelfWidth, kShelfHeight, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!m_Window) {
-            entered = ::testing::AssertionFailure() << "no window: " << SDL_GetError();
-            return;
-        }
-        zk::ReleaseRenderer();
-        m_Device = std::make_unique<ZarnelTest::CEngineRendererScope>(
-            world.fileSystem, ZarnelTest::CEngineRendererScope::SWindow{m_Window, kShelfWidth, kShelfHeight},
-            zk::CMorl::Instance());
-        if (!m_Device->IsCreated() || zk::CGfxRenderer::GetLowLevelRenderer()->GetBackEndType() != zk::kBackEndDevice) {
-            entered = ::testing::AssertionFailure() << "no renderer on the device back end";
-            return;
-        }
+        m_Device = std::make_unique<ZarnelTest::CGameDeviceWindow>("labels", kShelfWidth, kShelfHeight);
+        entered = m_Device->Open(world.fileSystem);
+        if (!entered) return;
     } else if (!UseFileRenderer(kShelfWidth, kShelfHeight)) {
         entered = ::testing::AssertionFailure() << "no renderer";
         return;
@@ -140,7 +120,6 @@ LabelShelf::~LabelShelf() {
     // The project's drawables go before the renderer that made them.
     Close();
     m_Device.reset();
-    if (m_Window) SDL_DestroyWindow(m_Window);
     zk::CMorl::Instance()->RemoveFont("Default");
 }
 
@@ -219,7 +198,7 @@ void LabelShelf::PointAt(const zk::vec2& point) {
 std::vector<uint32_t> LabelShelf::Pixels() {
     std::shared_ptr<zk::CHierarchy> map = Current();
     if (!m_Device || !map) return {};
-    return ZarnelTest::RenderAndReadBack(*map, kShelfWidth, kShelfHeight);
+    return m_Device->Frame(*map);
 }
 
 }  // namespace projecttest

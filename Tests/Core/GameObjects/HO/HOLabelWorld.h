@@ -21,10 +21,8 @@
 #include <string>
 #include <vector>
 
-struct SDL_Window;
-
 namespace ZarnelTest {
-class CEngineRendererScope;
+class CGameDeviceWindow;
 class PointerInputSource;
 }  // namespace ZarnelTest
 
@@ -90,8 +88,7 @@ public:
 private:
     zk::CLowLevelInput& Low();
 
-    SDL_Window* m_Window = nullptr;
-    std::unique_ptr<ZarnelTest::CEngineRendererScope> m_Device;
+    std::unique_ptr<ZarnelTest::CGameDeviceWindow> m_Device;
     std::shared_ptr<ZarnelTest::PointerInputSource> m_Source;
 };
 

@@ -21,7 +21,6 @@
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/Input.h"
-#include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -145,20 +144,9 @@ public:
         return Inventory()->IsActive();
     }
     std::shared_ptr<zk::CHOInventory> Inventory() const { return In<zk::CHOInventory>("HOInventory"); }
-    zk::CLowLevelInput& Low() { return *world.input->GetLowLevelInput(); }
     // A click of the button, then one frame.
-    void Click(const zk::vec2& at, int button = kPunLeft) {
-        Low().MouseMove(at, 0);
-        Low().MouseDown(at, button, 0);
-        Low().MouseUp(at, button, 0);
-        Frames(1, kPunFrame);
-    }
-    void Tap(const zk::vec2& at) {
-        Low().TouchBegan(1, at, true, 0.1f);
-        Frames(1, kPunFrame);
-        Low().TouchEnded(1, at, true, 0.1f);
-        Frames(1, kPunFrame);
-    }
+    void Click(const zk::vec2& at, int button = kPunLeft) { ClickInOneFrame(at, button, kPunFrame); }
+    void Tap(const zk::vec2& at) { MapGame::Tap(at, kPunFrame); }
     static zk::IActiveWidgetsFilter* Filter() {
         return zk::GetInput()->GetWidgetsInputManager()->GetActiveWidgetsFilter();
     }
