@@ -12,6 +12,7 @@
 // 207 entries and sorts its answer.
 
 #include "Benchmarks/Support/BenchGuard.h"
+#include "Benchmarks/Support/BenchObjects.h"
 #include "Core/Source/GameObjects/HOGame/HOBackground.h"
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOItemExclusionMap.h"
@@ -40,13 +41,6 @@ constexpr int kHoExclObjects = 20;
 constexpr float kHoExclWidth = 1366.0f;
 constexpr float kHoExclHeight = 768.0f;
 
-template <class T>
-std::shared_ptr<T> HoExclMake(CHierarchy& hierarchy, const std::string& name, const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made = CHierarchyObject::From(
-        hierarchy.CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : hierarchy.GetRoot()));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
-
 struct SHoExclRect {
     float left, top, right, bottom;
 };
@@ -55,7 +49,7 @@ struct SHoExclRect {
 template <class T>
 std::shared_ptr<T> HoExclBox(CHierarchy& hierarchy, const std::string& name, const HierarchyObjectPtr& parent,
                              std::vector<SHoExclRect>& rects) {
-    auto box = HoExclMake<T>(hierarchy, name, parent);
+    auto box = benchguard::MakeObject<T>(hierarchy, name, parent);
     const float width = 30.0f + static_cast<float>(RandIndex(90));
     const float height = 30.0f + static_cast<float>(RandIndex(90));
     const vec2 at{static_cast<float>(RandIndex(static_cast<size_t>(kHoExclWidth - width))),
@@ -78,7 +72,7 @@ struct SHoExclScene {
         project = made ? rtti_pointer_cast<CProject>(made->GetSelf()) : nullptr;
         CProject::GetStaticTypeInfo()->FindField("Native Resolution")->FromString(project.get(), "2", 0);
         SetCurrentProjectRoot(project);
-        background = HoExclMake<CHOBackground>(*hierarchy, "Background", nullptr);
+        background = benchguard::MakeObject<CHOBackground>(*hierarchy, "Background", nullptr);
         std::vector<std::shared_ptr<CWidget>> objects;
         for (int i = 0; i < kHoExclObjects; ++i)
             objects.push_back(HoExclBox<CWidget>(*hierarchy, "Object" + std::to_string(i), nullptr, rects));

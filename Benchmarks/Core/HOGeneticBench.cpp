@@ -11,6 +11,7 @@
 // release of chromosomes: 200 shared genes copied and dropped per child.
 
 #include "Benchmarks/Support/BenchGuard.h"
+#include "Benchmarks/Support/BenchObjects.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
@@ -77,35 +78,28 @@ private:
     std::string m_Name = "Fixed";
 };
 
-template <class T>
-std::shared_ptr<T> HoGeneticMake(CHierarchy& hierarchy, const std::string& name, const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made = CHierarchyObject::From(
-        hierarchy.CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : hierarchy.GetRoot()));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
-
 struct SHoGeneticScene {
     SHoGeneticScene() {
         hierarchy = root.CreateHierarchy(false, false);
-        auto scene = HoGeneticMake<CNonWideScene2D>(*hierarchy, "Scene", nullptr);
-        inventory = HoGeneticMake<CHOInventory>(*hierarchy, "HOInventory", scene->GetObjectSelf());
+        auto scene = benchguard::MakeObject<CNonWideScene2D>(*hierarchy, "Scene", nullptr);
+        inventory = benchguard::MakeObject<CHOInventory>(*hierarchy, "HOInventory", scene->GetObjectSelf());
         inventory->m_UseOldLogic = false;
         inventory->m_MaxLabelColumnsCount = 3;
         inventory->m_ItemNameSpacing = 0.2f;
         inventory->m_MinLineSpacing = 0.5f;
-        auto area = HoGeneticMake<CPanel>(*hierarchy, "LabelsArea", inventory->GetObjectSelf());
+        auto area = benchguard::MakeObject<CPanel>(*hierarchy, "LabelsArea", inventory->GetObjectSelf());
         area->SetWidth(420.0f);
         area->SetHeight(120.0f);
         inventory->m_LabelsArea = area;
         for (int i = 0; i < kHoGeneticInstances; ++i) {
             auto instance =
-                HoGeneticMake<CHOInstance>(*hierarchy, "Search" + std::to_string(i), scene->GetObjectSelf());
+                benchguard::MakeObject<CHOInstance>(*hierarchy, "Search" + std::to_string(i), scene->GetObjectSelf());
             instance->m_RequiredItemsCount = kHoGeneticEntries;
             instance->m_OrderNumber = i;
             instances.push_back(instance);
         }
         for (int i = 0; i < kHoGeneticPool; ++i) {
-            auto item = HoGeneticMake<CHOItem>(*hierarchy, "Item" + std::to_string(i), scene->GetObjectSelf());
+            auto item = benchguard::MakeObject<CHOItem>(*hierarchy, "Item" + std::to_string(i), scene->GetObjectSelf());
             item->m_ItemDifficulty = i % 10 < 7 ? 0 : i % 10 < 9 ? 1 : 2;
             // A name of its own, of 6 to 13 characters.
             item->m_ItemName = std::string(static_cast<size_t>(i % 6), 'x') + "Thing" + std::to_string(i);

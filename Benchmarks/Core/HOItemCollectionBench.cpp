@@ -14,6 +14,7 @@
 // child lists and copies only the items it keeps.
 
 #include "Benchmarks/Support/BenchGuard.h"
+#include "Benchmarks/Support/BenchObjects.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -35,30 +36,23 @@ using namespace zk;
 constexpr int kHoBenchObjects = 5000;
 constexpr int kHoBenchGroupSize = 8;
 
-template <class T>
-std::shared_ptr<T> HoBenchMake(CHierarchy& hierarchy, const std::string& name, const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made = CHierarchyObject::From(
-        hierarchy.CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : hierarchy.GetRoot()));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
-
 struct SHoBenchLocation {
     SHoBenchLocation() {
         hierarchy = root.CreateHierarchy(false, false);
-        auto scene = HoBenchMake<CNonWideScene2D>(*hierarchy, "Scene", nullptr);
-        instance = HoBenchMake<CHOInstance>(*hierarchy, "Search", scene->GetObjectSelf());
+        auto scene = benchguard::MakeObject<CNonWideScene2D>(*hierarchy, "Scene", nullptr);
+        instance = benchguard::MakeObject<CHOInstance>(*hierarchy, "Search", scene->GetObjectSelf());
         HierarchyObjectPtr group;
         for (int i = 2; i < kHoBenchObjects; ++i) {
             if (i % (kHoBenchGroupSize + 2) == 2) {
-                group = HoBenchMake<CPanel>(*hierarchy, "Group" + std::to_string(i), scene->GetObjectSelf())
+                group = benchguard::MakeObject<CPanel>(*hierarchy, "Group" + std::to_string(i), scene->GetObjectSelf())
                             ->GetObjectSelf();
                 continue;
             }
             if (i % 5 == 0) {
-                auto item = HoBenchMake<CHOItem>(*hierarchy, "Item" + std::to_string(i), group);
+                auto item = benchguard::MakeObject<CHOItem>(*hierarchy, "Item" + std::to_string(i), group);
                 if (++items % 2 == 0) item->SetInstanceOwner(instance);
             } else {
-                HoBenchMake<CPanel>(*hierarchy, "Panel" + std::to_string(i), group);
+                benchguard::MakeObject<CPanel>(*hierarchy, "Panel" + std::to_string(i), group);
             }
         }
     }

@@ -12,6 +12,7 @@
 // instance's start, about 2.5 % of a 60 Hz frame.
 
 #include "Benchmarks/Support/BenchGuard.h"
+#include "Benchmarks/Support/BenchObjects.h"
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOItemDistribution.h"
 #include "Core/Source/GameObjects/HOGame/HOList.h"
@@ -37,21 +38,14 @@ constexpr int kHODistBenchCols = 3;
 constexpr int kHODistBenchPerInstance = kHODistBenchRows * kHODistBenchCols;
 constexpr int kHODistBenchEntries = 40;
 
-template <class T>
-std::shared_ptr<T> HODistBenchMake(CHierarchy& hierarchy, const std::string& name, const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made = CHierarchyObject::From(
-        hierarchy.CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : hierarchy.GetRoot()));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
-
 // A scene with the list (600 x 120), the mechanics and one item per entry,
 // and the plan as the list planning leaves it before it arranges.
 struct SHODistBenchPlan {
     SHODistBenchPlan() {
         hierarchy = root.CreateHierarchy(false, false);
-        auto scene = HODistBenchMake<CNonWideScene2D>(*hierarchy, "Scene", nullptr);
-        auto list = HODistBenchMake<CHOList>(*hierarchy, "List", scene->GetObjectSelf());
-        auto mechanics = HODistBenchMake<CHOMechanics>(*hierarchy, "Mechanics", scene->GetObjectSelf());
+        auto scene = benchguard::MakeObject<CNonWideScene2D>(*hierarchy, "Scene", nullptr);
+        auto list = benchguard::MakeObject<CHOList>(*hierarchy, "List", scene->GetObjectSelf());
+        auto mechanics = benchguard::MakeObject<CHOMechanics>(*hierarchy, "Mechanics", scene->GetObjectSelf());
         if (!list || !mechanics) return;
         list->SetWidth(600.0f);
         list->SetHeight(120.0f);
@@ -63,7 +57,7 @@ struct SHODistBenchPlan {
         plan.PerInstance = kHODistBenchPerInstance;
         for (int i = 0; i < kHODistBenchEntries; ++i) {
             plan.Items.push_back(
-                HODistBenchMake<CHOGameItem>(*hierarchy, "Item" + std::to_string(i), scene->GetObjectSelf()));
+                benchguard::MakeObject<CHOGameItem>(*hierarchy, "Item" + std::to_string(i), scene->GetObjectSelf()));
             ListEntry entry;
             entry.ItemIndices = {i};
             entry.Width = 60.0f + 15.0f * static_cast<float>(i % 7);
