@@ -30,6 +30,11 @@ bool CProject_TapSettings::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
+const char* CProject_TapSettings::HOTapIndicatorEvent(bool miss) const {
+    if (miss) return m_MissTapInHO ? "OnHOMissTap" : nullptr;
+    return m_TapInGame ? "OnTap" : nullptr;
+}
+
 int32_t CProject_TapSettings::ParseLeadingInteger(const std::string& text) {
     errno = 0;
     const long value = std::strtol(text.c_str(), nullptr, 10);

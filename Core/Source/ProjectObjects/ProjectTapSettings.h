@@ -29,6 +29,9 @@ public:
     void OnLoad() override;
 
     std::shared_ptr<CWidget> Get3DTouchScenario() const;
+    // The tap indicator event of a tap in a hidden-object game, a hit or a
+    // miss; null when these settings show none for it.
+    const char* HOTapIndicatorEvent(bool miss) const;
     // The leading decimal digits of the text (after blanks and a sign), as
     // the C library's string-to-integer conversion reads them; 0 without.
     static int32_t ParseLeadingInteger(const std::string& text);

@@ -151,11 +151,9 @@ void CHOInventory::ShowPendingTapIndicator(bool miss) {
     if (!project || !project->IsCurrentNodeHOGame()) return;
     std::shared_ptr<CProject_TapSettings> settings = project->GetTapSettings();
     if (!settings) return;
-    if (miss && !IsPunished()) {
-        if (settings->m_MissTapInHO) project->ShowTapIndicator("OnHOMissTap", m_ClickPosition);
-    } else if (settings->m_TapInGame) {
-        project->ShowTapIndicator("OnTap", m_ClickPosition);
-    }
+    // A miss while punished shows as a tap.
+    if (const char* event = settings->HOTapIndicatorEvent(miss && !IsPunished()))
+        project->ShowTapIndicator(event, m_ClickPosition);
 }
 
 // --- Punishment ---

@@ -77,11 +77,7 @@ void ShowTapFeedback(const CHOGame& game, const vec2& position, bool miss) {
     std::shared_ptr<CProject> project = FindOwningProject(game);
     std::shared_ptr<CProject_TapSettings> settings = project ? project->GetTapSettings() : nullptr;
     if (!settings) return;
-    if (miss) {
-        if (settings->m_MissTapInHO) project->ShowTapIndicator("OnHOMissTap", position);
-    } else if (settings->m_TapInGame) {
-        project->ShowTapIndicator("OnTap", position);
-    }
+    if (const char* event = settings->HOTapIndicatorEvent(miss)) project->ShowTapIndicator(event, position);
 }
 
 }  // namespace
