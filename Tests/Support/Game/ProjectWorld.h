@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zk {
@@ -34,6 +35,15 @@ template <class T>
 std::shared_ptr<T> HeldAs(const zk::HierarchyObjectPtr& object) {
     zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
     return held ? zk::rtti_pointer_cast<T>(held->GetSelf()) : nullptr;
+}
+
+// The object's children that are a T (or derived), in child order.
+template <class T>
+std::vector<std::shared_ptr<T>> ChildrenAs(const zk::CHierarchyObject& parent) {
+    std::vector<std::shared_ptr<T>> children;
+    for (zk::CHierarchyObject* child : parent.GetChildren())
+        if (std::shared_ptr<T> typed = zk::rtti_pointer_cast<T>(child->GetSelf())) children.push_back(std::move(typed));
+    return children;
 }
 
 // A hierarchy being written: objects are made by class and saved as a map

@@ -3,6 +3,7 @@
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/RootFonts.h"
 #include "Tests/Support/GameFiles.h"
 #include "Tests/Support/Renderer/GameDeviceWindow.h"
 
@@ -21,7 +22,6 @@
 #include "Core/Source/Objects/Track.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
-#include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
 
 namespace projecttest {
 
@@ -141,8 +141,7 @@ std::shared_ptr<zk::CLabel> LabelShelf::LabelOf(const std::string& item) const {
 std::vector<std::string> LabelShelf::AreaLabelNames() const {
     std::vector<std::string> names;
     if (std::shared_ptr<zk::CHierarchyObject2D> area = Area())
-        for (zk::CHierarchyObject* child : area->GetChildren())
-            if (zk::rtti_pointer_cast<zk::CLabel>(child->GetSelf())) names.push_back(child->GetName());
+        for (const std::shared_ptr<zk::CLabel>& label : ChildrenAs<zk::CLabel>(*area)) names.push_back(label->GetName());
     return names;
 }
 
@@ -170,22 +169,11 @@ void LabelShelf::Relist() {
                                                      std::string());
 }
 
-float LabelShelf::Advance() const {
-    std::shared_ptr<zk::IGfxFont> font = zk::CMorl::Instance()->GetFont("Default");
-    float top = 0.0f, bottom = 0.0f;
-    return font ? font->MeasureText("aaaaaaaaaa", top, bottom) / 10.0f : 0.0f;
-}
+float LabelShelf::Advance() const { return RootFontTextWidth("Default", "aaaaaaaaaa") / 10.0f; }
 
-float LabelShelf::TextWidth(const std::string& text) const {
-    std::shared_ptr<zk::IGfxFont> font = zk::CMorl::Instance()->GetFont("Default");
-    float top = 0.0f, bottom = 0.0f;
-    return font ? font->MeasureText(text, top, bottom) : 0.0f;
-}
+float LabelShelf::TextWidth(const std::string& text) const { return RootFontTextWidth("Default", text); }
 
-float LabelShelf::FontLineHeight() const {
-    std::shared_ptr<zk::IGfxFont> font = zk::CMorl::Instance()->GetFont("Default");
-    return font ? static_cast<float>(font->GetLineHeight()) : 0.0f;
-}
+float LabelShelf::FontLineHeight() const { return RootFontLineHeight("Default"); }
 
 zk::CLowLevelInput& LabelShelf::Low() { return *world.input->GetLowLevelInput(); }
 

@@ -6,6 +6,7 @@
 #include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/RootFonts.h"
 #include "Tests/Support/GameFiles.h"
 
 #include "Core/Source/GameObjects/HOGame/HOBackground.h"
@@ -125,16 +126,9 @@ std::vector<std::shared_ptr<zk::CHOGameInstance>> HODistributionHall::Instances(
 
 std::shared_ptr<zk::IGfxFont> HODistributionHall::Font() const { return zk::CMorl::Instance()->GetFont(kHODFont); }
 
-float HODistributionHall::TextWidth(const std::string& text) const {
-    std::shared_ptr<zk::IGfxFont> font = Font();
-    float top = 0.0f, bottom = 0.0f;
-    return font ? font->MeasureText(text, top, bottom) : 0.0f;
-}
+float HODistributionHall::TextWidth(const std::string& text) const { return RootFontTextWidth(kHODFont, text); }
 
-float HODistributionHall::LineHeight() const {
-    std::shared_ptr<zk::IGfxFont> font = Font();
-    return font ? static_cast<float>(font->GetLineHeight()) : 0.0f;
-}
+float HODistributionHall::LineHeight() const { return RootFontLineHeight(kHODFont); }
 
 bool HODistributionHall::Distribute(uint32_t seed) {
     std::shared_ptr<zk::CHOGame> game = Game();

@@ -45,10 +45,7 @@ constexpr const char kGameItemNoInstanceWarning[] = "No instance to start in HOG
 
 // The item's children of class CHOGameHint.
 std::vector<std::shared_ptr<zk::CHOGameHint>> GameItemHints(zk::CHOGameItem& item) {
-    std::vector<std::shared_ptr<zk::CHOGameHint>> hints;
-    for (zk::CHierarchyObject* child : item.GetChildren())
-        if (auto hint = zk::rtti_pointer_cast<zk::CHOGameHint>(child->GetSelf())) hints.push_back(hint);
-    return hints;
+    return ChildrenAs<zk::CHOGameHint>(item);
 }
 
 // Connections of the object's trigger (0 when it has none).

@@ -54,10 +54,7 @@ std::shared_ptr<zk::CTimer> HOPickDelayTimer(const zk::CHOGameItem& item) {
 
 // The animation copies playing under the list.
 std::vector<std::shared_ptr<zk::CAnimationTemplate>> HOPickAnimations(const zk::CHOList& list) {
-    std::vector<std::shared_ptr<zk::CAnimationTemplate>> copies;
-    for (zk::CHierarchyObject* child : list.GetChildren())
-        if (auto copy = zk::rtti_pointer_cast<zk::CAnimationTemplate>(child->GetSelf())) copies.push_back(copy);
-    return copies;
+    return ChildrenAs<zk::CAnimationTemplate>(list);
 }
 
 void HOPickFindOthers(HOPickPlay& play, const std::string& left) {

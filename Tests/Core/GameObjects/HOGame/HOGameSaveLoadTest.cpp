@@ -179,9 +179,8 @@ public:
         std::set<std::string> names;
         std::shared_ptr<zk::CHOList> list = List();
         if (!list) return names;
-        for (zk::CHierarchyObject* child : list->GetChildren())
-            if (auto entry = zk::rtti_pointer_cast<zk::CHOListItem>(child->GetSelf()))
-                for (const auto& item : entry->GetItems()) names.insert(item->GetName());
+        for (const auto& entry : projecttest::ChildrenAs<zk::CHOListItem>(*list))
+            for (const auto& item : entry->GetItems()) names.insert(item->GetName());
         return names;
     }
 

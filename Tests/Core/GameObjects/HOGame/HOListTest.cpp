@@ -6,6 +6,7 @@
 // when items are found, the counter, the sonar under the real pointer, the
 // font texts, and the mechanics' fields as the editor sees them.
 
+#include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Core/GameObjects/HOGame/HOListWorld.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -42,16 +43,12 @@ const zk::color kHOListWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The names of the transitions playing under the entry.
 HOListLines HOListTransitionsUnder(const zk::CHOListItem& entry) {
-    HOListLines names;
-    for (zk::CHierarchyObject* child : entry.GetChildren())
-        if (zk::rtti_pointer_cast<zk::CTransition>(child->GetSelf())) names.push_back(child->GetName());
-    return names;
+    return HONames(ChildrenAs<zk::CTransition>(entry));
 }
 
 std::shared_ptr<zk::CTransition> HOListTransitionOf(const zk::CHOListItem& entry) {
-    for (zk::CHierarchyObject* child : entry.GetChildren())
-        if (auto transition = zk::rtti_pointer_cast<zk::CTransition>(child->GetSelf())) return transition;
-    return nullptr;
+    const std::vector<std::shared_ptr<zk::CTransition>> transitions = ChildrenAs<zk::CTransition>(entry);
+    return transitions.empty() ? nullptr : transitions.front();
 }
 
 // The object still belongs to its hierarchy.

@@ -221,11 +221,8 @@ void HOListHall::UseGrid(int32_t rows, int32_t cols) {
 void HOListHall::Fill() { List()->Fill(Game(), Round()); }
 
 std::vector<std::shared_ptr<zk::CHOListItem>> HOListHall::Entries() const {
-    std::vector<std::shared_ptr<zk::CHOListItem>> entries;
-    if (std::shared_ptr<zk::CHOList> list = List())
-        for (zk::CHierarchyObject* child : list->GetChildren())
-            if (auto entry = zk::rtti_pointer_cast<zk::CHOListItem>(child->GetSelf())) entries.push_back(entry);
-    return entries;
+    std::shared_ptr<zk::CHOList> list = List();
+    return list ? ChildrenAs<zk::CHOListItem>(*list) : std::vector<std::shared_ptr<zk::CHOListItem>>{};
 }
 
 std::vector<std::vector<std::string>> HOListHall::EntryItems() const {
@@ -267,17 +264,13 @@ std::vector<uint32_t> HOListHall::Pixels() {
 std::shared_ptr<zk::CLabel> HOListLabelOf(const zk::CHOListItem& entry) {
     std::shared_ptr<zk::CHierarchyObject2D> presentation = entry.GetPresentation();
     if (!presentation) return nullptr;
-    for (zk::CHierarchyObject* child : presentation->GetChildren())
-        if (auto label = zk::rtti_pointer_cast<zk::CLabel>(child->GetSelf())) return label;
-    return nullptr;
+    const std::vector<std::shared_ptr<zk::CLabel>> labels = ChildrenAs<zk::CLabel>(*presentation);
+    return labels.empty() ? nullptr : labels.front();
 }
 
 std::vector<std::shared_ptr<zk::CPanel>> HOListPanelsOf(const zk::CHOListItem& entry) {
-    std::vector<std::shared_ptr<zk::CPanel>> panels;
-    if (std::shared_ptr<zk::CHierarchyObject2D> presentation = entry.GetPresentation())
-        for (zk::CHierarchyObject* child : presentation->GetChildren())
-            if (auto panel = zk::rtti_pointer_cast<zk::CPanel>(child->GetSelf())) panels.push_back(panel);
-    return panels;
+    std::shared_ptr<zk::CHierarchyObject2D> presentation = entry.GetPresentation();
+    return presentation ? ChildrenAs<zk::CPanel>(*presentation) : std::vector<std::shared_ptr<zk::CPanel>>{};
 }
 
 }  // namespace projecttest

@@ -189,9 +189,7 @@ std::vector<std::string> HOPickPlay::Indicators() const {
     std::vector<std::string> found;
     zk::CHierarchyObject* top = zk::CHierarchyObject::From(zk::CProject::FindTopScene(Current()));
     if (!top) return found;
-    for (zk::CHierarchyObject* child : top->GetChildren()) {
-        auto indicator = zk::rtti_pointer_cast<zk::CTapIndicator>(child->GetSelf());
-        if (!indicator) continue;
+    for (const std::shared_ptr<zk::CTapIndicator>& indicator : ChildrenAs<zk::CTapIndicator>(*top)) {
         const zk::vec2 at = indicator->GetPositionAbsolute();
         found.push_back(indicator->GetName() + "@" + std::to_string(std::lround(at.x)) + "," +
                         std::to_string(std::lround(at.y)));
