@@ -15,7 +15,7 @@
 namespace projecttest {
 
 std::shared_ptr<zk::CNonWideScene2D> AddShownScene(FileBuilder& map, const std::string& name,
-                                                  const std::string& corner) {
+                                                   const std::string& corner) {
     std::shared_ptr<zk::CNonWideScene2D> scene = map.Add<zk::CNonWideScene2D>(name);
     if (scene) ZarnelTest::SetField(*scene, "Visible rect.Bottom right", corner);
     EXPECT_TRUE(scene) << name;

@@ -17,7 +17,7 @@ namespace projecttest {
 // The 2D scene whose visible rectangle is the area from (0, 0) to the
 // corner ("1024:768").
 std::shared_ptr<zk::CNonWideScene2D> AddShownScene(FileBuilder& map, const std::string& name,
-                                                  const std::string& corner = "1024:768");
+                                                   const std::string& corner = "1024:768");
 
 // A widget of the class under the parent, its top-left corner at the point
 // (in its parent's space) and of the size.

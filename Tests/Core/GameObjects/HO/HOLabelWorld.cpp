@@ -141,7 +141,8 @@ std::shared_ptr<zk::CLabel> LabelShelf::LabelOf(const std::string& item) const {
 std::vector<std::string> LabelShelf::AreaLabelNames() const {
     std::vector<std::string> names;
     if (std::shared_ptr<zk::CHierarchyObject2D> area = Area())
-        for (const std::shared_ptr<zk::CLabel>& label : ChildrenAs<zk::CLabel>(*area)) names.push_back(label->GetName());
+        for (const std::shared_ptr<zk::CLabel>& label : ChildrenAs<zk::CLabel>(*area))
+            names.push_back(label->GetName());
     return names;
 }
 

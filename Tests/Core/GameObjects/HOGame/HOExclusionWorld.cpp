@@ -7,8 +7,8 @@
 #include "Core/Source/Objects/HitMap.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Support/Core/SceneEditing.h"
-#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "ZarnelKernel/Source/Utilities/Image/HitMaskFormat.h"
 
 #include <gtest/gtest.h>

@@ -79,8 +79,7 @@ std::string HOFlowAchievementLine(const zk::SAchievementEventInfo& info) {
     auto instance = zk::rtti_pointer_cast<zk::CHOGameInstance>(info.sender);
     if (!instance) return std::string();
     std::string line = instance->GetName() + " " + HOFlowEventName(info.event) + HOFlowAttributeName(info.attribute);
-    if (info.category != zk::EAchievementCategory::HiddenObject)
-        line += " category " + std::to_string(info.category);
+    if (info.category != zk::EAchievementCategory::HiddenObject) line += " category " + std::to_string(info.category);
     if (info.object) line += " about another object";
     return line;
 }
@@ -210,10 +209,10 @@ HOFlowJournal::HOFlowJournal()
     : m_Lines(std::make_shared<HOFlowLines>()),
       m_Triggers(std::make_unique<TriggerLog>(m_Lines)),
       m_Reporter(std::make_shared<SHOFlowReporterSwap>(m_Lines)),
-      m_Achievements(std::make_unique<AchievementEar>("HO flow test ear", [lines = m_Lines](
-                                                                              const zk::SAchievementEventInfo& info) {
-          if (std::string line = HOFlowAchievementLine(info); !line.empty()) lines->push_back(line);
-      })) {}
+      m_Achievements(std::make_unique<AchievementEar>(
+          "HO flow test ear", [lines = m_Lines](const zk::SAchievementEventInfo& info) {
+              if (std::string line = HOFlowAchievementLine(info); !line.empty()) lines->push_back(line);
+          })) {}
 
 HOFlowJournal::~HOFlowJournal() {
     m_Achievements.reset();

@@ -8,8 +8,8 @@
 // console's hitmap commands and the registries of games and managers.
 
 #include "Tests/Core/GameObjects/HOGame/HOFlowProbe.h"
-#include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Core/GameObjects/HOGame/HOFlowWorld.h"
+#include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/GameObjects/HOGame/HOGame.h"

@@ -43,7 +43,8 @@ std::shared_ptr<T> AddHOGame(FileBuilder& map, const std::string& name, const zk
     if (!game) return game;
     if (mechanics) game->m_Mechanics = mechanics;
     if (customList) game->m_CustomList = customList;
-    for (const std::shared_ptr<zk::CHOBackground>& background : backgrounds) game->m_Backgrounds.emplace_back(background);
+    for (const std::shared_ptr<zk::CHOBackground>& background : backgrounds)
+        game->m_Backgrounds.emplace_back(background);
     return game;
 }
 

@@ -42,9 +42,7 @@ using HOListLines = std::vector<std::string>;
 const zk::color kHOListWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 // The names of the transitions playing under the entry.
-HOListLines HOListTransitionsUnder(const zk::CHOListItem& entry) {
-    return HONames(ChildrenAs<zk::CTransition>(entry));
-}
+HOListLines HOListTransitionsUnder(const zk::CHOListItem& entry) { return HONames(ChildrenAs<zk::CTransition>(entry)); }
 
 std::shared_ptr<zk::CTransition> HOListTransitionOf(const zk::CHOListItem& entry) {
     const std::vector<std::shared_ptr<zk::CTransition>> transitions = ChildrenAs<zk::CTransition>(entry);

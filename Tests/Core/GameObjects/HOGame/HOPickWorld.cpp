@@ -128,9 +128,10 @@ void LayOutHOPick(MapGameLayout& layout) {
 
 HOPickPlay::HOPickPlay() : MapGame(LayOutHOPick) {
     HOPickJournal().clear();
-    m_AchievementEar = std::make_unique<AchievementEar>("HO picking test ear", [this](const zk::SAchievementEventInfo& info) {
-        if (std::string line = HOPickAchievementLine(info); !line.empty()) m_Achievements.push_back(line);
-    });
+    m_AchievementEar =
+        std::make_unique<AchievementEar>("HO picking test ear", [this](const zk::SAchievementEventInfo& info) {
+            if (std::string line = HOPickAchievementLine(info); !line.empty()) m_Achievements.push_back(line);
+        });
     source = std::make_shared<ZarnelTest::PointerInputSource>(
         zk::vec2{1024, 768}, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
     world.input->SetLowLevelInputSource(source);
