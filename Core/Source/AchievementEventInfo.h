@@ -20,6 +20,10 @@ namespace EAchievementCategory {
 inline constexpr int32_t Unknown = 0, Achievement = 1, Action = 2, Friend = 3, Game = 4, HiddenObject = 5, Hint = 6,
                          Item = 7, Level = 8, Minigame = 9, Difficulty = 10, Cutscene = 11, Chapter = 12;
 }
+// The attribute of an achievement result (multiples of 256).
+namespace EAchievementEventAttribute {
+inline constexpr int32_t None = 0, Skip = 512, Cancel = 768, Good = 1024, Wrong = 1280;
+}
 
 struct SAchievementEventInfo {
     SAchievementEventInfo(const std::shared_ptr<CRttiClass>& sender, int32_t category,

@@ -30,11 +30,6 @@ namespace zk {
 
 namespace {
 
-// Attributes of achievement results.
-constexpr int32_t kHOAttributeSkip = 512;
-constexpr int32_t kHOAttributeCancel = 768;
-constexpr int32_t kHOAttributeGood = 1024;
-
 // Engine key codes of the cheats: find all (either key), find one.
 constexpr int kHOCheatFindAllKey = 82;
 constexpr int kHOCheatFindAllKeyAlt = 18;
@@ -151,7 +146,7 @@ bool CHOInventory::StartHoGame(const std::shared_ptr<CHOInstance>& instance) {
 void CHOInventory::StopHoGame() {
     std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
     if (instance) instance->StopPlayTimer();
-    NotifyAchievementResult(GetSelf(), EAchievementEvent::Finish, kHOAttributeCancel,
+    NotifyAchievementResult(GetSelf(), EAchievementEvent::Finish, EAchievementEventAttribute::Cancel,
                             EAchievementCategory::HiddenObject, instance, -1.0f);
     NotifyAchievementEvent(GetSelf(), EAchievementEvent::Leave, EAchievementCategory::HiddenObject, instance, -1.0f);
     if (instance) ReportGameContentClosed(kHOReportKind, instance->GetName());
@@ -188,8 +183,8 @@ void CHOInventory::HandleFoundItem(const std::shared_ptr<CHOItemBase>& item) {
     if (!started) item->PerformOnFinishedFlightToInventory();
     std::shared_ptr<CBaseMinigame> minigame = instance->GetHoMinigame();
     if (instance->IsHoMinigameShown() || (minigame && minigame->IsVisible())) return;
-    NotifyAchievementResult(GetSelf(), EAchievementEvent::Move, kHOAttributeGood, EAchievementCategory::Action,
-                            instance, -1.0f);
+    NotifyAchievementResult(GetSelf(), EAchievementEvent::Move, EAchievementEventAttribute::Good,
+                            EAchievementCategory::Action, instance, -1.0f);
     NotifyItemEvent();
 }
 
@@ -227,7 +222,8 @@ void CHOInventory::FinishHoGame(bool byReplacementGame) {
     if (instance) instance->StopPlayTimer();
     const int32_t category = EAchievementCategory::HiddenObject;
     if (byReplacementGame) {
-        NotifyAchievementResult(GetSelf(), EAchievementEvent::Finish, kHOAttributeSkip, category, instance, -1.0f);
+        NotifyAchievementResult(GetSelf(), EAchievementEvent::Finish, EAchievementEventAttribute::Skip, category,
+                                instance, -1.0f);
         ReportCustomEvent("ce_hog", "Mahjong");
     } else {
         NotifyAchievementEvent(GetSelf(), EAchievementEvent::Finish, category, instance, -1.0f);

@@ -44,8 +44,6 @@ constexpr int32_t kHoLeftButtonKey = 1;
 constexpr int kHoPunishCursorLayer = 2;
 // The cursor preset entry "HO Punish".
 constexpr int kHoPunishCursorType = 22;
-// The achievement attribute Wrong of a move result.
-constexpr int32_t kAchievementAttributeWrong = 1280;
 
 IActiveWidgetsFilter* HoWidgetsFilter() {
     std::shared_ptr<IInput> input = GetInput();
@@ -125,8 +123,8 @@ bool CHOInventory::JudgePendingClick() {
     const HierarchyObjectPtr self = GetObjectSelf();
     const HierarchyObjectPtr about = instance ? instance->GetObjectSelf() : nullptr;
     if (miss) {
-        NotifyAchievementResult(self, EAchievementEvent::Move, kAchievementAttributeWrong, EAchievementCategory::Action,
-                                about, -1.0f);
+        NotifyAchievementResult(self, EAchievementEvent::Move, EAchievementEventAttribute::Wrong,
+                                EAchievementCategory::Action, about, -1.0f);
     } else if (hitActive) {
         NotifyAchievementEvent(self, EAchievementEvent::Move, EAchievementCategory::Action, nullptr, -1.0f);
     }

@@ -23,8 +23,6 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CHoMinigameBase, CWidget, 4)
 
 namespace {
-// Finish reports of a game given up carry this attribute.
-constexpr int32_t kHoMinigameCancelAttribute = 768;
 std::weak_ptr<CTriggerDef> g_hoMinigameOnWin;
 std::weak_ptr<CTriggerDef> g_hoMinigameOnCancel;
 }  // namespace
@@ -139,7 +137,7 @@ void CHoMinigameBase::OpenReport() {
 
 void CHoMinigameBase::CloseReport(bool won) {
     StopPlayClock();
-    Report(EAchievementEvent::Finish, won ? 0 : kHoMinigameCancelAttribute);
+    Report(EAchievementEvent::Finish, won ? 0 : EAchievementEventAttribute::Cancel);
     Report(EAchievementEvent::Leave, 0);
     m_ReportOpen = false;
 }

@@ -17,10 +17,6 @@ namespace zk {
 
 namespace {
 
-// Attributes of the instance's achievement results.
-constexpr int32_t kHOGameAttributeSkip = 512;
-constexpr int32_t kHOGameAttributeCancel = 768;
-
 std::atomic<CHOGameInstance::TickSource>& HOGameInstanceTickSource() {
     static std::atomic<CHOGameInstance::TickSource> source{nullptr};
     return source;
@@ -103,8 +99,8 @@ void CHOGameInstance::Activate() {
 void CHOGameInstance::Suspend() {
     if (ClockRunning) PlayTime += CurrentTick() - VisitStart;
     const HierarchyObjectPtr self = GetObjectSelf();
-    NotifyAchievementResult(self, EAchievementEvent::Finish, kHOGameAttributeCancel, EAchievementCategory::HiddenObject,
-                            nullptr, -1.0f);
+    NotifyAchievementResult(self, EAchievementEvent::Finish, EAchievementEventAttribute::Cancel,
+                            EAchievementCategory::HiddenObject, nullptr, -1.0f);
     NotifyAchievementEvent(self, EAchievementEvent::Leave, EAchievementCategory::HiddenObject, nullptr, -1.0f);
 }
 
@@ -114,7 +110,7 @@ void CHOGameInstance::End(bool endedByCheat) {
     FireActions("OnEnd");
     const HierarchyObjectPtr self = GetObjectSelf();
     if (endedByCheat)
-        NotifyAchievementResult(self, EAchievementEvent::Finish, kHOGameAttributeSkip,
+        NotifyAchievementResult(self, EAchievementEvent::Finish, EAchievementEventAttribute::Skip,
                                 EAchievementCategory::HiddenObject, nullptr, -1.0f);
     else
         NotifyAchievementEvent(self, EAchievementEvent::Finish, EAchievementCategory::HiddenObject, nullptr, -1.0f);

@@ -35,8 +35,6 @@ constexpr const char* kPickDelayTimer = "__DELAY_TIMER";
 constexpr const char* kPickAnimEnded = "PickAnimEnded";
 constexpr const char* kDoPickLogic = "DoPickLogic";
 constexpr const char* kOnItemFound = "OnItemFound";
-// The achievement attribute of a wrong move.
-constexpr int32_t kAchievementAttributeWrong = 1280;
 
 // The item plays in this game and in its current instance; an item and a
 // game that both have no (live) instance count as the same instance.
@@ -194,8 +192,8 @@ void CHOGame::HandleTap(const std::shared_ptr<CWidget>& widget, const vec2& posi
     const HierarchyObjectPtr self = GetObjectSelf();
     const HierarchyObjectPtr about = instance->GetObjectSelf();
     if (miss)
-        NotifyAchievementResult(self, EAchievementEvent::Move, kAchievementAttributeWrong, EAchievementCategory::Action,
-                                about, -1.0f);
+        NotifyAchievementResult(self, EAchievementEvent::Move, EAchievementEventAttribute::Wrong,
+                                EAchievementCategory::Action, about, -1.0f);
     else
         NotifyAchievementEvent(self, EAchievementEvent::Move, EAchievementCategory::Action, about, -1.0f);
 }

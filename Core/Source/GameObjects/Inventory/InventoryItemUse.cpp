@@ -28,9 +28,6 @@ namespace {
 
 // The tester's key that hands over every item the location still asks for.
 constexpr int kCheatCollectKey = 83;
-// The achievements' results of an item use.
-constexpr int32_t kGoodUseResult = 1024;
-constexpr int32_t kBadUseResult = 1280;
 
 bool IsCheatCollectKeyPressed() {
     std::shared_ptr<IInput> input = GetInput();
@@ -117,7 +114,8 @@ bool CInventory::IsGoodItemUse(const std::shared_ptr<CGameObject>& target, const
         good = CActionLogic::WasGameProgressionActionFired();
     }
     CActionLogic::SetFakeFireMode(false);
-    NotifyAchievementResult(GetObjectSelf(), EAchievementEvent::Use, good ? kGoodUseResult : kBadUseResult,
+    NotifyAchievementResult(GetObjectSelf(), EAchievementEvent::Use,
+                            good ? EAchievementEventAttribute::Good : EAchievementEventAttribute::Wrong,
                             EAchievementCategory::Item, item ? item->GetObjectSelf() : nullptr, -1.0f);
     if (good) {
         if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) {
