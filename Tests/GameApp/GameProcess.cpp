@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -103,8 +104,20 @@ GameRun GameProcess::Finish(int timeoutMs) {
 GameRun RunGame(const std::string& program, const std::string& workingFolder, const std::string& logPath,
                 const std::vector<std::pair<std::string, std::string>>& set, int timeoutMs,
                 const std::string& errorPath) {
-    GameProcess process(program, workingFolder, logPath, set, errorPath);
-    return process.Finish(timeoutMs);
+    // The leak checker stops every thread of the ended game to scan them;
+    // now and then its own stopping thread crashes on a loaded machine (the
+    // checker's fault, not the game's: a leak reads "detected memory
+    // leaks"). The game had ended by then, so it runs once more.
+    const char* const kCheckerCrash = "LeakSanitizer has encountered a fatal error";
+    GameRun run;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        GameProcess process(program, workingFolder, logPath, set, errorPath);
+        run = process.Finish(timeoutMs);
+        if (run.log.find(kCheckerCrash) == std::string::npos && run.errors.find(kCheckerCrash) == std::string::npos)
+            break;
+        std::fprintf(stderr, "The leak checker crashed at the end of %s; it runs once more.\n", program.c_str());
+    }
+    return run;
 }
 
 std::vector<LogLine> ParseLog(const std::string& log) {

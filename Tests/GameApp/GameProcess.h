@@ -44,7 +44,7 @@ private:
     int m_Status = 0;
 };
 
-// Runs to the end.
+// Runs to the end (once more when the leak checker itself crashed at the end).
 GameRun RunGame(const std::string& program, const std::string& workingFolder, const std::string& logPath,
                 const std::vector<std::pair<std::string, std::string>>& set, int timeoutMs = 120000,
                 const std::string& errorPath = {});
