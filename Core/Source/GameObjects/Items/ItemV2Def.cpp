@@ -57,3 +57,20 @@ void CItemV2Def::ResumeConditionChecks() {
 bool CItemV2Def::AreConditionChecksSuspended() { return g_conditionCheckSuspensions > 0; }
 
 }  // namespace zk
+
+namespace zk {
+
+void CItemV2Def::GatherFontTexts(std::vector<std::pair<std::string, std::string>>& /*out*/) {}
+bool CItemV2Def::PlayPickSound() { return false; }
+bool CItemV2Def::PlayInsertSound() { return false; }
+vec2 CItemV2Def::GetDragOffset() { return vec2{}; }
+std::shared_ptr<CItemV2Instance> CItemV2Def::CreateInstanceObject() { return nullptr; }
+void CItemV2Def::RaiseSoundSuppression() {}
+void CItemV2Def::LowerSoundSuppression() {}
+int32_t CItemV2Def::GetSoundSuppression() { return 0; }
+std::shared_ptr<CItemV2Instance> CItemV2Def::CreateInstanceObjectOf(const ClassTypeInfoPtr& /*type*/) {
+    return nullptr;
+}
+bool CItemV2Def::PlaySound(const SItemV2Sound& /*sound*/) { return false; }
+
+}  // namespace zk

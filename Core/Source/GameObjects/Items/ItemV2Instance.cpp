@@ -125,3 +125,24 @@ void DestroyItemV2Instance(const std::shared_ptr<CItemV2Instance>& item) {
 }
 
 }  // namespace zk
+
+namespace zk {
+
+bool CItemV2Instance::Use(const HierarchyObjectPtr& /*target*/) { return false; }
+void CItemV2Instance::NotifyOwnerChanged() {}
+const std::string& CItemV2Instance::GetItemName() {
+    static const std::string kNone{};
+    return kNone;
+}
+std::shared_ptr<CItemV2Inventory> CItemV2Instance::GetInventory() { return nullptr; }
+std::shared_ptr<CHierarchyObject2D> CItemV2Instance::GetHintTarget() { return nullptr; }
+std::shared_ptr<CItemV2Instance> CItemV2Instance::FindAliveInstance(const std::shared_ptr<CItemV2Def>& /*definition*/) {
+    return nullptr;
+}
+const std::vector<std::shared_ptr<CItemV2Instance>>& CItemV2Instance::GetLiveInstances() {
+    static const std::vector<std::shared_ptr<CItemV2Instance>> kNone{};
+    return kNone;
+}
+std::string CItemV2Instance::NameFromGuid(const char* /*base*/, const CHierarchyObject& /*object*/) { return {}; }
+
+}  // namespace zk

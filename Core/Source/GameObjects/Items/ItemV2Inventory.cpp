@@ -49,3 +49,9 @@ std::vector<std::shared_ptr<CItemV2Owner>> CItemV2Inventory::GetSlots() {
 }
 
 }  // namespace zk
+
+namespace zk {
+
+bool CItemV2Inventory::CanAcceptItem(const std::shared_ptr<CItemV2Instance>& /*item*/) { return false; }
+
+}  // namespace zk

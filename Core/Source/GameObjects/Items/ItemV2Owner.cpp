@@ -113,3 +113,30 @@ std::shared_ptr<CItemV2Def> CItemV2Owner::GetItemDefinition() {
 }
 
 }  // namespace zk
+
+namespace zk {
+
+void CItemV2Owner::OnCreate(bool /*loading*/) {}
+void CItemV2Owner::OnLoad() {}
+bool CItemV2Owner::HasItem() { return false; }
+bool CItemV2Owner::UseItem(const std::shared_ptr<CWidget>& /*item*/) { return false; }
+void CItemV2Owner::OnItemWidgetPicked(const std::shared_ptr<CItemV2Widget>& /*widget*/) {}
+void CItemV2Owner::OnItemWidgetDropped(const std::shared_ptr<CItemV2Widget>& /*widget*/) {}
+void CItemV2Owner::OnItemUsed(const std::shared_ptr<CItemV2Widget>& /*widget*/, bool /*success*/,
+                              bool /*gameProgression*/) {}
+void CItemV2Owner::OnItemWidgetAnimationEnd(const std::shared_ptr<CItemV2Widget>& /*widget*/) {}
+void CItemV2Owner::OnItemWidgetAnimationStart(const std::shared_ptr<CItemV2Widget>& /*widget*/) {}
+void CItemV2Owner::OnItemTransfered(const std::shared_ptr<CItemV2Instance>& /*item*/) {}
+void CItemV2Owner::OnItemInserted(const std::shared_ptr<CItemV2Instance>& /*item*/) {}
+bool CItemV2Owner::AcceptsItemUse(const std::shared_ptr<CItemV2Instance>& /*item*/) { return false; }
+bool CItemV2Owner::TransferItem(const std::shared_ptr<CItemV2Instance>& /*item*/,
+                                const std::shared_ptr<CItemV2Owner>& /*target*/, bool /*animate*/, bool /*allowSwap*/) {
+    return false;
+}
+bool CItemV2Owner::TransferToInventory(bool /*animate*/) { return false; }
+bool CItemV2Owner::IsInOpenZoom() { return false; }
+vec2 CItemV2Owner::GetDockPoint() { return vec2{}; }
+void CItemV2Owner::FitToItem() {}
+void CItemV2Owner::ResizeKeepingPivot(const vec2& /*size*/) {}
+
+}  // namespace zk

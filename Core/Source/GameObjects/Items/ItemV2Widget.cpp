@@ -38,49 +38,50 @@ bool CItemV2Widget::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-bool CItemV2Widget::SetInstance(const std::shared_ptr<CItemV2Instance>& instance) {
-    if (!instance) return false;
-    m_Instance = instance;
-    return true;
-}
+}  // namespace zk
 
-std::shared_ptr<CItemV2Instance> CItemV2Widget::GetInstance() const { return m_Instance.lock(); }
+namespace zk {
 
-void CItemV2Widget::GetExpectedGestures(std::set<int>& kinds) {
-    CWidget::GetExpectedGestures(kinds);
-    if (m_AllowDrag) kinds.insert(EGestureType::Drag);
-    if (m_AllowGrab) kinds.insert(EGestureType::Grab);
-}
-
-void CItemV2Widget::MarkHeld() { CItemV2Instance::SetGrabbedInstance(GetInstance()); }
-
-void CItemV2Widget::DragStart(SDragGestureEventInfo*) { MarkHeld(); }
-
-void CItemV2Widget::DragEnd(SDragGestureEventInfo*) { ReturnToOwner(); }
-
-void CItemV2Widget::DragCancel(SDragGestureEventInfo*) { ReturnToOwner(); }
-
-void CItemV2Widget::GrabStart(SGrabGestureEventInfo*) { MarkHeld(); }
-
-void CItemV2Widget::GrabEnd(SGrabGestureEventInfo*) { ReturnToOwner(); }
-
-void CItemV2Widget::GrabCancel(SGrabGestureEventInfo*) { ReturnToOwner(); }
-
-void CItemV2Widget::ReturnToOwner() {
-    std::shared_ptr<CItemV2Instance> instance = GetInstance();
-    if (instance && CItemV2Instance::GetGrabbedInstance() == instance) CItemV2Instance::SetGrabbedInstance(nullptr);
-    std::shared_ptr<CItemV2Owner> owner = instance ? instance->GetOwner() : nullptr;
-    if (!owner) return;
-    if (GetParent() != owner) MoveTo(owner, false);
-    SetPosition(vec2{0.0f, 0.0f});
-}
-
-namespace {
-bool g_itemWidgetHoverEnabled = true;
-}  // namespace
-
-void SetItemWidgetHoverEnabled(bool enabled) { g_itemWidgetHoverEnabled = enabled; }
-
-bool IsItemWidgetHoverEnabled() { return g_itemWidgetHoverEnabled; }
+bool CItemV2Widget::IsBusy(float& /*remainingTime*/) { return false; }
+void CItemV2Widget::FastForward() {}
+bool CItemV2Widget::HitTest(const vec2& /*point*/) { return false; }
+void CItemV2Widget::Update(float /*timeStep*/) { m_HeldLookApplied = m_Dragged || m_Grabbed; }
+void CItemV2Widget::OnCreate(bool /*loading*/) {}
+void CItemV2Widget::OnPropertyChange(const std::shared_ptr<CClassField>& /*field*/) {}
+void CItemV2Widget::MouseEnter(const std::shared_ptr<CWidget>& /*previous*/, const vec2& /*position*/) {}
+void CItemV2Widget::MouseLeave(const HierarchyObjectPtr& /*next*/, const vec2& /*position*/) {}
+void CItemV2Widget::MouseClick(int32_t /*kind*/, const vec2& /*position*/) {}
+void CItemV2Widget::GetExpectedGestures(std::set<int>& /*kinds*/) {}
+void CItemV2Widget::GetSupportedGamepadActions(std::vector<int32_t>& /*actions*/) {}
+bool CItemV2Widget::OnGamepadAction(int32_t /*action*/) { return false; }
+void CItemV2Widget::SetActiveAreaOffset(const vec2& /*offset*/) {}
+bool CItemV2Widget::UseItem(const std::shared_ptr<CWidget>& /*item*/) { return false; }
+bool CItemV2Widget::SetInstance(const std::shared_ptr<CItemV2Instance>& /*instance*/) { return false; }
+bool CItemV2Widget::SelectAppearance(int32_t /*kind*/, bool /*fallBackToDefault*/) { return false; }
+bool CItemV2Widget::RefreshAppearance() { return false; }
+void CItemV2Widget::StartDropFlight() {}
+void CItemV2Widget::StartInsertFlight() {}
+bool CItemV2Widget::StartFlyEffect() { return false; }
+void CItemV2Widget::StopFlyEffect() {}
+void CItemV2Widget::SetAppearanceVisible(bool /*visible*/) {}
+std::shared_ptr<CItemV2Instance> CItemV2Widget::GetInstance() { return nullptr; }
+std::shared_ptr<CItemV2Owner> CItemV2Widget::GetOwner() { return nullptr; }
+std::shared_ptr<CHierarchyObject2D> CItemV2Widget::GetHintTarget() { return nullptr; }
+void CItemV2Widget::FitAppearance() {}
+void CItemV2Widget::ApplyHover() { m_HoverShown = m_HoverWanted; }
+void CItemV2Widget::KeepInsideScene(const std::shared_ptr<CItemV2Widget>& /*widget*/) {}
+void CItemV2Widget::ClearInstance() {}
+void CItemV2Widget::RemoveAppearance() {}
+void CItemV2Widget::ShowHover(const std::shared_ptr<CItemV2Owner>& /*owner*/) {}
+void CItemV2Widget::HideHover(const std::shared_ptr<CItemV2Owner>& /*owner*/) {}
+void CItemV2Widget::OnFlightEnd() {}
+std::shared_ptr<CItemV2Appearance> CItemV2Widget::GetAppearance() { return nullptr; }
+std::shared_ptr<CItemV2Flight> CItemV2Widget::GetFlight() { return nullptr; }
+std::shared_ptr<CParticleEffect2D> CItemV2Widget::GetFlyEffect() { return nullptr; }
+void CItemV2Widget::SetKeepLookWhileHeld(bool /*keep*/) {}
+bool CItemV2Widget::GetKeepLookWhileHeld() { return false; }
+void CItemV2Widget::ShowLook(const std::shared_ptr<CItemV2Appearance>& /*look*/) {}
+void CItemV2Widget::ApplyLookVisibility() {}
+void CItemV2Widget::StartFlight() {}
 
 }  // namespace zk

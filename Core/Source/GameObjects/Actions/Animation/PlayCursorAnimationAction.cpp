@@ -80,7 +80,7 @@ bool CPlayCursorAnimationAction::DoFireAction() {
     std::shared_ptr<CInventory> inventory = CInventory::GetInstance();
     HideItemInHand(inventory.get());
     target->ConnectUniqueTriggerTo("OnEnd", GetSelf(), "ShowCursor");
-    SetItemWidgetHoverEnabled(false);
+    CItemV2Widget::SetKeepLookWhileHeld(false);
     m_Playing = true;
     if (std::shared_ptr<CWidget> widget = m_CursorFollowingWidget.lock()) {
         widget->Show();
@@ -141,7 +141,7 @@ void CPlayCursorAnimationAction::Update(float timeStep) {
 void CPlayCursorAnimationAction::ShowCursor() {
     m_Playing = false;
     if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->RemoveCursor(kCursorRequestKey);
-    SetItemWidgetHoverEnabled(true);
+    CItemV2Widget::SetKeepLookWhileHeld(true);
     if (std::shared_ptr<CWidget> widget = m_CursorFollowingWidget.lock()) widget->Hide();
     if (m_BlockScreen)
         if (IActiveWidgetsFilter* filter = CursorAnimationInputFilter()) filter->ClearFilter(kInputBlockId);

@@ -107,7 +107,7 @@ protected:
         EXPECT_EQ(raised->GetRenderLayer(), 3);
         EXPECT_EQ(plain->GetRenderLayer(), CHierarchyObject2D::kDefaultRenderLayer);
         EXPECT_FALSE(follower->IsVisibleLocal());
-        EXPECT_TRUE(IsItemWidgetHoverEnabled());
+        EXPECT_TRUE(zk::CItemV2Widget::GetKeepLookWhileHeld());
         EXPECT_TRUE(inventory->IsItemDropEnabled());
         EXPECT_FALSE(inventory->IsCursorAnimationStarted());
         EXPECT_EQ(action->GetSavedItemCursorState(), 5);
@@ -141,7 +141,7 @@ TEST_F(CursorAnimation, TakesOverTheCursorWhilePlayingAndGivesEverythingBackAtTh
     EXPECT_TRUE(follower->IsVisibleLocal());
     const vec2 pointer = GetInput()->GetPointerPosition();
     EXPECT_EQ(follower->GetPositionAbsolute(), pointer) << "no item in hand: the widget sits at the pointer";
-    EXPECT_FALSE(IsItemWidgetHoverEnabled());
+    EXPECT_FALSE(zk::CItemV2Widget::GetKeepLookWhileHeld());
     EXPECT_FALSE(inventory->IsItemDropEnabled());
 
     // A second fire while it plays is refused and changes nothing.
@@ -225,7 +225,7 @@ TEST_F(CursorAnimation, ShowCursorWhenIdleRunsItsRestoringSteps) {
     Start();
     cursor->SetCursorVisible(PCA::kCursorRequestKey, false);
     filter->AddBlockedClass("CWidget", PCA::kInputBlockId);
-    SetItemWidgetHoverEnabled(false);
+    zk::CItemV2Widget::SetKeepLookWhileHeld(false);
     follower->Show();
     ASSERT_FALSE(cursor->IsCursorVisible(PCA::kCursorRequestKey));
     // Reached as a trigger reaches it: the reflected method by name.

@@ -1,0 +1,17 @@
+#pragma once
+// CToolInventory: the item inventory of tools (kind 2). This form is the
+// registered inventory class; its tool slots and their layout come with the
+// item inventories.
+
+#include "Core/Source/GameObjects/Items/ItemV2Inventory.h"
+
+namespace zk {
+
+class CToolInventory : public CItemV2Inventory {
+    ZK_RTTI_CLASS(CToolInventory)
+
+public:
+    CToolInventory() noexcept = default;
+};
+
+}  // namespace zk

@@ -1,0 +1,16 @@
+#pragma once
+// CToolSlotsLayout: the layout of the tool inventory's slots. This form is
+// the registered layout class.
+
+#include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
+
+namespace zk {
+
+class CToolSlotsLayout : public CItemInvSlotsLayout {
+    ZK_RTTI_CLASS(CToolSlotsLayout)
+
+public:
+    CToolSlotsLayout() noexcept = default;
+};
+
+}  // namespace zk
