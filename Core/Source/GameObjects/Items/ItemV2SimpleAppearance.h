@@ -22,7 +22,9 @@ public:
     void OnLoad() override;
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
     void OnVisibilityChange() override;
+    // Both forms hide the image while the highlighter draws the item.
     void StartHighlighter(bool transform) override;
+    void StartHighlighter(const SHighlighterSettings& settings) override;
     void HighlighterEnded() override;
 
     virtual void SetTextureName(const std::string& name);
