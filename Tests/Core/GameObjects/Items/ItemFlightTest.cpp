@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ using zk::vec2;
 // screen's.
 constexpr vec2 kFlyBoardPosition{100.0f, 50.0f};
 constexpr float kFlyTolerance = 1e-3f;
+constexpr double kFlyPi = 3.14159265358979323846;
 
 // A point in double precision for the reference arithmetic of the tests.
 struct FlyPoint {
@@ -62,8 +64,8 @@ FlyPoint FlyCatmullRom(const FlyPoint p[4], double u) {
 }
 
 // The arctangent ease of the position and the cosine ease of the rest.
-double FlyPositionEase(double p) { return std::atan(M_PI * p - 1.55) * 0.5 + 0.5; }
-double FlyBlendEase(double p) { return (std::sin(M_PI * p - M_PI / 2.0) + 1.0) * 0.5; }
+double FlyPositionEase(double p) { return std::atan(kFlyPi * p - 1.55) * 0.5 + 0.5; }
+double FlyBlendEase(double p) { return (std::sin(kFlyPi * p - kFlyPi / 2.0) + 1.0) * 0.5; }
 
 // How the curve from p1 to p2 should be laid inside the box: the attempts
 // made (1 to 10), whether the last one stayed inside, its outer control
@@ -239,10 +241,16 @@ TEST_F(FlyFlights, FreshFlightFieldsReadAsTheirDefaults) {
                                                           {"Start Rot", 0.0f}, {"Dest Rot", 0.0f},
                                                           {"Distance", 0.0f},  {"Sinus Multipler", 1.0f}};
     for (const auto& [name, value] : numbers) EXPECT_FLOAT_EQ(std::stof(Field(flight, name)), value) << name;
-    const std::string unfinished = Field(flight, "Finished");
+    EXPECT_EQ(Field(flight, "Finished"), "0");
+    EXPECT_EQ(Field(flight, "Widget"), Field(flight, "Dest Target"));
+    // The vectors read as the holder's own position, which is (0, 0).
+    ASSERT_EQ(holder->GetPosition(), (vec2{0.0f, 0.0f}));
+    const std::string zero = Field(holder, "Transformation.Position");
+    ASSERT_FALSE(zero.empty());
+    for (const char* name : {"Start Scale", "Dest Scale", "Start Pos", "Dest Pos"})
+        EXPECT_EQ(Field(flight, name), zero) << name;
     ZarnelTest::SetField(*flight, "Finished", "1");
     EXPECT_TRUE(flight->IsFinished());
-    EXPECT_NE(Field(flight, "Finished"), unfinished);
     ZarnelTest::SetField(*flight, "Sinus Multipler", "0.25");
     EXPECT_FLOAT_EQ(std::stof(Field(flight, "Sinus Multipler")), 0.25f);
 }
