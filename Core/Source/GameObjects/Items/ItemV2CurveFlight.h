@@ -29,8 +29,17 @@ public:
     vec2 CurvePoint(float u) const;
     const vec2& GetStartPosition() const { return m_StartPos; }
     const vec2& GetDestPosition() const { return m_DestPos; }
+    // P0..P3; an index outside 0..3 wraps into them.
+    const vec2& GetControlPoint(int index) const { return m_Points[index & 3]; }
+    const vec2& GetStartSize() const { return m_StartSize; }
+    const vec2& GetDestSize() const { return m_DestSize; }
 
 private:
+    // Places P0 and P3 so that the curve bows towards positive y, flattening
+    // the bulge while a sample leaves the screen box (the bottom and the
+    // sides); the sampled length becomes "Distance" when it is not 0.
+    void LayCurve(const vec2& nearCorner, const vec2& farCorner);
+
     vec2 m_StartScale{0.0f, 0.0f};                   // "Start Scale"
     vec2 m_DestScale{0.0f, 0.0f};                    // "Dest Scale"
     float m_StartRot = 0.0f;                         // "Start Rot"
