@@ -81,6 +81,11 @@ namespace {
 using DefLines = std::vector<std::string>;
 using DefTexts = std::vector<std::pair<std::string, std::string>>;
 
+// The instances among the definition's children (its looks live there too).
+size_t DefInstancesUnder(const zk::CHierarchyObject& definition) {
+    return projecttest::ChildrenAs<zk::CItemV2Instance>(definition).size();
+}
+
 constexpr uint32_t kDefEditorFlags =
     zk::kFieldFlag1 | zk::kFieldResourceName | zk::kFieldDisplayedText | zk::kFieldDropDown;
 
@@ -238,11 +243,11 @@ TEST_F(DefCreate, MaxInstancesCapsTheInstancesEverMade) {
         files.log.Clear();
         int made = 0;
         for (int i = 0; i < c.attempts; ++i) {
-            const size_t children = lamp->GetChildCount();
+            const size_t children = DefInstancesUnder(*lamp);
             const size_t live = zk::CItemV2Instance::GetLiveInstances().size();
             std::shared_ptr<zk::CItemV2Instance> instance = lamp->CreateInstance();
             if (!instance) {
-                EXPECT_EQ(lamp->GetChildCount(), children) << "a refusal changes nothing";
+                EXPECT_EQ(DefInstancesUnder(*lamp), children) << "a refusal changes nothing";
                 EXPECT_EQ(zk::CItemV2Instance::GetLiveInstances().size(), live);
                 continue;
             }
@@ -612,13 +617,13 @@ TEST_F(DefCreateAction, ItSuppressesItemSoundsWhileItHandsTheNewItemOverAndLifts
         bag->refuseAdd = c.refuse;
         stand->suppressionWhileInserting.clear();
         bag->suppressionWhileAdding.clear();
-        const size_t orphansBefore = lamp->GetChildCount();
+        const size_t orphansBefore = DefInstancesUnder(*lamp);
         const bool fired = (toTheStand ? toStand : toBag)->FireAction();
         const std::vector<int32_t>& seen = toTheStand ? stand->suppressionWhileInserting : bag->suppressionWhileAdding;
         EXPECT_EQ(seen, std::vector<int32_t>{1}) << "raised while the item goes in";
         EXPECT_EQ(zk::CItemV2Def::GetSoundSuppression(), 0) << "lowered again on every path";
         EXPECT_FALSE(zk::CItemV2Def::AreConditionChecksSuspended());
-        EXPECT_EQ(lamp->GetChildCount(), orphansBefore) << "no instance is left under the definition";
+        EXPECT_EQ(DefInstancesUnder(*lamp), orphansBefore) << "no instance is left under the definition";
         if (c.refuse) {
             EXPECT_FALSE(fired);
             continue;
