@@ -78,12 +78,15 @@ public:
     // The live item list, in creation order.
     static const std::vector<std::shared_ptr<CItemV2Instance>>& GetLiveInstances();
 
-    // "__<base>_%X_%X_%X_%X" from the four words of the object's GUID.
+    // "<base>_%X_%X_%X_%X" from the four 32-bit words of the object's GUID
+    // in storage order ("__ItemV2Instance" gives "__ItemV2Instance_1A2B_0_FF_10").
     static std::string NameFromGuid(const char* base, const CHierarchyObject& object);
 
 private:
     friend void DestroyItemV2Instance(const std::shared_ptr<CItemV2Instance>& item);
-    void LeaveLiveList();
+    // Takes out the first live list entry naming this instance (empty when
+    // none does), keeping the order of the rest.
+    std::shared_ptr<CItemV2Instance> LeaveLiveList();
 
     reference_ptr<CItemV2Def> m_Definition;  // "Definition"
     reference_ptr<CItemV2Widget> m_Widget;   // "Widget"

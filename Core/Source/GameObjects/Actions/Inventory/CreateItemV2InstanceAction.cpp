@@ -42,9 +42,12 @@ bool CCreateItemV2InstanceAction::DoFireAction() {
     std::shared_ptr<CItemV2Instance> instance = definition->CreateInstance();
     if (!instance) return false;
     if (flyFrom) PlaceOnFlyFrom(*instance, flyFrom);
+    // The new item lands without its definition's sounds.
     CItemV2Def::SuspendConditionChecks();
+    CItemV2Def::RaiseSoundSuppression();
     const bool fly = flyFrom != nullptr;
     const bool taken = owner ? owner->InsertItem(instance, fly) : inventory->AddItem(instance, fly);
+    CItemV2Def::LowerSoundSuppression();
     if (!taken) DestroyItemV2Instance(instance);
     CItemV2Def::ResumeConditionChecks();
     return taken;
