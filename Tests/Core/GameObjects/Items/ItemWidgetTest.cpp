@@ -9,6 +9,7 @@
 
 #include "Tests/Core/GameObjects/Items/WidWorld.h"
 
+#include "Tests/GameApp/Pad/PadPlayScene.h"
 #include "Tests/Support/Game/DeclaredFields.h"
 
 #include "Core/Source/Cursor/Cursor.h"
@@ -22,6 +23,10 @@
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
+#include "Core/Source/Objects/BaseScene2D.h"
+#include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +102,11 @@ TEST(WidLooks, BindingShowsAFittedCopyOfTheDefaultLook) {
     EXPECT_TRUE(widget->IsPivotInCenter()) << "a fresh widget keeps its pivot in its centre";
     auto look = widget->GetAppearance();
     ASSERT_TRUE(look);
-    EXPECT_NE(look, game.In<zk::CItemV2Appearance>("KeyLook")) << "a copy, not the template";
+    auto definition = game.In<zk::CItemV2Def>("KeyDef");
+    ASSERT_TRUE(definition);
+    auto templates = WidChildrenNamed(*definition, "KeyLook");
+    ASSERT_EQ(templates.size(), 1u);
+    EXPECT_NE(zk::rtti_pointer_cast<zk::CHierarchyObject>(look), templates[0]) << "a copy, not the template";
     EXPECT_EQ(look->GetName(), "KeyLook");
     EXPECT_EQ(zk::CHierarchyObject::From(look->GetParent()), widget.get());
     EXPECT_TRUE(look->IsVisible());
@@ -293,14 +302,66 @@ TEST(WidLooks, TheLooksHitMaskDecidesInsideTheWidget) {
     EXPECT_FALSE(widget->HitTest(outside));
 }
 
-TEST(WidLooks, HintsPointAtTheCopysOwnTarget) {
+TEST(WidLooks, HintsPointAtTheCopysOwnTargetElseAtTheWidget) {
     WidGame game;
     ASSERT_TRUE(game.Ready());
     auto widget = game.Loose(game.Make("KeyDef"), vec2{400.0f, 300.0f});
     ASSERT_TRUE(widget && widget->GetAppearance());
+    // The designer's default look is used as it is, without a hint target.
+    ASSERT_FALSE(widget->GetAppearance()->GetHintTarget());
+    EXPECT_EQ(widget->GetHintTarget().get(), static_cast<zk::CHierarchyObject2D*>(widget.get()));
+    // A look of a kind gets its hint target, and the copy carries its own.
+    ASSERT_TRUE(widget->SelectAppearance(4, false));
     auto target = widget->GetHintTarget();
     ASSERT_TRUE(target);
+    EXPECT_EQ(target->GetName(), "__HINT_TARGET");
     EXPECT_EQ(zk::CHierarchyObject::From(target->GetParent()), widget->GetAppearance().get());
+}
+
+TEST(WidLooks, WhileTheKeepLookSwitchIsOffAHeldItemHidesItsLook) {
+    WidGame game;
+    ASSERT_TRUE(game.Ready());
+    auto widget = game.Held(game.Make("KeyDef"), "Owner");
+    ASSERT_TRUE(widget);
+    widget->SetAllowDrag(true);
+    game.Frames(1);
+    const vec2 from = WidGame::Centre(widget);
+    zk::CItemV2Widget::SetKeepLookWhileHeld(false);
+    game.MouseMove(from);
+    game.Low().MouseDown(from, 0, 0);
+    game.Frames(1, widtest::kWidFrame);
+    for (int step = 1; step <= 4; ++step) game.MouseMove(from + vec2{30.0f * step, 10.0f * step});
+    ASSERT_TRUE(widget->IsDragged());
+    ASSERT_TRUE(widget->GetAppearance());
+    EXPECT_FALSE(widget->GetAppearance()->IsVisible()) << "held while the switch is off";
+    zk::CItemV2Widget::SetKeepLookWhileHeld(true);
+    game.Frames(1, widtest::kWidFrame);
+    EXPECT_TRUE(widget->GetAppearance()->IsVisible()) << "shown again with the switch";
+    zk::CItemV2Widget::SetKeepLookWhileHeld(false);
+    game.Frames(1, widtest::kWidFrame);
+    EXPECT_FALSE(widget->GetAppearance()->IsVisible());
+    // Hidden on purpose, the look stays hidden when the hold ends.
+    widget->SetAppearanceVisible(false);
+    game.Low().MouseUp(from + vec2{120.0f, 40.0f}, 0, 0);
+    game.Frames(2, widtest::kWidFrame);
+    EXPECT_FALSE(widget->IsDragged());
+    ASSERT_TRUE(widget->GetAppearance());
+    widget->FastForward();
+    EXPECT_TRUE(widget->GetAppearance()->IsVisible()) << "the flight back shows the look";
+}
+
+TEST(WidLooks, ADockedItemSitsOnItsOwnersCentreWhateverItsSize) {
+    for (const char* name : {"Owner", "CloseUpOwner"}) {
+        SCOPED_TRACE(name);
+        WidGame game;
+        ASSERT_TRUE(game.Ready());
+        auto owner = game.In<zk::CItemV2Owner>(name);
+        auto widget = game.Held(game.Make("KeyDef"), name);
+        ASSERT_TRUE(owner && widget);
+        // The fresh widget keeps its pivot in its centre through the resize.
+        EXPECT_FLOAT_EQ(widget->GetWidth(), owner->GetWidth());
+        WID_EXPECT_VEC(WidGame::Centre(widget), WidGame::Centre(owner).x, WidGame::Centre(owner).y);
+    }
 }
 
 // --- Hover, offered gestures, click ---
@@ -436,6 +497,119 @@ TEST(WidGamepad, OfferedActionsFollowTheOwner) {
     actions.clear();
     pickup->GetItemWidget()->GetSupportedGamepadActions(actions);
     EXPECT_EQ(actions, std::vector<int32_t>{zk::EGamepadInputAction::Pick});
+}
+
+// A scene played from an SDL virtual controller through the host's pads:
+// the controller's widget actions Select (A) and Deselect (B) work on an
+// owner's item, Pick (X) on the item of a pickup, which goes to the
+// inventory's slot.
+constexpr int32_t kWidPadA = 1;
+constexpr int32_t kWidPadB = 2;
+constexpr int32_t kWidPadX = 3;
+
+zk::CItemV2Appearance* WidPadLook(zk::CHierarchy& h, zk::CHierarchyObject* definition, const std::string& name) {
+    auto* look = gamepadtest::AddAs<zk::CItemV2Appearance>(h, "CItemV2Appearance", name, definition);
+    if (!look) return nullptr;
+    look->SetWidth(40.0f);
+    look->SetHeight(40.0f);
+    look->SetVisible(false);
+    look->SetNoInput(true);
+    return look;
+}
+
+void WidPadPreset(zk::CHierarchy& h, zk::CHierarchyObject* definition, const std::string& name, int kind) {
+    zk::CItemV2Appearance* look = WidPadLook(h, definition, name + "Look");
+    auto* preset =
+        gamepadtest::AddAs<zk::CHierarchyObject>(h, "CItemAppearancePreset", "Appearances_" + name, definition);
+    ASSERT_TRUE(look && preset);
+    preset->FindProperty("AppearanceState", "")->SetString(std::to_string(kind));
+    preset->FindProperty("Appearance", "")->SetString(zk::MORL_GUID::ToString(*look->GetGuid()));
+}
+
+void BuildWidPadScene(zk::CHierarchy& h) {
+    using gamepadtest::AddAs;
+    AddAs<zk::CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
+    auto* location = AddAs<zk::CGamepadProbeOwner>(h, "CGamepadProbeOwner", "Location");
+    ASSERT_TRUE(location);
+    location->m_DeclaredType = 3;
+    auto* controller = AddAs<zk::CGamepadInput>(h, "CGamepadInput", "LocationInput");
+    ASSERT_TRUE(controller);
+    controller->SetActivationObject(location->GetSelf());
+    auto* scene = AddAs<zk::CHierarchyObject>(h, "CNonWideScene2D", "Scene");
+    auto* definition = AddAs<zk::CItemV2Def>(h, "CItemV2Def", "PadKeyDef", scene);
+    ASSERT_TRUE(definition);
+    definition->FindProperty("Item Name", "")->SetString("Key");
+    zk::CItemV2Appearance* look = WidPadLook(h, definition, "PadLook");
+    ASSERT_TRUE(look);
+    definition->FindProperty("Default Appearance", "")->SetString(zk::MORL_GUID::ToString(*look->GetGuid()));
+    WidPadPreset(h, definition, "PadHeld", zk::CItemV2Widget::kHeldAppearance);
+    WidPadPreset(h, definition, "PadSlot", zk::CItemV2Widget::kSlotAppearance);
+    for (const char* name : {"PadOwner", "PadPickup"}) {
+        auto* owner = AddAs<zk::CItemV2Owner>(h, name[3] == 'O' ? "CItemV2Owner" : "CItemV2Pickup", name, scene);
+        ASSERT_TRUE(owner);
+        owner->SetWidth(80.0f);
+        owner->SetHeight(80.0f);
+    }
+    auto* inventory = AddAs<zk::CWidget>(h, "CItemV2Inventory", "PadInventory", scene);
+    ASSERT_TRUE(inventory);
+    AddAs<zk::CWidget>(h, "CItemV2InvSlot", "PadSlot", inventory);
+    const struct {
+        const char* name;
+        int32_t button;
+        int32_t action;
+    } actions[] = {{"Gamepad Actions_Select", kWidPadA, zk::EGamepadInputAction::Select},
+                   {"Gamepad Actions_Deselect", kWidPadB, zk::EGamepadInputAction::Deselect},
+                   {"Gamepad Actions_Pick", kWidPadX, zk::EGamepadInputAction::Pick}};
+    for (const auto& a : actions) {
+        auto* entry = AddAs<zk::CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", a.name, controller);
+        ASSERT_TRUE(entry);
+        entry->SetInput(a.button, 0, 0);
+        entry->SetAction(a.action);
+    }
+}
+
+TEST(WidVirtualPad, SelectDeselectAndPickFromTheController) {
+    padtest::PadPlayScene play;
+    ASSERT_TRUE(play.Ready());
+    gamepadtest::GamepadScene& scene = play.scene;
+    ASSERT_TRUE(play.Build(BuildWidPadScene));
+    auto definition = scene.Find<zk::CItemV2Def>("PadKeyDef");
+    auto owner = scene.Find<zk::CItemV2Owner>("PadOwner");
+    auto pickup = scene.Find<zk::CItemV2Pickup>("PadPickup");
+    auto slot = scene.Find<zk::CItemV2Owner>("PadSlot");
+    ASSERT_TRUE(definition && owner && pickup && slot);
+    pickup->FindProperty("Definition", "")->SetString(zk::MORL_GUID::ToString(*definition->GetGuid()));
+    scene.scene->EnterLocation();
+    auto item = definition->CreateInstance();
+    ASSERT_TRUE(item && owner->InsertItem(item, false));
+    auto widget = item->GetWidget(false);
+    auto picked = pickup->GetItemInstance();
+    ASSERT_TRUE(widget && picked && picked->GetWidget(false)) << "the pickup spawned its item";
+    for (const char* name : {"Gamepad Actions_Select", "Gamepad Actions_Deselect", "Gamepad Actions_Pick"}) {
+        auto entry = scene.Find<zk::CWidgetGamepadInputAction>(name);
+        ASSERT_TRUE(entry);
+        entry->SetActionWidget(name[16] == 'P' ? picked->GetWidget(false) : widget);
+    }
+    scene.Fire("Location", "OnOpen");
+
+    play.Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(widget->GetSelectedAppearance(), zk::CItemV2Widget::kHeldAppearance);
+    ASSERT_TRUE(widget->GetAppearance());
+    EXPECT_EQ(widget->GetAppearance()->GetName(), "PadHeldLook");
+    EXPECT_TRUE(widget->GetAppearance()->HasHighlighter());
+    EXPECT_EQ(zk::CItemV2Instance::GetGrabbedInstance(), item);
+
+    play.Press(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(widget->GetSelectedAppearance(), zk::CItemV2Widget::kSlotAppearance);
+    ASSERT_TRUE(widget->GetAppearance());
+    EXPECT_EQ(widget->GetAppearance()->GetName(), "PadSlotLook");
+    EXPECT_FALSE(zk::CItemV2Instance::GetGrabbedInstance());
+    scene.Advance(3.0f);
+    EXPECT_FALSE(widget->GetAppearance()->HasHighlighter()) << "the highlight ran out";
+
+    play.Press(SDL_CONTROLLER_BUTTON_X);
+    EXPECT_EQ(slot->GetItemInstance(), picked) << "collected into the inventory's slot";
+    EXPECT_FALSE(pickup->GetItemInstance());
 }
 
 // --- Flights ---
@@ -667,7 +841,12 @@ TEST(WidSceneBounds, AnItemPastTheViewIsPushedBackInside) {
         widget->SetHeight(c.size.y);
         widget->SetPosition(c.at);
         widget->KeepInsideScene(widget);
-        WID_EXPECT_VEC(widget->LocalToGlobal(vec2{0.0f, 0.0f}, true), c.nearCorner.x, c.nearCorner.y);
+        // The screen is wider than the scene's view: corners compare in
+        // scene units.
+        std::shared_ptr<zk::CBaseScene2D> scene = widget->FindParentScene();
+        ASSERT_TRUE(scene);
+        WID_EXPECT_VEC(scene->ScreenToScene(widget->LocalToGlobal(vec2{0.0f, 0.0f}, true)), c.nearCorner.x,
+                       c.nearCorner.y);
         EXPECT_FLOAT_EQ(widget->GetWidth(), c.size.x);
         EXPECT_FLOAT_EQ(widget->GetHeight(), c.size.y);
     }

@@ -63,14 +63,6 @@ void WidLink(zk::CHierarchyObject& object, const std::string& field, zk::CHierar
     WidSet(object, field, zk::MORL_GUID::ToString(*target.GetGuid()));
 }
 
-void WidLinkList(zk::CHierarchyObject& object, const std::string& field,
-                 const std::vector<zk::CHierarchyObject*>& targets) {
-    std::shared_ptr<zk::IProperty> property = object.FindProperty(field, "");
-    ASSERT_TRUE(property && property->IsList() && property->Resize(static_cast<int>(targets.size()))) << field;
-    for (size_t i = 0; i < targets.size(); ++i)
-        EXPECT_TRUE(property->SetItemGuid(static_cast<int>(i), *targets[i]->GetGuid())) << field;
-}
-
 // A one-bit top-down BMP mask whose left half is set.
 std::vector<uint8_t> WidHalfMask(int width, int height) {
     const uint32_t stride = 4 * ((static_cast<uint32_t>(width) + 31) / 32);
@@ -151,9 +143,10 @@ std::shared_ptr<zk::CItemV2Def> WidKeyDefinition(FileBuilder& file, const zk::Hi
     projecttest::AddLogNote(file, "OnMouseEnter_note", look->GetObjectSelf(), "key enter");
     projecttest::AddLogNote(file, "OnMouseLeave_note", look->GetObjectSelf(), "key leave");
     WidLink(*key, "Default Appearance", *look);
-    auto heldPreset = WidPreset(file, "KeyHeld", key, zk::CItemV2Widget::kHeldAppearance, *held);
-    auto slotPreset = WidPreset(file, "KeySlot", key, zk::CItemV2Widget::kSlotAppearance, *slot);
-    if (heldPreset && slotPreset) WidLinkList(*key, "Appearances", {heldPreset.get(), slotPreset.get()});
+    // The definition's "Appearances" entries are its children named after
+    // the entry.
+    EXPECT_TRUE(WidPreset(file, "Appearances_KeyHeld", key, zk::CItemV2Widget::kHeldAppearance, *held));
+    EXPECT_TRUE(WidPreset(file, "Appearances_KeySlot", key, zk::CItemV2Widget::kSlotAppearance, *slot));
     return key;
 }
 
