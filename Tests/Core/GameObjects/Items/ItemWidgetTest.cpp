@@ -507,6 +507,12 @@ constexpr int32_t kWidPadA = 1;
 constexpr int32_t kWidPadB = 2;
 constexpr int32_t kWidPadX = 3;
 
+// Sets a field by its text form; a field that is not there fails the test.
+void WidPadSet(zk::CHierarchyObject& object, const std::string& field, const std::string& text) {
+    std::shared_ptr<zk::IProperty> property = object.FindProperty(field, "");
+    EXPECT_TRUE(property && property->SetString(text)) << object.GetName() << ": " << field;
+}
+
 zk::CItemV2Appearance* WidPadLook(zk::CHierarchy& h, zk::CHierarchyObject* definition, const std::string& name) {
     auto* look = gamepadtest::AddAs<zk::CItemV2Appearance>(h, "CItemV2Appearance", name, definition);
     if (!look) return nullptr;
@@ -522,8 +528,8 @@ void WidPadPreset(zk::CHierarchy& h, zk::CHierarchyObject* definition, const std
     auto* preset =
         gamepadtest::AddAs<zk::CHierarchyObject>(h, "CItemAppearancePreset", "Appearances_" + name, definition);
     ASSERT_TRUE(look && preset);
-    preset->FindProperty("AppearanceState", "")->SetString(std::to_string(kind));
-    preset->FindProperty("Appearance", "")->SetString(zk::MORL_GUID::ToString(*look->GetGuid()));
+    WidPadSet(*preset, "AppearanceState", std::to_string(kind));
+    WidPadSet(*preset, "Appearance", zk::MORL_GUID::ToString(*look->GetGuid()));
 }
 
 void BuildWidPadScene(zk::CHierarchy& h) {
@@ -538,10 +544,10 @@ void BuildWidPadScene(zk::CHierarchy& h) {
     auto* scene = AddAs<zk::CHierarchyObject>(h, "CNonWideScene2D", "Scene");
     auto* definition = AddAs<zk::CItemV2Def>(h, "CItemV2Def", "PadKeyDef", scene);
     ASSERT_TRUE(definition);
-    definition->FindProperty("Item Name", "")->SetString("Key");
+    WidPadSet(*definition, "Item Name", "Key");
     zk::CItemV2Appearance* look = WidPadLook(h, definition, "PadLook");
     ASSERT_TRUE(look);
-    definition->FindProperty("Default Appearance", "")->SetString(zk::MORL_GUID::ToString(*look->GetGuid()));
+    WidPadSet(*definition, "Default Appearance", zk::MORL_GUID::ToString(*look->GetGuid()));
     WidPadPreset(h, definition, "PadHeld", zk::CItemV2Widget::kHeldAppearance);
     WidPadPreset(h, definition, "PadSlot", zk::CItemV2Widget::kSlotAppearance);
     for (const char* name : {"PadOwner", "PadPickup"}) {
@@ -578,7 +584,7 @@ TEST(WidVirtualPad, SelectDeselectAndPickFromTheController) {
     auto pickup = scene.Find<zk::CItemV2Pickup>("PadPickup");
     auto slot = scene.Find<zk::CItemV2Owner>("PadSlot");
     ASSERT_TRUE(definition && owner && pickup && slot);
-    pickup->FindProperty("Definition", "")->SetString(zk::MORL_GUID::ToString(*definition->GetGuid()));
+    WidPadSet(*pickup, "Definition", zk::MORL_GUID::ToString(*definition->GetGuid()));
     scene.scene->EnterLocation();
     auto item = definition->CreateInstance();
     ASSERT_TRUE(item && owner->InsertItem(item, false));
