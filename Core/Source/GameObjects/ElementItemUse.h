@@ -14,12 +14,14 @@ namespace zk {
 class CActiveElement;
 class CWidget;
 
-// The gamepad input actions that elements and image buttons offer.
+// The gamepad input actions that elements, image buttons and item widgets
+// offer.
 namespace EGamepadInputAction {
 enum TYPE : int32_t {
     Select = 1,
     Deselect = 2,
     Press = 3,
+    Pick = 11,
     Examine = 12,
     UseItem = 13,
     UseItemV2 = 17,
