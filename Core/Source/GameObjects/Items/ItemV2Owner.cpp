@@ -37,7 +37,7 @@ constexpr const char* kItemV2OwnerEvents[] = {"OnItemWidgetPicked",
                                               "OnItemWidgetAnimationEnd",
                                               "OnItemWidgetAnimationStart"};
 
-bool IsSizeField(const std::shared_ptr<CClassField>& field, const std::shared_ptr<CClassField>& known) {
+bool IsItemV2OwnerSizeField(const std::shared_ptr<CClassField>& field, const std::shared_ptr<CClassField>& known) {
     return field && known && field.get() == known.get();
 }
 
@@ -88,9 +88,9 @@ void CItemV2Owner::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
             widget->ApplyHover();
             widget->SetNoInput(!IsActive());
         }
-    } else if (IsSizeField(field, GetWidthField())) {
+    } else if (IsItemV2OwnerSizeField(field, GetWidthField())) {
         m_DefaultSize.x = GetWidth();
-    } else if (IsSizeField(field, GetHeightField())) {
+    } else if (IsItemV2OwnerSizeField(field, GetHeightField())) {
         m_DefaultSize.y = GetHeight();
     }
 }

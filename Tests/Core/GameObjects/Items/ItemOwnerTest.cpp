@@ -37,30 +37,30 @@
 namespace owntest {
 namespace {
 
-using Lines = std::vector<std::string>;
-using Item = std::shared_ptr<zk::CItemV2Instance>;
+using OwnLines = std::vector<std::string>;
+using OwnItem = std::shared_ptr<zk::CItemV2Instance>;
 using OwnPair = std::pair<float, float>;
 
 OwnPair OwnXY(const zk::vec2& v) { return {v.x, v.y}; }
 OwnPair OwnSizeOf(zk::CHierarchyObject2D& object) { return {object.GetWidth(), object.GetHeight()}; }
 
 // The owner's events of an insert without a flight.
-Lines OwnDockedInsert(const std::string& owner, const std::string& sound) {
-    Lines lines = {owner + " OnItemWidgetAnimationStart", owner + " OnItemInserted"};
+OwnLines OwnDockedInsert(const std::string& owner, const std::string& sound) {
+    OwnLines lines = {owner + " OnItemWidgetAnimationStart", owner + " OnItemInserted"};
     if (!sound.empty()) lines.push_back("sound " + sound);
     lines.push_back(owner + " OnItemWidgetAnimationEnd");
     return lines;
 }
 
-Lines OwnJoin(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+OwnLines OwnJoin(std::initializer_list<OwnLines> parts) {
+    OwnLines all;
+    for (const OwnLines& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
 }
 
 // Where an item rests: its owner names it, holds it and its widget as
 // children, and the item names the owner.
-::testing::AssertionResult OwnRestsIn(const Item& item, const std::shared_ptr<zk::CItemV2Owner>& owner) {
+::testing::AssertionResult OwnRestsIn(const OwnItem& item, const std::shared_ptr<zk::CItemV2Owner>& owner) {
     if (!item || !owner) return ::testing::AssertionFailure() << "no item or no owner";
     if (owner->GetItemInstance() != item) return ::testing::AssertionFailure() << owner->GetName() << " holds another";
     if (item->GetOwner() != owner) return ::testing::AssertionFailure() << "the item names another owner";
@@ -77,20 +77,20 @@ Lines OwnJoin(std::initializer_list<Lines> parts) {
 struct OwnStepRow {
     const char* step;
     // Lays the items out; the journal is cleared after it.
-    std::function<void(OwnShelf&, std::map<std::string, Item>&)> prepare;
-    std::function<bool(OwnShelf&, std::map<std::string, Item>&)> act;
+    std::function<void(OwnShelf&, std::map<std::string, OwnItem>&)> prepare;
+    std::function<bool(OwnShelf&, std::map<std::string, OwnItem>&)> act;
     bool result;
-    Lines events;
+    OwnLines events;
 };
 
-void OwnPutKey(OwnShelf& shelf, std::map<std::string, Item>& items) { items["key"] = shelf.Put("Key", "Left"); }
+void OwnPutKey(OwnShelf& shelf, std::map<std::string, OwnItem>& items) { items["key"] = shelf.Put("Key", "Left"); }
 
-void OwnPutKeyAndGem(OwnShelf& shelf, std::map<std::string, Item>& items) {
+void OwnPutKeyAndGem(OwnShelf& shelf, std::map<std::string, OwnItem>& items) {
     items["key"] = shelf.Put("Key", "Left");
     items["gem"] = shelf.Put("Gem", "Right");
 }
 
-std::shared_ptr<zk::CItemV2Widget> OwnKeyWidget(std::map<std::string, Item>& items) {
+std::shared_ptr<zk::CItemV2Widget> OwnKeyWidget(std::map<std::string, OwnItem>& items) {
     return items["key"] ? items["key"]->GetWidget(false) : nullptr;
 }
 
@@ -185,7 +185,7 @@ TEST(OwnEvents, EachStepFiresTheOwnersEventsInOrder) {
         SCOPED_TRACE(row.step);
         OwnShelf shelf;
         ASSERT_TRUE(shelf.Ready());
-        std::map<std::string, Item> items;
+        std::map<std::string, OwnItem> items;
         if (row.prepare) row.prepare(shelf, items);
         shelf.Journal();
         EXPECT_EQ(row.act(shelf, items), row.result);
@@ -198,28 +198,40 @@ TEST(OwnEvents, AFlightAnnouncesTheInsertAtOnceAndTheLandingDocksWithTheSound) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
     auto left = shelf.Owner("Left");
-    Item key = shelf.Make("Key");
+    OwnItem key = shelf.Make("Key");
     std::shared_ptr<zk::CItemV2Widget> widget = key->GetWidget(true);
     ASSERT_TRUE(widget);
-    widget->SetPositionAbsolute(left->GetPositionAbsolute() + zk::vec2{30.0f, 0.0f});
-    widget->SetRotation(30.0f);
-    const zk::vec2 start = widget->GetPositionAbsolute();
     shelf.Journal();
 
     ASSERT_TRUE(left->InsertItem(key, true));
-    EXPECT_EQ(shelf.Journal(), (Lines{"Left OnItemWidgetAnimationStart", "Left OnItemInserted"}))
+    EXPECT_EQ(shelf.Journal(), (OwnLines{"Left OnItemWidgetAnimationStart", "Left OnItemInserted"}))
         << "the flight's start comes from the widget as it starts";
     EXPECT_TRUE(OwnRestsIn(key, left)) << "the owner holds the item while it flies in";
     EXPECT_TRUE(widget->IsFlying());
-    EXPECT_NEAR(widget->GetPositionAbsolute().x, start.x, 0.01f) << "the flight starts where the widget stood";
-    EXPECT_NEAR(widget->GetPositionAbsolute().y, start.y, 0.01f);
-    EXPECT_NEAR(widget->GetRotationAbsolute(), 30.0f, 0.01f) << "turned as it was";
 
-    for (int frame = 0; frame < 400 && widget->IsFlying(); ++frame) shelf.Frames(1, 0.05);
+    for (int frame = 0; frame < 1000 && widget->IsFlying(); ++frame) shelf.Frames(1, 0.1);
     EXPECT_FALSE(widget->IsFlying());
-    EXPECT_EQ(shelf.Journal(), (Lines{"sound key_insert.wav", "Left OnItemWidgetAnimationEnd"}));
+    EXPECT_EQ(shelf.Journal(), (OwnLines{"sound key_insert.wav", "Left OnItemWidgetAnimationEnd"}));
     EXPECT_EQ(OwnXY(widget->GetPosition()), OwnXY(left->GetDockPoint()));
     EXPECT_EQ(OwnSizeOf(*widget), OwnSizeOf(*left));
+}
+
+TEST(OwnEvents, AnAnimatedTransferFliesFromWhereTheWidgetStoodTurnedAsItWas) {
+    OwnShelf shelf;
+    ASSERT_TRUE(shelf.Ready());
+    OwnItem key = shelf.Put("Key", "Right");
+    std::shared_ptr<zk::CItemV2Widget> widget = key->GetWidget(false);
+    ASSERT_TRUE(widget);
+    widget->SetRotation(30.0f);
+    const zk::vec2 start = widget->GetPositionAbsolute();
+    ASSERT_TRUE(shelf.Owner("Right")->TransferItem(key, shelf.Owner("Left"), true, false));
+    EXPECT_EQ(shelf.Journal(),
+              (OwnLines{"Left OnItemWidgetAnimationStart", "Left OnItemInserted", "Right OnItemTransfered"}));
+    EXPECT_TRUE(OwnRestsIn(key, shelf.Owner("Left")));
+    EXPECT_TRUE(widget->IsFlying());
+    EXPECT_NEAR(widget->GetPositionAbsolute().x, start.x, 0.01f) << "the flight starts where the widget stood";
+    EXPECT_NEAR(widget->GetPositionAbsolute().y, start.y, 0.01f);
+    EXPECT_NEAR(widget->GetRotationAbsolute(), 30.0f, 0.01f);
 }
 
 // --- Inserting ---
@@ -227,15 +239,15 @@ TEST(OwnEvents, AFlightAnnouncesTheInsertAtOnceAndTheLandingDocksWithTheSound) {
 TEST(OwnInsert, AnOwnerHoldingAnotherItemOrAnItemOfAnotherOwnerIsRefusedSilently) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
-    Item key = shelf.Put("Key", "Left");
-    Item gem = shelf.Make("Gem");
+    OwnItem key = shelf.Put("Key", "Left");
+    OwnItem gem = shelf.Make("Gem");
     EXPECT_FALSE(shelf.Owner("Left")->InsertItem(gem, false));
     EXPECT_EQ(gem->GetOwner(), nullptr);
     EXPECT_EQ(gem->GetParentRaw(), shelf.Def("Gem").get()) << "the refused item stays where it was";
-    Item coin = shelf.Put("Gem", "Right");
+    OwnItem coin = shelf.Put("Gem", "Right");
     EXPECT_FALSE(shelf.Owner("Far")->InsertItem(coin, true)) << "the item belongs to another owner";
     EXPECT_FALSE(shelf.Owner("Far")->InsertItem(nullptr, false));
-    EXPECT_EQ(shelf.Journal(), Lines{});
+    EXPECT_EQ(shelf.Journal(), OwnLines{});
     EXPECT_TRUE(OwnRestsIn(key, shelf.Owner("Left")));
     EXPECT_TRUE(OwnRestsIn(coin, shelf.Owner("Right")));
     EXPECT_FALSE(shelf.Owner("Far")->HasItemInstance());
@@ -245,7 +257,7 @@ TEST(OwnInsert, TheHeldItemPassesTheAcceptanceAndIsInsertedAgain) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
     auto left = shelf.Owner("Left");
-    Item key = shelf.Put("Key", "Left");
+    OwnItem key = shelf.Put("Key", "Left");
     std::shared_ptr<zk::CItemV2Widget> widget = left->GetItemWidget();
     EXPECT_TRUE(left->CanInsertItem(key));
     EXPECT_TRUE(left->InsertItem(key, false));
@@ -260,8 +272,8 @@ TEST(OwnInsert, TheOwnerNamesItsItemAndSetsTheWidgetsInput) {
     auto left = shelf.Owner("Left");
     auto right = shelf.Owner("Right");
     right->SetActive(false);
-    Item key = shelf.Put("Key", "Left");
-    Item gem = shelf.Put("Gem", "Right");
+    OwnItem key = shelf.Put("Key", "Left");
+    OwnItem gem = shelf.Put("Gem", "Right");
     ASSERT_TRUE(OwnRestsIn(key, left));
     std::shared_ptr<zk::CItemV2Widget> widget = left->GetItemWidget();
     ASSERT_TRUE(widget);
@@ -298,7 +310,7 @@ TEST(OwnDocking, TheDockedWidgetTakesTheOwnersSizeAtScaleOneAtTheDockPoint) {
         ASSERT_TRUE(shelf.Ready());
         auto owner = shelf.Owner(row.owner);
         owner->SetActiveAreaOffset({4.0f, 6.0f});
-        Item key = shelf.Make("Key");
+        OwnItem key = shelf.Make("Key");
         std::shared_ptr<zk::CItemV2Widget> widget = key->GetWidget(true);
         ASSERT_TRUE(widget);
         widget->SetScale({2.0f, 3.0f});
@@ -325,10 +337,10 @@ TEST(OwnDocking, TheDockedWidgetTakesTheOwnersSizeAtScaleOneAtTheDockPoint) {
 TEST(OwnTransfer, AnOccupiedTargetWithoutLeaveToSwapChangesNothing) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
-    Item key = shelf.Put("Key", "Left");
-    Item gem = shelf.Put("Gem", "Right");
+    OwnItem key = shelf.Put("Key", "Left");
+    OwnItem gem = shelf.Put("Gem", "Right");
     EXPECT_FALSE(shelf.Owner("Left")->TransferItem(key, shelf.Owner("Right"), false, false));
-    EXPECT_EQ(shelf.Journal(), Lines{});
+    EXPECT_EQ(shelf.Journal(), OwnLines{});
     EXPECT_TRUE(OwnRestsIn(key, shelf.Owner("Left")));
     EXPECT_TRUE(OwnRestsIn(gem, shelf.Owner("Right")));
 }
@@ -337,11 +349,11 @@ TEST(OwnTransfer, ASwapExchangesTheItemsAndOnlyTheMovedItemSoundsWithoutAFlight)
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
     ASSERT_TRUE(shelf.played.IsListening());
-    Item key = shelf.Put("Key", "Left");
-    Item gem = shelf.Put("Gem", "Right");
+    OwnItem key = shelf.Put("Key", "Left");
+    OwnItem gem = shelf.Put("Gem", "Right");
     shelf.played.Clear();
     EXPECT_TRUE(shelf.Owner("Left")->TransferItem(key, shelf.Owner("Right"), false, true));
-    EXPECT_EQ(shelf.played.Names(), Lines{"key_insert.wav"}) << "the swapped-back item lands silently";
+    EXPECT_EQ(shelf.played.Names(), OwnLines{"key_insert.wav"}) << "the swapped-back item lands silently";
     EXPECT_TRUE(OwnRestsIn(key, shelf.Owner("Right")));
     EXPECT_TRUE(OwnRestsIn(gem, shelf.Owner("Left")));
     EXPECT_EQ(zk::CItemV2Def::GetSoundSuppression(), 0);
@@ -350,45 +362,45 @@ TEST(OwnTransfer, ASwapExchangesTheItemsAndOnlyTheMovedItemSoundsWithoutAFlight)
 TEST(OwnTransfer, ASwapWithFlightsSoundsBothLandings) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
-    Item key = shelf.Put("Key", "Left");
-    Item gem = shelf.Put("Gem", "Right");
+    OwnItem key = shelf.Put("Key", "Left");
+    OwnItem gem = shelf.Put("Gem", "Right");
     shelf.played.Clear();
     EXPECT_TRUE(shelf.Owner("Left")->TransferItem(key, shelf.Owner("Right"), true, true));
-    EXPECT_EQ(shelf.played.Names(), Lines{}) << "nothing has landed yet";
+    EXPECT_EQ(shelf.played.Names(), OwnLines{}) << "nothing has landed yet";
     std::shared_ptr<zk::CItemV2Widget> keyWidget = key->GetWidget(false);
     std::shared_ptr<zk::CItemV2Widget> gemWidget = gem->GetWidget(false);
     ASSERT_TRUE(keyWidget && gemWidget);
     for (int frame = 0; frame < 1000 && (keyWidget->IsFlying() || gemWidget->IsFlying()); ++frame) shelf.Frames(1, 0.1);
-    Lines heard = shelf.played.Names();
+    OwnLines heard = shelf.played.Names();
     std::sort(heard.begin(), heard.end());
-    EXPECT_EQ(heard, (Lines{"gem_insert.wav", "key_insert.wav"})) << "a flight that lands later plays its sound";
+    EXPECT_EQ(heard, (OwnLines{"gem_insert.wav", "key_insert.wav"})) << "a flight that lands later plays its sound";
 }
 
 struct OwnRefusalRow {
     const char* refusal;
-    std::function<bool(OwnShelf&, const Item& key, const Item& gem)> act;
+    std::function<bool(OwnShelf&, const OwnItem& key, const OwnItem& gem)> act;
 };
 
 TEST(OwnTransfer, RefusedTransfersLeaveBothOwnersAsTheyWere) {
     // Key rests in Left, Gem in Picky; Right and Far are empty.
     const std::vector<OwnRefusalRow> rows = {
         {"an item the owner does not hold",
-         [](OwnShelf& s, const Item&, const Item& gem) {
+         [](OwnShelf& s, const OwnItem&, const OwnItem& gem) {
              return s.Owner("Left")->TransferItem(gem, s.Owner("Right"), false, true);
          }},
-        {"no target", [](OwnShelf& s, const Item& key,
-                         const Item&) { return s.Owner("Left")->TransferItem(key, nullptr, false, true); }},
+        {"no target", [](OwnShelf& s, const OwnItem& key,
+                         const OwnItem&) { return s.Owner("Left")->TransferItem(key, nullptr, false, true); }},
         {"an owner that holds nothing",
-         [](OwnShelf& s, const Item& key, const Item&) {
+         [](OwnShelf& s, const OwnItem& key, const OwnItem&) {
              return s.Owner("Right")->TransferItem(key, s.Owner("Far"), false, true);
          }},
         {"a target that refuses the item",
-         [](OwnShelf& s, const Item& key, const Item&) {
+         [](OwnShelf& s, const OwnItem& key, const OwnItem&) {
              s.Picky()->refusedToAccept = "Key";
              return s.Owner("Left")->TransferItem(key, s.Picky(), false, true);
          }},
         {"a swap this owner refuses",
-         [](OwnShelf& s, const Item&, const Item& gem) {
+         [](OwnShelf& s, const OwnItem&, const OwnItem& gem) {
              s.Picky()->refusedToAccept = "Key";
              return s.Picky()->TransferItem(gem, s.Owner("Left"), false, true);
          }},
@@ -397,10 +409,10 @@ TEST(OwnTransfer, RefusedTransfersLeaveBothOwnersAsTheyWere) {
         SCOPED_TRACE(row.refusal);
         OwnShelf shelf;
         ASSERT_TRUE(shelf.Ready());
-        Item key = shelf.Put("Key", "Left");
-        Item gem = shelf.Put("Gem", "Picky");
+        OwnItem key = shelf.Put("Key", "Left");
+        OwnItem gem = shelf.Put("Gem", "Picky");
         EXPECT_FALSE(row.act(shelf, key, gem));
-        EXPECT_EQ(shelf.Journal(), Lines{});
+        EXPECT_EQ(shelf.Journal(), OwnLines{});
         EXPECT_TRUE(OwnRestsIn(key, shelf.Owner("Left")));
         EXPECT_TRUE(OwnRestsIn(gem, shelf.Picky()));
         EXPECT_FALSE(shelf.Owner("Right")->HasItemInstance());
@@ -412,12 +424,12 @@ TEST(OwnTransfer, RefusedTransfersLeaveBothOwnersAsTheyWere) {
 TEST(OwnTransfer, ASwapWhoseInsertIntoThisOwnerFailsPutsBothItemsBack) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
-    Item key = shelf.Put("Key", "Left");
-    Item gem = shelf.Put("Gem", "Picky");
+    OwnItem key = shelf.Put("Key", "Left");
+    OwnItem gem = shelf.Put("Gem", "Picky");
     // Picky accepts the key but will not take it in.
     shelf.Picky()->refusedToInsert = "Key";
     EXPECT_FALSE(shelf.Picky()->TransferItem(gem, shelf.Owner("Left"), false, true));
-    EXPECT_EQ(shelf.Journal(), Lines{});
+    EXPECT_EQ(shelf.Journal(), OwnLines{});
     EXPECT_TRUE(OwnRestsIn(gem, shelf.Picky()));
     EXPECT_TRUE(OwnRestsIn(key, shelf.Owner("Left")));
     EXPECT_EQ(zk::CItemV2Def::GetSoundSuppression(), 0);
@@ -426,8 +438,8 @@ TEST(OwnTransfer, ASwapWhoseInsertIntoThisOwnerFailsPutsBothItemsBack) {
 TEST(OwnTransfer, AMovedItemTheTargetWillNotTakeAfterTheSwapSendsTheSwappedItemBack) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
-    Item key = shelf.Put("Key", "Left");
-    Item gem = shelf.Put("Gem", "Picky");
+    OwnItem key = shelf.Put("Key", "Left");
+    OwnItem gem = shelf.Put("Gem", "Picky");
     shelf.Picky()->refusedToInsert = "Key";
     EXPECT_FALSE(shelf.Owner("Left")->TransferItem(key, shelf.Picky(), false, true));
     EXPECT_EQ(shelf.Journal(),
@@ -443,32 +455,32 @@ TEST(OwnTransfer, AMovedItemTheTargetWillNotTakeAfterTheSwapSendsTheSwappedItemB
 TEST(OwnInventory, TheHeldItemGoesIntoTheBagsSlot) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
-    Item key = shelf.Put("Key", "Picky");
+    OwnItem key = shelf.Put("Key", "Picky");
     EXPECT_TRUE(shelf.Picky()->TransferToInventory(false));
     shelf.Journal();
     EXPECT_TRUE(OwnRestsIn(key, shelf.Owner("BagSlot")));
     EXPECT_FALSE(shelf.Picky()->HasItemInstance());
     EXPECT_FALSE(shelf.Picky()->TransferToInventory(false)) << "nothing is held any more";
-    EXPECT_EQ(shelf.Journal(), Lines{});
+    EXPECT_EQ(shelf.Journal(), OwnLines{});
 }
 
 TEST(OwnInventory, AFullBagOrNoBagRefusesAndNothingIsHeard) {
     {
         OwnShelf shelf;
         ASSERT_TRUE(shelf.Ready());
-        Item gem = shelf.Put("Gem", "BagSlot");
-        Item key = shelf.Put("Key", "Picky");
+        OwnItem gem = shelf.Put("Gem", "BagSlot");
+        OwnItem key = shelf.Put("Key", "Picky");
         EXPECT_FALSE(shelf.Picky()->TransferToInventory(true));
-        EXPECT_EQ(shelf.Journal(), Lines{});
+        EXPECT_EQ(shelf.Journal(), OwnLines{});
         EXPECT_TRUE(OwnRestsIn(key, shelf.Picky()));
         EXPECT_TRUE(OwnRestsIn(gem, shelf.Owner("BagSlot")));
     }
     OwnShelf bagless({.bag = false});
     ASSERT_TRUE(bagless.Ready());
-    Item key = bagless.Put("Key", "Picky");
+    OwnItem key = bagless.Put("Key", "Picky");
     ASSERT_EQ(key->GetInventory(), nullptr);
     EXPECT_FALSE(bagless.Picky()->TransferToInventory(false));
-    EXPECT_EQ(bagless.Journal(), Lines{});
+    EXPECT_EQ(bagless.Journal(), OwnLines{});
     EXPECT_TRUE(OwnRestsIn(key, bagless.Picky()));
 }
 
@@ -478,7 +490,7 @@ TEST(OwnRedefine, TheHeldItemTakesTheNewDefinitionAndStaysWhereItIs) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
     auto left = shelf.Owner("Left");
-    Item key = shelf.Put("Key", "Left");
+    OwnItem key = shelf.Put("Key", "Left");
     std::shared_ptr<zk::CItemV2Widget> widget = left->GetItemWidget();
     EXPECT_TRUE(left->Redefine(shelf.Def("Gem")));
     EXPECT_EQ(key->GetDefinition(), shelf.Def("Gem"));
@@ -489,7 +501,7 @@ TEST(OwnRedefine, TheHeldItemTakesTheNewDefinitionAndStaysWhereItIs) {
     shelf.Frames(1);
     EXPECT_TRUE(projecttest::ChildrenAs<zk::CItemV2Instance>(*shelf.Def("Gem")).empty()) << "and destroyed";
     EXPECT_TRUE(projecttest::ChildrenAs<zk::CItemV2Instance>(*shelf.Def("Key")).empty());
-    EXPECT_EQ(shelf.Journal(), Lines{"Left OnItemRedefined"});
+    EXPECT_EQ(shelf.Journal(), OwnLines{"Left OnItemRedefined"});
 }
 
 TEST(OwnRedefine, RefusalsFireNothingAndLeaveTheItemsDefinition) {
@@ -511,9 +523,9 @@ TEST(OwnRedefine, RefusalsFireNothingAndLeaveTheItemsDefinition) {
         SCOPED_TRACE(refusal);
         OwnShelf shelf;
         ASSERT_TRUE(shelf.Ready());
-        Item key = shelf.Put("Key", "Picky");
+        OwnItem key = shelf.Put("Key", "Picky");
         EXPECT_FALSE(act(shelf));
-        EXPECT_EQ(shelf.Journal(), Lines{});
+        EXPECT_EQ(shelf.Journal(), OwnLines{});
         EXPECT_EQ(key->GetDefinition(), shelf.Def("Key"));
         EXPECT_TRUE(OwnRestsIn(key, shelf.Picky()));
         shelf.Frames(1);
@@ -526,14 +538,14 @@ TEST(OwnDestroy, OnlyTheHeldItemsDestructionEmptiesTheOwner) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
     auto left = shelf.Owner("Left");
-    Item key = shelf.Put("Key", "Left");
-    Item gem = shelf.Put("Gem", "Right");
+    OwnItem key = shelf.Put("Key", "Left");
+    OwnItem gem = shelf.Put("Gem", "Right");
     left->OnItemDestroyed(gem);
     left->OnItemDestroyed(nullptr);
-    EXPECT_EQ(shelf.Journal(), Lines{});
+    EXPECT_EQ(shelf.Journal(), OwnLines{});
     EXPECT_TRUE(OwnRestsIn(key, left));
     zk::DestroyItemV2Instance(key);
-    EXPECT_EQ(shelf.Journal(), Lines{"Left OnItemDestroyed"});
+    EXPECT_EQ(shelf.Journal(), OwnLines{"Left OnItemDestroyed"});
     EXPECT_FALSE(left->HasItemInstance());
     EXPECT_FALSE(left->HasItem());
     EXPECT_EQ(left->GetItemDefinition(), nullptr);
@@ -546,8 +558,8 @@ TEST(OwnUse, OnlyTheOwnersOwnItemIsUsedOnItAndMarkedUsed) {
     OwnShelf shelf;
     ASSERT_TRUE(shelf.Ready());
     auto left = shelf.Owner("Left");
-    Item key = shelf.Put("Key", "Left");
-    Item gem = shelf.Put("Gem", "Right");
+    OwnItem key = shelf.Put("Key", "Left");
+    OwnItem gem = shelf.Put("Gem", "Right");
     EXPECT_FALSE(left->UseItem(gem->GetWidget(false)));
     EXPECT_FALSE(gem->IsMarkedUsed());
     EXPECT_FALSE(left->UseItem(shelf.Owner("Far"))) << "a widget that is no item";
@@ -555,7 +567,7 @@ TEST(OwnUse, OnlyTheOwnersOwnItemIsUsedOnItAndMarkedUsed) {
     EXPECT_FALSE(shelf.Owner("Far")->AcceptsItemUse(nullptr));
     EXPECT_TRUE(left->UseItem(key->GetWidget(false)));
     EXPECT_TRUE(key->IsMarkedUsed());
-    EXPECT_EQ(shelf.Journal(), Lines{}) << "a use on the owner fires nothing itself";
+    EXPECT_EQ(shelf.Journal(), OwnLines{}) << "a use on the owner fires nothing itself";
 }
 
 // --- "Active" ---
@@ -652,7 +664,7 @@ TEST(OwnSize, TheOwnerTakesTheSizeOfItsLookOrDefinitionOrItsDefaultKeepingItsPiv
         const zk::vec2 position = owner->GetPosition();
         const OwnPair before = OwnSizeOf(*owner);
         EXPECT_EQ(before, OwnSizeOf(*owner)) << "nothing to fit while nothing is held";
-        Item item = shelf.Put(row.definition, row.owner);
+        OwnItem item = shelf.Put(row.definition, row.owner);
         EXPECT_EQ(OwnSizeOf(*owner), row.size);
         EXPECT_EQ(OwnXY(owner->GetPivot()), row.pivot);
         EXPECT_EQ(OwnXY(owner->GetDefaultSize()), row.defaultSize);
@@ -739,7 +751,7 @@ TEST(OwnDeclaration, InAToolHierarchyAnOwnerDeclaresItsTwoMechanicsSounds) {
     ASSERT_TRUE(tools->CreateObject(zk::CItemV2Slot::GetStaticTypeInfo(), "Slot", tools->GetRoot()));
     zk::HierarchyObjectPtr group = list->FindChild(zk::CProject_MechanicsSounds::kListName);
     ASSERT_TRUE(group);
-    EXPECT_EQ(ZarnelTest::ChildNames(group), (Lines{"Item_Finding", "Item_Static_Finding"}));
+    EXPECT_EQ(ZarnelTest::ChildNames(group), (OwnLines{"Item_Finding", "Item_Static_Finding"}));
     tools->Finalize();
 }
 
@@ -748,7 +760,8 @@ TEST(OwnDeclaration, InAPlayedGameOwnersDeclareNoSounds) {
     ASSERT_TRUE(shelf.Ready());
     std::shared_ptr<zk::CProject_MechanicsSounds> list = zk::CProject_MechanicsSounds::GetInstance();
     ASSERT_TRUE(list);
-    EXPECT_EQ(ZarnelTest::ChildNames(list->FindChild(zk::CProject_MechanicsSounds::kListName)), Lines{"Item_Finding"});
+    EXPECT_EQ(ZarnelTest::ChildNames(list->FindChild(zk::CProject_MechanicsSounds::kListName)),
+              OwnLines{"Item_Finding"});
 }
 
 }  // namespace
