@@ -19,6 +19,7 @@
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/Objects/Group.h"
+#include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -60,8 +61,12 @@ bool OwnIsOfDefinition(const std::shared_ptr<zk::CItemV2Instance>& item, const s
     return definition && definition->GetName() == name;
 }
 
+// The fields are set as a map file gives them. A field the class does not
+// declare is left out, so the map still loads and only the tests that need
+// the field fail, on what they check.
 void OwnSet(zk::CHierarchyObject& object, const OwnTexts& texts) {
-    for (const auto& [field, text] : texts) ZarnelTest::SetField(object, field, text);
+    for (const auto& [field, text] : texts)
+        if (object.GetClassTypeInfo()->FindField(field)) ZarnelTest::SetField(object, field, text);
 }
 
 std::string OwnGuidOf(const zk::CHierarchyObject& object) { return zk::MORL_GUID::ToString(*object.GetGuid()); }
