@@ -103,6 +103,15 @@ public:
 
 private:
     void ResizeKeepingPivot(const vec2& size);
+    // Puts the widget at rest in the owner (the docking without its sound
+    // and event).
+    void Dock(const std::shared_ptr<CItemV2Widget>& widget);
+    std::shared_ptr<CItemV2Owner> GetOwnerSelf();
+    // Clears "Item Instance" and "Item Widget".
+    void ForgetItem();
+    // Takes the item and its widget back as they stand (no move, no event).
+    void Hold(const std::shared_ptr<CItemV2Instance>& item, const std::shared_ptr<CItemV2Widget>& widget);
+    void ReturnSwappedItem(const std::shared_ptr<CItemV2Instance>& theirs, const std::shared_ptr<CItemV2Owner>& target);
 
     bool m_Active = true;                           // "Active"
     int32_t m_OverCursorName = 2;                   // "Over Cursor Name" (the hand)
