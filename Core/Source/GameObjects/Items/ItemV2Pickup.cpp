@@ -141,8 +141,10 @@ void CItemV2Pickup::SpawnItem() {
     if (HasItemInstance()) return;
     if (m_PickupsCount == 0) {
         if (m_AutoFadeOut) {
-            FadeOut(kFadeOutSeconds);
+            // Switched off first: the fader gives the widget back the
+            // "Enabled" it found, so the pickup stays off after the fade.
             SetEnabled(false);
+            FadeOut(kFadeOutSeconds);
         }
         return;
     }
