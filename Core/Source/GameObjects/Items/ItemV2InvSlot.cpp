@@ -17,8 +17,8 @@ ZK_RTTI_IMPLEMENT(CItemV2InvSlot, CItemV2Owner, 0)
 namespace {
 
 // The mechanics sounds of items leaving and reaching an inventory slot.
-constexpr char kPickFromInventorySound[] = "Item_Pick_from_Inventory";
-constexpr char kPutInInventorySound[] = "Item_Putting_in_Inventory";
+constexpr char kInvSlotPickSound[] = "Item_Pick_from_Inventory";
+constexpr char kInvSlotArrivalSound[] = "Item_Putting_in_Inventory";
 
 }  // namespace
 
@@ -66,7 +66,7 @@ bool CItemV2InvSlot::InsertItem(const std::shared_ptr<CItemV2Instance>& item, bo
 void CItemV2InvSlot::OnItemWidgetPicked(const std::shared_ptr<CItemV2Widget>& widget) {
     CItemV2Owner::OnItemWidgetPicked(widget);
     if (std::shared_ptr<CItemV2Inventory> inventory = GetInventory()) inventory->OnItemWidgetPicked(Self(), widget);
-    if (widget) PlayMechanicsSound(kPickFromInventorySound);
+    if (widget) PlayMechanicsSound(kInvSlotPickSound);
 }
 
 void CItemV2InvSlot::OnItemWidgetDropped(const std::shared_ptr<CItemV2Widget>& widget) {
@@ -91,7 +91,7 @@ void CItemV2InvSlot::OnItemWidgetAnimationEnd(const std::shared_ptr<CItemV2Widge
     if (inventory) inventory->OnItemWidgetAnimationEnd(Self(), widget);
     if (!widget) return;
     if (inventory) inventory->OnItemArrived(widget->GetInstance());
-    PlayMechanicsSound(kPutInInventorySound);
+    PlayMechanicsSound(kInvSlotArrivalSound);
 }
 
 void CItemV2InvSlot::OnItemWidgetAnimationStart(const std::shared_ptr<CItemV2Widget>& widget) {

@@ -20,19 +20,19 @@ bool CItemV2Inventory::DeclareFields(const ClassTypeInfoPtr&) { return true; }
 namespace {
 
 // The inventory kinds a definition's items go to.
-constexpr int kPlainInventory = 0;
-constexpr int kHiddenObjectInventory = 1;
-constexpr int kToolInventory = 2;
+constexpr int kItemInventoryPlainKind = 0;
+constexpr int kItemInventoryIHOSKind = 1;
+constexpr int kItemInventoryToolKind = 2;
 
 }  // namespace
 
 std::shared_ptr<CItemV2Inventory> CItemV2Inventory::GetInstance(int kind) {
     switch (kind) {
-        case kPlainInventory:
+        case kItemInventoryPlainKind:
             return FindProjectInstance<CItemV2Inventory>();
-        case kHiddenObjectInventory:
+        case kItemInventoryIHOSKind:
             return CIHOSInventory::GetRegistered();
-        case kToolInventory:
+        case kItemInventoryToolKind:
             return FindProjectInstance<CToolInventory>();
         default:
             return nullptr;

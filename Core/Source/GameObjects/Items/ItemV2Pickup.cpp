@@ -25,10 +25,10 @@ namespace {
 CFieldRef g_itemV2PickupTextureField;
 
 // The size of the image until the pickup's own size is applied on load.
-constexpr float kInitialImageSide = 100.0f;
+constexpr float kPickupImageSide = 100.0f;
 
 // The name logged for an item that went to no owner.
-constexpr char kNoOwnerName[] = "<NONE>";
+constexpr char kPickupNoOwnerName[] = "<NONE>";
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void CItemV2Pickup::OnCreate(bool loading) {
     // Drawn blended, as the looks of items are.
     m_Image->SetAlphaMode(kAlphaBlended);
     m_Image->SetColor(GetColorAbsolute());
-    m_Image->SetSize(kInitialImageSide, kInitialImageSide);
+    m_Image->SetSize(kPickupImageSide, kPickupImageSide);
     m_Image->SetVisible(IsVisible());
 }
 
@@ -107,7 +107,7 @@ void CItemV2Pickup::OnItemTransfered(const std::shared_ptr<CItemV2Instance>& ite
     if (!widget) return;
     std::shared_ptr<CItemV2Owner> owner = item->GetOwner();
     LogWarning(__FILE__, __LINE__, "zk::CItemV2Pickup::OnItemTransfered", 0, "Item '%s' transfered from '%s' , to '%s'",
-               item->GetItemName().c_str(), GetName().c_str(), owner ? owner->GetName().c_str() : kNoOwnerName);
+               item->GetItemName().c_str(), GetName().c_str(), owner ? owner->GetName().c_str() : kPickupNoOwnerName);
     widget->StartFlyEffect();
     widget->SetActiveAreaOffset(vec2{0.0f, 0.0f});
 }
