@@ -172,7 +172,7 @@ bool SlotGame::FinishFlights(int maxFrames) {
             if (widget->IsFlying()) return true;
         return false;
     };
-    for (int i = 0; i < maxFrames && flying(); ++i) Frames(1, 0.05);
+    for (int i = 0; i < maxFrames && flying(); ++i) Frames(1, 0.25);
     return !flying();
 }
 

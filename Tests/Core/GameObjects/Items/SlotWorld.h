@@ -63,8 +63,9 @@ public:
     static zk::vec2 CentreOf(const std::shared_ptr<zk::CHierarchyObject2D>& object);
     // Clicks the centre of the pickup through the input queue.
     void ClickPickup();
-    // Frames of 0.05 s until no item widget of the room flies (at most
-    // the count); false when one still does.
+    // Frames of 0.25 s until no item widget of the room flies (at most
+    // the count); false when one still does. Owners fly their items at 10
+    // units a second: a flight across the room takes most of a minute.
     bool FinishFlights(int maxFrames = 400);
     // The journal since the last call, emptied.
     SlotLines TakeJournal();
