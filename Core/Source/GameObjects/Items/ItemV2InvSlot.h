@@ -46,6 +46,9 @@ public:
     std::shared_ptr<CItemV2Inventory> GetInventory();
 
 private:
+    // The slot as the inventory's notifications name it.
+    std::shared_ptr<CItemV2InvSlot> Self();
+
     reference_ptr<CItemV2Inventory> m_Inventory;  // "Inventory"
 };
 

@@ -1,13 +1,13 @@
 #pragma once
 // CItemV2Inventory: an inventory of the second item system, registered with
-// its project as the inventory of plain items (kind 0). This form takes its
-// slots from the item owners among its children, in child order, adds an
-// item to the first slot that takes it (moving it from its owner, or
-// inserting an ownerless one), finds a slot by the held item's definition
-// and answers for the kinds of hidden-object (1) and tool (2) items; the
-// slots' item notifications reach it and go no further. Layouts, locking,
-// the fly effect template and the event handlers come with the rest of the
-// class.
+// its project by kind: the inventory of plain items (kind 0), or of tools
+// (kind 2) for a tool inventory; the IHOS inventory (kind 1) keeps a list of
+// its own. This form takes its slots from the item owners among its
+// children, in child order, adds an item to the first slot that takes it
+// (moving it from its owner, or inserting an ownerless one), finds a slot by
+// the held item's definition and answers for each kind; the slots' item
+// notifications reach it and go no further. Layouts, locking, the fly effect
+// template and the event handlers come with the rest of the class.
 
 #include "Core/Source/Widgets/Widget.h"
 

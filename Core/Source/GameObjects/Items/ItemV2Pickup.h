@@ -25,7 +25,9 @@ public:
 
     CItemV2Pickup() noexcept = default;
 
+    // Makes the pickup's image (kept until the pickup leaves its hierarchy).
     void OnCreate(bool loading) override;
+    void Uninitialize() override;
     void OnLoad() override;
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
     void OnVisibilityChange() override;
@@ -48,6 +50,7 @@ public:
     const std::shared_ptr<IGfxImage2D>& GetImage() const { return m_Image; }
 
 private:
+    // Shown while the pickup is visible and names a texture.
     void ApplyImageVisibility();
 
     std::string m_TextureName;               // "Texture Name"
