@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace zk {
 
 namespace {
@@ -77,6 +80,9 @@ namespace {
 
 using projecttest::FileBuilder;
 using projecttest::MapGameLayout;
+
+// Longer than the input's quick-drag time (120 ms, measured on the clock).
+constexpr std::chrono::milliseconds kGrabDragPause{150};
 
 // A square widget of the class centred on the point (in its parent's
 // frame, whose origin is the parent's pivot).
@@ -135,7 +141,11 @@ void LayOutGrabMap(MapGameLayout& layout, const GrabOptions& options) {
     FileBuilder file;
     std::shared_ptr<zk::CNonWideScene2D> scene = projecttest::AddShownScene(file, "GrabScene");
     ASSERT_TRUE(scene);
-    ASSERT_TRUE(file.Add<zk::CHUD>("HUD", scene));
+    // The HUD covers nothing the items are dropped on.
+    std::shared_ptr<zk::CHUD> hud = file.Add<zk::CHUD>("HUD", scene);
+    ASSERT_TRUE(hud);
+    hud->SetWidth(0.0f);
+    hud->SetHeight(0.0f);
     GrabDefinition(file, "KeyDef", "Key", false, scene);
     GrabDefinition(file, "FlatDef", "Flat", true, scene);
     GrabOwner(file, "Home", scene, kGrabHomeAt);
@@ -163,9 +173,12 @@ GrabGame::GrabGame(const GrabOptions& options)
     m_PreviousReporter = zk::GetEventReporter();
     zk::SetEventReporter(reporter);
     source = std::make_shared<ZarnelTest::PointerInputSource>(
-        zk::vec2{1024, 768}, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
+        zk::vec2{1280, 768}, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
     world.input->SetLowLevelInputSource(source);
+    // The looks take the size of their picture.
+    if (!UseFileRenderer(1280, 768)) return;
     if (!Enter("Level1")) return;
+    scene = In<zk::CNonWideScene2D>("GrabScene");
     home = In<zk::CGrabProbeOwner>("Home");
     spare = In<zk::CGrabProbeOwner>("Spare");
     flatHome = In<zk::CGrabProbeOwner>("FlatHome");
@@ -176,7 +189,7 @@ GrabGame::GrabGame(const GrabOptions& options)
     box = In<zk::CWidget>("Box");
     switcher = In<zk::CWidget>("Switcher");
     settings = In<zk::CItemsSettings>("Settings");
-    if (!home || !spare || !flatHome || !bagSlot || !bag || !door || !bench || !box || !switcher) return;
+    if (!scene || !home || !spare || !flatHome || !bagSlot || !bag || !door || !bench || !box || !switcher) return;
     if (options.settings != (settings != nullptr)) return;
     m_Ready = Stock();
 }
@@ -210,28 +223,32 @@ GrabGame::~GrabGame() {
     zk::SetEventReporter(m_PreviousReporter);
 }
 
-void GrabGame::Step(int count) {
+void GrabGame::Step(int count, double step) {
     for (int i = 0; i < count; ++i) {
         ++zk::g_GrabFrames;
-        Frames(1, kGrabFrame);
+        Frames(1, step);
     }
 }
+
+zk::vec2 GrabGame::Screen(const zk::vec2& scenePoint) const { return scene->SceneToScreen(scenePoint); }
+
+zk::vec2 GrabGame::Scene(const zk::vec2& screenPoint) const { return scene->ScreenToScene(screenPoint); }
 
 int GrabGame::Frame() const { return zk::g_GrabFrames; }
 
 void GrabGame::MouseMove(const zk::vec2& at) {
-    source->cursor = at;
-    Low().MouseMove(at, 0);
+    source->cursor = Screen(at);
+    Low().MouseMove(Screen(at), 0);
     Step(1);
 }
 
 void GrabGame::MouseDown(const zk::vec2& at, int button) {
-    Low().MouseDown(at, button, 0);
+    Low().MouseDown(Screen(at), button, 0);
     Step(1);
 }
 
 void GrabGame::MouseUp(const zk::vec2& at, int button) {
-    Low().MouseUp(at, button, 0);
+    Low().MouseUp(Screen(at), button, 0);
     Step(1);
 }
 
@@ -249,26 +266,34 @@ void GrabGame::MouseDrag(const zk::vec2& from, const zk::vec2& to, bool release)
         const float t = static_cast<float>(step) / 4.0f;
         MouseMove(zk::vec2{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
-    if (release) MouseUp(to);
+    if (release) MouseDragRelease(to);
+}
+
+void GrabGame::MouseDragRelease(const zk::vec2& at) {
+    // A mouse drag released within moments of its start, near it, is taken
+    // for a quick click and becomes a grab; the pause keeps it a drag.
+    std::this_thread::sleep_for(kGrabDragPause);
+    MouseUp(at);
 }
 
 void GrabGame::TouchDrag(const zk::vec2& from, const zk::vec2& to, bool release) {
-    Low().TouchBegan(1, from, true, 0.1f);
+    Low().TouchBegan(1, Screen(from), true, 0.1f);
     Step(1);
     for (int step = 1; step <= 4; ++step) {
         const float t = static_cast<float>(step) / 4.0f;
-        Low().TouchMoved(1, zk::vec2{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, true, 0.1f);
+        const zk::vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        Low().TouchMoved(1, Screen(at), true, 0.1f);
         Step(1);
     }
     if (!release) return;
-    Low().TouchEnded(1, to, true, 0.1f);
+    Low().TouchEnded(1, Screen(to), true, 0.1f);
     Step(1);
 }
 
 void GrabGame::TouchTap(const zk::vec2& at) {
-    Low().TouchBegan(1, at, true, 0.1f);
+    Low().TouchBegan(1, Screen(at), true, 0.1f);
     Step(1);
-    Low().TouchEnded(1, at, true, 0.1f);
+    Low().TouchEnded(1, Screen(at), true, 0.1f);
     Step(1);
 }
 
@@ -276,17 +301,19 @@ zk::vec2 GrabGame::DragAim(const zk::vec2& at) const {
     std::shared_ptr<zk::CPortingManager> porting = zk::GetPortingManager();
     const zk::vec2 drag = porting ? porting->GetDragOffset() : zk::vec2{0.0f, 0.0f};
     const zk::vec2 hotspot = keyWidget ? keyWidget->GetCurrentHotspot() : zk::vec2{0.0f, 0.0f};
-    return zk::vec2{at.x - drag.x + hotspot.x, at.y - drag.y + hotspot.y};
+    const zk::vec2 pivot = Screen(at);
+    return Scene(zk::vec2{pivot.x - drag.x + hotspot.x, pivot.y - drag.y + hotspot.y});
 }
 
 zk::vec2 GrabGame::GrabAim(const zk::vec2& at) const {
     const zk::vec2 hotspot = keyWidget ? keyWidget->GetCurrentHotspot() : zk::vec2{0.0f, 0.0f};
-    return zk::vec2{at.x + hotspot.x, at.y + hotspot.y};
+    const zk::vec2 pivot = Screen(at);
+    return Scene(zk::vec2{pivot.x + hotspot.x, pivot.y + hotspot.y});
 }
 
 bool GrabGame::SettleFlights(int maxFrames) {
     auto flying = [this] { return (keyWidget && keyWidget->IsFlying()) || (flatWidget && flatWidget->IsFlying()); };
-    for (int i = 0; i < maxFrames && flying(); ++i) Step(1);
+    for (int i = 0; i < maxFrames && flying(); ++i) Step(1, 0.5);
     return !flying();
 }
 

@@ -13,6 +13,10 @@
 // the item box "Box" and the zoom switcher "Switcher". The items settings
 // "Settings" are laid in when the options ask for them.
 //
+// Points are given in the scene's units (the scene's view stretched over
+// the 1280 x 768 screen); the input helpers take them there and send the
+// pointer to the matching screen point.
+//
 // The recording owners write what the widget tells them into the journal,
 // as "<owner> <call> [arguments] @<frame>", the frame being the number of
 // frames the game has played; the good uses the event reporter hears are
@@ -32,6 +36,7 @@
 namespace zk {
 
 class CItemV2Instance;
+class CNonWideScene2D;
 class CItemV2Inventory;
 class CItemV2Widget;
 class CItemsSettings;
@@ -101,9 +106,13 @@ public:
     ~GrabGame();
 
     bool Ready() const { return m_Ready; }
-    // Frames of kGrabFrame, counted.
-    void Step(int count = 1);
+    // Frames of the step (kGrabFrame by default), counted.
+    void Step(int count = 1, double step = kGrabFrame);
     int Frame() const;
+
+    // A point of the scene on the screen, and back.
+    zk::vec2 Screen(const zk::vec2& scenePoint) const;
+    zk::vec2 Scene(const zk::vec2& screenPoint) const;
 
     void MouseMove(const zk::vec2& at);
     void MouseDown(const zk::vec2& at, int button = 0);
@@ -113,17 +122,20 @@ public:
     // Press at from, move in steps past the drag threshold to to, release
     // there unless asked not to.
     void MouseDrag(const zk::vec2& from, const zk::vec2& to, bool release = true);
+    // The release of a mouse drag (after the input's quick-drag time).
+    void MouseDragRelease(const zk::vec2& at);
     void TouchDrag(const zk::vec2& from, const zk::vec2& to, bool release = true);
     void TouchTap(const zk::vec2& at);
 
-    // Where the pointer goes so that the dragged widget's pivot, which the
-    // input hit-tests for the drop, lies on the point (drag offset and hot
-    // spot taken off).
+    // Where the pointer goes (a scene point) so that the dragged widget's
+    // pivot, which the input hit-tests for the drop, lies on the point (the
+    // drag offset and the hot spot taken off).
     zk::vec2 DragAim(const zk::vec2& at) const;
-    // The same for a mouse grab (hot spot only).
+    // The same for a mouse grab (the hot spot only).
     zk::vec2 GrabAim(const zk::vec2& at) const;
 
-    // Frames until neither item widget flies (false when one still does).
+    // Long frames until neither item widget flies (false when one still
+    // does): the owners' flights are slow.
     bool SettleFlights(int maxFrames = 400);
     // The journal since the last call.
     GrabLines TakeJournal();
@@ -136,6 +148,7 @@ public:
     static zk::vec2 NearCorner(zk::CWidget& widget);
     static zk::vec2 FarCorner(zk::CWidget& widget);
 
+    std::shared_ptr<zk::CNonWideScene2D> scene;
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
     std::shared_ptr<GrabUseReporter> reporter;
     std::shared_ptr<zk::CGrabProbeOwner> home, spare, flatHome, bagSlot;

@@ -128,11 +128,11 @@ TEST(GrabDrop, ADropOnEmptySpaceFailsAndTheItemFliesBackToTheDockPoint) {
     EXPECT_EQ(GrabGame::Calls(game.TakeJournal(), "Home"),
               (GrabLines{"picked widget", "used 0 progression 0", "animation start", "dropped widget"}));
     ASSERT_TRUE(game.keyWidget->IsFlying());
-    EXPECT_FALSE(GrabSamePoint(GrabGame::PivotOf(*game.keyWidget), kGrabHomeAt));
+    EXPECT_FALSE(GrabSamePoint(GrabGame::PivotOf(*game.keyWidget), game.Screen(kGrabHomeAt)));
     ASSERT_TRUE(game.SettleFlights());
     EXPECT_EQ(GrabGame::Calls(game.TakeJournal(), "Home"), GrabLines{"animation end"});
     EXPECT_TRUE(GrabDockedIn(*game.keyWidget, *game.home));
-    EXPECT_TRUE(GrabSamePoint(GrabGame::PivotOf(*game.keyWidget), kGrabHomeAt));
+    EXPECT_TRUE(GrabSamePoint(GrabGame::PivotOf(*game.keyWidget), game.Screen(kGrabHomeAt)));
     EXPECT_EQ(game.keyWidget->GetRenderLayer(), zk::CItemV2Widget::kRestingLayer);
 }
 
@@ -156,7 +156,11 @@ TEST(GrabDrop, EachKindOfTargetTakesOrRefusesTheItem) {
         SCOPED_TRACE(c.name);
         GrabGame game;
         ASSERT_TRUE(game.Ready());
-        game.MouseDrag(kGrabHomeAt, game.DragAim(c.at));
+        // Out over the floor first, so that the way back to the item's own
+        // owner is a drag too.
+        game.MouseDrag(kGrabHomeAt, game.DragAim(kGrabEmptyAt), false);
+        game.MouseMove(game.DragAim(c.at));
+        game.MouseDragRelease(game.DragAim(c.at));
         EXPECT_EQ(game.reporter->uses.size(), c.reports);
         ASSERT_TRUE(game.SettleFlights());
         const GrabLines journal = game.TakeJournal();
@@ -286,7 +290,9 @@ TEST(GrabGrab, AMouseGrabCarriesTheHotSpotUnderThePointerWithTheCursorHidden) {
     const zk::vec2 hotspot = game.keyWidget->GetCurrentHotspot();
     for (const zk::vec2& at : {kGrabEmptyAt, kGrabEmptyFarAt}) {
         game.MouseMove(at);
-        EXPECT_TRUE(GrabSamePoint(game.keyWidget->GetPositionAbsolute(), zk::vec2{at.x - hotspot.x, at.y - hotspot.y}));
+        const zk::vec2 pointer = game.Screen(at);
+        EXPECT_TRUE(GrabSamePoint(game.keyWidget->GetPositionAbsolute(),
+                                  zk::vec2{pointer.x - hotspot.x, pointer.y - hotspot.y}));
     }
     // The HUD shows no name for a mouse grab.
     std::shared_ptr<zk::CHUD> hud = zk::GetActiveHUD();
@@ -340,6 +346,19 @@ TEST(GrabGrab, EndingOnAZoomSwitcherWithTheLeftButtonOrWithoutButtonKeepsTheGrab
         EXPECT_EQ(zk::CItemV2Instance::GetGrabbedInstance(), game.key);
         // Offered to the switcher, which takes nothing here.
         EXPECT_EQ(GrabGame::Calls(game.TakeJournal(), "Home"), (GrabLines{"picked widget", "used 0 progression 0"}));
+        // The input's grab goes on: the item still answers the pointer.
+        if (touch) {
+            game.TouchTap(kGrabEmptyAt);
+            EXPECT_FALSE(game.keyWidget->IsGrabbed());
+            EXPECT_EQ(GrabGame::Calls(game.TakeJournal(), "Home"),
+                      (GrabLines{"used 0 progression 0", "animation start", "animation end", "dropped widget"}));
+        } else {
+            game.MouseMove(kGrabEmptyFarAt);
+            const zk::vec2 pointer = game.Screen(kGrabEmptyFarAt);
+            const zk::vec2 hotspot = game.keyWidget->GetCurrentHotspot();
+            EXPECT_TRUE(GrabSamePoint(game.keyWidget->GetPositionAbsolute(),
+                                      zk::vec2{pointer.x - hotspot.x, pointer.y - hotspot.y}));
+        }
     }
 }
 
@@ -373,8 +392,9 @@ TEST(GrabGrab, AMouseGrabEndedAwayFromTheInventoryKeepsTheItemOverItReleasesIt) 
     // Still carried: it follows the pointer.
     const zk::vec2 hotspot = game.keyWidget->GetCurrentHotspot();
     game.MouseMove(kGrabEmptyFarAt);
-    EXPECT_TRUE(GrabSamePoint(game.keyWidget->GetPositionAbsolute(),
-                              zk::vec2{kGrabEmptyFarAt.x - hotspot.x, kGrabEmptyFarAt.y - hotspot.y}));
+    const zk::vec2 pointer = game.Screen(kGrabEmptyFarAt);
+    EXPECT_TRUE(
+        GrabSamePoint(game.keyWidget->GetPositionAbsolute(), zk::vec2{pointer.x - hotspot.x, pointer.y - hotspot.y}));
     // Over its inventory (on the slot, which refuses it) the grab ends.
     game.MouseClick(game.GrabAim(kGrabBagSlotAt));
     EXPECT_FALSE(game.keyWidget->IsGrabbed());
@@ -393,7 +413,7 @@ TEST(GrabGrab, AnEngagedDragTurnsTheGrabIntoADragEndedAsADrag) {
     zk::SGrabGestureEventInfo record;
     record.InputDevice = 1;
     record.Mode = 0;
-    record.Position = kGrabHomeAt;
+    record.Position = game.Screen(kGrabHomeAt);
     game.keyWidget->GrabStart(&record);
     ASSERT_TRUE(game.keyWidget->IsGrabbed());
     const zk::vec2 hotspot = game.keyWidget->GetCurrentHotspot();
@@ -404,10 +424,10 @@ TEST(GrabGrab, AnEngagedDragTurnsTheGrabIntoADragEndedAsADrag) {
     EXPECT_FALSE(game.keyWidget->IsGrabbed());
     EXPECT_TRUE(GrabSamePoint(record.Offset, zk::vec2{drag.x - hotspot.x, drag.y - hotspot.y}));
     EXPECT_FALSE(GrabCursorLayerShown());
-    record.Position = kGrabEmptyFarAt;
+    record.Position = game.Screen(kGrabEmptyFarAt);
     game.keyWidget->GrabUpdate(&record);
     EXPECT_TRUE(GrabSamePoint(game.keyWidget->GetPositionAbsolute(),
-                              zk::vec2{kGrabEmptyFarAt.x + record.Offset.x, kGrabEmptyFarAt.y + record.Offset.y}));
+                              zk::vec2{record.Position.x + record.Offset.x, record.Position.y + record.Offset.y}));
     record.TargetWidget = game.door;
     game.keyWidget->GrabEnd(&record);
     EXPECT_FALSE(record.KeepGrab);
@@ -424,10 +444,10 @@ TEST(GrabGrab, AnEngagedDragAwayFromTheItemEndsTheGrabWithoutADrag) {
     zk::SGrabGestureEventInfo record;
     record.InputDevice = 1;
     record.Mode = 0;
-    record.Position = kGrabHomeAt;
+    record.Position = game.Screen(kGrabHomeAt);
     game.keyWidget->GrabStart(&record);
     record.Reserved3 = 1;
-    record.Position = kGrabEmptyFarAt;
+    record.Position = game.Screen(kGrabEmptyFarAt);
     game.keyWidget->GrabUpdate(&record);
     EXPECT_FALSE(game.keyWidget->IsGrabbed());
     EXPECT_FALSE(game.keyWidget->IsDragged());
@@ -436,6 +456,27 @@ TEST(GrabGrab, AnEngagedDragAwayFromTheItemEndsTheGrabWithoutADrag) {
     game.keyWidget->GrabEnd(&record);
     EXPECT_TRUE(game.reporter->uses.empty());
     EXPECT_EQ(GrabGame::Calls(game.TakeJournal(), "Home"), GrabLines{"picked widget"});
+}
+
+TEST(GrabGrab, TouchGrabUpdatesLeaveTheItemInPlaceAndMouseOnesMoveIt) {
+    for (const int32_t source : {8, 16, 1}) {
+        SCOPED_TRACE(source);
+        GrabGame game;
+        ASSERT_TRUE(game.Ready());
+        zk::SGrabGestureEventInfo record;
+        record.InputDevice = source;
+        record.Position = game.Screen(kGrabHomeAt);
+        const zk::vec2 before = game.keyWidget->GetPositionAbsolute();
+        game.keyWidget->GrabStart(&record);
+        ASSERT_TRUE(game.keyWidget->IsGrabbed());
+        record.Position = game.Screen(kGrabEmptyFarAt);
+        game.keyWidget->GrabUpdate(&record);
+        const zk::vec2 hotspot = game.keyWidget->GetCurrentHotspot();
+        const zk::vec2 carried{record.Position.x - hotspot.x, record.Position.y - hotspot.y};
+        EXPECT_TRUE(GrabSamePoint(game.keyWidget->GetPositionAbsolute(), source == 1 ? carried : before));
+        game.keyWidget->GrabCancel(&record);
+        EXPECT_FALSE(game.keyWidget->IsGrabbed());
+    }
 }
 
 // --- While dragged ---
@@ -451,15 +492,20 @@ TEST(GrabDrag, TheDraggedItemStaysInsideTheScene) {
         ASSERT_TRUE(game.Ready());
         game.MouseDrag(kGrabHomeAt, c.to, false);
         ASSERT_TRUE(game.keyWidget->IsDragged());
+        // The scene's visible area on the screen.
+        const zk::vec2 viewNear = game.Screen(zk::vec2{0.0f, 0.0f});
+        const zk::vec2 viewFar = game.Screen(zk::vec2{1024.0f, 768.0f});
         const zk::vec2 nearCorner = GrabGame::NearCorner(*game.keyWidget);
         const zk::vec2 farCorner = GrabGame::FarCorner(*game.keyWidget);
-        EXPECT_GE(nearCorner.x, -kGrabNear);
-        EXPECT_GE(nearCorner.y, -kGrabNear);
-        EXPECT_LE(farCorner.x, 1024.0f + kGrabNear);
-        EXPECT_LE(farCorner.y, 768.0f + kGrabNear);
-        // Against the edge it was pushed over.
-        EXPECT_TRUE(std::fabs(nearCorner.x) <= kGrabNear || std::fabs(farCorner.x - 1024.0f) <= kGrabNear);
-        game.MouseUp(c.to);
+        EXPECT_GE(nearCorner.x, viewNear.x - kGrabNear);
+        EXPECT_GE(nearCorner.y, viewNear.y - kGrabNear);
+        EXPECT_LE(farCorner.x, viewFar.x + kGrabNear);
+        EXPECT_LE(farCorner.y, viewFar.y + kGrabNear);
+        // Against the edges it was pushed over.
+        const bool far = c.to.x > 512.0f;
+        EXPECT_NEAR(far ? farCorner.x : nearCorner.x, far ? viewFar.x : viewNear.x, kGrabNear);
+        EXPECT_NEAR(far ? farCorner.y : nearCorner.y, far ? viewFar.y : viewNear.y, kGrabNear);
+        game.MouseDragRelease(c.to);
         EXPECT_FALSE(game.keyWidget->IsDragged());
     }
 }
@@ -490,7 +536,7 @@ TEST(GrabDrag, ADragHidesTheCursorRaisesTheItemAndNamesItForTouch) {
             game.Low().TouchEnded(1, kGrabEmptyAt, true, 0.1f);
             game.Step(1);
         } else {
-            game.MouseUp(kGrabEmptyAt);
+            game.MouseDragRelease(kGrabEmptyAt);
         }
         EXPECT_FALSE(zk::CItemV2Instance::GetGrabbedInstance());
         EXPECT_TRUE(GrabCursorLayerShown());
@@ -516,17 +562,20 @@ TEST(GrabHighlight, OverASpecialTargetTheLookLightsUpFadesOverBackgroundAndEndsA
         std::shared_ptr<zk::CItemV2Appearance> look = game.keyWidget->GetAppearance();
         ASSERT_TRUE(look);
         EXPECT_TRUE(look->HasHighlighter());
+        // Held there until the light has grown whole.
+        game.Step(20);
+        ASSERT_TRUE(look->HasHighlighter());
         // Over plain background the light runs out over its remaining time.
         game.MouseMove(game.DragAim(kGrabEmptyAt));
         ASSERT_TRUE(look->HasHighlighter());
         EXPECT_GT(look->GetHighlighterRemainingTime(), 0.0f);
-        for (int i = 0; i < 100 && look->HasHighlighter(); ++i) game.MouseMove(game.DragAim(kGrabEmptyAt));
+        for (int i = 0; i < 100 && look->HasHighlighter(); ++i) game.Step(1);
         EXPECT_FALSE(look->HasHighlighter());
         // Back over the target it lights again; the release ends it at once.
         game.MouseMove(game.DragAim(c.at));
-        EXPECT_TRUE(look->HasHighlighter());
-        game.Low().MouseUp(game.DragAim(c.at), 0, 0);
-        game.Step(1);
+        game.Step(20);
+        ASSERT_TRUE(look->HasHighlighter());
+        game.MouseDragRelease(game.DragAim(c.at));
         EXPECT_FALSE(look->HasHighlighter());
     }
 }
@@ -550,7 +599,7 @@ TEST(GrabHighlight, WithoutSettingsOrWithTheSwitchOffTheLookNeverLights) {
         EXPECT_FALSE(look->HasHighlighter());
         game.MouseMove(game.DragAim(kGrabBoxAt));
         EXPECT_FALSE(look->HasHighlighter());
-        game.MouseUp(game.DragAim(kGrabBoxAt));
+        game.MouseDragRelease(game.DragAim(kGrabBoxAt));
     }
 }
 
