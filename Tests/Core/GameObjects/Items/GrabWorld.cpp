@@ -36,8 +36,10 @@ namespace {
 std::vector<std::string>* g_GrabJournal = nullptr;
 int g_GrabFrames = 0;
 
-std::string GrabWidgetName(const std::shared_ptr<CItemV2Widget>& widget) {
-    return widget ? std::string("widget") : std::string("no widget");
+// "widget" for the widget of the item the owner holds.
+std::string GrabWidgetName(CItemV2Owner& owner, const std::shared_ptr<CItemV2Widget>& widget) {
+    if (!widget) return "no widget";
+    return widget == owner.GetItemWidget() ? "widget" : "another widget";
 }
 
 }  // namespace
@@ -49,12 +51,12 @@ void CGrabProbeOwner::Note(const std::string& line) {
 }
 
 void CGrabProbeOwner::OnItemWidgetPicked(const std::shared_ptr<CItemV2Widget>& widget) {
-    Note("picked " + GrabWidgetName(widget));
+    Note("picked " + GrabWidgetName(*this, widget));
     CItemV2Owner::OnItemWidgetPicked(widget);
 }
 
 void CGrabProbeOwner::OnItemWidgetDropped(const std::shared_ptr<CItemV2Widget>& widget) {
-    Note("dropped " + GrabWidgetName(widget));
+    Note("dropped " + GrabWidgetName(*this, widget));
     CItemV2Owner::OnItemWidgetDropped(widget);
 }
 
