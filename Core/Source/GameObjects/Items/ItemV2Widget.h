@@ -137,6 +137,11 @@ private:
     void ApplyLookVisibility();
     void StartFlight();
 
+    // --- The drag and grab gestures' own steps (ItemV2WidgetGestures.cpp) ---
+    // A grab whose drag engaged over the item goes on as a drag: the drag
+    // offset, the cursor hidden, the light and the context text reset.
+    void TurnGrabIntoDrag(SGrabGestureEventInfo& info);
+
     reference_ptr<CItemV2Instance> m_Instance;      // "Instance"
     reference_ptr<CItemV2Appearance> m_Appearance;  // "Appearance"
     vec2 m_CurrentHotspot{0.0f, 0.0f};              // "Current Hotspot"
