@@ -115,7 +115,10 @@ FlyLaidCurve FlyExpectedCurve(FlyPoint p1, FlyPoint p2, FlyPoint nearCorner, Fly
 // Level1Scene: the board at (100, 50) with the widgets Key (100 x 50 at
 // (200, 300)) and Coin (60 x 60 at (800, 300), scale 2, turned by 0.5), the
 // target Goal at (600, 200); the holder Flights for flights that outlive
-// their widget; the widget Stray under a holder that is no 2D object.
+// their widget; the widget Stray under a holder that is no 2D object. A
+// fresh item widget centres its pivot, which keeps its corner in place while
+// its size changes; these keep a fixed pivot so the flight's formulas alone
+// place them.
 void LayOutFly(MapGameLayout& layout) {
     layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
     FileBuilder map;
@@ -123,10 +126,12 @@ void LayOutFly(MapGameLayout& layout) {
     auto board = map.Add<zk::CWidget>("Board", scene);
     board->SetPosition(kFlyBoardPosition);
     auto key = map.Add<zk::CItemV2Widget>("Key", board);
+    key->SetPivotInCenter(false);
     key->SetPosition(vec2{200.0f, 300.0f});
     key->SetWidth(100.0f);
     key->SetHeight(50.0f);
     auto coin = map.Add<zk::CItemV2Widget>("Coin", board);
+    coin->SetPivotInCenter(false);
     coin->SetPosition(vec2{800.0f, 300.0f});
     coin->SetWidth(60.0f);
     coin->SetHeight(60.0f);
@@ -137,6 +142,7 @@ void LayOutFly(MapGameLayout& layout) {
     map.Add<zk::CWidget>("Flights", scene);
     auto loose = map.Add<zk::CHierarchyObject>("Loose", scene);
     auto stray = map.Add<zk::CItemV2Widget>("Stray", loose);
+    stray->SetPivotInCenter(false);
     stray->SetPosition(vec2{300.0f, 400.0f});
     map.Save(layout.folder, "level1.morlmap");
 }
