@@ -11,7 +11,9 @@
 
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
-#include "Core/Source/GameObjects/Items/ItemV2Widget.h"
+#include "Core/Source/GameObjects/Items/ItemV2Def.h"
+#include "Core/Source/GameObjects/Items/ItemV2InvSlot.h"
+#include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
@@ -40,10 +42,13 @@ SSceneViewLayout SdlLevel() {
         EXPECT_TRUE(SetField(scene, "Visible rect", "Bottom right", "2048:1536"));
         EXPECT_TRUE(SetField(scene, "Zooming options", "Max zoom", "1"));
         EXPECT_TRUE(SetField(scene, "Zooming options", "Max zoom factor", "4"));
-        auto item = map.Add<zk::CItemV2Widget>("Item", scene);
-        EXPECT_TRUE(SetField(item->GetObjectSelf(), "Transformation", "Position", "1000:700"));
-        EXPECT_TRUE(SetField(item->GetObjectSelf(), "", "Width", "40"));
-        EXPECT_TRUE(SetField(item->GetObjectSelf(), "", "Height", "40"));
+        // An inventory slot whose item (made at entry) is grabbed; its pivot
+        // is its centre.
+        map.Add<zk::CItemV2Def>("Def", scene);
+        auto slot = map.Add<zk::CItemV2InvSlot>("Slot", scene);
+        EXPECT_TRUE(SetField(slot->GetObjectSelf(), "", "Width", "40"));
+        EXPECT_TRUE(SetField(slot->GetObjectSelf(), "", "Height", "40"));
+        EXPECT_TRUE(SetField(slot->GetObjectSelf(), "Transformation", "Position", "1020:720"));
         map.Add<zk::CDialog>("Note", scene);
         map.Add<zk::CDiary>("Diary", scene);
     };
@@ -61,6 +66,10 @@ public:
         ASSERT_TRUE(scene);
         ASSERT_TRUE(scene->IsGestureRegistered());
         scene->ZoomToRect(zk::SViewRect{512, 384, 1536, 1152}, zk::vec2{1024, 768}, 0.0f, 1);
+        auto definition = game->In<zk::CItemV2Def>("Def");
+        auto slot = game->In<zk::CItemV2InvSlot>("Slot");
+        ASSERT_TRUE(definition && slot);
+        ASSERT_TRUE(slot->InsertItem(definition->CreateInstance(), false));
     }
     void TearDown() override {
         if (game && game->world.input) game->world.input->SetLowLevelInputSource(nullptr);
@@ -178,8 +187,8 @@ TEST_F(SceneGesturesThroughSdl, TwoFingersMovingApartPinchTheViewAroundTheirMidd
 }
 
 TEST_F(SceneGesturesThroughSdl, AGrabbedItemCarriedToTheEdgeScrollsTheViewAtTheCappedSpeed) {
-    // The item is at scene (1000, 700), on the screen at (488, 316): a click
-    // on it picks it up.
+    // The item lies at scene (1000, 700) to (1040, 740), on the screen from
+    // (488, 316): a click on it picks it up.
     MouseMove(508, 336);
     MouseButton(true, 508, 336);
     MouseButton(false, 508, 336);

@@ -45,7 +45,8 @@ protected:
         world.Add("CDropItemV2Action", "OnTest_drop", user);
         world.Add("CWidget", "Plain");
         world.Add("CItemV2Def", "Def");
-        zk::HierarchyObjectPtr written = world.Add("CItemV2Owner", "Owner");
+        // An inventory slot: items in plain owners are clicked, not dragged.
+        zk::HierarchyObjectPtr written = world.Add("CItemV2InvSlot", "Owner");
         world.Set(written, "Width", "100");
         world.Set(written, "Height", "100");
         ASSERT_TRUE(world.SaveAndLoad());

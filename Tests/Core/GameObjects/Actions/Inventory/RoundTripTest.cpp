@@ -20,10 +20,12 @@ TEST(ItemActionRoundTrip, TheActionsComeBackAsTheConstructorLeavesThem) {
 
 // The item box makes its display panel when it loads: its round trip is
 // among the item box tests (ItemBoxTest.cpp in the inventory wing's tests).
+// A fresh item owner or item widget centres its pivot (and an owner takes
+// its size as its default): theirs are among the items wing's tests.
 TEST(ItemActionRoundTrip, TheInventoryAndItemClassesComeBackAsTheConstructorLeavesThem) {
     for (const char* name :
          {"CInventoryBase", "CInventory", "CInventorySlot", "CInventoryWorldDefinition", "CItem", "CItemObject",
-          "CItemV2Def", "CItemV2Owner", "CItemV2Instance", "CItemV2Inventory", "CItemV2Widget"})
+          "CItemV2Def", "CItemV2Instance", "CItemV2Inventory"})
         actiontest::ExpectClassRoundTrip(name);
 }
 
