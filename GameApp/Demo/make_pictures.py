@@ -5,6 +5,7 @@ Only the standard library is used (zlib and struct write the PNG), so the
 pictures can be made again on any machine:  python3 make_pictures.py
 """
 
+import math
 import os
 import struct
 import zlib
@@ -730,6 +731,77 @@ def slide_arrow(pointing_right):
     return picture
 
 
+# The garden's sea shell, an item of the second item system: the pickup
+# lying on the grass draws the small picture, and the item's own look, the
+# larger one, is what lands in the HUD's pouch. A scallop: a fan of ribs,
+# cream and pink by turns, opening upwards from its hinge near the bottom,
+# with a scalloped rim and the two ears at the hinge. The middle rib runs
+# up through the picture's middle, so its middle is cream.
+SHELL_CREAM = (246, 222, 196, 255)
+SHELL_PINK = (228, 150, 132, 255)
+SHELL_EDGE = (166, 94, 78, 255)
+SHELL_RIBS = 9
+
+
+def shell(width, height):
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    first, spread = 20.0, 140.0
+    rib_angle = spread / SHELL_RIBS
+    # The fan is 2 sin 70 degrees of its reach wide and its reach high; it
+    # stands in the middle of the picture.
+    reach = min((width - 2) / (2 * math.sin(math.radians(90 - first))), height - 8.0)
+    hinge_x, hinge_y = (width - 1) / 2, (height + reach) / 2
+    for y in range(height):
+        for x in range(width):
+            dx, dy = x - hinge_x, hinge_y - y
+            distance = (dx * dx + dy * dy) ** 0.5
+            angle = math.degrees(math.atan2(dy, dx))
+            if not first <= angle <= first + spread:
+                continue
+            rib, within = divmod(angle - first, rib_angle)
+            # Each rib bulges out a little at its middle: the scalloped rim.
+            bulge = math.sin(math.pi * within / rib_angle)
+            edge = reach * (0.94 + 0.06 * bulge)
+            if distance > edge:
+                continue
+            if distance > edge - 2 or within < 0.6 or within > rib_angle - 0.6:
+                picture.put(x, y, SHELL_EDGE)
+            else:
+                picture.put(x, y, SHELL_CREAM if int(rib) % 2 == 0 else SHELL_PINK)
+    # The two ears either side of the hinge, narrowing downwards.
+    ear = max(3, width // 10)
+    top = int(hinge_y) - 1
+    for row in range(ear):
+        half = 2 * ear - row
+        picture.rect(int(hinge_x) - half, top + row, int(hinge_x) + half + 1, top + row + 1,
+                     SHELL_EDGE if row in (0, ear - 1) else SHELL_PINK)
+    return picture
+
+
+def pouch():
+    # The small leather pouch in the HUD's top-right corner (the second
+    # item system's inventory): a round bag tied at its neck with a gold
+    # cord, and a dark well in its belly where its one slot, 44 x 44 about
+    # the belly's middle (40, 50), shows the item.
+    width, height = 80, 84
+    leather, dark = (132, 84, 46, 255), (88, 54, 30, 255)
+    cord = (226, 176, 44, 255)
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    middle = width // 2
+    picture.disc(middle, 50, 33, dark)
+    picture.disc(middle, 50, 31, leather)
+    # The neck, gathered above the belly, and its frill.
+    picture.rect(middle - 12, 8, middle + 13, 20, dark)
+    picture.rect(middle - 11, 9, middle + 12, 19, leather)
+    for x in range(middle - 14, middle + 15, 5):
+        picture.rect(x, 3, x + 3, 10, dark)
+    picture.rect(middle - 15, 16, middle + 16, 20, cord)
+    picture.disc(middle + 16, 22, 3, cord)
+    # The well the slot lies on.
+    picture.disc(middle, 50, 25, (64, 40, 24, 255))
+    picture.disc(middle, 50, 23, (40, 26, 16, 255))
+    return picture
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
@@ -776,6 +848,9 @@ def main():
     inventory_bar().save(os.path.join(GAME, "inventory_bar.png"))
     slide_arrow(False).save(os.path.join(GAME, "slide_left.png"))
     slide_arrow(True).save(os.path.join(GAME, "slide_right.png"))
+    shell(48, 40).save(os.path.join(GAME, "shell.png"))
+    shell(64, 64).save(os.path.join(GAME, "shell_icon.png"))
+    pouch().save(os.path.join(GAME, "pouch.png"))
 
 
 if __name__ == "__main__":

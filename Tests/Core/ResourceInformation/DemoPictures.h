@@ -2,8 +2,9 @@
 // The pictures the demo game's maps and project use, in name order: what the
 // resource tools report as used (the HUD's inventory bar and the courtyard's
 // things with their icons, the door key and the door's two pictures, the
-// open hand of the cursor preset, the study's found-name seal and the
-// fireflies of the courtyard, the garden and the HUD's counter among them).
+// open hand of the cursor preset, the study's found-name seal, the
+// fireflies of the courtyard, the garden and the HUD's counter, and the
+// garden's shell with its look in the HUD's pouch among them).
 
 #include <string>
 #include <vector>
@@ -22,10 +23,11 @@ inline const std::vector<std::string>& DemoUsedPictures() {
         "inventory_bar.png",    "key.png",              "key_icon.png",         "lantern.png",
         "lantern_glow.png",     "mainmenu.png",         "menu.png",             "menu_corner.png",
         "menu_edge_h.png",      "menu_edge_v.png",      "play_down.png",        "play_over.png",
-        "play_up.png",          "slide_left.png",       "slide_right.png",      "slot.png",
-        "study.png",            "study_book.png",       "study_candle.png",     "study_cup.png",
-        "study_key.png",        "study_list.png",       "study_quill.png",      "study_seal.png",
-        "study_spectacles.png", "to_garden.png",        "to_study.png"};
+        "play_up.png",          "pouch.png",            "shell.png",            "shell_icon.png",
+        "slide_left.png",       "slide_right.png",      "slot.png",             "study.png",
+        "study_book.png",       "study_candle.png",     "study_cup.png",        "study_key.png",
+        "study_list.png",       "study_quill.png",      "study_seal.png",       "study_spectacles.png",
+        "to_garden.png",        "to_study.png"};
     // clang-format on
     return pictures;
 }
