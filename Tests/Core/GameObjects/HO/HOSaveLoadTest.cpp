@@ -60,15 +60,10 @@ struct HslGarden {
         Load();
     }
     // Opens the project again and loads the saved game.
-    ::testing::AssertionResult Load() {
-        game.Open();
-        if (!game.content || !game.content->LoadGame(true)) return ::testing::AssertionFailure() << "no load";
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult Load() { return game.OpenAndLoadGame(); }
     ::testing::AssertionResult SaveAndReload() {
-        if (!game.project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
-        game.Close();
-        return Load();
+        ::testing::AssertionResult saved = game.SaveAndClose();
+        return saved ? Load() : saved;
     }
     std::shared_ptr<zk::CHierarchy> Map() const { return game.Map("garden.morlmap"); }
     std::shared_ptr<zk::CHOInstance> Scene() const { return FindAs<zk::CHOInstance>(Map(), "Hoi"); }

@@ -2,7 +2,7 @@
 // file holds one, with its flight settings, effects and items.
 #include "Tests/Core/GameObjects/Inventory/InventoryFlowWorld.h"
 
-#include "Tests/Core/Effects/EffectFileWriter.h"
+#include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/Game/InventoryBar.h"
 
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
@@ -29,14 +29,7 @@ namespace {
 constexpr char kFlowEffect65[] = "flow65.zarneleffect";
 
 void WriteFlowEffect65(const std::string& folder) {
-    fxtest::SEffectFileContent effect;
-    zk::SEmitter2DDesc emitter;
-    emitter.texture = "spark.png";
-    emitter.particleFrequency = 40.0f;
-    emitter.duration = 5.0f;
-    emitter.lifeTime = {0.5f, 0.5f, 0.5f, false, false};
-    effect.emitters.push_back(emitter);
-    std::ofstream(folder + "/" + kFlowEffect65, std::ios::binary) << fxtest::CEffectFileWriter::Write(effect, 3);
+    std::ofstream(folder + "/" + kFlowEffect65, std::ios::binary) << fxtest::SteadyEffectFile("spark.png", 5.0f, 0.5f);
 }
 
 // A log action under the parent that writes the text when the event of

@@ -700,19 +700,26 @@ TEST(OwnZoom, AnOwnerIsInTheOpenZoomOnlyWhileItsOwnContentIsOpenAndShown) {
 // --- Declaration ---
 
 TEST(OwnDeclaration, TheOwnerDeclaresItsFieldsThenItsEvents) {
-    std::vector<actiontest::SDeclaredField> fields = {{"Active", 0, ""},
-                                                      {"Over Cursor Name", zk::kFieldNamedValues, ""},
-                                                      {"Show Cursor Context", 0, ""},
-                                                      {"Force Dock In Center", 0, ""},
-                                                      {"Item Instance", 0, ""},
-                                                      {"Item Widget", 0, ""},
-                                                      {"Used", 0, ""},
-                                                      {"Default Size", 0, ""}};
-    std::vector<std::string> events(kOwnEvents.begin(), kOwnEvents.end() - 1);
-    std::vector<std::string> fullNames;
-    for (const std::string& event : events) fullNames.push_back("Events." + event);
-    for (const std::string& name : fullNames) fields.push_back({name.c_str(), zk::kFieldDropDown, ""});
-    actiontest::ExpectDeclaredFields({{"CItemV2Owner", fields}});
+    actiontest::ExpectDeclaredFields({{"CItemV2Owner",
+                                       {{"Active", 0, ""},
+                                        {"Over Cursor Name", zk::kFieldNamedValues, ""},
+                                        {"Show Cursor Context", 0, ""},
+                                        {"Force Dock In Center", 0, ""},
+                                        {"Item Instance", 0, ""},
+                                        {"Item Widget", 0, ""},
+                                        {"Used", 0, ""},
+                                        {"Default Size", 0, ""},
+                                        {"Events.OnItemWidgetPicked", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemWidgetDropped", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemInserted", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemUsed", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemUseFailed", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemDestroyed", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemRedefined", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemTransfered", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemTransferedToInventory", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemWidgetAnimationEnd", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemWidgetAnimationStart", zk::kFieldDropDown, ""}}}});
     actiontest::ExpectDeclaredFields({{"CItemV2Slot", {}}});
 
     auto fresh = std::make_shared<zk::CItemV2Owner>();

@@ -26,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -83,17 +82,10 @@ public:
         garden.Save(content.world.Game(), "garden.morlmap");
         Load();
     }
-    ::testing::AssertionResult Load() {
-        content.Open();
-        if (!content.content || !content.content->LoadGame(true)) return ::testing::AssertionFailure() << "no load";
-        return ::testing::AssertionSuccess();
-    }
+    ::testing::AssertionResult Load() { return content.OpenAndLoadGame(); }
     ::testing::AssertionResult SaveAndReload() {
-        if (!content.project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
-        if (!std::filesystem::is_regular_file(content.MainPackage()))
-            return ::testing::AssertionFailure() << "no save file " << content.MainPackage();
-        content.Close();
-        return Load();
+        ::testing::AssertionResult saved = content.SaveAndClose();
+        return saved ? Load() : saved;
     }
     std::shared_ptr<zk::CHierarchy> Map() const { return content.Map("garden.morlmap"); }
     template <class T>
