@@ -79,6 +79,11 @@ void GameContentWorld::Close() {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult GameContentWorld::SaveAndReload() {
+    ::testing::AssertionResult saved = SaveAndClose();
+    return saved ? OpenAndLoadGame() : saved;
+}
+
 std::shared_ptr<zk::CHierarchy> GameContentWorld::Map(const std::string& fileName) const {
     if (!content) return nullptr;
     for (const auto& [id, entry] : content->GetCachedMaps())

@@ -34,6 +34,9 @@ public:
     // Saves the current game through the project, checks that the save
     // package is there and closes the project.
     ::testing::AssertionResult SaveAndClose();
+    // SaveAndClose, then OpenAndLoadGame: the saved game in a project opened
+    // anew over the same files.
+    ::testing::AssertionResult SaveAndReload();
     // The content's loaded hierarchy of the map file, or empty.
     std::shared_ptr<zk::CHierarchy> Map(const std::string& fileName) const;
     std::shared_ptr<CFrameProbe> Probe(const std::string& fileName, const std::string& name) const;

@@ -57,14 +57,9 @@ struct HslGarden {
         }
         if (set) set(*scene);
         garden.Save(game.world.Game(), "garden.morlmap");
-        Load();
+        game.OpenAndLoadGame();
     }
-    // Opens the project again and loads the saved game.
-    ::testing::AssertionResult Load() { return game.OpenAndLoadGame(); }
-    ::testing::AssertionResult SaveAndReload() {
-        ::testing::AssertionResult saved = game.SaveAndClose();
-        return saved ? Load() : saved;
-    }
+    ::testing::AssertionResult SaveAndReload() { return game.SaveAndReload(); }
     std::shared_ptr<zk::CHierarchy> Map() const { return game.Map("garden.morlmap"); }
     std::shared_ptr<zk::CHOInstance> Scene() const { return FindAs<zk::CHOInstance>(Map(), "Hoi"); }
     std::shared_ptr<zk::CHOInventory> Inv() const { return FindAs<zk::CHOInventory>(Map(), "Inventory"); }

@@ -113,14 +113,9 @@ public:
             x += 160.0f;
         }
         garden.Save(content.world.Game(), "garden.morlmap");
-        Load();
+        content.OpenAndLoadGame();
     }
-    // Opens the project again and loads the saved game.
-    ::testing::AssertionResult Load() { return content.OpenAndLoadGame(); }
-    ::testing::AssertionResult SaveAndReload() {
-        ::testing::AssertionResult saved = content.SaveAndClose();
-        return saved ? Load() : saved;
-    }
+    ::testing::AssertionResult SaveAndReload() { return content.SaveAndReload(); }
     std::shared_ptr<zk::CHierarchy> Map() const { return content.Map("garden.morlmap"); }
     std::shared_ptr<zk::CHOGame> Game() const { return FindAs<zk::CHOGame>(Map(), "Game"); }
     std::shared_ptr<zk::CHOList> List() const { return FindAs<zk::CHOList>(Map(), "List"); }

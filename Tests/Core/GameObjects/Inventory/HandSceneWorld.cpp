@@ -6,6 +6,7 @@
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/InventoryBar.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/PointerPaths.h"
 
 #include "Core/Source/GameObjects/ActiveElement.h"
@@ -284,10 +285,7 @@ bool SceneGame::FinishFlights(int maxFrames) {
 }
 
 SceneLines SceneGame::Notes() {
-    SceneLines notes;
-    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            notes.push_back(entry.message);
+    SceneLines notes = projecttest::LogNotes(log);
     log.Clear();
     return notes;
 }

@@ -4,6 +4,7 @@
 
 #include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/Game/InventoryBar.h"
+#include "Tests/Support/Game/MapParts.h"
 
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
@@ -135,10 +136,7 @@ bool FlowGame::FinishFlights(int maxFrames) {
 }
 
 std::vector<std::string> FlowGame::TakeNotes() {
-    std::vector<std::string> notes;
-    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            notes.push_back(entry.message);
+    std::vector<std::string> notes = projecttest::LogNotes(log);
     log.Clear();
     return notes;
 }

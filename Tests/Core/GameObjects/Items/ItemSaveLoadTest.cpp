@@ -80,13 +80,9 @@ public:
         ZarnelTest::SetField(*pickup, "Pickups Count", "3");
         AddPlaced<zk::CItemV2Slot>(garden, "Stand", scene, {732, 332}, {64, 64});
         garden.Save(content.world.Game(), "garden.morlmap");
-        Load();
+        content.OpenAndLoadGame();
     }
-    ::testing::AssertionResult Load() { return content.OpenAndLoadGame(); }
-    ::testing::AssertionResult SaveAndReload() {
-        ::testing::AssertionResult saved = content.SaveAndClose();
-        return saved ? Load() : saved;
-    }
+    ::testing::AssertionResult SaveAndReload() { return content.SaveAndReload(); }
     std::shared_ptr<zk::CHierarchy> Map() const { return content.Map("garden.morlmap"); }
     template <class T>
     std::shared_ptr<T> Get(const std::string& name) const {

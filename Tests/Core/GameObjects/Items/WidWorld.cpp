@@ -274,10 +274,7 @@ void WidGame::MouseClick(const zk::vec2& at) {
 }
 
 WidLines WidGame::Notes() {
-    WidLines notes;
-    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            notes.push_back(entry.message);
+    WidLines notes = projecttest::LogNotes(log);
     log.Clear();
     return notes;
 }
