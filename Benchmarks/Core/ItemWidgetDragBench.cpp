@@ -105,7 +105,14 @@ struct SItemDragScene {
     }
 
     // The object under the pointer at a step of the walk.
-    std::shared_ptr<CWidget> Under(size_t step) const { return step < path.size() / 4 ? element : nullptr; }
+    std::shared_ptr<CWidget> Under(size_t at) const { return at < path.size() / 4 ? element : nullptr; }
+    // Puts the record on the walk's next point, over what lies there.
+    void Advance(SDragGestureEventInfo& record) {
+        record.Position = path[step];
+        record.HoverWidget = Under(step);
+        last = record.Position;
+        step = (step + 1) % path.size();
+    }
 
     CItemDragBenchHost host;
     CMorl root;
@@ -118,6 +125,9 @@ struct SItemDragScene {
     std::shared_ptr<CItemV2Widget> item;
     std::shared_ptr<CWidget> plain;
     std::vector<vec2> path;
+    // The walk's next step, and the point the record was put on last.
+    size_t step = 0;
+    vec2 last{};
 };
 
 // A mouse drag of the item widget, started as the input system starts it.
@@ -130,17 +140,12 @@ void RunItemWidgetDrag(benchmark::State& state, bool withSettings) {
     record.Position = scene.path[0];
     item.DragStart(&record);
     record.State = EGestureState::Updated;
-    size_t step = 0;
-    vec2 last{};
     for (auto _ : state) {
-        record.Position = scene.path[step];
-        record.HoverWidget = scene.Under(step);
-        last = record.Position;
-        step = (step + 1) % scene.path.size();
+        scene.Advance(record);
         item.DragUpdate(&record);
     }
     const vec2 at = item.GetPositionAbsolute();
-    const vec2 wanted{last.x + record.Offset.x, last.y + record.Offset.y};
+    const vec2 wanted{scene.last.x + record.Offset.x, scene.last.y + record.Offset.y};
     benchguard::BenchExpect(state, item.GetAppearance() != nullptr, "the item widget shows no look");
     benchguard::BenchExpect(state, item.IsDragged(), "the item widget is not dragged");
     benchguard::BenchExpect(state, at == wanted, "the item widget did not follow the pointer");
@@ -162,17 +167,12 @@ void BM_ItemWidgetDragRawWidgetRule(benchmark::State& state) {
     record.InputDevice = 1;
     record.State = EGestureState::Updated;
     record.Offset = vec2{-40.0f, -40.0f};
-    size_t step = 0;
-    vec2 last{};
     for (auto _ : state) {
-        record.Position = scene.path[step];
-        record.HoverWidget = scene.Under(step);
-        last = record.Position;
-        step = (step + 1) % scene.path.size();
+        scene.Advance(record);
         plain.CWidget::DragUpdate(&record);
     }
     const vec2 at = plain.GetPositionAbsolute();
-    benchguard::BenchExpect(state, at == (vec2{last.x - 40.0f, last.y - 40.0f}),
+    benchguard::BenchExpect(state, at == (vec2{scene.last.x - 40.0f, scene.last.y - 40.0f}),
                             "the widget did not follow the pointer");
     state.SetItemsProcessed(state.iterations());
 }

@@ -10,8 +10,8 @@
 #include "Core/Source/Effects/ParticleSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Tests/Core/Effects/EffectFileWriter.h"
 #include "Tests/Support/Core/RootGameFolder.h"
+#include "Tests/Support/Effects/EffectFileWriter.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // version, the version-0 forms, the cache and its keys, and damaged files.
 
 #include "Core/Source/Effects/EffectManager.h"
-#include "Tests/Core/Effects/EffectFileWriter.h"
 #include "Tests/Support/Core/RootGameFolder.h"
+#include "Tests/Support/Effects/EffectFileWriter.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <gtest/gtest.h>

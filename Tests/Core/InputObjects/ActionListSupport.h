@@ -3,7 +3,7 @@
 // template of 20 units with an icon panel and three recording widgets ("RowCaption", "RowHighlight", "RowProgress")
 // whose "Select Text" shows the row's text, highlight and progress.
 
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/Objects/ListContainer.h"
 

@@ -1,5 +1,5 @@
 #include "Tests/Core/InputObjects/DragTestClasses.h"
-#include "Tests/Core/InputObjects/GamepadTestClasses.h"
+#include "Tests/Support/Gamepad/GamepadTestClasses.h"
 
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Include/RTTI/ClassRegistration.h"

@@ -3,7 +3,7 @@
 // hierarchy updates, blocked actions, and the owner, trigger-release and
 // widget actions.
 
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/InputObjects/OwnerGamepadInputActions.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"

@@ -4,7 +4,7 @@
 // cursor's area. The follow-widget input selects the active element.
 
 #include "Tests/Core/InputObjects/DragTestClasses.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadCursor.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"

@@ -2,7 +2,7 @@
 // inputs and button pairs) and the hold and highlight actions.
 
 #include "Tests/Core/InputObjects/ActionListSupport.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadDefinitions.h"
 #include "Core/Source/InputObjects/HoldGamepadInputActions.h"

@@ -4,7 +4,7 @@
 // take simple touches get gesture hooks from the rotate drag.
 
 #include "Tests/Core/InputObjects/DragTestClasses.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/InputObjects/DragGamepadInputActions.h"
 #include "Core/Source/InputObjects/GamepadCursor.h"

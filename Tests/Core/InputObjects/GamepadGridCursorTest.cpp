@@ -4,7 +4,7 @@
 // at most 10 pieces, and the wrap-around to the row's other end.
 
 #include "Tests/Core/InputObjects/DragTestClasses.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadGridSnapCursor.h"
 

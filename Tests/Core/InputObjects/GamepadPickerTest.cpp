@@ -5,7 +5,7 @@
 // the pick-next action, wrapping or stopping at the ends.
 
 #include "Tests/Core/InputObjects/ActionListSupport.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadDefinitions.h"
 #include "Core/Source/InputObjects/GamepadPicker.h"

@@ -4,7 +4,7 @@
 // the switch-back and close-up actions the hint system asks for.
 
 #include "Tests/Core/InputObjects/ActionListSupport.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/InputObjects/OwnerGamepadInputActions.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"

@@ -2,7 +2,7 @@
 // base and class flags, what the class lists for designers offer (base
 // classes left out, deprecated ones marked) and the pickers' fields.
 
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiSystem.h"

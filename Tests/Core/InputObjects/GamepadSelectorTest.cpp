@@ -3,7 +3,7 @@
 // distance and angle, moves with the stick and the D-pad, repeats on hold
 // and keeps its selection through a pause.
 
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadSelector.h"
 #include "Core/Source/InputObjects/GamepadSnapCursor.h"

@@ -3,7 +3,8 @@
 // priority list, blocking the controllers below them and taking buttons
 // from lower controllers.
 
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Core/CoreTestSupport.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // place.
 
 #include "Tests/Core/InputObjects/ActionListSupport.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/RTTI/Property.h"
 

@@ -7,8 +7,8 @@
 
 #include "GameApp/Source/Pad/GamepadInput.h"
 #include "Tests/Core/InputObjects/DragTestClasses.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
 #include "Tests/GameApp/Pad/VirtualGamepad.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/InputObjects/DragGamepadInputActions.h"

@@ -3,9 +3,9 @@
 // presses whichever target the picker has selected.
 
 #include "GameApp/Source/Pad/GamepadInput.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
 #include "Tests/GameApp/Pad/PadSource.h"
 #include "Tests/GameApp/Pad/VirtualGamepad.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadPicker.h"
 #include "Core/Source/InputObjects/HoldGamepadInputActions.h"

@@ -5,9 +5,9 @@
 // holding it repeats on timers that hierarchy updates advance.
 
 #include "GameApp/Source/Pad/GamepadInput.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
 #include "Tests/GameApp/Pad/PadSource.h"
 #include "Tests/GameApp/Pad/VirtualGamepad.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include "Core/Source/InputObjects/GamepadVibration.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"

@@ -4,9 +4,9 @@
 // and presses that run the frames they take.
 
 #include "GameApp/Source/Pad/GamepadInput.h"
-#include "Tests/Core/InputObjects/GamepadScene.h"
 #include "Tests/GameApp/Pad/PadSource.h"
 #include "Tests/GameApp/Pad/VirtualGamepad.h"
+#include "Tests/Support/Gamepad/GamepadScene.h"
 
 #include <functional>
 #include <memory>

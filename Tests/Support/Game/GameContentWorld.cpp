@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace projecttest {
 
 GameContentWorld::GameContentWorld(const std::string& gameJson, int probes,
@@ -61,6 +63,25 @@ void GameContentWorld::Close() {
     project->Close(true);
     project.reset();
     content.reset();
+}
+
+::testing::AssertionResult GameContentWorld::OpenAndLoadGame() {
+    Open();
+    if (!content || !content->LoadGame(true)) return ::testing::AssertionFailure() << "no load";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameContentWorld::SaveAndClose() {
+    if (!project || !project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
+    if (!std::filesystem::is_regular_file(MainPackage()))
+        return ::testing::AssertionFailure() << "no save file " << MainPackage();
+    Close();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult GameContentWorld::SaveAndReload() {
+    ::testing::AssertionResult saved = SaveAndClose();
+    return saved ? OpenAndLoadGame() : saved;
 }
 
 std::shared_ptr<zk::CHierarchy> GameContentWorld::Map(const std::string& fileName) const {

@@ -10,6 +10,10 @@
 #include <memory>
 #include <string>
 
+namespace testing {
+class AssertionResult;
+}  // namespace testing
+
 namespace projecttest {
 
 class GameContentWorld {
@@ -25,6 +29,14 @@ public:
     void Open();
     // Closes the project (saving as closing does) and forgets it.
     void Close();
+    // Opens the project and loads the saved game of the content.
+    ::testing::AssertionResult OpenAndLoadGame();
+    // Saves the current game through the project, checks that the save
+    // package is there and closes the project.
+    ::testing::AssertionResult SaveAndClose();
+    // SaveAndClose, then OpenAndLoadGame: the saved game in a project opened
+    // anew over the same files.
+    ::testing::AssertionResult SaveAndReload();
     // The content's loaded hierarchy of the map file, or empty.
     std::shared_ptr<zk::CHierarchy> Map(const std::string& fileName) const;
     std::shared_ptr<CFrameProbe> Probe(const std::string& fileName, const std::string& name) const;

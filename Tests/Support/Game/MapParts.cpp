@@ -31,6 +31,14 @@ void AddLogNote(FileBuilder& map, const std::string& name, const zk::HierarchyOb
     property->SetString(text);
 }
 
+std::vector<std::string> LogNotes(const LogCapture& log) {
+    std::vector<std::string> notes;
+    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
+        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
+            notes.push_back(entry.message);
+    return notes;
+}
+
 void AddCallAction(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& owner,
                    zk::CHierarchyObject& target, const std::string& function) {
     std::shared_ptr<zk::CCallFunctionAction> call = map.Add<zk::CCallFunctionAction>(name, owner);

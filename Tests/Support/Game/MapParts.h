@@ -1,8 +1,9 @@
 #pragma once
 // Objects the tests lay into the map files they write, as a designer would
 // place them: a 2D scene that shows its area whole, a widget at a corner
-// with its size, an action that logs a note when its event runs, and an
-// action that calls a function of another object of the map.
+// with its size, an action that logs a note when its event runs (and the
+// notes read back from the log), and an action that calls a function of
+// another object of the map.
 
 #include "Tests/Support/Game/ProjectWorld.h"
 
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace projecttest {
 
@@ -36,6 +38,8 @@ std::shared_ptr<T> AddPlaced(FileBuilder& map, const std::string& name, const zk
 // that logs the text as a message.
 void AddLogNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
                 const std::string& text);
+// The texts the log notes wrote into the capture, in order.
+std::vector<std::string> LogNotes(const LogCapture& log);
 
 // A call-function action under the owner that calls the target's bound
 // function.

@@ -3,7 +3,9 @@
 // device back end (real OpenGL through Mesa): the renderer the game's world
 // made is let go, and the device one reads the game's files and makes its
 // fonts from the engine root's definitions. The game's project goes before
-// the window does (what the project drew belongs to the renderer).
+// the window does (what the project drew belongs to the renderer). Also the
+// choice a played game's tests make between that window and the null
+// renderer over the game's files.
 
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -55,5 +57,29 @@ private:
     SDL_Window* m_Window = nullptr;
     std::unique_ptr<CEngineRendererScope> m_Renderer;
 };
+
+// The renderer a played game is drawn with: with device, a hidden window of
+// the title and size, made into window, on the device back end over the
+// game's files; else the null renderer over them that useFileRenderer(width,
+// height) makes (the game's own UseFileRenderer).
+template <class FileRenderer>
+::testing::AssertionResult UseGameRenderer(bool device, std::unique_ptr<CGameDeviceWindow>& window, const char* title,
+                                           int width, int height, const std::shared_ptr<zk::IFileSystem>& files,
+                                           FileRenderer useFileRenderer) {
+    if (!device) {
+        if (useFileRenderer(width, height)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no renderer";
+    }
+    window = std::make_unique<CGameDeviceWindow>(title, width, height);
+    return window->Open(files);
+}
+
+// One frame of the map drawn into the window and read back; empty without
+// the window or the map.
+inline std::vector<uint32_t> GameFrame(const std::unique_ptr<CGameDeviceWindow>& window,
+                                       const std::shared_ptr<zk::CHierarchy>& map) {
+    if (!window || !map) return {};
+    return window->Frame(*map);
+}
 
 }  // namespace ZarnelTest

@@ -250,13 +250,7 @@ FlowLines FlowNames(const FlowItems& items) {
 }
 
 // The notes of the log's action lines, in order.
-FlowLines FlowNotes(const LogCapture& log) {
-    FlowLines lines;
-    for (const auto& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            lines.push_back(entry.message);
-    return lines;
-}
+FlowLines FlowNotes(const LogCapture& log) { return projecttest::LogNotes(log); }
 
 size_t FlowCount(const FlowLines& lines, const std::string& suffix) {
     return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {

@@ -9,6 +9,7 @@
 
 #include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
 #include "Tests/Support/Game/GameContentWorld.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -81,13 +82,7 @@ MapGame::Layout HoiLayout(const HoiExtra& extra) {
 }
 
 // The texts the scenes' log actions wrote.
-HoiLines HoiActions(const LogCapture& log) {
-    HoiLines lines;
-    for (const auto& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            lines.push_back(entry.message);
-    return lines;
-}
+HoiLines HoiActions(const LogCapture& log) { return projecttest::LogNotes(log); }
 
 std::string HoiCursorLayer1() {
     std::shared_ptr<zk::ICursor> cursor = zk::GetCursor();

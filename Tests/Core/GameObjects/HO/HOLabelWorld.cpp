@@ -99,14 +99,10 @@ LabelShelf::LabelShelf(const SLabelShelfOptions& options)
     : MapGame([options](MapGameLayout& layout) { LayOutShelf(layout, options); }),
       m_Source(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{kShelfWidth, kShelfHeight})) {
     if (!project) return;
-    if (options.device) {
-        m_Device = std::make_unique<ZarnelTest::CGameDeviceWindow>("labels", kShelfWidth, kShelfHeight);
-        entered = m_Device->Open(world.fileSystem);
-        if (!entered) return;
-    } else if (!UseFileRenderer(kShelfWidth, kShelfHeight)) {
-        entered = ::testing::AssertionFailure() << "no renderer";
-        return;
-    }
+    entered =
+        ZarnelTest::UseGameRenderer(options.device, m_Device, "labels", kShelfWidth, kShelfHeight, world.fileSystem,
+                                    [this](int width, int height) { return UseFileRenderer(width, height); });
+    if (!entered) return;
     if (!zk::CMorl::Instance()->LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false)) {
         entered = ::testing::AssertionFailure() << "no font script";
         return;
@@ -184,10 +180,6 @@ void LabelShelf::PointAt(const zk::vec2& point) {
     Frames(1);
 }
 
-std::vector<uint32_t> LabelShelf::Pixels() {
-    std::shared_ptr<zk::CHierarchy> map = Current();
-    if (!m_Device || !map) return {};
-    return m_Device->Frame(*map);
-}
+std::vector<uint32_t> LabelShelf::Pixels() { return ZarnelTest::GameFrame(m_Device, Current()); }
 
 }  // namespace projecttest

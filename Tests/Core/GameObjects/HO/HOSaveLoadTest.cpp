@@ -57,19 +57,9 @@ struct HslGarden {
         }
         if (set) set(*scene);
         garden.Save(game.world.Game(), "garden.morlmap");
-        Load();
+        game.OpenAndLoadGame();
     }
-    // Opens the project again and loads the saved game.
-    ::testing::AssertionResult Load() {
-        game.Open();
-        if (!game.content || !game.content->LoadGame(true)) return ::testing::AssertionFailure() << "no load";
-        return ::testing::AssertionSuccess();
-    }
-    ::testing::AssertionResult SaveAndReload() {
-        if (!game.project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
-        game.Close();
-        return Load();
-    }
+    ::testing::AssertionResult SaveAndReload() { return game.SaveAndReload(); }
     std::shared_ptr<zk::CHierarchy> Map() const { return game.Map("garden.morlmap"); }
     std::shared_ptr<zk::CHOInstance> Scene() const { return FindAs<zk::CHOInstance>(Map(), "Hoi"); }
     std::shared_ptr<zk::CHOInventory> Inv() const { return FindAs<zk::CHOInventory>(Map(), "Inventory"); }

@@ -25,7 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -114,21 +113,9 @@ public:
             x += 160.0f;
         }
         garden.Save(content.world.Game(), "garden.morlmap");
-        Load();
+        content.OpenAndLoadGame();
     }
-    // Opens the project again and loads the saved game.
-    ::testing::AssertionResult Load() {
-        content.Open();
-        if (!content.content || !content.content->LoadGame(true)) return ::testing::AssertionFailure() << "no load";
-        return ::testing::AssertionSuccess();
-    }
-    ::testing::AssertionResult SaveAndReload() {
-        if (!content.project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
-        if (!std::filesystem::is_regular_file(content.MainPackage()))
-            return ::testing::AssertionFailure() << "no save file " << content.MainPackage();
-        content.Close();
-        return Load();
-    }
+    ::testing::AssertionResult SaveAndReload() { return content.SaveAndReload(); }
     std::shared_ptr<zk::CHierarchy> Map() const { return content.Map("garden.morlmap"); }
     std::shared_ptr<zk::CHOGame> Game() const { return FindAs<zk::CHOGame>(Map(), "Game"); }
     std::shared_ptr<zk::CHOList> List() const { return FindAs<zk::CHOList>(Map(), "List"); }

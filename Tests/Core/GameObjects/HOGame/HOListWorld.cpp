@@ -163,14 +163,10 @@ HOListHall::HOListHall(const SHOListHallOptions& options)
     : MapGame(LayOutHOListHall),
       m_Source(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{kHOListHallWidth, kHOListHallHeight})) {
     if (!project) return;
-    if (options.device) {
-        m_Device = std::make_unique<ZarnelTest::CGameDeviceWindow>("holist", kHOListHallWidth, kHOListHallHeight);
-        entered = m_Device->Open(world.fileSystem);
-        if (!entered) return;
-    } else if (!UseFileRenderer(kHOListHallWidth, kHOListHallHeight)) {
-        entered = ::testing::AssertionFailure() << "no renderer";
-        return;
-    }
+    entered = ZarnelTest::UseGameRenderer(options.device, m_Device, "holist", kHOListHallWidth, kHOListHallHeight,
+                                          world.fileSystem,
+                                          [this](int width, int height) { return UseFileRenderer(width, height); });
+    if (!entered) return;
     if (!zk::CMorl::Instance()->LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false)) {
         entered = ::testing::AssertionFailure() << "no font script";
         return;
@@ -255,11 +251,7 @@ void HOListHall::PointAt(const zk::vec2& point) {
     Frames(1);
 }
 
-std::vector<uint32_t> HOListHall::Pixels() {
-    std::shared_ptr<zk::CHierarchy> map = Current();
-    if (!m_Device || !map) return {};
-    return m_Device->Frame(*map);
-}
+std::vector<uint32_t> HOListHall::Pixels() { return ZarnelTest::GameFrame(m_Device, Current()); }
 
 std::shared_ptr<zk::CLabel> HOListLabelOf(const zk::CHOListItem& entry) {
     std::shared_ptr<zk::CHierarchyObject2D> presentation = entry.GetPresentation();

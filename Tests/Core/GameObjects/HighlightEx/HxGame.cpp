@@ -3,6 +3,8 @@
 
 #include "Tests/Core/GameObjects/HighlightEx/HxGame.h"
 
+#include "Tests/Support/Game/MapParts.h"
+
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Highlight/HighLightEx.h"
@@ -75,11 +77,8 @@ std::vector<std::string> HxGame::Warnings() const {
 }
 
 std::vector<std::string> HxGame::TakeNotes() {
-    std::vector<std::string> notes;
     for (const std::string& line : log.Messages('w')) m_Warnings.push_back(line);
-    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            notes.push_back(entry.message);
+    std::vector<std::string> notes = projecttest::LogNotes(log);
     log.Clear();
     return notes;
 }

@@ -5,7 +5,7 @@
 // that must not make a flight endless (zero length, zero speed, a vanished
 // item).
 
-#include "Tests/Core/Effects/EffectFileWriter.h"
+#include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
@@ -71,15 +71,8 @@ constexpr float kFlightTol65 = 1e-3f;
 // non-collectable Statue; the shelf Key is taken from; the probe.
 void LayOutFlights65(MapGameLayout& layout) {
     layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
-    fxtest::SEffectFileContent effect;
-    zk::SEmitter2DDesc emitter;
-    emitter.texture = "spark.png";
-    emitter.particleFrequency = 40.0f;
-    emitter.duration = 5.0f;
-    emitter.lifeTime = {0.5f, 0.5f, 0.5f, false, false};
-    effect.emitters.push_back(emitter);
     std::ofstream(layout.folder + "/trail65.zarneleffect", std::ios::binary)
-        << fxtest::CEffectFileWriter::Write(effect, 3);
+        << fxtest::SteadyEffectFile("spark.png", 5.0f, 0.5f);
 
     FileBuilder map;
     auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");

@@ -10,6 +10,7 @@
 
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/PointerPaths.h"
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
@@ -211,20 +212,14 @@ public:
     void MouseDrag(const zk::vec2& from, const zk::vec2& to, bool release = true) {
         MouseMove(from);
         MouseDown(from);
-        // A first small move, still over the pressed object.
-        MouseMove(zk::vec2{from.x + 4.0f, from.y - 4.0f});
-        for (int step = 1; step <= 4; ++step) {
-            const float t = static_cast<float>(step) / 4.0f;
-            MouseMove(zk::vec2{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-        }
+        for (const zk::vec2& at : projecttest::MouseDragPath(from, to)) MouseMove(at);
         if (release) MouseUp(to);
     }
     void TouchDrag(const zk::vec2& from, const zk::vec2& to, bool release = true) {
         Low().TouchBegan(1, from, true, 0.1f);
         game.Frames(1, kGestureFrame);
-        for (int step = 1; step <= 4; ++step) {
-            const float t = static_cast<float>(step) / 4.0f;
-            Low().TouchMoved(1, zk::vec2{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, true, 0.1f);
+        for (const zk::vec2& at : projecttest::EvenSteps(from, to)) {
+            Low().TouchMoved(1, at, true, 0.1f);
             game.Frames(1, kGestureFrame);
         }
         if (!release) return;

@@ -6,6 +6,8 @@
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/InventoryBar.h"
+#include "Tests/Support/Game/MapParts.h"
+#include "Tests/Support/Game/PointerPaths.h"
 
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
@@ -252,20 +254,15 @@ void SceneGame::Click(const zk::vec2& at) {
 void SceneGame::MouseDrag(const zk::vec2& from, const zk::vec2& to, bool release) {
     MouseMove(from);
     MouseDown(from);
-    MouseMove(zk::vec2{from.x + 4.0f, from.y - 4.0f});
-    for (int step = 1; step <= 4; ++step) {
-        const float t = static_cast<float>(step) / 4.0f;
-        MouseMove(zk::vec2{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-    }
+    for (const zk::vec2& at : projecttest::MouseDragPath(from, to)) MouseMove(at);
     if (release) MouseUp(to);
 }
 
 void SceneGame::TouchDrag(const zk::vec2& from, const zk::vec2& to, bool release) {
     Low().TouchBegan(1, from, true, 0.1f);
     Frames(1, kSceneFrame);
-    for (int step = 1; step <= 4; ++step) {
-        const float t = static_cast<float>(step) / 4.0f;
-        Low().TouchMoved(1, zk::vec2{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, true, 0.1f);
+    for (const zk::vec2& at : projecttest::EvenSteps(from, to)) {
+        Low().TouchMoved(1, at, true, 0.1f);
         Frames(1, kSceneFrame);
     }
     if (!release) return;
@@ -288,10 +285,7 @@ bool SceneGame::FinishFlights(int maxFrames) {
 }
 
 SceneLines SceneGame::Notes() {
-    SceneLines notes;
-    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            notes.push_back(entry.message);
+    SceneLines notes = projecttest::LogNotes(log);
     log.Clear();
     return notes;
 }

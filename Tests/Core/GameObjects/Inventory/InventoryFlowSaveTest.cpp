@@ -24,7 +24,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,18 +75,15 @@ struct SFlowSaveGarden65 {
         Load();
     }
     ::testing::AssertionResult Load() {
-        game.Open();
-        if (!game.content || !game.content->LoadGame(true)) return ::testing::AssertionFailure() << "no load";
+        ::testing::AssertionResult loaded = game.OpenAndLoadGame();
+        if (!loaded) return loaded;
         if (!Map()) return ::testing::AssertionFailure() << "no garden";
         Map()->EnterLocation();
         return ::testing::AssertionSuccess();
     }
     ::testing::AssertionResult SaveAndReload() {
-        if (!game.project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
-        if (!std::filesystem::exists(game.MainPackage()))
-            return ::testing::AssertionFailure() << "no file " << game.MainPackage();
-        game.Close();
-        return Load();
+        ::testing::AssertionResult saved = game.SaveAndClose();
+        return saved ? Load() : saved;
     }
     std::shared_ptr<zk::CHierarchy> Map() const { return game.Map("garden.morlmap"); }
     // Hierarchy updates of the garden: the slots show their counters there.

@@ -2,8 +2,9 @@
 // file holds one, with its flight settings, effects and items.
 #include "Tests/Core/GameObjects/Inventory/InventoryFlowWorld.h"
 
-#include "Tests/Core/Effects/EffectFileWriter.h"
+#include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/Game/InventoryBar.h"
+#include "Tests/Support/Game/MapParts.h"
 
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
@@ -29,14 +30,7 @@ namespace {
 constexpr char kFlowEffect65[] = "flow65.zarneleffect";
 
 void WriteFlowEffect65(const std::string& folder) {
-    fxtest::SEffectFileContent effect;
-    zk::SEmitter2DDesc emitter;
-    emitter.texture = "spark.png";
-    emitter.particleFrequency = 40.0f;
-    emitter.duration = 5.0f;
-    emitter.lifeTime = {0.5f, 0.5f, 0.5f, false, false};
-    effect.emitters.push_back(emitter);
-    std::ofstream(folder + "/" + kFlowEffect65, std::ios::binary) << fxtest::CEffectFileWriter::Write(effect, 3);
+    std::ofstream(folder + "/" + kFlowEffect65, std::ios::binary) << fxtest::SteadyEffectFile("spark.png", 5.0f, 0.5f);
 }
 
 // A log action under the parent that writes the text when the event of
@@ -142,10 +136,7 @@ bool FlowGame::FinishFlights(int maxFrames) {
 }
 
 std::vector<std::string> FlowGame::TakeNotes() {
-    std::vector<std::string> notes;
-    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            notes.push_back(entry.message);
+    std::vector<std::string> notes = projecttest::LogNotes(log);
     log.Clear();
     return notes;
 }

@@ -11,6 +11,7 @@
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/GameAudioDevice.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/PlayedSounds.h"
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
@@ -159,10 +160,7 @@ public:
     std::shared_ptr<zk::CItem> Item(const std::string& name) { return In<zk::CItem>(name); }
     // The lines of the log actions since the last call.
     IboxLines Notes() {
-        IboxLines notes;
-        for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-            if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-                notes.push_back(entry.message);
+        IboxLines notes = projecttest::LogNotes(log);
         for (const std::string& error : log.Messages('e')) m_Errors.push_back(error);
         log.Clear();
         return notes;

@@ -10,6 +10,7 @@
 #include "Tests/Support/Game/FieldRoundTrip.h"
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/Cursor/Cursor.h"
@@ -185,10 +186,7 @@ public:
         return FlightCount() == 0;
     }
     ItemObjectLines66 TakeNotes() {
-        ItemObjectLines66 notes;
-        for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-            if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-                notes.push_back(entry.message);
+        ItemObjectLines66 notes = projecttest::LogNotes(log);
         log.Clear();
         return notes;
     }

@@ -1,5 +1,7 @@
 #include "Tests/Core/GameObjects/Inventory/ItemWorld.h"
 
+#include "Tests/Support/Game/MapParts.h"
+
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
@@ -68,10 +70,7 @@ ItemGame::ItemGame(const Lay& lay, ItemGameOptions options)
 }
 
 std::vector<std::string> ItemGame::TakeNotes() {
-    std::vector<std::string> notes;
-    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            notes.push_back(entry.message);
+    std::vector<std::string> notes = projecttest::LogNotes(log);
     log.Clear();
     return notes;
 }

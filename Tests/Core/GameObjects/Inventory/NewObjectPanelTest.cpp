@@ -13,6 +13,7 @@
 #include "Tests/Support/Game/GameAudioDevice.h"
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/PlayedSounds.h"
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
@@ -208,10 +209,7 @@ public:
     }
     // The notes of the items' flight events since the last call.
     PanelLines66 TakeNotes() {
-        PanelLines66 notes;
-        for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-            if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-                notes.push_back(entry.message);
+        PanelLines66 notes = projecttest::LogNotes(log);
         log.Clear();
         return notes;
     }

@@ -129,6 +129,18 @@ std::string DefExpectedName(const std::string& base, const zk::CRttiClass& objec
     return base + text;
 }
 
+size_t DefLinesOf(const zk::TestSupport::LogCapture& log, const std::string& message, char kind,
+                  const std::string& function) {
+    size_t lines = 0;
+    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries()) {
+        if (entry.message != message) continue;
+        ++lines;
+        EXPECT_EQ(entry.kind, kind) << message;
+        EXPECT_EQ(entry.function, function) << message;
+    }
+    return lines;
+}
+
 bool DefIsLive(const std::shared_ptr<zk::CItemV2Instance>& instance) {
     for (const auto& entry : zk::CItemV2Instance::GetLiveInstances())
         if (entry == instance) return true;
@@ -169,6 +181,13 @@ std::shared_ptr<zk::CHierarchy> DefFiles::Load(const std::string& fileName) {
 std::shared_ptr<zk::CHierarchy> DefFiles::WriteAndLoad(const DefLay& lay, const std::string& fileName) {
     Write(fileName, lay);
     return Load(fileName);
+}
+
+SDefLampMap DefFiles::WriteAndLoadLamp(const DefLay& lay) {
+    SDefLampMap loaded;
+    loaded.map = WriteAndLoad(lay ? lay : [](DefMap& map) { map.Add("CItemV2Def", "Lamp"); });
+    loaded.lamp = projecttest::FindAs<zk::CItemV2Def>(loaded.map, "Lamp");
+    return loaded;
 }
 
 void DefFiles::Drop(const std::shared_ptr<zk::CHierarchy>& hierarchy) {

@@ -13,6 +13,7 @@
 #include "Tests/Support/Game/PlayedSounds.h"
 #include "Tests/Support/LogCapture.h"
 
+#include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Inventory.h"
 #include "Core/Source/GameObjects/Items/ItemV2Owner.h"
@@ -101,10 +102,20 @@ zk::MORL_GUID DefGuidOfWords(const uint32_t (&words)[4]);
 // The instance and widget name format filled by the test itself from the
 // object's GUID.
 std::string DefExpectedName(const std::string& base, const zk::CRttiClass& object);
+// How many of the log's lines carry the message; each of them must be of
+// the kind and come from the function.
+size_t DefLinesOf(const zk::TestSupport::LogCapture& log, const std::string& message, char kind,
+                  const std::string& function);
 // Whether the live item list holds the instance.
 bool DefIsLive(const std::shared_ptr<zk::CItemV2Instance>& instance);
 // The live list's entries that belong to the hierarchy, in list order.
 std::vector<std::shared_ptr<zk::CItemV2Instance>> DefLiveIn(const std::shared_ptr<zk::CHierarchy>& hierarchy);
+
+// A loaded map and its definition "Lamp"; each empty when missing.
+struct SDefLampMap {
+    std::shared_ptr<zk::CHierarchy> map;
+    std::shared_ptr<zk::CItemV2Def> lamp;
+};
 
 // Services over a game folder, without a project.
 class DefFiles {
@@ -123,6 +134,9 @@ public:
     std::shared_ptr<zk::CHierarchy> Load(const std::string& fileName);
     // Writes the map and loads it.
     std::shared_ptr<zk::CHierarchy> WriteAndLoad(const DefLay& lay, const std::string& fileName = "items.morlmap");
+    // Writes and loads the map of the layout, by default the definition
+    // "Lamp" alone, and finds the lamp on it.
+    SDefLampMap WriteAndLoadLamp(const DefLay& lay = nullptr);
     // Finalises a loaded hierarchy before the world goes.
     void Drop(const std::shared_ptr<zk::CHierarchy>& hierarchy);
 

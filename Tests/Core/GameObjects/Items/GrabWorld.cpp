@@ -6,6 +6,7 @@
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
+#include "Tests/Support/Game/PointerPaths.h"
 #include "Tests/Support/GameFiles.h"
 
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
@@ -171,7 +172,7 @@ void LayOutGrabMap(MapGameLayout& layout, const GrabOptions& options) {
 GrabGame::GrabGame(const GrabOptions& options)
     : MapGame([options](MapGameLayout& layout) { LayOutGrabMap(layout, options); }) {
     zk::g_GrabJournal = nullptr;
-    reporter = std::make_shared<GrabUseReporter>();
+    reporter = std::make_shared<projecttest::CGoodUseRecorder>();
     m_PreviousReporter = zk::GetEventReporter();
     zk::SetEventReporter(reporter);
     source = std::make_shared<ZarnelTest::PointerInputSource>(
@@ -263,11 +264,7 @@ void GrabGame::MouseClick(const zk::vec2& at, int button) {
 void GrabGame::MouseDrag(const zk::vec2& from, const zk::vec2& to, bool release) {
     MouseMove(from);
     MouseDown(from);
-    MouseMove(zk::vec2{from.x + 4.0f, from.y - 4.0f});
-    for (int step = 1; step <= 4; ++step) {
-        const float t = static_cast<float>(step) / 4.0f;
-        MouseMove(zk::vec2{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
-    }
+    for (const zk::vec2& at : projecttest::MouseDragPath(from, to)) MouseMove(at);
     if (release) MouseDragRelease(to);
 }
 
@@ -281,9 +278,7 @@ void GrabGame::MouseDragRelease(const zk::vec2& at) {
 void GrabGame::TouchDrag(const zk::vec2& from, const zk::vec2& to, bool release) {
     Low().TouchBegan(1, Screen(from), true, 0.1f);
     Step(1);
-    for (int step = 1; step <= 4; ++step) {
-        const float t = static_cast<float>(step) / 4.0f;
-        const zk::vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+    for (const zk::vec2& at : projecttest::EvenSteps(from, to)) {
         Low().TouchMoved(1, Screen(at), true, 0.1f);
         Step(1);
     }

@@ -23,6 +23,7 @@
 // kept as "<item>|<hierarchy>|<value>".
 
 #include "Tests/Support/Core/PointerInputSource.h"
+#include "Tests/Support/Game/GoodUseRecorder.h"
 #include "Tests/Support/Game/MapGame.h"
 
 #include "Core/Source/EventReporter.h"
@@ -88,18 +89,6 @@ struct GrabOptions {
     bool highlightOverAE = true;
 };
 
-// The good uses the reporter hears.
-class GrabUseReporter : public zk::IEventReporter {
-public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
-    void ReportLeftHandedModeChanged(bool) override {}
-    void ReportDifficultyChanged(int) override {}
-    void ReportItemGoodUse(const std::string& item, const std::string& hierarchy, int32_t value) override {
-        uses.push_back(item + "|" + hierarchy + "|" + std::to_string(value));
-    }
-    GrabLines uses;
-};
-
 class GrabGame : public projecttest::MapGame {
 public:
     explicit GrabGame(const GrabOptions& options = {});
@@ -150,7 +139,7 @@ public:
 
     std::shared_ptr<zk::CNonWideScene2D> scene;
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
-    std::shared_ptr<GrabUseReporter> reporter;
+    std::shared_ptr<projecttest::CGoodUseRecorder> reporter;
     std::shared_ptr<zk::CGrabProbeOwner> home, spare, flatHome, bagSlot;
     std::shared_ptr<zk::CItemV2Inventory> bag;
     std::shared_ptr<zk::CWidget> door, bench, box, switcher;

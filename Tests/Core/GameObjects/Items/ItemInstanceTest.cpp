@@ -9,6 +9,7 @@
 // instances saved to a map file (and its binary twin) and loaded back.
 
 #include "Tests/Core/GameObjects/Items/DefWorld.h"
+#include "Tests/Support/Core/SceneEditing.h"
 
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
 #include "Core/Source/GameObjects/Items/IHOSItemInstance.h"
@@ -19,7 +20,6 @@
 #include "Core/Source/GameObjects/Items/ItemV2Owner.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/RTTI/Property.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,7 @@ TEST(DefInstanceNames, TheFourGuidWordsFillTheNameInUpperCaseHexWithoutLeadingZe
         {{0xABC, 0x0F0, 0x7, 0x0}, 9, "_ABC_F0_7_0"},  // the tag word stays out
     };
     DefFiles files;
-    std::shared_ptr<zk::CHierarchy> map = files.WriteAndLoad([](DefMap& lay) { lay.Add("CItemV2Def", "Lamp"); });
+    std::shared_ptr<zk::CHierarchy> map = files.WriteAndLoadLamp().map;
     ASSERT_TRUE(map);
     zk::HierarchyObjectPtr root = map->GetRoot();
     for (const SCase& c : cases) {
@@ -80,8 +80,7 @@ TEST(DefInstanceNames, TheFourGuidWordsFillTheNameInUpperCaseHexWithoutLeadingZe
 
 TEST(DefInstanceNames, TheWidgetIsMadeOnceUnderItsInstanceAndNamedAfterItsOwnGuid) {
     DefFiles files;
-    std::shared_ptr<zk::CHierarchy> map = files.WriteAndLoad([](DefMap& lay) { lay.Add("CItemV2Def", "Lamp"); });
-    auto lamp = projecttest::FindAs<zk::CItemV2Def>(map, "Lamp");
+    auto [map, lamp] = files.WriteAndLoadLamp();
     ASSERT_TRUE(lamp);
     std::shared_ptr<zk::CItemV2Instance> item = lamp->CreateInstance();
     ASSERT_TRUE(item);
@@ -95,11 +94,7 @@ TEST(DefInstanceNames, TheWidgetIsMadeOnceUnderItsInstanceAndNamedAfterItsOwnGui
     EXPECT_EQ(widget->GetInstance(), item) << "the widget bound itself to the item";
     EXPECT_EQ(item->GetWidget(true), widget) << "made once";
     EXPECT_EQ(item->GetWidget(false), widget);
-    std::shared_ptr<zk::IProperty> field = item->FindProperty("Widget", "");
-    ASSERT_TRUE(field);
-    std::string text;
-    field->GetString(text);
-    EXPECT_EQ(text, zk::MORL_GUID::ToString(*widget->GetGuid()));
+    EXPECT_EQ(ZarnelTest::FieldText(*item, "Widget"), zk::MORL_GUID::ToString(*widget->GetGuid()));
 }
 
 // --- The live list and the search for a live instance ---
@@ -108,8 +103,7 @@ class DefLiveList : public DefItemState {};
 
 TEST_F(DefLiveList, ItKeepsCreationOrderAndLosesEachInstanceThatGoes) {
     DefFiles files;
-    std::shared_ptr<zk::CHierarchy> map = files.WriteAndLoad([](DefMap& lay) { lay.Add("CItemV2Def", "Lamp"); });
-    auto lamp = projecttest::FindAs<zk::CItemV2Def>(map, "Lamp");
+    auto [map, lamp] = files.WriteAndLoadLamp();
     ASSERT_TRUE(lamp);
     DefInstances made;
     for (int i = 0; i < 4; ++i) made.push_back(lamp->CreateInstance());
@@ -172,8 +166,7 @@ class DefHeld : public DefItemState {};
 
 TEST_F(DefHeld, TheGrabbedItemIsHeldBeforeTheSelectedOneAndDeselectClearsWhicheverIsSelected) {
     DefFiles files;
-    std::shared_ptr<zk::CHierarchy> map = files.WriteAndLoad([](DefMap& lay) { lay.Add("CItemV2Def", "Lamp"); });
-    auto lamp = projecttest::FindAs<zk::CItemV2Def>(map, "Lamp");
+    auto [map, lamp] = files.WriteAndLoadLamp();
     ASSERT_TRUE(lamp);
     std::shared_ptr<zk::CItemV2Instance> a = lamp->CreateInstance();
     std::shared_ptr<zk::CItemV2Instance> b = lamp->CreateInstance();
@@ -198,8 +191,7 @@ TEST_F(DefHeld, TheGrabbedItemIsHeldBeforeTheSelectedOneAndDeselectClearsWhichev
 
 TEST_F(DefHeld, DestroyingAnItemLetsGoOfTheReferencesThatNameItAndNoOther) {
     DefFiles files;
-    std::shared_ptr<zk::CHierarchy> map = files.WriteAndLoad([](DefMap& lay) { lay.Add("CItemV2Def", "Lamp"); });
-    auto lamp = projecttest::FindAs<zk::CItemV2Def>(map, "Lamp");
+    auto [map, lamp] = files.WriteAndLoadLamp();
     ASSERT_TRUE(lamp);
     std::shared_ptr<zk::CItemV2Instance> a = lamp->CreateInstance();
     std::shared_ptr<zk::CItemV2Instance> b = lamp->CreateInstance();
@@ -404,11 +396,10 @@ TEST(DefOrphan, AnInstanceWhoseDefinitionIsGoneAnswersEmptyAndStillWorks) {
 
 TEST(DefUse, AnInstanceCannotBeUsedAndSaysSo) {
     DefFiles files;
-    std::shared_ptr<zk::CHierarchy> map = files.WriteAndLoad([](DefMap& lay) {
+    auto [map, lamp] = files.WriteAndLoadLamp([](DefMap& lay) {
         lay.Add("CItemV2Def", "Lamp");
         lay.Add("CItemV2Owner", "Stand");
     });
-    auto lamp = projecttest::FindAs<zk::CItemV2Def>(map, "Lamp");
     ASSERT_TRUE(lamp);
     std::shared_ptr<zk::CItemV2Instance> item = lamp->CreateInstance();
     zk::HierarchyObjectPtr target = projecttest::FindNamed(map, "Stand");
@@ -416,14 +407,9 @@ TEST(DefUse, AnInstanceCannotBeUsedAndSaysSo) {
     EXPECT_FALSE(item->CanUse(target));
     EXPECT_FALSE(item->Use(target));
     EXPECT_FALSE(item->Use(nullptr));
-    size_t lines = 0;
-    for (const zk::TestSupport::CapturedLogEntry& entry : files.log.Entries()) {
-        if (entry.message != "Use is not implemented for CItemV2Instance class") continue;
-        ++lines;
-        EXPECT_EQ(entry.kind, 'e');
-        EXPECT_EQ(entry.function, "zk::CItemV2Instance::Use");
-    }
-    EXPECT_EQ(lines, 2u) << "every use says so";
+    EXPECT_EQ(
+        DefLinesOf(files.log, "Use is not implemented for CItemV2Instance class", 'e', "zk::CItemV2Instance::Use"), 2u)
+        << "every use says so";
 }
 
 TEST(DefOwnerNotice, TheOwnerHearsOfItsItemsChangesAndAnEmptyOwnerClearsTheReference) {
@@ -445,17 +431,13 @@ TEST(DefOwnerNotice, TheOwnerHearsOfItsItemsChangesAndAnEmptyOwnerClearsTheRefer
     EXPECT_EQ(stand->changed, (DefInstances{item, item}));
     item->SetOwner(nullptr);
     EXPECT_FALSE(item->GetOwner());
-    std::shared_ptr<zk::IProperty> owner = item->FindProperty("Item Owner", "");
-    ASSERT_TRUE(owner);
-    std::string text;
-    owner->GetString(text);
-    EXPECT_EQ(text, zk::MORL_GUID::ToString(zk::MORL_GUID())) << "the reference is empty again";
+    EXPECT_EQ(ZarnelTest::FieldText(*item, "Item Owner"), zk::MORL_GUID::ToString(zk::MORL_GUID()))
+        << "the reference is empty again";
 }
 
 TEST(DefHintTarget, TheHintTargetIsTheWidgetsAndNoWidgetIsMadeForIt) {
     DefFiles files;
-    std::shared_ptr<zk::CHierarchy> map = files.WriteAndLoad([](DefMap& lay) { lay.Add("CItemV2Def", "Lamp"); });
-    auto lamp = projecttest::FindAs<zk::CItemV2Def>(map, "Lamp");
+    auto [map, lamp] = files.WriteAndLoadLamp();
     ASSERT_TRUE(lamp);
     std::shared_ptr<zk::CItemV2Instance> item = lamp->CreateInstance();
     EXPECT_FALSE(item->GetHintTarget());

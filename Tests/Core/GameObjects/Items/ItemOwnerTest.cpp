@@ -379,31 +379,55 @@ TEST(OwnTransfer, ASwapWithFlightsSoundsBothLandings) {
 struct OwnRefusalRow {
     const char* refusal;
     std::function<bool(OwnShelf&, const OwnItem& key, const OwnItem& gem)> act;
+    // What is heard on the way: nothing, unless a swap came over and went
+    // back.
+    OwnLines events;
 };
 
-TEST(OwnTransfer, RefusedTransfersLeaveBothOwnersAsTheyWere) {
+TEST(OwnTransfer, RefusedAndFailedTransfersLeaveBothOwnersAsTheyWere) {
     // Key rests in Left, Gem in Picky; Right and Far are empty.
     const std::vector<OwnRefusalRow> rows = {
         {"an item the owner does not hold",
          [](OwnShelf& s, const OwnItem&, const OwnItem& gem) {
              return s.Owner("Left")->TransferItem(gem, s.Owner("Right"), false, true);
-         }},
-        {"no target", [](OwnShelf& s, const OwnItem& key,
-                         const OwnItem&) { return s.Owner("Left")->TransferItem(key, nullptr, false, true); }},
+         },
+         {}},
+        {"no target",
+         [](OwnShelf& s, const OwnItem& key, const OwnItem&) {
+             return s.Owner("Left")->TransferItem(key, nullptr, false, true);
+         },
+         {}},
         {"an owner that holds nothing",
          [](OwnShelf& s, const OwnItem& key, const OwnItem&) {
              return s.Owner("Right")->TransferItem(key, s.Owner("Far"), false, true);
-         }},
+         },
+         {}},
         {"a target that refuses the item",
          [](OwnShelf& s, const OwnItem& key, const OwnItem&) {
              s.Picky()->refusedToAccept = "Key";
              return s.Owner("Left")->TransferItem(key, s.Picky(), false, true);
-         }},
+         },
+         {}},
         {"a swap this owner refuses",
          [](OwnShelf& s, const OwnItem&, const OwnItem& gem) {
              s.Picky()->refusedToAccept = "Key";
              return s.Picky()->TransferItem(gem, s.Owner("Left"), false, true);
-         }},
+         },
+         {}},
+        // Picky accepts the key but will not take it in: both items go back.
+        {"a swap whose insert into this owner fails",
+         [](OwnShelf& s, const OwnItem&, const OwnItem& gem) {
+             s.Picky()->refusedToInsert = "Key";
+             return s.Picky()->TransferItem(gem, s.Owner("Left"), false, true);
+         },
+         {}},
+        // The gem comes over and goes back, silently; the key never leaves.
+        {"a moved item the target will not take after the swap",
+         [](OwnShelf& s, const OwnItem& key, const OwnItem&) {
+             s.Picky()->refusedToInsert = "Key";
+             return s.Owner("Left")->TransferItem(key, s.Picky(), false, true);
+         },
+         OwnJoin({OwnDockedInsert("Left", ""), {"Picky OnItemTransfered"}, OwnDockedInsert("Picky", "")})},
     };
     for (const OwnRefusalRow& row : rows) {
         SCOPED_TRACE(row.refusal);
@@ -412,42 +436,13 @@ TEST(OwnTransfer, RefusedTransfersLeaveBothOwnersAsTheyWere) {
         OwnItem key = shelf.Put("Key", "Left");
         OwnItem gem = shelf.Put("Gem", "Picky");
         EXPECT_FALSE(row.act(shelf, key, gem));
-        EXPECT_EQ(shelf.Journal(), OwnLines{});
+        EXPECT_EQ(shelf.Journal(), row.events);
         EXPECT_TRUE(OwnRestsIn(key, shelf.Owner("Left")));
         EXPECT_TRUE(OwnRestsIn(gem, shelf.Picky()));
         EXPECT_FALSE(shelf.Owner("Right")->HasItemInstance());
         EXPECT_FALSE(shelf.Owner("Far")->HasItemInstance());
         EXPECT_EQ(zk::CItemV2Def::GetSoundSuppression(), 0);
     }
-}
-
-TEST(OwnTransfer, ASwapWhoseInsertIntoThisOwnerFailsPutsBothItemsBack) {
-    OwnShelf shelf;
-    ASSERT_TRUE(shelf.Ready());
-    OwnItem key = shelf.Put("Key", "Left");
-    OwnItem gem = shelf.Put("Gem", "Picky");
-    // Picky accepts the key but will not take it in.
-    shelf.Picky()->refusedToInsert = "Key";
-    EXPECT_FALSE(shelf.Picky()->TransferItem(gem, shelf.Owner("Left"), false, true));
-    EXPECT_EQ(shelf.Journal(), OwnLines{});
-    EXPECT_TRUE(OwnRestsIn(gem, shelf.Picky()));
-    EXPECT_TRUE(OwnRestsIn(key, shelf.Owner("Left")));
-    EXPECT_EQ(zk::CItemV2Def::GetSoundSuppression(), 0);
-}
-
-TEST(OwnTransfer, AMovedItemTheTargetWillNotTakeAfterTheSwapSendsTheSwappedItemBack) {
-    OwnShelf shelf;
-    ASSERT_TRUE(shelf.Ready());
-    OwnItem key = shelf.Put("Key", "Left");
-    OwnItem gem = shelf.Put("Gem", "Picky");
-    shelf.Picky()->refusedToInsert = "Key";
-    EXPECT_FALSE(shelf.Owner("Left")->TransferItem(key, shelf.Picky(), false, true));
-    EXPECT_EQ(shelf.Journal(),
-              OwnJoin({OwnDockedInsert("Left", ""), {"Picky OnItemTransfered"}, OwnDockedInsert("Picky", "")}))
-        << "the gem came over and went back, silently; the key never left";
-    EXPECT_TRUE(OwnRestsIn(gem, shelf.Picky()));
-    EXPECT_TRUE(OwnRestsIn(key, shelf.Owner("Left")));
-    EXPECT_EQ(zk::CItemV2Def::GetSoundSuppression(), 0);
 }
 
 // --- The bag ---
@@ -700,19 +695,26 @@ TEST(OwnZoom, AnOwnerIsInTheOpenZoomOnlyWhileItsOwnContentIsOpenAndShown) {
 // --- Declaration ---
 
 TEST(OwnDeclaration, TheOwnerDeclaresItsFieldsThenItsEvents) {
-    std::vector<actiontest::SDeclaredField> fields = {{"Active", 0, ""},
-                                                      {"Over Cursor Name", zk::kFieldNamedValues, ""},
-                                                      {"Show Cursor Context", 0, ""},
-                                                      {"Force Dock In Center", 0, ""},
-                                                      {"Item Instance", 0, ""},
-                                                      {"Item Widget", 0, ""},
-                                                      {"Used", 0, ""},
-                                                      {"Default Size", 0, ""}};
-    std::vector<std::string> events(kOwnEvents.begin(), kOwnEvents.end() - 1);
-    std::vector<std::string> fullNames;
-    for (const std::string& event : events) fullNames.push_back("Events." + event);
-    for (const std::string& name : fullNames) fields.push_back({name.c_str(), zk::kFieldDropDown, ""});
-    actiontest::ExpectDeclaredFields({{"CItemV2Owner", fields}});
+    actiontest::ExpectDeclaredFields({{"CItemV2Owner",
+                                       {{"Active", 0, ""},
+                                        {"Over Cursor Name", zk::kFieldNamedValues, ""},
+                                        {"Show Cursor Context", 0, ""},
+                                        {"Force Dock In Center", 0, ""},
+                                        {"Item Instance", 0, ""},
+                                        {"Item Widget", 0, ""},
+                                        {"Used", 0, ""},
+                                        {"Default Size", 0, ""},
+                                        {"Events.OnItemWidgetPicked", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemWidgetDropped", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemInserted", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemUsed", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemUseFailed", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemDestroyed", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemRedefined", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemTransfered", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemTransferedToInventory", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemWidgetAnimationEnd", zk::kFieldDropDown, ""},
+                                        {"Events.OnItemWidgetAnimationStart", zk::kFieldDropDown, ""}}}});
     actiontest::ExpectDeclaredFields({{"CItemV2Slot", {}}});
 
     auto fresh = std::make_shared<zk::CItemV2Owner>();

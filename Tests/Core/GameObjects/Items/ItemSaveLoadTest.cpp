@@ -26,7 +26,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -81,20 +80,9 @@ public:
         ZarnelTest::SetField(*pickup, "Pickups Count", "3");
         AddPlaced<zk::CItemV2Slot>(garden, "Stand", scene, {732, 332}, {64, 64});
         garden.Save(content.world.Game(), "garden.morlmap");
-        Load();
+        content.OpenAndLoadGame();
     }
-    ::testing::AssertionResult Load() {
-        content.Open();
-        if (!content.content || !content.content->LoadGame(true)) return ::testing::AssertionFailure() << "no load";
-        return ::testing::AssertionSuccess();
-    }
-    ::testing::AssertionResult SaveAndReload() {
-        if (!content.project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
-        if (!std::filesystem::is_regular_file(content.MainPackage()))
-            return ::testing::AssertionFailure() << "no save file " << content.MainPackage();
-        content.Close();
-        return Load();
-    }
+    ::testing::AssertionResult SaveAndReload() { return content.SaveAndReload(); }
     std::shared_ptr<zk::CHierarchy> Map() const { return content.Map("garden.morlmap"); }
     template <class T>
     std::shared_ptr<T> Get(const std::string& name) const {

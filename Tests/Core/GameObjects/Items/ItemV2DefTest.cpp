@@ -235,10 +235,9 @@ TEST_F(DefCreate, MaxInstancesCapsTheInstancesEverMade) {
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string("Max Instances ") + c.max);
         DefFiles files;
-        std::shared_ptr<zk::CHierarchy> map = files.WriteAndLoad([&c](DefMap& lay) {
+        auto [map, lamp] = files.WriteAndLoadLamp([&c](DefMap& lay) {
             lay.Add("CItemV2Def", "Lamp", {{"Max Instances", c.max}});
         });
-        auto lamp = projecttest::FindAs<zk::CItemV2Def>(map, "Lamp");
         ASSERT_TRUE(lamp);
         files.log.Clear();
         int made = 0;
@@ -258,14 +257,8 @@ TEST_F(DefCreate, MaxInstancesCapsTheInstancesEverMade) {
         EXPECT_EQ(lamp->GetCreatedInstances(), c.made) << "counted, never lowered";
         const std::string cap =
             std::string("Max instances number (") + c.max + ") has been reached for definition 'Lamp'";
-        size_t refusals = 0;
-        for (const zk::TestSupport::CapturedLogEntry& entry : files.log.Entries()) {
-            if (entry.message != cap) continue;
-            ++refusals;
-            EXPECT_EQ(entry.kind, 'm');
-            EXPECT_EQ(entry.function, "zk::CItemV2Def::CreateInstance");
-        }
-        EXPECT_EQ(refusals, static_cast<size_t>(c.attempts - c.made));
+        EXPECT_EQ(DefLinesOf(files.log, cap, 'm', "zk::CItemV2Def::CreateInstance"),
+                  static_cast<size_t>(c.attempts - c.made));
     }
 }
 
@@ -510,10 +503,9 @@ TEST(DefFonts, TheItemNameGoesWithTheFontOfTheHudsCursorContextLabel) {
 
 TEST(DefFonts, WithoutAnActiveHudNothingIsGatheredAndNothingLogged) {
     DefFiles files;
-    std::shared_ptr<zk::CHierarchy> map = files.WriteAndLoad([](DefMap& lay) {
+    auto [map, lamp] = files.WriteAndLoadLamp([](DefMap& lay) {
         lay.Add("CItemV2Def", "Lamp", {{"Item Name", "Oil lamp"}});
     });
-    auto lamp = projecttest::FindAs<zk::CItemV2Def>(map, "Lamp");
     ASSERT_TRUE(lamp);
     ASSERT_FALSE(zk::GetActiveHUD());
     files.log.Clear();

@@ -366,45 +366,36 @@ TEST(WidLooks, ADockedItemSitsOnItsOwnersCentreWhateverItsSize) {
 
 // --- Hover, offered gestures, click ---
 
-TEST(WidHover, PointerOverAHeldItemShowsTheOwnersCursorAndTheItemsName) {
+TEST(WidHover, PointerOverAHeldItemShowsTheOwnersCursorAndTheItemsNameAndOverALooseOneNothing) {
     struct Case {
-        const char* owner;
-        int cursorType;
+        const char* owner;  // empty: the item has none
+        int cursorType;     // with an owner
         bool text;
     };
-    for (const Case& c : {Case{"Owner", 2, true}, Case{"CloseUpOwner", 7, false}}) {
-        SCOPED_TRACE(c.owner);
+    for (const Case& c : {Case{"Owner", 2, true}, Case{"CloseUpOwner", 7, false}, Case{"", 0, false}}) {
+        const bool owned = *c.owner != '\0';
+        SCOPED_TRACE(owned ? c.owner : "no owner");
         WidGame game;
         ASSERT_TRUE(game.Ready());
-        auto widget = game.Held(game.Make("KeyDef"), c.owner);
+        auto item = game.Make("KeyDef");
+        auto widget = owned ? game.Held(item, c.owner) : game.Loose(item, vec2{400.0f, 300.0f});
         ASSERT_TRUE(widget);
         game.Frames(1);
         game.MouseMove(WidGame::Centre(widget));
-        EXPECT_EQ(WidOwnerCursor(), zk::GetCursorTypeName(c.cursorType));
+        EXPECT_EQ(WidOwnerCursor(), owned ? zk::GetCursorTypeName(c.cursorType) : std::string());
         EXPECT_EQ(game.hud->IsCursorContextTextShown(), c.text);
         if (c.text) {
             EXPECT_EQ(game.hud->GetCursorContextText(), "Key");
             EXPECT_EQ(game.hud->GetCursorContextColor(), (zk::color{1.0f, 1.0f, 1.0f, 1.0f})) << "opaque white";
             EXPECT_EQ(game.hud->GetCursorContextBackground(), "");
         }
-        EXPECT_TRUE(WidHasNote(game.Notes(), "key enter"));
+        EXPECT_EQ(WidHasNote(game.Notes(), "key enter"), owned);
+        if (!owned) continue;
         game.MouseMove(vec2{20.0f, 740.0f});
         EXPECT_EQ(WidOwnerCursor(), "");
         EXPECT_FALSE(game.hud->IsCursorContextTextShown());
         EXPECT_TRUE(WidHasNote(game.Notes(), "key leave"));
     }
-}
-
-TEST(WidHover, AnItemWithoutOwnerShowsNoHover) {
-    WidGame game;
-    ASSERT_TRUE(game.Ready());
-    auto widget = game.Loose(game.Make("KeyDef"), vec2{400.0f, 300.0f});
-    ASSERT_TRUE(widget);
-    game.Frames(1);
-    game.MouseMove(WidGame::Centre(widget));
-    EXPECT_EQ(WidOwnerCursor(), "");
-    EXPECT_FALSE(game.hud->IsCursorContextTextShown());
-    EXPECT_FALSE(WidHasNote(game.Notes(), "key enter"));
 }
 
 TEST(WidHover, ApplyingHoverShowsWhatThePointerAskedForOnceThereIsAnOwner) {

@@ -61,14 +61,10 @@ LookGame::LookGame(const Lay& lay, LookGameOptions options)
         entered = ::testing::AssertionFailure() << "no project";
         return;
     }
-    if (options.device) {
-        m_Device = std::make_unique<ZarnelTest::CGameDeviceWindow>("looks", kLookLevelWidth, kLookLevelHeight);
-        entered = m_Device->Open(world.fileSystem);
-        if (!entered) return;
-    } else if (!UseFileRenderer(kLookLevelWidth, kLookLevelHeight)) {
-        entered = ::testing::AssertionFailure() << "no renderer";
-        return;
-    }
+    entered = ZarnelTest::UseGameRenderer(options.device, m_Device, "looks", kLookLevelWidth, kLookLevelHeight,
+                                          world.fileSystem,
+                                          [this](int width, int height) { return UseFileRenderer(width, height); });
+    if (!entered) return;
     entered = Enter("Looks");
 }
 
@@ -78,10 +74,6 @@ LookGame::~LookGame() {
     m_Device.reset();
 }
 
-std::vector<uint32_t> LookGame::Pixels() {
-    std::shared_ptr<zk::CHierarchy> map = Current();
-    if (!m_Device || !map) return {};
-    return m_Device->Frame(*map);
-}
+std::vector<uint32_t> LookGame::Pixels() { return ZarnelTest::GameFrame(m_Device, Current()); }
 
 }  // namespace looktest

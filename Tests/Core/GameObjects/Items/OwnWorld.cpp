@@ -19,6 +19,7 @@
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/Objects/Group.h"
+#include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -28,19 +29,6 @@
 #include <map>
 
 namespace owntest {
-
-const std::vector<std::string> kOwnEvents = {"OnItemWidgetPicked",
-                                             "OnItemWidgetDropped",
-                                             "OnItemInserted",
-                                             "OnItemUsed",
-                                             "OnItemUseFailed",
-                                             "OnItemDestroyed",
-                                             "OnItemRedefined",
-                                             "OnItemTransfered",
-                                             "OnItemTransferedToInventory",
-                                             "OnItemWidgetAnimationEnd",
-                                             "OnItemWidgetAnimationStart",
-                                             "OnPick"};
 
 ZK_RTTI_IMPLEMENT(COwnPickyOwner, CItemV2Owner, 0)
 
@@ -71,6 +59,20 @@ void OwnSet(zk::CHierarchyObject& object, const OwnTexts& texts) {
 
 std::string OwnGuidOf(const zk::CHierarchyObject& object) { return zk::MORL_GUID::ToString(*object.GetGuid()); }
 
+// The events every placed owner notes: those the owner class declares, in
+// its order, then the picky owner's "OnPick", as the registry holds them.
+const std::vector<std::string>& OwnNotedEvents() {
+    static const std::vector<std::string> events = [] {
+        std::vector<std::string> names;
+        for (const zk::ClassTypeInfoPtr& type :
+             {zk::CItemV2Owner::GetStaticTypeInfo(), COwnPickyOwner::GetStaticTypeInfo()})
+            for (const zk::FieldPtr& field : type->GetOwnFields())
+                if (field->GetGroup() == "Events") names.push_back(field->GetName());
+        return names;
+    }();
+    return events;
+}
+
 template <class T>
 std::shared_ptr<T> OwnPlace(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
                             const zk::vec2& at, const zk::vec2& size, const OwnTexts& texts = {}) {
@@ -78,7 +80,7 @@ std::shared_ptr<T> OwnPlace(FileBuilder& map, const std::string& name, const zk:
     EXPECT_TRUE(owner) << name;
     if (!owner) return owner;
     OwnSet(*owner, texts);
-    for (const std::string& event : kOwnEvents)
+    for (const std::string& event : OwnNotedEvents())
         projecttest::AddLogNote(map, event + "_Note", owner->GetObjectSelf(), name + " " + event);
     return owner;
 }

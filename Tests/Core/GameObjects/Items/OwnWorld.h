@@ -93,8 +93,4 @@ private:
     bool m_Entered = false;
 };
 
-// The events of every owner, in the order the class lists them, and the
-// event "OnPick" of the owners that list it.
-extern const std::vector<std::string> kOwnEvents;
-
 }  // namespace owntest

@@ -3,7 +3,7 @@
 
 #include "Tests/Core/GameObjects/Items/WidWorld.h"
 
-#include "Tests/Core/Effects/EffectFileWriter.h"
+#include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/GameFiles.h"
@@ -18,8 +18,8 @@
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/Input/Input.h"
-#include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/Input/NewInput.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -158,14 +158,7 @@ void WidOtherDefinitions(FileBuilder& file, const zk::HierarchyObjectPtr& scene,
     ASSERT_TRUE(gemLook);
     WidLink(*gem, "Default Appearance", *gemLook);
 
-    fxtest::SEffectFileContent effect;
-    zk::SEmitter2DDesc emitter;
-    emitter.texture = "spark.png";
-    emitter.particleFrequency = 40.0f;
-    emitter.duration = 5.0f;
-    emitter.lifeTime = {0.5f, 0.5f, 0.5f, false, false};
-    effect.emitters.push_back(emitter);
-    ZarnelTest::WriteFileBytes(folder + "/" + kWidEffectFile, fxtest::CEffectFileWriter::Write(effect, 3));
+    ZarnelTest::WriteFileBytes(folder + "/" + kWidEffectFile, fxtest::SteadyEffectFile("spark.png", 5.0f, 0.5f));
     ZarnelTest::WriteFileBytes(folder + "/spark.png", ZarnelTest::SolidPng(4, 4, 0xFFFFFFFFu));
     auto fx = file.Add<zk::CParticleEffect2D>("FlyFx", scene);
     ASSERT_TRUE(fx);
@@ -281,10 +274,7 @@ void WidGame::MouseClick(const zk::vec2& at) {
 }
 
 WidLines WidGame::Notes() {
-    WidLines notes;
-    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            notes.push_back(entry.message);
+    WidLines notes = projecttest::LogNotes(log);
     log.Clear();
     return notes;
 }

@@ -1,5 +1,7 @@
 #include "Tests/Core/GameObjects/Logic/LogicGame.h"
 
+#include "Tests/Support/Game/MapParts.h"
+
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -48,12 +50,6 @@ std::shared_ptr<zk::CHierarchy> LogicGame::SaveAndReopen() {
     return Garden();
 }
 
-std::vector<std::string> LogicGame::Lines() const {
-    std::vector<std::string> lines;
-    for (const auto& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            lines.push_back(entry.message);
-    return lines;
-}
+std::vector<std::string> LogicGame::Lines() const { return projecttest::LogNotes(log); }
 
 }  // namespace logictest

@@ -26,7 +26,7 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
-#include "Tests/Core/Effects/EffectFileWriter.h"
+#include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/DeclaredFields.h"
 #include "Tests/Support/Game/GameContentWorld.h"

@@ -8,7 +8,7 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Tests/Core/Effects/EffectFileWriter.h"
+#include "Tests/Support/Effects/EffectFileWriter.h"
 
 #include <fstream>
 #include <iterator>

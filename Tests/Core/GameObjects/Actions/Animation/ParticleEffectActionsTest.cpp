@@ -6,8 +6,8 @@
 #include "Core/Source/GameObjects/Actions/Animation/ParticleEffectActions.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Tests/Core/Effects/EffectFileWriter.h"
 #include "Tests/Core/GameObjects/Actions/Animation/AnimActionWorld.h"
+#include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/Game/TriggerLog.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
 

@@ -1,5 +1,7 @@
 #include "Tests/Core/GameObjects/Actions/Inventory/IaWorld.h"
 
+#include "Tests/Support/Game/MapParts.h"
+
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
@@ -113,10 +115,7 @@ std::vector<std::string> IaGame::LoggedErrors() const {
 }
 
 std::vector<std::string> IaGame::TakeNotes() {
-    std::vector<std::string> notes;
-    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
-        if (entry.kind == 'm' && entry.function.find("CLogDebugInfoAction") != std::string::npos)
-            notes.push_back(entry.message);
+    std::vector<std::string> notes = projecttest::LogNotes(log);
     for (const std::string& error : LoggedErrors()) m_Errors.push_back(error);
     log.Clear();
     return notes;

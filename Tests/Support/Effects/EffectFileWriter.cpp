@@ -1,4 +1,4 @@
-#include "Tests/Core/Effects/EffectFileWriter.h"
+#include "Tests/Support/Effects/EffectFileWriter.h"
 
 #include "Core/Source/Curves/CurveManager.h"
 
@@ -255,6 +255,21 @@ void ExpectSameEmitter(const SEmitter2DDesc& x, const SEmitter2DDesc& y, bool wi
     EXPECT_EQ(x.color.useRandom, y.color.useRandom);
     EXPECT_EQ(x.color.proportionalRandom, y.color.proportionalRandom);
     sameCurves(x.color.curves, y.color.curves, 4, "Color");
+}
+
+SEmitter2DDesc SteadyEmitter(const std::string& texture, float duration, float life) {
+    SEmitter2DDesc emitter;
+    emitter.texture = texture;
+    emitter.particleFrequency = 40.0f;
+    emitter.duration = duration;
+    emitter.lifeTime = {life, life, life, false, false};
+    return emitter;
+}
+
+std::string SteadyEffectFile(const std::string& texture, float duration, float life) {
+    SEffectFileContent effect;
+    effect.emitters.push_back(SteadyEmitter(texture, duration, life));
+    return CEffectFileWriter::Write(effect, 3);
 }
 
 }  // namespace fxtest

@@ -4,9 +4,9 @@
 // the root's (a scripted source feeds it) and a project whose hierarchy takes
 // the killed timers. Frames run the input; updates run the timers.
 
-#include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/Input/InputTestSupport.h"
-#include "Tests/Core/InputObjects/GamepadTestClasses.h"
+#include "Tests/Support/Gamepad/GamepadTestClasses.h"
+#include "Tests/Support/TempFolder.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
@@ -54,7 +54,7 @@ public:
     void Advance(float seconds, float step = 0.05f);
     void Fire(const std::string& object, const std::string& trigger);
 
-    reftest::TempFolder folder;
+    ZarnelTest::TempFolder folder;
     std::shared_ptr<inputtest::ScriptedSource> source = std::make_shared<inputtest::ScriptedSource>();
     std::shared_ptr<zk::CNewInput> input;
     std::shared_ptr<zk::CHierarchy> projectHierarchy;

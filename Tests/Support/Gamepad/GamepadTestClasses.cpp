@@ -1,4 +1,4 @@
-#include "Tests/Core/InputObjects/GamepadTestClasses.h"
+#include "Tests/Support/Gamepad/GamepadTestClasses.h"
 
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"

@@ -2,7 +2,8 @@
 // A writer of 2D effect files of the test's own, laid out field by field
 // from the file tables (header, emitter records of versions 0 to 3, the
 // 108-byte block of the old versions with its padding, parameter records and
-// curve records), and a field-by-field comparison of emitter descriptors.
+// curve records), a field-by-field comparison of emitter descriptors, and the
+// steady one-emitter effect the game tests play.
 
 #include "Core/Source/Effects/EffectTypes.h"
 
@@ -38,5 +39,11 @@ zk::SEmitter2DDesc FullEmitter(int seed);
 // Every field compared; curves by their knots.
 void ExpectSameEmitter(const zk::SEmitter2DDesc& expected, const zk::SEmitter2DDesc& actual, bool withInertia = true,
                        bool withExplode = true);
+
+// An emitter of the texture giving 40 particles a second for the duration,
+// each living life seconds.
+zk::SEmitter2DDesc SteadyEmitter(const std::string& texture, float duration, float life);
+// A version-3 effect file of that emitter alone.
+std::string SteadyEffectFile(const std::string& texture, float duration, float life);
 
 }  // namespace fxtest
