@@ -631,6 +631,9 @@ TEST(RegMethods, TheOwnersMethodsHaveTheirSignaturesAndScope) {
         EXPECT_EQ(method->GetArgumentCount(), row.arguments);
         EXPECT_FALSE(method->IsStatic());
         EXPECT_EQ(method->GetScopeClass(), owner);
+        const std::string failed = std::string("Failed to init function def ") + row.name + " - ";
+        for (const auto& entry : ZarnelTest::StartupLog().Entries())
+            EXPECT_EQ(entry.message.find(failed), std::string::npos) << entry.message;
         for (const char* below : {"CItemV2Slot", "CItemV2InvSlot", "CItemV2Pickup", "CToolItemSlot", "CIHOSItemSlot"}) {
             const ClassTypeInfoPtr type = RegType(below);
             ASSERT_TRUE(type) << below;
