@@ -4,6 +4,7 @@
 
 #include "Core/Source/GameObjects/Items/ItemAppearancePreset.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/SchemaAndProperty/DropDownList.h"
 
 namespace zk {
 
