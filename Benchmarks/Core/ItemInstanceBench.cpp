@@ -10,7 +10,10 @@
 // - Creation of 10,000 instances through a definition in a hierarchy
 //   (CreateInstance: the hierarchy's new object under the definition, the
 //   list entry, the binding, the name from the identity) against the same
-//   10,000 pushes onto a std::vector of shared pointers.
+//   10,000 pushes onto a std::vector of shared pointers; also 1,000, to show
+//   how one creation grows with the definition's children (renaming the new
+//   instance drops the parent's child-name index, which the next creation's
+//   name look-up rebuilds over every child).
 // - Destruction of the 10,000 through DestroyItemV2Instance, oldest first
 //   (every erase shifts the whole rest of the list) and newest first (every
 //   search walks the whole list), against std::vector find-and-erase of the
@@ -128,26 +131,27 @@ struct SItemInstBenchScene {
 
 const char* ItemInstBenchOrder(int64_t newestFirst) { return newestFirst ? "newest first" : "oldest first"; }
 
-void BM_ItemInstBenchCreate10000(benchmark::State& state) {
+void BM_ItemInstBenchCreate(benchmark::State& state) {
     SItemInstBenchScene scene(0);
+    const int count = static_cast<int>(state.range(0));
     const size_t before = CItemV2Instance::GetLiveInstances().size();
     std::vector<std::shared_ptr<CItemV2Instance>> instances;
-    instances.reserve(kItemInstBenchInstances);
+    instances.reserve(count);
     bool made = true;
     size_t listed = 0;
     for (auto _ : state) {
-        made = scene.MakeInstances(kItemInstBenchInstances, instances) && made;
+        made = scene.MakeInstances(count, instances) && made;
         state.PauseTiming();
         listed = CItemV2Instance::GetLiveInstances().size() - before;
         SItemInstBenchScene::Destroy(instances, true);
         scene.Settle();
         state.ResumeTiming();
     }
-    benchguard::BenchExpect(state, made && listed == static_cast<size_t>(kItemInstBenchInstances),
+    benchguard::BenchExpect(state, made && listed == static_cast<size_t>(count),
                             "the definition refused an instance or the live list missed one");
-    state.SetItemsProcessed(state.iterations() * kItemInstBenchInstances);
+    state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(BM_ItemInstBenchCreate10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItemInstBenchCreate)->Arg(1000)->Arg(kItemInstBenchInstances)->Unit(benchmark::kMillisecond);
 
 void BM_ItemInstBenchDestroy10000(benchmark::State& state) {
     SItemInstBenchScene scene(0);
