@@ -221,7 +221,14 @@ inline constexpr int kCoreClassCount = 153
                                        // The second-generation HO games: game, instance, nested item, list, list
                                        // entry, manager, mechanics, background, punish settings and hint; the
                                        // morphing object and its manager.
-                                       + 12;
+                                       + 12
+                                       // The rest of the second item system: the tool and IHOS definitions, the
+                                       // IHOS item instance, the look preset, the two appearances, the items
+                                       // settings, the animation and the two flights, the slot, inventory slot
+                                       // and pickup, the tool and IHOS slots, the tool inventory, the three slot
+                                       // layouts, the inventory event handler and open logic, and the two IHOS
+                                       // list actions.
+                                       + 23;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

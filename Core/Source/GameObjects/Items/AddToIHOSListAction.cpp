@@ -1,3 +1,5 @@
+// Registration of CAddToIHOSListAction with its base and its factory.
+
 #include "Core/Source/GameObjects/Items/AddToIHOSListAction.h"
 
 #include "Include/RTTI/ClassRegistration.h"

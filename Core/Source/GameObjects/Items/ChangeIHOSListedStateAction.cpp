@@ -1,3 +1,5 @@
+// Registration of CChangeIHOSListedStateAction with its base and its factory.
+
 #include "Core/Source/GameObjects/Items/ChangeIHOSListedStateAction.h"
 
 #include "Include/RTTI/ClassRegistration.h"

@@ -1,3 +1,5 @@
+// Registration of CIHOSItemSlot with its base and its factory.
+
 #include "Core/Source/GameObjects/Items/IHOSItemSlot.h"
 
 #include "Include/RTTI/ClassRegistration.h"

@@ -1,8 +1,8 @@
 #pragma once
 // CIHOSItemSlot: a slot of an interactive hidden-object scene's list,
-// reserved for one item definition. This form is the registered slot class;
-// the reserved definition, its help picture and flight speeds come with the
-// item inventories.
+// reserved for one item definition. This form is the registered slot class,
+// an inventory slot as its base makes it; the reserved definition, its help
+// picture and flight speeds come with the item inventories.
 
 #include "Core/Source/GameObjects/Items/ItemV2InvSlot.h"
 

@@ -1,3 +1,5 @@
+// Registration of CIHOSSlotsLayout with its base and its factory.
+
 #include "Core/Source/GameObjects/Items/IHOSSlotsLayout.h"
 
 #include "Include/RTTI/ClassRegistration.h"

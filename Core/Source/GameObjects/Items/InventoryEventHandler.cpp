@@ -1,3 +1,5 @@
+// Registration of CInventoryEventHandler with its base and its factory.
+
 #include "Core/Source/GameObjects/Items/InventoryEventHandler.h"
 
 #include "Include/RTTI/ClassRegistration.h"

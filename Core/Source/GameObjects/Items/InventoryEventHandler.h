@@ -1,7 +1,7 @@
 #pragma once
 // CInventoryEventHandler: receives the item events an item inventory relays
-// from its slots. This form is the registered handler class; the relayed
-// notifications come with the item inventories.
+// from its slots. This form is the registered handler class, a plain scene
+// object; the relayed notifications come with the item inventories.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 

@@ -1,3 +1,5 @@
+// Registration of CInventoryOpenLogic with its base and its factory.
+
 #include "Core/Source/GameObjects/Items/InventoryOpenLogic.h"
 
 #include "Include/RTTI/ClassRegistration.h"

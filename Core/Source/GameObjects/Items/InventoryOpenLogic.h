@@ -1,8 +1,8 @@
 #pragma once
 // CInventoryOpenLogic: opens and closes an item inventory as items arrive
-// and are picked. This form is the registered handler class; the opening
-// and closing, its timing and the remote drag come with the item
-// inventories.
+// and are picked. This form is the registered handler class; its fields, the
+// opening and closing, its timing, its bound methods and the remote drag
+// come with the item inventories.
 
 #include "Core/Source/GameObjects/Items/InventoryEventHandler.h"
 

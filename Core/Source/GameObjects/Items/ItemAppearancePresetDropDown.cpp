@@ -1,13 +1,15 @@
-// The preset classes offered in a definition's "Appearances" list. This form
-// offers no class yet; the list of preset classes comes with the registration
-// of the item classes.
+// The class list behind an item definition's "Appearances".
 
 #include "Core/Source/GameObjects/Items/ItemAppearancePresetDropDown.h"
 
+#include "Core/Source/GameObjects/Items/ItemAppearancePreset.h"
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 
 namespace zk {
 
-std::shared_ptr<CDropDownList> ItemAppearancePresetDropDownProvider() { return CDropDownList::Create(kValueString); }
+std::shared_ptr<CDropDownList> ItemAppearancePresetDropDownProvider() {
+    return ClassDropDownOf<CItemAppearancePreset>();
+}
 
 }  // namespace zk

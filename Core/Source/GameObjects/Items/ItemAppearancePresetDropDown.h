@@ -1,6 +1,6 @@
 #pragma once
-// The drop-down of a definition's "Appearances" list: the preset classes the
-// editor offers for a new entry.
+// The drop-down of an item definition's "Appearances" list: the preset
+// classes a designer may add to it.
 
 #include <memory>
 
@@ -8,6 +8,8 @@ namespace zk {
 
 class CDropDownList;
 
+// "..." first, then CItemAppearancePreset and every non-abstract class
+// derived from it, in the registry's class-tree order.
 std::shared_ptr<CDropDownList> ItemAppearancePresetDropDownProvider();
 
 }  // namespace zk

@@ -1,3 +1,5 @@
+// Registration of CItemInvSlotsLayout with its base and its factory.
+
 #include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
 
 #include "Include/RTTI/ClassRegistration.h"

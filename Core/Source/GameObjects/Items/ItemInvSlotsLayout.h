@@ -1,7 +1,7 @@
 #pragma once
 // CItemInvSlotsLayout: lays out the slots of an item inventory. This form is
-// the registered layout class; the layout itself and the navigation between
-// slots come with the item inventories.
+// the registered layout class, a plain widget; the layout itself and the
+// navigation between slots come with the item inventories.
 
 #include "Core/Source/Widgets/Widget.h"
 

@@ -1,3 +1,5 @@
+// Registration of CToolInventory with its base and its factory.
+
 #include "Core/Source/GameObjects/Items/ToolInventory.h"
 
 #include "Include/RTTI/ClassRegistration.h"

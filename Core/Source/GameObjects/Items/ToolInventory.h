@@ -1,7 +1,7 @@
 #pragma once
 // CToolInventory: the item inventory of tools (kind 2). This form is the
-// registered inventory class; its tool slots and their layout come with the
-// item inventories.
+// registered inventory class, with what its base gives; its tool slots and
+// their layout come with the item inventories.
 
 #include "Core/Source/GameObjects/Items/ItemV2Inventory.h"
 

@@ -1,3 +1,5 @@
+// Registration of CToolItemSlot with its base and its factory.
+
 #include "Core/Source/GameObjects/Items/ToolItemSlot.h"
 
 #include "Include/RTTI/ClassRegistration.h"

@@ -1,7 +1,8 @@
 #pragma once
 // CToolItemSlot: a slot of the tool inventory, reserved for one tool. This
-// form is the registered slot class; the reserved tool and hiding the tool
-// once it lands come with the item inventories.
+// form is the registered slot class, an inventory slot as its base makes it;
+// the reserved tool and hiding the tool once it lands come with the item
+// inventories.
 
 #include "Core/Source/GameObjects/Items/ItemV2InvSlot.h"
 

@@ -1,3 +1,5 @@
+// Registration of CToolSlotsLayout with its base and its factory.
+
 #include "Core/Source/GameObjects/Items/ToolSlotsLayout.h"
 
 #include "Include/RTTI/ClassRegistration.h"

@@ -1,6 +1,7 @@
 #pragma once
 // CToolSlotsLayout: the layout of the tool inventory's slots. This form is
-// the registered layout class.
+// the registered layout class; placing the tool slots comes with the item
+// inventories.
 
 #include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
 

@@ -129,6 +129,14 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     {"CItemBox", "m_DisplayPanel"},
     // An HO game item whose hint does not resolve makes its own when it loads.
     {"CHOGameItem", "Hint"},
+    // A new item owner or item widget puts its pivot in its centre at its
+    // creation only, so the value the test gives "Pivot In Center" is the
+    // class's own and is not written, and a loaded one, made without it,
+    // keeps its position where the stored pivot leaves it.
+    {"CItemV2Owner", "Pivot In Center"},
+    {"CItemV2Owner", "Transformation.Position"},
+    {"CItemV2Widget", "Pivot In Center"},
+    {"CItemV2Widget", "Transformation.Position"},
 };
 
 bool IsRecomputed(const CClassTypeInfo& type, const std::string& field) {
