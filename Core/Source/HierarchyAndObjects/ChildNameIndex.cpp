@@ -32,9 +32,17 @@ CHierarchyObject::~CHierarchyObject() { delete m_ChildNames; }
 
 void CHierarchyObject::SetName(const std::string& name) {
     if (name == m_Name) return;
+    ChangeName(name);
+}
+
+void CHierarchyObject::ChangeName(const std::string& name) {
+    // The parent's index moves the child from its old name to the new one,
+    // so that naming each new child anew (as the item instances are) costs
+    // no rebuild of the index over all its siblings.
+    SChildNameIndex* index = m_Parent ? m_Parent->m_ChildNames : nullptr;
+    if (index) m_Parent->UnindexChildName(this);
     m_Name = name;
-    // The parent's index counted the old name; it is made again when asked.
-    if (m_Parent) m_Parent->DropChildNameIndex();
+    if (m_Parent && m_Parent->m_ChildNames) m_Parent->IndexChildName(this);
 }
 
 void CHierarchyObject::IndexChildName(CHierarchyObject* child) {

@@ -63,8 +63,7 @@ bool CHierarchyObject::Rename(const std::string& name) {
     }
     {
         ScopedLock lock(GetChildListLock());
-        m_Name = name;
-        if (m_Parent) m_Parent->DropChildNameIndex();
+        ChangeName(name);
     }
     if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectRenamed(GetObjectSelf());
     return true;

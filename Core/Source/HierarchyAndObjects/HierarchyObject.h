@@ -283,6 +283,8 @@ protected:
     void IndexChildName(CHierarchyObject* child);
     void UnindexChildName(CHierarchyObject* child);
     void DropChildNameIndex();
+    // Sets the name and keeps the parent's index of its children's names.
+    void ChangeName(const std::string& name);
     // Takes the snapshot of a running child walk before the list changes.
     void DetachChildIteration();
     // The walk over the children that Update does when there are any; apart,
