@@ -93,6 +93,9 @@ public:
     // The appearance kind of a held item: 1 (inventory slots: 2).
     virtual int32_t GetAppearanceKind() { return 1; }
     virtual void MarkAsUsed() { m_BoolFields |= kUsedBit; }
+    // Whether glimmering may point at the owner: never for plain owners and
+    // slots (pickups answer by their pickability).
+    virtual bool CanGlimmer() { return false; }
     // Sizes the owner to the look of its kind, the definition or "Default
     // Size", keeping its pivot.
     virtual void FitToItem();

@@ -38,6 +38,8 @@ public:
     bool IsClickable() override;
     bool CanCollect() override;
     bool IsCollectable() override { return CanCollect(); }
+    // Glimmering may point at a pickup whose item can be picked.
+    bool CanGlimmer() override { return CanCollect(); }
     bool Collect(bool animate) override;
     bool TransferToInventory(bool animate) override;
     void RefreshItem() override { SpawnItem(); }

@@ -236,7 +236,7 @@ TEST(SlotPickupSpawn, NoDefinitionOrARefusingOneSpawnsNothingAndKeepsTheCount) {
     }
 }
 
-TEST(SlotPickupSpawn, ClickAndCollectTestsFollowThePickupAndItsItem) {
+TEST(SlotPickupSpawn, ClickCollectAndGlimmerTestsFollowThePickupAndItsItem) {
     SlotGame game;
     std::shared_ptr<zk::CItemV2Pickup> pickup = game.Pickup();
     ASSERT_TRUE(pickup && pickup->HasItemInstance());
@@ -259,8 +259,15 @@ TEST(SlotPickupSpawn, ClickAndCollectTestsFollowThePickupAndItsItem) {
         EXPECT_EQ(pickup->IsClickable(), c.answer);
         EXPECT_EQ(pickup->CanCollect(), c.answer);
         EXPECT_EQ(pickup->IsCollectable(), c.answer);
+        EXPECT_EQ(pickup->CanGlimmer(), c.answer) << "glimmering follows the pickability";
     }
     EXPECT_FALSE(pickup->Collect(true)) << "nothing to collect";
+    // Plain owners and slots never glimmer, holding an item or not.
+    std::shared_ptr<zk::CItemV2Slot> stand = game.Stand();
+    ASSERT_TRUE(stand && stand->InsertItem(game.NewLamp(), false));
+    EXPECT_FALSE(stand->CanGlimmer());
+    ASSERT_TRUE(game.Slot(0));
+    EXPECT_FALSE(game.Slot(0)->CanGlimmer());
 }
 
 // --- Collecting ---
