@@ -171,13 +171,7 @@ private:
     State m_State = State::Menu;
 };
 
-int RunElementsScript(ElementsSeen& seen, bool play) {
-    return HostTest::RunDemoScript([&seen, play](Application& application) {
-        auto script = std::make_shared<ElementsScript>(application, seen, play);
-        script->Schedule();
-        return std::shared_ptr<void>(script);
-    });
-}
+int RunElementsScript(ElementsSeen& seen, bool play) { return HostTest::RunDemoWith<ElementsScript>(seen, play); }
 
 TEST(DemoElements, TheBellAndTheFountainChangeTheCursorAndReactAndTheRungBellIsRememberedAfterARestart) {
     HostTest::PrivateFolders folders;

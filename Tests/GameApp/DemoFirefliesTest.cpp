@@ -220,11 +220,7 @@ private:
 TEST(DemoFireflies, TheCourtyardsFireflyComesAndGoesAndIsCaughtByAClickAndCounted) {
     HostTest::PrivateFolders folders;
     SFirefliesSeen seen;
-    const int exitCode = HostTest::RunDemoScript([&seen](Application& application) {
-        auto script = std::make_shared<FirefliesScript>(application, seen);
-        script->Schedule();
-        return std::shared_ptr<void>(script);
-    });
+    const int exitCode = HostTest::RunDemoWith<FirefliesScript>(seen);
     ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(exitCode, 0);
     ASSERT_TRUE(seen.enteredCourtyard);

@@ -326,11 +326,7 @@ private:
 
 Seen RunTheDemo(bool openMenu, int& exitCode) {
     Seen seen;
-    exitCode = HostTest::RunDemoScript([&seen, openMenu](Application& application) {
-        auto script = std::make_shared<FlickerScript>(application, seen, openMenu);
-        script->Schedule();
-        return std::shared_ptr<void>(script);
-    });
+    exitCode = HostTest::RunDemoWith<FlickerScript>(seen, openMenu);
     return seen;
 }
 

@@ -156,11 +156,7 @@ private:
 TEST(DemoGarden, TheGardenSignLeadsThereTheViewPansByDragAndBackLeadsHome) {
     HostTest::PrivateFolders folders;
     Seen seen;
-    const int exitCode = HostTest::RunDemoScript([&seen](Application& application) {
-        auto script = std::make_shared<GardenScript>(application, seen);
-        script->Schedule();
-        return std::shared_ptr<void>(script);
-    });
+    const int exitCode = HostTest::RunDemoWith<GardenScript>(seen);
     ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(exitCode, 0);
     ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps";

@@ -53,8 +53,8 @@ struct SThing {
     const char* object;
     const char* shown;
 };
-constexpr SThing kThings[] = {{"Candle", "Candle"}, {"Key", "Key"},   {"Book", "Book"},
-                              {"SillCandle", "Candle"}, {"Cup", "Cup"}, {"Quill", "Quill"},
+constexpr SThing kThings[] = {{"Candle", "Candle"},        {"Key", "Key"}, {"Book", "Book"},
+                              {"SillCandle", "Candle"},    {"Cup", "Cup"}, {"Quill", "Quill"},
                               {"Spectacles", "Spectacles"}};
 constexpr int kThingCount = int(std::size(kThings));
 
@@ -332,11 +332,7 @@ protected:
         HostTest::PrivateFolders folders;
         zk::TestSupport::LogCapture log;
         s_Seen = SSeen{};
-        s_ExitCode = HostTest::RunDemoScript([&log](Application& application) {
-            auto script = std::make_shared<Script>(application, s_Seen, log);
-            script->Schedule();
-            return std::shared_ptr<void>(script);
-        });
+        s_ExitCode = HostTest::RunDemoWith<Script>(s_Seen, log);
         s_Log = log.Entries();
     }
     void SetUp() override {
@@ -470,8 +466,7 @@ TEST_F(DemoHO, EachArrivalCountsTheFindAndCrossesTheNameOffOnceAllThingsOfItAreI
 }
 
 TEST_F(DemoHO, FindingAllThingsFinishesTheSceneAndLeadsBackToTheCourtyard) {
-    EXPECT_FALSE(s_Seen.gaveUp) << "the script stopped in state " << s_Seen.stage
-                                  << " (walk leg " << s_Seen.leg << ")";
+    EXPECT_FALSE(s_Seen.gaveUp) << "the script stopped in state " << s_Seen.stage << " (walk leg " << s_Seen.leg << ")";
     EXPECT_TRUE(s_Seen.finished);
     EXPECT_EQ(std::count_if(s_Log.begin(), s_Log.end(),
                             [](const auto& entry) { return entry.message == "Playing mechanics sound HO_Finishing"; }),

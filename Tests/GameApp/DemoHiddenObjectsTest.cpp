@@ -55,9 +55,8 @@ struct SThing {
     const char* object;
     const char* shown;
 };
-constexpr SThing kThings[] = {{"Key", "Key"}, {"Candle", "Candle"}, {"Book", "Book"},
-                              {"Cup", "Cup"}, {"Quill", "Quill"},   {"Spectacles", "Spectacles"},
-                              {"SillCandle", "Candle"}};
+constexpr SThing kThings[] = {{"Key", "Key"},     {"Candle", "Candle"},         {"Book", "Book"},        {"Cup", "Cup"},
+                              {"Quill", "Quill"}, {"Spectacles", "Spectacles"}, {"SillCandle", "Candle"}};
 constexpr int kThingCount = 7;
 // One label per name.
 constexpr int kNameCount = 6;
@@ -323,16 +322,12 @@ TEST(DemoHiddenObjects, TheStudyListsSixThingsPunishesRandomClicksAndLeadsBackWh
     HostTest::PrivateFolders folders;
     zk::TestSupport::LogCapture log;
     HoSeen seen;
-    const int exitCode = HostTest::RunDemoScript([&seen, &log](Application& application) {
-        auto script = std::make_shared<HoScript>(application, seen, log);
-        script->Schedule();
-        return std::shared_ptr<void>(script);
-    });
+    const int exitCode = HostTest::RunDemoWith<HoScript>(seen, log);
     ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(exitCode, 0);
     ASSERT_TRUE(seen.enteredStudy) << "the courtyard's \"STUDY\" sign leads to the study";
     EXPECT_FALSE(seen.gaveUp) << "the script did not get through its steps; it stopped in state " << seen.stage
-                               << " (walk leg " << seen.leg << ")";
+                              << " (walk leg " << seen.leg << ")";
 
     // The search started on entry through the study's own list, which
     // names the six things in the dictionary's words, none crossed off.
@@ -455,11 +450,7 @@ TEST(DemoHiddenObjects, TheHeadlessRunJumpsToTheStudyAndItsPictureShowsTheList) 
         setenv("ZARNEL_HOST_PICTURE", picture.c_str(), 1);
         zk::TestSupport::LogCapture log;
         SHeadlessSeen seen;
-        const int exitCode = HostTest::RunDemoScript([&seen](Application& application) {
-            auto script = std::make_shared<HeadlessScript>(application, seen);
-            script->Schedule();
-            return std::shared_ptr<void>(script);
-        });
+        const int exitCode = HostTest::RunDemoWith<HeadlessScript>(seen);
         unsetenv("ZARNEL_HOST_MAP");
         unsetenv("ZARNEL_HOST_FRAMES");
         unsetenv("ZARNEL_HOST_PICTURE");

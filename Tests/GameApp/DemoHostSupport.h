@@ -104,4 +104,15 @@ constexpr int kDemoDidNotStart = -1000;
 // returns what must live while it runs), runs it and answers its exit code.
 int RunDemoScript(const std::function<std::shared_ptr<void>(Application&)>& start);
 
+// RunDemoScript with a script of the class, made from the application and
+// the arguments and scheduled at once.
+template <class Script, class... Args>
+int RunDemoWith(Args&... args) {
+    return RunDemoScript([&](Application& application) {
+        auto script = std::make_shared<Script>(application, args...);
+        script->Schedule();
+        return std::shared_ptr<void>(script);
+    });
+}
+
 }  // namespace HostTest

@@ -433,13 +433,7 @@ private:
     int m_RestingPasses = 0;
 };
 
-int RunInventoryScript(InventorySeen& seen, bool play) {
-    return HostTest::RunDemoScript([&seen, play](Application& application) {
-        auto script = std::make_shared<InventoryScript>(application, seen, play);
-        script->Schedule();
-        return std::shared_ptr<void>(script);
-    });
-}
+int RunInventoryScript(InventorySeen& seen, bool play) { return HostTest::RunDemoWith<InventoryScript>(seen, play); }
 
 void ExpectHeldInItsSlot(const SHeld& held, const SThing& thing) {
     SCOPED_TRACE(thing.object);

@@ -332,11 +332,7 @@ private:
 SItemUseSeen RunItemUse(EUse use, int& exitCode) {
     SItemUseSeen seen;
     zk::TestSupport::LogCapture log;
-    exitCode = HostTest::RunDemoScript([&seen, use](Application& application) {
-        auto script = std::make_shared<ItemUseScript>(application, seen, use);
-        script->Schedule();
-        return std::shared_ptr<void>(script);
-    });
+    exitCode = HostTest::RunDemoWith<ItemUseScript>(seen, use);
     for (const std::string& line : log.Messages('e'))
         if (line.rfind("Failed to load cursor image", 0) == 0 || line.rfind("Failed to ser cursor", 0) == 0)
             seen.cursorErrors.push_back(line);

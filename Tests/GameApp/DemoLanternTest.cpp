@@ -264,11 +264,7 @@ TEST(DemoLantern, TheLanternPulsesInALoopAndStillDoesAfterAReturn) {
     HostTest::PrivateFolders folders;
     zk::TestSupport::LogCapture log;
     Seen seen;
-    const int exitCode = HostTest::RunDemoScript([&seen](Application& application) {
-        auto script = std::make_shared<LanternScript>(application, seen);
-        script->Schedule();
-        return std::shared_ptr<void>(script);
-    });
+    const int exitCode = HostTest::RunDemoWith<LanternScript>(seen);
     ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(exitCode, 0);
     ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps";

@@ -342,11 +342,7 @@ TEST(DemoShell, AClickOnTheGardensShellPutsItIntoThePouchAndThePickupFadesOut) {
     HostTest::PrivateFolders folders;
     zk::TestSupport::LogCapture log;
     SShellSeen seen;
-    const int exitCode = HostTest::RunDemoScript([&seen, &log](Application& application) {
-        auto script = std::make_shared<ShellScript>(application, seen, log);
-        script->Schedule();
-        return std::shared_ptr<void>(script);
-    });
+    const int exitCode = HostTest::RunDemoWith<ShellScript>(seen, log);
     ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(exitCode, 0);
     ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps; it stopped at stage " << seen.stage;
@@ -500,11 +496,7 @@ private:
 TEST(DemoShell, TheStudyHidesThePouchBesideItsListAndShowsItAgainOnLeaving) {
     HostTest::PrivateFolders folders;
     SShellStudySeen seen;
-    const int exitCode = HostTest::RunDemoScript([&seen](Application& application) {
-        auto script = std::make_shared<ShellStudyScript>(application, seen);
-        script->Schedule();
-        return std::shared_ptr<void>(script);
-    });
+    const int exitCode = HostTest::RunDemoWith<ShellStudyScript>(seen);
     ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(exitCode, 0);
     ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps; it stopped at stage " << seen.stage;
