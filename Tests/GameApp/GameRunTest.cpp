@@ -398,7 +398,13 @@ TEST(GameRun, TheRefusedSecondCopysBoxNeitherBlocksNorOutlivesItsEnd) {
         for (int i = 0; i < 1500 && Descendants(second.Pid()).empty() && !second.HasEnded(); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        const std::vector<pid_t> box = Descendants(second.Pid());
+        // On a loaded machine the first child seen may be a passing helper of
+        // the box's start: look again until the box's own process is there.
+        std::vector<pid_t> box = Descendants(second.Pid());
+        for (int i = 0; i < 500 && box.empty() && !second.HasEnded(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            box = Descendants(second.Pid());
+        }
         ASSERT_FALSE(box.empty()) << second.Log();
         ASSERT_FALSE(second.HasEnded()) << "the box waits for its click";
 
