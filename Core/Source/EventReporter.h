@@ -36,6 +36,14 @@ public:
     // A good use of an inventory item: the item's path name, the name of the
     // inventory's hierarchy and how the item was held (the item-cursor
     // state); event "itemgooduse".
+    // Interactive hidden-object scenes, by the instance's path: started
+    // (event "startihos"); finished, with the play time (event
+    // "finishihos").
+    virtual void ReportStartIHOS(const std::string& /*path*/) {}
+    virtual void ReportFinishIHOS(const std::string& /*path*/, int32_t /*playTime*/) {}
+    // An item collected into an item inventory: the item's definition name
+    // and the name of the inventory's hierarchy (event "itemcollect").
+    virtual void ReportItemCollect(const std::string& /*itemName*/, const std::string& /*hierarchyName*/) {}
     virtual void ReportItemGoodUse(const std::string& /*itemName*/, const std::string& /*hierarchyName*/,
                                    int32_t /*value*/) {}
 };

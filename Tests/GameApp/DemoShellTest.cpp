@@ -26,6 +26,7 @@
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2InvSlot.h"
+#include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
 #include "Core/Source/GameObjects/Items/ItemV2Inventory.h"
 #include "Core/Source/GameObjects/Items/ItemV2Pickup.h"
 #include "Core/Source/GameObjects/Items/ItemV2SimpleAppearance.h"
@@ -206,7 +207,8 @@ private:
         std::shared_ptr<zk::CItemV2Widget> widget = pickup->GetItemWidget();
         m_Seen.itemLookShownInPickup = widget && widget->IsAppearanceVisible();
         m_Seen.pouchIsPlainInventory = pouch->GetName() == "Pouch";
-        m_Seen.pouchSlotIsItsSlot = pouch->GetSlots().size() == 1 && pouch->GetSlots()[0] == slot;
+        std::shared_ptr<zk::CItemInvSlotsLayout> layout = pouch->GetSlotLayout();
+        m_Seen.pouchSlotIsItsSlot = layout && layout->GetSlots().size() == 1 && layout->GetSlots()[0].lock() == slot;
         m_Seen.slotEmptyOnEntry = !slot->HasItemInstance();
         ReadPixels(m_Seen.before);
         return true;

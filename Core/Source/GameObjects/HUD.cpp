@@ -185,4 +185,18 @@ cHudModeManager* CHUD::GetModeManager(int mode) {
     return m_ModeManagers.back().get();
 }
 
+bool CHUD::SetHUDMode(int type, bool immediately) {
+    if (type == m_HUDMode) return true;
+    constexpr int kLastHUDMode = 3;
+    cHudModeManager* picked = type >= 0 && type <= kLastHUDMode ? GetModeManager(type) : nullptr;
+    if (!picked) {
+        LogError(__FILE__, __LINE__, "zk::CHUD::SetHUDMode", 0, "Can't select HUD mode manager for %d HUD type", type);
+        return false;
+    }
+    if (cHudModeManager* current = GetModeManager(m_HUDMode)) current->Deactivate(*this, immediately ? 1 : 0);
+    m_HUDMode = type;
+    picked->Activate(*this, immediately ? 1 : 0);
+    return true;
+}
+
 }  // namespace zk

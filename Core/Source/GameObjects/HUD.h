@@ -51,6 +51,13 @@ public:
     // The manager of a HUD mode, made from its registered factory the first
     // time it is asked for; null when no feature owns the mode.
     cHudModeManager* GetModeManager(int mode);
+    // Tells the HUD what kind of play is in front of the player (0
+    // inventory, 1 minigame, 2 hidden-object scene, 3 interactive
+    // hidden-object scene): the current mode's manager leaves, the new one
+    // enters. The current mode again changes nothing; a mode without a
+    // manager is refused with a log line.
+    virtual bool SetHUDMode(int type, bool immediately);
+    int GetHUDMode() const { return m_HUDMode; }
 
     // The cursor-context text.
     void ShowCursorContextTextPlain(const std::string& text, const color& colour,
@@ -105,6 +112,7 @@ private:
     bool m_InventoryEnabled = true;
     bool m_CarriesHoInventory = false;
     std::vector<std::shared_ptr<cHudModeManager>> m_ModeManagers;
+    int m_HUDMode = 0;
 
 public:
     reference_ptr<CLabel> m_CursorContextLabel;        // "Cursor context label"

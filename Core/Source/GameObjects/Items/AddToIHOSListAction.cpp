@@ -1,11 +1,13 @@
-// Registration of CAddToIHOSListAction with its base and its factory.
-
 #include "Core/Source/GameObjects/Items/AddToIHOSListAction.h"
 
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CAddToIHOSListAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CAddToIHOSListAction, CActionLogic, 0)
+
+bool CAddToIHOSListAction::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+
+bool CAddToIHOSListAction::DoFireAction() { return false; }
 
 }  // namespace zk

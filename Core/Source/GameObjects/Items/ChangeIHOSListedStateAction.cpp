@@ -1,11 +1,13 @@
-// Registration of CChangeIHOSListedStateAction with its base and its factory.
-
 #include "Core/Source/GameObjects/Items/ChangeIHOSListedStateAction.h"
 
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CChangeIHOSListedStateAction, CActionLogic, 0)
+ZK_RTTI_IMPLEMENT(CChangeIHOSListedStateAction, CActionLogic, 0)
+
+bool CChangeIHOSListedStateAction::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+
+bool CChangeIHOSListedStateAction::DoFireAction() { return false; }
 
 }  // namespace zk

@@ -1,11 +1,11 @@
 #pragma once
-// CIHOSInventory: the item inventory that shows the list of an interactive
-// hidden-object scene; it runs one IHOS instance at a time. This form keeps
-// the running instance, shows itself while one runs, and finishes it with
-// "OnInstanceFinish"; the slot layout, filling the list and the items'
-// flights come with the rest of the item system. The first live IHOS
-// inventory (of the instance's own map first) serves the instances that name
-// none.
+// CIHOSInventory: the item inventory of kind 1, which shows the list of an
+// interactive hidden-object scene. It runs one IHOS instance at a time:
+// starting one gives it a list (the one the instance kept from an earlier
+// visit, or a new generated row with a slot per item of the scene), which it
+// fills with the listed items lying in the scene's pickups, first come first
+// served. Leaving the location hands the list to the instance; finishing
+// drops it.
 
 #include "Core/Source/GameObjects/Items/ItemV2Inventory.h"
 
@@ -14,35 +14,48 @@
 namespace zk {
 
 class CIHOSInstance;
+class CIHOSItemDef;
 
 class CIHOSInventory : public CItemV2Inventory {
     ZK_RTTI_CLASS(CIHOSInventory)
 
 public:
-    CIHOSInventory() noexcept = default;
+    CIHOSInventory() noexcept : CItemV2Inventory(kIHOSKind) {}
 
-    // The first live IHOS inventory created, one in the preferred hierarchy
-    // (the map of the instance that asks) before any other; empty when none.
-    static std::shared_ptr<CIHOSInventory> GetRegistered(const CHierarchy* preferred = nullptr);
-    void OnCreate(bool loading) override;
-    // Not the inventory of plain items: it stays out of that registration.
-    void Initialize(CHierarchy* hierarchy) override;
-    void Uninitialize() override;
+    void EnterLocation() override;
+    void LeaveLocation() override;
+    void OnItemArrived(const std::shared_ptr<CItemV2Instance>& item) override;
+    // The item inventory's stretch, then initialized.
+    void SetupLayout() override;
+    // Only IHOS items.
+    bool CanAcceptItem(const std::shared_ptr<CItemV2Instance>& item) override;
+    bool AddItem(const std::shared_ptr<CItemV2Instance>& item, bool animate) override;
+    // While an instance runs in it.
+    bool IsInitialized() override;
 
-    // Makes the instance the current one and shows the inventory; starting
-    // the current instance again succeeds, any other is refused while one
-    // runs.
+    // --- Own operations, in their order ---
+    // Makes the instance the current one and gives it a list; the running
+    // instance again succeeds, any other is refused.
     virtual bool StartInstance(const std::shared_ptr<CIHOSInstance>& instance);
-    // Ends the current instance: it is cleared, told to finish, the
-    // inventory hides and "OnInstanceFinish" fires. Nothing without one.
+    // Gives every free slot the definition of one listed, unassigned item of
+    // the scene's pickups.
+    virtual void FillIHOSList();
+    // The current instance's "Items Count"; 0 without one.
+    virtual int32_t GetItemsCount();
+    // Ends the current instance and drops its list.
     virtual void FinishCurrentInstance();
-    std::shared_ptr<CIHOSInstance> GetCurrentInstance() const { return m_CurrentInstance.lock(); }
+    // Puts the definition into the first free slot.
+    virtual bool AddDefinitionToList(const std::shared_ptr<CIHOSItemDef>& definition);
+    virtual float GetInsertFlightSpeed() { return m_InsertFlightSpeed; }
+    virtual float GetDropFlightSpeed() { return m_DropFlightSpeed; }
+
+    std::shared_ptr<CIHOSInstance> GetCurrentInstance() const;
 
     float m_InsertFlightSpeed = 500.0f;  // "Insert Flight Speed"
     float m_DropFlightSpeed = 500.0f;    // "Drop Flight Speed"
 
 private:
-    std::weak_ptr<CIHOSInstance> m_CurrentInstance;
+    reference_ptr<CIHOSInstance> m_CurrentInstance;
 };
 
 }  // namespace zk

@@ -1,7 +1,7 @@
 #pragma once
-// CIHOSSlotsLayout: the layout that generates the row of an interactive
-// hidden-object scene's slots. This form is the registered layout class; the
-// generated row comes with the item inventories.
+// CIHOSSlotsLayout: the list row of an interactive hidden-object scene: one
+// IHOS item slot per item of the running scene, generated in equal cells
+// across the inventory from the inventory's slot template.
 
 #include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
 
@@ -12,6 +12,11 @@ class CIHOSSlotsLayout : public CItemInvSlotsLayout {
 
 public:
     CIHOSSlotsLayout() noexcept = default;
+
+    // Clones "__Slot_000", "__Slot_001", ... of the template, each carrying
+    // one "InvItemSlot"; false without an IHOS inventory or a template, true
+    // otherwise (also for no items).
+    bool GenerateSlots() override;
 };
 
 }  // namespace zk

@@ -1,11 +1,12 @@
-// Registration of CInventoryEventHandler with its base and its factory.
-
 #include "Core/Source/GameObjects/Items/InventoryEventHandler.h"
 
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CInventoryEventHandler, CHierarchyObject, 0)
+ZK_RTTI_IMPLEMENT(CInventoryEventHandler, CHierarchyObject, 0)
+
+bool CInventoryEventHandler::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+
 
 }  // namespace zk

@@ -1,21 +1,25 @@
 #pragma once
-// CItemV2Inventory: an inventory of the second item system, registered with
-// its project by kind: the inventory of plain items (kind 0), or of tools
-// (kind 2) for a tool inventory; the IHOS inventory (kind 1) keeps a list of
-// its own. This form takes its slots from the item owners among its
-// children, in child order, adds an item to the first slot that takes it
-// (moving it from its owner, or inserting an ownerless one), finds a slot by
-// the held item's definition and answers for each kind; the slots' item
-// notifications reach it and go no further. Layouts, locking, the fly effect
-// template and the event handlers come with the rest of the class.
+// CItemV2Inventory: the container widget of the second item system. It draws
+// no items itself: its slot layout owns the inventory slots that hold them.
+// Items enter through AddItem (the first slot that takes them, reported as
+// collected); every item event a slot reports is relayed to the inventory's
+// event handlers, in list order; gamepad navigation asks the layout for the
+// current slot; and it can stretch between two scene objects. One live
+// inventory of each kind is registered (0 plain items, 1 interactive
+// hidden-object items, 2 tools), so definitions, actions, pickups and hints
+// find it without holding a reference.
 
 #include "Core/Source/Widgets/Widget.h"
+#include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
 #include <vector>
 
 namespace zk {
 
+class CHierarchyObject2D;
+class CInventoryEventHandler;
+class CItemInvSlotsLayout;
 class CItemV2Def;
 class CItemV2Instance;
 class CItemV2InvSlot;
@@ -27,40 +31,107 @@ class CItemV2Inventory : public CWidget {
     ZK_RTTI_CLASS(CItemV2Inventory)
 
 public:
+    static constexpr unsigned kPlainKind = 0;
+    static constexpr unsigned kIHOSKind = 1;
+    static constexpr unsigned kToolKind = 2;
+
     CItemV2Inventory() noexcept = default;
 
-    // The inventory registered for the kind (0 plain items, 1 hidden-object
-    // items, 2 tools); empty without one and for any other kind.
-    static std::shared_ptr<CItemV2Inventory> GetInstance(int kind);
-    void Initialize(CHierarchy* hierarchy) override;
+    // The registered inventory of the kind; empty for a kind above 2, when
+    // none is registered or it is gone.
+    static std::shared_ptr<CItemV2Inventory> GetInstance(unsigned kind);
+    // "Slot Template", made on first use: a 100 x 100 green panel
+    // "_Slot_Template" under the inventory, out of sight; empty when it
+    // cannot be made.
+    std::shared_ptr<CWidget> GetSlotTemplate();
+
+    // Registration: the first inventory of a kind wins; a second one logs
+    // and stays unregistered.
+    void OnCreate(bool loading) override;
     void Uninitialize() override;
+    // Resolves the event handlers; the first load sets the layout up.
+    void OnLoad() override;
+    void EnterLocation() override;
+    // Select, Deselect, then what the layout offers (Pick, SlideLeft,
+    // SlideRight); nothing without a layout.
+    void GetSupportedGamepadActions(std::vector<int32_t>& actions) override;
+    // The widget's gamepad-action slot: Select/Deselect go to the current
+    // slot's item widget, slides move the current slot, Pick is taken.
+    bool OnGamepadAction(int32_t action) override;
 
-    // The item goes into the first slot that takes it: moved there from its
-    // owner (no swap), or inserted when it has none; false when none does.
-    virtual bool AddItem(const std::shared_ptr<CItemV2Instance>& item, bool animate);
-    // Whether some slot would take the item, whoever holds it now.
-    virtual bool CanAcceptItem(const std::shared_ptr<CItemV2Instance>& item);
-    virtual std::shared_ptr<CParticleEffect2D> GetItemFlyFXTemplate() { return nullptr; }
-
-    // What the slots report of their items (first argument: the slot).
-    virtual void OnItemWidgetPicked(const std::shared_ptr<CItemV2InvSlot>&, const std::shared_ptr<CItemV2Widget>&) {}
-    virtual void OnItemWidgetDropped(const std::shared_ptr<CItemV2InvSlot>&, const std::shared_ptr<CItemV2Widget>&) {}
-    virtual void OnItemWidgetClicked(const std::shared_ptr<CItemV2InvSlot>&, const std::shared_ptr<CItemV2Widget>&) {}
-    virtual void OnItemUsed(const std::shared_ptr<CItemV2InvSlot>&, const std::shared_ptr<CItemV2Widget>&,
-                            bool /*success*/, bool /*gameProgression*/) {}
-    virtual void OnItemWidgetAnimationEnd(const std::shared_ptr<CItemV2InvSlot>&,
-                                          const std::shared_ptr<CItemV2Widget>&) {}
-    virtual void OnItemWidgetAnimationStart(const std::shared_ptr<CItemV2InvSlot>&,
-                                            const std::shared_ptr<CItemV2Widget>&) {}
-    virtual void OnItemDestroyed(const std::shared_ptr<CItemV2InvSlot>&, const std::shared_ptr<CItemV2Instance>&) {}
-    virtual void OnItemTransfered(const std::shared_ptr<CItemV2InvSlot>&, const std::shared_ptr<CItemV2Instance>&) {}
-    virtual void OnItemInserted(const std::shared_ptr<CItemV2InvSlot>&, const std::shared_ptr<CItemV2Instance>&) {}
-    virtual void OnItemChanged(const std::shared_ptr<CItemV2InvSlot>&, const std::shared_ptr<CItemV2Instance>&) {}
-    // An item landed in one of the slots.
-    virtual void OnItemArrived(const std::shared_ptr<CItemV2Instance>&) {}
-    // The first slot whose held item has the definition.
+    // --- Own operations, in their order ---
+    // A slot's item widget finished its flight into the slot.
+    virtual void OnItemArrived(const std::shared_ptr<CItemV2Instance>& item);
+    // Stretches the inventory between "Snap To Object Left" and "Right".
+    virtual void SetupLayout();
+    virtual void OnFirstEnter() {}
+    // The relays: each handler in list order gets the event with this
+    // inventory first.
+    virtual void OnItemWidgetPicked(const std::shared_ptr<CItemV2InvSlot>& slot,
+                                    const std::shared_ptr<CItemV2Widget>& widget);
+    virtual void OnItemWidgetAnimationEnd(const std::shared_ptr<CItemV2InvSlot>& slot,
+                                          const std::shared_ptr<CItemV2Widget>& widget);
+    virtual void OnItemWidgetAnimationStart(const std::shared_ptr<CItemV2InvSlot>& slot,
+                                            const std::shared_ptr<CItemV2Widget>& widget);
+    virtual void OnItemWidgetDropped(const std::shared_ptr<CItemV2InvSlot>& slot,
+                                     const std::shared_ptr<CItemV2Widget>& widget);
+    virtual void OnItemWidgetClicked(const std::shared_ptr<CItemV2InvSlot>& slot,
+                                     const std::shared_ptr<CItemV2Widget>& widget);
+    virtual void OnItemUsed(const std::shared_ptr<CItemV2InvSlot>& slot, const std::shared_ptr<CItemV2Widget>& widget,
+                            bool success, bool gameProgression);
+    virtual void OnItemDestroyed(const std::shared_ptr<CItemV2InvSlot>& slot,
+                                 const std::shared_ptr<CItemV2Instance>& item);
+    virtual void OnItemTransfered(const std::shared_ptr<CItemV2InvSlot>& slot,
+                                  const std::shared_ptr<CItemV2Instance>& item);
+    virtual void OnItemInserted(const std::shared_ptr<CItemV2InvSlot>& slot,
+                                const std::shared_ptr<CItemV2Instance>& item);
+    virtual void OnItemChanged(const std::shared_ptr<CItemV2InvSlot>& slot,
+                               const std::shared_ptr<CItemV2Instance>& item);
+    // The first slot of the layout whose held item has the definition.
     virtual std::shared_ptr<CItemV2Owner> FindSlotByDefinition(const std::shared_ptr<CItemV2Def>& definition);
-    std::vector<std::shared_ptr<CItemV2Owner>> GetSlots();
+    // Whether some slot would take the item (the lock counts, "Initialized"
+    // does not).
+    virtual bool CanAcceptItem(const std::shared_ptr<CItemV2Instance>& item);
+    // Puts the item in the first slot that takes it (moved from its owner or
+    // inserted) and reports the collection; an item already in one of the
+    // slots is marked used. False when none takes it.
+    virtual bool AddItem(const std::shared_ptr<CItemV2Instance>& item, bool animate);
+    virtual void SetLocked(bool locked) { m_Locked = locked; }
+    virtual void SetNotFullyOpen(bool notFullyOpen) { m_NotFullyOpen = notFullyOpen; }
+    // Appends the held item of every slot, in slot order; true when any.
+    virtual bool CollectItems(std::vector<std::shared_ptr<CItemV2Instance>>& items);
+    virtual std::shared_ptr<CParticleEffect2D> GetItemFlyFXTemplate();
+    // "Initialized" (the object's own lifecycle flag stays the const form).
+    using CWidget::IsInitialized;
+    virtual bool IsInitialized() { return m_Initialized; }
+    virtual bool IsLocked() { return m_Locked; }
+    virtual bool IsNotFullyOpen() { return m_NotFullyOpen; }
+
+    // "Slot Layout", resolved.
+    std::shared_ptr<CItemInvSlotsLayout> GetSlotLayout() const;
+    unsigned GetKind() const { return m_Kind; }
+    const std::vector<std::shared_ptr<CInventoryEventHandler>>& GetEventHandlers() const { return m_Handlers; }
+
+    reference_ptr<CWidget> m_SlotTemplate;                              // "Slot Template"
+    reference_ptr<CParticleEffect2D> m_ItemFlyFXTemplate;               // "Item Fly FX Template"
+    std::vector<reference_ptr<CInventoryEventHandler>> m_EventHandlersList;  // "Event Handlers List"
+    bool m_Initialized = false;                                         // "Initialized"
+    bool m_FirstEnter = true;                                           // "FirstEnter"
+    bool m_FirstLoad = true;                                            // "FirstLoad"
+    reference_ptr<CItemInvSlotsLayout> m_SlotLayout;                    // "Slot Layout"
+    reference_ptr<CHierarchyObject2D> m_SnapToObjectLeft;               // "Snap To Object Left"
+    reference_ptr<CHierarchyObject2D> m_SnapToObjectRight;              // "Snap To Object Right"
+
+protected:
+    // The subclasses fix their kind in their constructors.
+    explicit CItemV2Inventory(unsigned kind) noexcept : m_Kind(kind) {}
+    std::shared_ptr<CItemV2Inventory> InventorySelf();
+
+private:
+    unsigned m_Kind = kPlainKind;
+    std::vector<std::shared_ptr<CInventoryEventHandler>> m_Handlers;
+    bool m_Locked = false;
+    bool m_NotFullyOpen = false;
 };
 
 }  // namespace zk

@@ -104,6 +104,11 @@ public:
     // Whether the docked widget rests at the centre.
     bool IsForceDockInCenter() const { return m_ForceDockInCenter; }
 
+protected:
+    // Forgets the item's widget only (reserved slots let go of a widget
+    // whose item is gone).
+    void ClearItemWidget() { m_ItemWidget = reference_ptr<CItemV2Widget>(); }
+
 private:
     void ResizeKeepingPivot(const vec2& size);
     // Puts the widget at rest in the owner (the docking without its sound

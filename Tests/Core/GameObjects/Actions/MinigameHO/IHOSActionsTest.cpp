@@ -89,7 +89,7 @@ TEST(IHOSActions, WithoutAnInventoryTheSceneDoesNotStart) {
     BuildIHOSScene(world, true);
     ASSERT_TRUE(world.SaveAndLoad());
     // Inventories of earlier worlds are gone with their hierarchies.
-    ASSERT_FALSE(CIHOSInventory::GetRegistered());
+    ASSERT_FALSE(zk::CItemV2Inventory::GetInstance(zk::CItemV2Inventory::kIHOSKind));
     TriggerLog heard;
     ASSERT_TRUE(ListenToAll(world, heard));
     EXPECT_FALSE(FireOn(world, "Holder", "OnTest"));
