@@ -33,4 +33,6 @@ std::shared_ptr<CIHOSInstance> CIHOSInstance::InstanceSelf() { return nullptr; }
 void CIHOSInstance::LeaveRunningList() {  }
 void CIHOSInstance::SumPlayTime(bool /*startWhenUnset*/) {  }
 
+std::shared_ptr<CItemInvSlotsLayout> CIHOSInstance::ReleaseSlotsLayout() { return nullptr; }
+
 }  // namespace zk

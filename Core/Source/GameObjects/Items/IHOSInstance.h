@@ -75,6 +75,9 @@ public:
     bool IsRunning() const { return m_Running; }
     bool IsFinished() const { return m_Finished; }
     std::shared_ptr<CItemInvSlotsLayout> GetSlotsLayout() const;
+    // Lets go of the kept list and hands it back (empty when none), so that
+    // a newer list can be kept instead.
+    std::shared_ptr<CItemInvSlotsLayout> ReleaseSlotsLayout();
     // The item pickups of the instance's subtree, then of each additional
     // root, depth first (a pickup below two roots comes twice).
     void CollectItemPickups(std::vector<std::shared_ptr<CItemV2Pickup>>& out);
