@@ -27,6 +27,7 @@
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Services/CheatMode.h"
+#include "Core/Source/Widgets/Panel.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,11 @@ TEST(ScnPlay, EnteringTheStudyStartsTheHuntWithItsRowFilledInPickupOrder) {
         char name[16];
         std::snprintf(name, sizeof(name), "__Slot_%03zu", i);
         EXPECT_EQ(clone->GetName(), name);
+        // A copy of the designer's slot frame.
+        auto frame = zk::rtti_pointer_cast<zk::CPanel>(clone->GetSelf());
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetTextureName(), "frame.png");
+        EXPECT_EQ(frame->GetWidth(), 80.0f);
         // The help picture of the awaited item, shown in the slot.
         std::shared_ptr<zk::CItemV2Appearance> help = slots[i]->GetHelpAppearance();
         ASSERT_TRUE(help);
