@@ -44,7 +44,7 @@ namespace {
 constexpr int kScnCheatKey = 82;
 constexpr int kScnCheatKeyAlternative = 18;
 
-using SlotList = std::vector<std::shared_ptr<zk::CIHOSItemSlot>>;
+using ScnSlotList = std::vector<std::shared_ptr<zk::CIHOSItemSlot>>;
 
 std::string ScnItemCollect(ScnGame& game, const std::string& item) {
     return "itemcollect|" + item + "|" + (game.Current() ? game.Current()->GetName() : std::string("?"));
@@ -127,7 +127,7 @@ TEST(ScnPlay, EnteringTheStudyStartsTheHuntWithItsRowFilledInPickupOrder) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->GetName(), "__Layout");
     EXPECT_EQ(ScnParentOf(row), list.get());
-    const SlotList slots = game.ListSlots();
+    const ScnSlotList slots = game.ListSlots();
     ASSERT_EQ(slots.size(), 4u);
     EXPECT_EQ(ScnGame::SlotStates(slots), (ScnLines{"Cup", "Key", "Coin", "Feather"}));
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -188,7 +188,7 @@ TEST(ScnPlay, ClickedItemsFlyIntoTheirSlotsAndAreReportedCollected) {
     EXPECT_TRUE(game.ListSlot(0)->GetHelpAppearance()) << "the help picture stays until the cup lands";
     ASSERT_TRUE(game.SettleFlights());
     EXPECT_FALSE(widget->IsFlying());
-    const SlotList slots = game.ListSlots();
+    const ScnSlotList slots = game.ListSlots();
     ASSERT_EQ(slots.size(), 4u);
     EXPECT_EQ(cup->GetOwner(), slots[0]);
     EXPECT_FALSE(slots[0]->GetHelpAppearance()) << "the landed cup replaces the help picture";
@@ -223,7 +223,7 @@ TEST(ScnPlay, LeavingMidwaySuspendsTheHuntWithItsRowAndComingBackResumesIt) {
     std::shared_ptr<zk::CIHOSInstance> hunt = game.Hunt();
     ASSERT_TRUE(hunt && game.List());
     std::shared_ptr<zk::CItemInvSlotsLayout> row = game.List()->GetSlotLayout();
-    const SlotList slots = game.ListSlots();
+    const ScnSlotList slots = game.ListSlots();
     ASSERT_TRUE(row);
     std::shared_ptr<zk::CItemV2Instance> cup = slots[0]->GetItemInstance();
     std::shared_ptr<zk::CItemV2Instance> key = slots[1]->GetItemInstance();
@@ -411,7 +411,7 @@ TEST(ScnSave, ASuspendedHuntSavedByTheGameComesBackInANewProjectWithItsRow) {
     ASSERT_TRUE(row) << "the kept row is saved with the hunt";
     EXPECT_EQ(ScnParentOf(row), hunt.get());
     EXPECT_FALSE(row->IsVisible());
-    const SlotList slots = ScnGame::SlotsOf(row);
+    const ScnSlotList slots = ScnGame::SlotsOf(row);
     ASSERT_EQ(ScnGame::SlotStates(slots), (ScnLines{"Cup+", "Key+", "Coin", "Feather"}));
     for (size_t i = 0; i < 2; ++i) {
         auto item = zk::rtti_pointer_cast<zk::CIHOSItemInstance>(slots[i]->GetItemInstance());
