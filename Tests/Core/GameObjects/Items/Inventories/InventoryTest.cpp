@@ -331,7 +331,7 @@ TEST(InvFinding, SlotsAreFoundByTheHeldItemsDefinitionOnceInitialized) {
                   initialized ? std::shared_ptr<zk::CItemV2Owner>(game.Slot(1)) : nullptr);
         EXPECT_EQ(bag->FindSlotByDefinition(game.Def("Lamp")),
                   initialized ? std::shared_ptr<zk::CItemV2Owner>(game.Slot(3)) : nullptr);
-        EXPECT_FALSE(bag->FindSlotByDefinition(nullptr)) << "no slot holds an item without definition";
+        EXPECT_FALSE(bag->FindSlotByDefinition(nullptr)) << "the empty slots hold no definition";
         std::vector<std::shared_ptr<zk::CItemV2Instance>> items;
         EXPECT_EQ(bag->CollectItems(items), initialized);
         EXPECT_EQ(items, initialized ? (std::vector<std::shared_ptr<zk::CItemV2Instance>>{key, lamp})
