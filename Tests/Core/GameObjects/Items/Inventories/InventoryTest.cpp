@@ -21,6 +21,7 @@
 #include "Core/Source/GameObjects/Items/ItemV2Slot.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Items/ToolInventory.h"
+#include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
@@ -496,6 +497,37 @@ TEST(InvSlotTemplate, AGivenTemplateIsHandedOutAsItIs) {
     bag->m_SlotTemplate = game.Stand();
     EXPECT_EQ(bag->GetSlotTemplate(), std::static_pointer_cast<zk::CWidget>(game.Stand()));
     EXPECT_EQ(InvTemplateChildren(*bag), 0);
+}
+
+// --- Run-time state ---
+
+TEST(InvState, TheFlagsStartClearAndTheFlyEffectTemplateResolvesWhileItLives) {
+    InvGame game;
+    ASSERT_TRUE(game.entered);
+    std::shared_ptr<CItemV2Inventory> bag = game.Bag();
+    EXPECT_FALSE(bag->IsLocked());
+    EXPECT_FALSE(bag->IsNotFullyOpen());
+    bag->SetNotFullyOpen(true);
+    EXPECT_TRUE(bag->IsNotFullyOpen());
+    EXPECT_FALSE(bag->IsLocked()) << "two flags";
+    bag->SetLocked(true);
+    bag->SetNotFullyOpen(false);
+    EXPECT_TRUE(bag->IsLocked());
+    EXPECT_FALSE(bag->IsNotFullyOpen());
+    EXPECT_TRUE(bag->IsInitialized());
+    EXPECT_TRUE(static_cast<const CItemV2Inventory&>(*bag).IsInitialized()) << "the object's own lifecycle flag";
+
+    EXPECT_FALSE(bag->GetItemFlyFXTemplate()) << "unset";
+    auto scene = game.In<zk::CHierarchyObject>("Scene");
+    zk::CHierarchyObject* made = zk::CHierarchyObject::From(
+        game.Current()->CreateObject(zk::CParticleEffect2D::GetStaticTypeInfo(), "Sparkle", scene->GetObjectSelf()));
+    ASSERT_TRUE(made);
+    auto sparkle = zk::rtti_pointer_cast<zk::CParticleEffect2D>(made->GetSelf());
+    bag->m_ItemFlyFXTemplate = sparkle;
+    EXPECT_EQ(bag->GetItemFlyFXTemplate(), sparkle);
+    game.Current()->DestroyObject(sparkle->GetObjectSelf());
+    sparkle.reset();
+    EXPECT_FALSE(bag->GetItemFlyFXTemplate()) << "gone";
 }
 
 // --- Gamepad ---
