@@ -460,6 +460,7 @@ TEST(InsStates, TheStatesThroughEnteringLeavingAndFinishing) {
     ASSERT_TRUE(list);
     game.ClickPickup("CoinPickup");
     ASSERT_TRUE(game.FinishFlights());
+    EXPECT_EQ(game.TakeEvents(), (InsLines{"itemcollect|Coin|den"}));
     std::vector<std::shared_ptr<zk::CItemV2Instance>> held;
     list->CollectItems(held);
     ASSERT_EQ(held.size(), 1u) << "the coin is in the list";
@@ -525,11 +526,13 @@ TEST(InsFinalItem, TakingItBlocksTheHudAndItsLandingFinishesTheScene) {
     ASSERT_TRUE(game.FinishFlights());
     EXPECT_TRUE(hud->IsActive());
     EXPECT_TRUE(search->IsRunning());
+    EXPECT_EQ(game.TakeEvents(), (InsLines{"itemcollect|Coin|den"}));
 
     game.ClickPickup("CrownPickup");
     EXPECT_FALSE(hud->IsActive()) << "blocked while the crown flies";
     EXPECT_TRUE(search->IsRunning());
     EXPECT_TRUE(game.TakeNotes().empty());
+    EXPECT_EQ(game.TakeEvents(), (InsLines{"itemcollect|Crown|den"}));
     game.played.Clear();
     ASSERT_TRUE(game.FinishFlights());
     EXPECT_EQ(InsState(*search), "--F-");
@@ -591,7 +594,9 @@ TEST(InsFinish, AutoLeaveWithABackSwitcherDefersOnFinishedToTheLeave) {
 }
 
 TEST(InsFinish, AFinishedSceneNeitherFinishesAgainNorStarts) {
-    InsGame game;
+    SInsOptions options;
+    options.backSwitcher = false;
+    InsGame game(options);
     ASSERT_TRUE(game.Enter("Hall"));
     auto search = game.Search();
     ASSERT_TRUE(search);
