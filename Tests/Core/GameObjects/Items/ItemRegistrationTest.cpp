@@ -104,7 +104,7 @@ const SRegClass kRegClasses[] = {
      "InventoryOpenLogic.cpp"},
     {"CItemAppearancePreset", "CHierarchyObject", ERegFields::kOwn, &zk::CItemAppearancePreset::GetStaticTypeInfo,
      "ItemAppearancePreset.cpp"},
-    {"CItemInvSlotsLayout", "CWidget", ERegFields::kLater, &zk::CItemInvSlotsLayout::GetStaticTypeInfo,
+    {"CItemInvSlotsLayout", "CWidget", ERegFields::kOwn, &zk::CItemInvSlotsLayout::GetStaticTypeInfo,
      "ItemInvSlotsLayout.cpp"},
     {"CItemV2Animation", "CHierarchyObject", ERegFields::kOwn, &zk::CItemV2Animation::GetStaticTypeInfo,
      "ItemV2Animation.cpp"},
