@@ -123,7 +123,7 @@ bool CIHOSInventory::StartNewList(const std::shared_ptr<CIHOSInstance>& instance
     LogMessage(kIHOSLogSource, __LINE__, "zk::CIHOSInventory::StartInstance", 0, "Creating new instance ...");
     std::shared_ptr<CItemInvSlotsLayout> layout = CreateListLayout();
     if (!layout) return false;
-    layout->SetInventory(rtti_pointer_cast<CItemV2Inventory>(GetSelf()));
+    layout->SetInventory(InventorySelf());
     layout->SetPosition(vec2{0.0f, 0.0f});
     m_CurrentInstance = instance;
     LogMessage(kIHOSLogSource, __LINE__, "zk::CIHOSInventory::StartInstance", 0, "Generating slots ...");
