@@ -47,15 +47,12 @@ bool CToolInventory::AddItem(const std::shared_ptr<CItemV2Instance>& item, bool 
 }
 
 // Read afresh on every call, so slots listed after the first load are
-// walked too.
+// walked too. The copy is refreshed in place: a walk over the list that
+// asks for it again (through the relays, say) keeps a valid list.
 const std::vector<reference_ptr<CItemV2Owner>>& CToolInventory::GetToolSlots() {
-    m_ToolSlotOwners.clear();
-    m_ToolSlotOwners.reserve(m_ToolSlots.size());
-    for (const reference_ptr<CToolItemSlot>& entry : m_ToolSlots) {
-        reference_ptr<CItemV2Owner> owner;
-        static_cast<base_reference_ptr&>(owner) = entry;
-        m_ToolSlotOwners.push_back(owner);
-    }
+    m_ToolSlotOwners.resize(m_ToolSlots.size());
+    for (size_t i = 0; i < m_ToolSlots.size(); ++i)
+        static_cast<base_reference_ptr&>(m_ToolSlotOwners[i]) = m_ToolSlots[i];
     return m_ToolSlotOwners;
 }
 

@@ -10,9 +10,11 @@
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/DeclaredFields.h"
 #include "Tests/Support/Game/MapForms.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/ProjectGame.h"
 
 #include "Core/Source/Audio/Project_MechanicsSounds.h"
+#include "Core/Source/EventReporter.h"
 #include "Core/Source/GameObjects/Actions/HO/StartIHOSInstanceAction.h"
 #include "Core/Source/GameObjects/Conditions/CheckCustomCondition.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
@@ -172,6 +174,88 @@ TEST(InsStored, TheFlagsReferencesAndKeptListComeBackFromAFile) {
         EXPECT_FALSE(instance->IsStartPending());
         map->Finalize();
     }
+}
+
+// A game saved while the scene was suspended: after loading, the kept list
+// is given back to the inventory and, the play time being 0 again, the
+// start is reported once more; "OnStarted" does not fire again.
+TEST(InsStored, ASuspendedSceneLoadedBackResumesWithItsListAndReportsItsStart) {
+    projecttest::ProjectWorld world;
+    world.Start();
+    projecttest::SaveMapInBothForms(world.Game(), "inssusp", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
+        auto inventory = map.Add<zk::CIHOSInventory>("Inventory", scene);
+        auto instance = map.Add<CIHOSInstance>("Search", scene);
+        ASSERT_TRUE(inventory && instance);
+        auto kept = map.Add<zk::CIHOSSlotsLayout>("__Layout", instance->GetObjectSelf());
+        ASSERT_TRUE(kept);
+        kept->SetVisible(false);
+        ZarnelTest::SetField(*instance, "IHOS Enabled", "1");
+        ZarnelTest::SetField(*instance, "Auto Start", "0");
+        ZarnelTest::SetField(*instance, "Inventory", InsId(*inventory));
+        ZarnelTest::SetField(*instance, "Slots Layout", InsId(*kept));
+        projecttest::AddLogNote(map, "OnStarted_note", instance->GetObjectSelf(), "Search.OnStarted");
+        projecttest::AddLogNote(map, "OnInstanceStart_note", inventory->GetObjectSelf(), "IHOS.OnInstanceStart");
+    });
+    auto recorder = std::make_shared<projecttest::CItemEventRecorder>();
+    const std::shared_ptr<zk::IEventReporter> previous = zk::GetEventReporter();
+    zk::SetEventReporter(recorder);
+    for (const char* form : projecttest::kMapForms) {
+        SCOPED_TRACE(form);
+        recorder->events.clear();
+        auto map = projecttest::LoadMapFile(world.Game() + "/inssusp" + form + ".morlmap");
+        ASSERT_TRUE(map);
+        auto instance = FindAs<CIHOSInstance>(map, "Search");
+        auto inventory = FindAs<zk::CIHOSInventory>(map, "Inventory");
+        auto kept = FindAs<zk::CItemInvSlotsLayout>(map, "__Layout");
+        ASSERT_TRUE(instance && inventory && kept);
+        ASSERT_EQ(InsState(*instance), "E--L");
+        projecttest::LogCapture log;
+        // Its own map counts as current without a project.
+        instance->EnterLocation();
+        EXPECT_EQ(InsState(*instance), "ER--") << "resumed although it does not start by itself";
+        EXPECT_EQ(inventory->GetSlotLayout(), kept);
+        EXPECT_EQ(kept->GetParentRaw(), inventory.get());
+        EXPECT_TRUE(kept->IsVisible());
+        EXPECT_EQ(recorder->events, (InsLines{"startihos|" + instance->GetPath()}));
+        EXPECT_EQ(projecttest::LogNotes(log), (InsLines{"IHOS.OnInstanceStart"}));
+        EXPECT_TRUE(log.Has('m', "Starting instance ..."));
+        instance->FinishInstance();
+        map->Finalize();
+    }
+    zk::SetEventReporter(previous);
+}
+
+// The instance takes over one list at a time and lets go of it on request.
+TEST(InsSuspend, OneListIsTakenOverHiddenUnderTheInstanceAndCanBeLetGo) {
+    projecttest::ProjectWorld world;
+    world.Start();
+    projecttest::SaveMapInBothForms(world.Game(), "inskeep", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
+        ASSERT_TRUE(map.Add<CIHOSInstance>("Search", scene));
+        ASSERT_TRUE(map.Add<zk::CIHOSSlotsLayout>("Old", scene));
+        ASSERT_TRUE(map.Add<zk::CIHOSSlotsLayout>("New", scene));
+    });
+    auto map = projecttest::LoadMapFile(world.Game() + "/inskeepXML.morlmap");
+    ASSERT_TRUE(map);
+    auto instance = FindAs<CIHOSInstance>(map, "Search");
+    auto old = FindAs<zk::CItemInvSlotsLayout>(map, "Old");
+    auto fresh = FindAs<zk::CItemInvSlotsLayout>(map, "New");
+    ASSERT_TRUE(instance && old && fresh);
+    EXPECT_FALSE(instance->SuspendInstance(nullptr));
+    EXPECT_FALSE(instance->ReleaseSlotsLayout()) << "none kept";
+    ASSERT_TRUE(instance->SuspendInstance(old));
+    EXPECT_EQ(instance->GetSlotsLayout(), old);
+    EXPECT_EQ(old->GetParentRaw(), instance.get());
+    EXPECT_FALSE(old->IsVisible());
+    EXPECT_FALSE(instance->SuspendInstance(fresh)) << "one is kept already";
+    EXPECT_NE(fresh->GetParentRaw(), instance.get());
+    std::vector<std::shared_ptr<zk::CItemV2Instance>> items;
+    EXPECT_FALSE(instance->CollectSuspendedItems(items)) << "not enabled";
+    EXPECT_EQ(instance->ReleaseSlotsLayout(), old);
+    EXPECT_FALSE(instance->GetSlotsLayout());
+    EXPECT_EQ(old->GetParentRaw(), instance.get()) << "letting go moves nothing";
+    EXPECT_TRUE(instance->SuspendInstance(fresh));
+    EXPECT_EQ(instance->GetSlotsLayout(), fresh);
+    map->Finalize();
 }
 
 // --- The lists ---
@@ -460,6 +544,7 @@ TEST(InsStates, TheStatesThroughEnteringLeavingAndFinishing) {
     ASSERT_TRUE(list);
     game.ClickPickup("CoinPickup");
     ASSERT_TRUE(game.FinishFlights());
+    EXPECT_EQ(game.TakeEvents(), (InsLines{"itemcollect|Coin|den"}));
     std::vector<std::shared_ptr<zk::CItemV2Instance>> held;
     list->CollectItems(held);
     ASSERT_EQ(held.size(), 1u) << "the coin is in the list";
@@ -525,11 +610,13 @@ TEST(InsFinalItem, TakingItBlocksTheHudAndItsLandingFinishesTheScene) {
     ASSERT_TRUE(game.FinishFlights());
     EXPECT_TRUE(hud->IsActive());
     EXPECT_TRUE(search->IsRunning());
+    EXPECT_EQ(game.TakeEvents(), (InsLines{"itemcollect|Coin|den"}));
 
     game.ClickPickup("CrownPickup");
     EXPECT_FALSE(hud->IsActive()) << "blocked while the crown flies";
     EXPECT_TRUE(search->IsRunning());
     EXPECT_TRUE(game.TakeNotes().empty());
+    EXPECT_EQ(game.TakeEvents(), (InsLines{"itemcollect|Crown|den"}));
     game.played.Clear();
     ASSERT_TRUE(game.FinishFlights());
     EXPECT_EQ(InsState(*search), "--F-");
@@ -591,7 +678,9 @@ TEST(InsFinish, AutoLeaveWithABackSwitcherDefersOnFinishedToTheLeave) {
 }
 
 TEST(InsFinish, AFinishedSceneNeitherFinishesAgainNorStarts) {
-    InsGame game;
+    SInsOptions options;
+    options.backSwitcher = false;
+    InsGame game(options);
     ASSERT_TRUE(game.Enter("Hall"));
     auto search = game.Search();
     ASSERT_TRUE(search);
@@ -650,11 +739,23 @@ TEST(InsRefusal, ARefusedStartAppendsNothingAndTriesAgainOnTheNextEntry) {
     EXPECT_EQ(CIHOSInstance::GetRunningInstances(), (std::vector<std::shared_ptr<CIHOSInstance>>{search}));
     EXPECT_FALSE(other->DoStartInstance()) << "refused again";
     EXPECT_EQ(CIHOSInstance::GetRunningInstances().size(), 1u);
+    // Finishing the scene that does not run in the inventory leaves the
+    // running one and its list alone.
+    other->FinishInstance();
+    EXPECT_EQ(InsState(*other), "--F-");
+    EXPECT_EQ(InsState(*search), "ER--");
+    EXPECT_EQ(game.Inventory()->GetCurrentInstance(), search);
+    other = projecttest::HeldAs<CIHOSInstance>(
+        den->CreateObject(CIHOSInstance::GetStaticTypeInfo(), "Another", projecttest::FindNamed(den, "DenScene")));
+    ASSERT_TRUE(other);
+    EXPECT_FALSE(other->DoStartInstance()) << "made while one runs: refused";
+    EXPECT_EQ(InsState(*other), "E---");
     search->FinishInstance();
     ASSERT_TRUE(game.Enter("Hall"));
     ASSERT_TRUE(game.Enter("Den"));
     EXPECT_EQ(InsState(*other), "ER--") << "the next entry starts it";
     EXPECT_TRUE(InsRunningHas(other));
+    EXPECT_EQ(game.Inventory()->GetCurrentInstance(), other);
 }
 
 // --- Taps ---

@@ -1,4 +1,4 @@
-// Classes: CResRecordingIHOSInventory
+// Classes: CResRecordingIHOSInventory, CResDestroyEar
 // The map of the reserved-slot tests (see ResWorld.h): written here,
 // entered, and its objects looked up.
 
@@ -14,6 +14,7 @@
 #include "Core/Source/GameObjects/Items/IHOSItemSlot.h"
 #include "Core/Source/GameObjects/Items/ItemAppearancePreset.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
+#include "Core/Source/GameObjects/Items/ItemV2InvSlot.h"
 #include "Core/Source/GameObjects/Items/ItemV2Slot.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Items/ToolInventory.h"
@@ -37,6 +38,12 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CResRecordingIHOSInventory, zk::CIHOSInventory, 0)
 void CResRecordingIHOSInventory::FillIHOSList() {
     ++fills;
     zk::CIHOSInventory::FillIHOSList();
+}
+
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CResDestroyEar, zk::CInventoryEventHandler, 0)
+
+void CResDestroyEar::OnItemDestroyed(const InventoryPtr&, const SlotPtr& slot, const ItemPtr& item) {
+    heard.push_back((slot ? slot->GetName() : std::string("-")) + "/" + (item ? item->GetItemName() : "-"));
 }
 
 namespace {
@@ -129,6 +136,9 @@ void ResTools(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SResW
         tools->m_ToolSlots.emplace_back(key->GetSelf());
     }
     tools->m_FirstLoad = options.firstLoad;
+    auto ear = map.Add<CResDestroyEar>("Ear", scene);
+    ASSERT_TRUE(ear);
+    tools->m_EventHandlersList.emplace_back(ear->GetSelf());
 }
 
 void LayOutShed(MapGameLayout& layout, const SResWorldOptions& options) {
@@ -174,8 +184,9 @@ ResGame::ResGame(const SResWorldOptions& options)
     cupSlot = In<zk::CIHOSItemSlot>("CupSlot");
     stand = In<zk::CItemV2Slot>("Stand");
     list = In<CResRecordingIHOSInventory>("List");
+    ear = In<CResDestroyEar>("Ear");
     if (options.ihosInventory != (list != nullptr)) return;
-    m_Ready = scene && hud && tools && hammerSlot && keySlot && cupSlot && stand;
+    m_Ready = scene && hud && tools && hammerSlot && keySlot && cupSlot && stand && ear;
 }
 
 ResGame::~ResGame() {

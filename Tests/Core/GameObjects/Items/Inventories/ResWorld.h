@@ -1,5 +1,5 @@
 #pragma once
-// Classes: CResRecordingIHOSInventory
+// Classes: CResRecordingIHOSInventory, CResDestroyEar
 // The played game of the reserved-slot tests: a location written by the
 // engine's writer into a temporary game folder and played through the real
 // project, its input queue, HUD and the null renderer over the game's files
@@ -14,7 +14,8 @@
 //   "BowlDef" (item "Bowl", bowl.png 16 x 32, no presets);
 // - the tool inventory "Tools" along the bottom, holding the tool slots
 //   "HammerSlot" (for the hammer) and "KeySlot" (for the key), 64 x 64,
-//   listed in its "Tool Slots" in that order unless the options say not;
+//   listed in its "Tool Slots" in that order unless the options say not,
+//   and relaying its item events to the handler "Ear";
 // - the IHOS item slot "CupSlot" (80 x 40, no definition yet) and the
 //   plain owner "Stand" (64 x 64), both straight in the scene;
 // - with the IHOS option, the IHOS inventory "List" (a recording one, its
@@ -26,9 +27,11 @@
 #include "Tests/Support/Game/MapGame.h"
 
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
+#include "Core/Source/GameObjects/Items/InventoryEventHandler.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zk {
 class CHUD;
@@ -54,6 +57,19 @@ public:
     void FillIHOSList() override;
 
     int fills = 0;
+};
+
+// An event handler that notes each item destruction its inventory relays,
+// as "<slot>/<item>".
+class CResDestroyEar : public zk::CInventoryEventHandler {
+    ZK_RTTI_CLASS(CResDestroyEar)
+
+public:
+    CResDestroyEar() = default;
+
+    void OnItemDestroyed(const InventoryPtr& inventory, const SlotPtr& slot, const ItemPtr& item) override;
+
+    std::vector<std::string> heard;
 };
 
 inline constexpr float kResListInsertSpeed = 250.0f;
@@ -113,6 +129,7 @@ public:
     std::shared_ptr<zk::CIHOSItemSlot> cupSlot;
     std::shared_ptr<zk::CItemV2Slot> stand;
     std::shared_ptr<CResRecordingIHOSInventory> list;
+    std::shared_ptr<CResDestroyEar> ear;
 
 private:
     bool m_Ready = false;

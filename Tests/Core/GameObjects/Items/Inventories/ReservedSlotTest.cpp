@@ -158,23 +158,26 @@ TEST(ResToolSlot, RedefineTakesOnlyAToolDefinitionAndAFailureLeavesTheSlotAsItWa
     }
 }
 
-TEST(ResToolSlot, OnlyTheDestructionOfItsToolClearsItsDefinitionAndWidget) {
+TEST(ResToolSlot, OnlyTheDestructionOfItsToolClearsItsDefinitionAndWidgetAndIsRelayed) {
     ResGame game;
     ASSERT_TRUE(game.Ready());
     auto key = game.NewItem("KeyDef");
     ASSERT_TRUE(key && game.keySlot->InsertItem(key, false));
     auto hammer = game.NewItem("HammerDef");
     ASSERT_TRUE(hammer && game.hammerSlot->InsertItem(hammer, false));
-    // The hammer's slot is told of the key's end too: it is not its own.
+    // The hammer's slot is told of the key's end: it is not its own, so
+    // nothing happens, not even the inventory's relay.
     game.hammerSlot->OnItemDestroyed(key);
     EXPECT_EQ(game.hammerSlot->GetDefinition(), game.Def("HammerDef"));
     EXPECT_EQ(game.hammerSlot->GetItemInstance(), hammer);
+    EXPECT_TRUE(game.ear->heard.empty());
     ASSERT_TRUE(game.keySlot->GetItemWidget());
     zk::DestroyItemV2Instance(key);
     EXPECT_FALSE(game.keySlot->GetDefinition());
     EXPECT_FALSE(game.keySlot->GetItemWidget());
     EXPECT_FALSE(game.keySlot->HasItemInstance());
     EXPECT_EQ(game.hammerSlot->GetDefinition(), game.Def("HammerDef"));
+    EXPECT_EQ(game.ear->heard, std::vector<std::string>{"KeySlot/Key"});
 }
 
 TEST(ResToolSlotHide, AHiddenToolShowsNothingOnceLandedUntilADragShowsIt) {
@@ -542,6 +545,11 @@ TEST(ResToolInventory, TheFirstLoadBuildsTheLayoutOverToolSlotsAndTheKeyGoesToTh
     EXPECT_EQ(key->GetOwner(), game.keySlot) << "the hammer slot refuses the key";
     EXPECT_FALSE(game.hammerSlot->HasItemInstance());
     EXPECT_FALSE(game.tools->AddItem(game.NewItem("KeyDef"), false)) << "no free slot for a second key";
+    // The gamepad walks the tool slots: the key's slot is the current one.
+    std::vector<int32_t> actions;
+    layout->GetSupportedGamepadActions(actions);
+    EXPECT_EQ(actions, std::vector<int32_t>{11});
+    EXPECT_EQ(layout->GetCurrentIndex(), 1);
     int built = 0;
     for (const zk::CHierarchyObject* child : game.tools->GetChildren()) built += child->GetName() == "__SlotLayout";
     EXPECT_EQ(built, 1);
