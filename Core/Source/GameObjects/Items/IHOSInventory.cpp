@@ -158,7 +158,8 @@ void CIHOSInventory::FillIHOSList() {
     std::vector<std::shared_ptr<CItemV2Pickup>> pickups;
     instance->CollectItemPickups(pickups);
     const IHOSItemList candidates = CollectListCandidates(pickups);
-    // A slot waiting for an item shows; an empty one hides until it gets one.
+    // A slot waiting for an item is active; a free one is not until it gets
+    // a definition.
     for (const reference_ptr<CItemV2Owner>& entry : slots)
         if (std::shared_ptr<CIHOSItemSlot> slot = rtti_pointer_cast<CIHOSItemSlot>(entry.lock()))
             slot->SetActive(slot->GetDefinition() != nullptr);
