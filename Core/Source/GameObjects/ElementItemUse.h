@@ -21,6 +21,8 @@ enum TYPE : int32_t {
     Select = 1,
     Deselect = 2,
     Press = 3,
+    SlideLeft = 4,
+    SlideRight = 5,
     Pick = 11,
     Examine = 12,
     UseItem = 13,

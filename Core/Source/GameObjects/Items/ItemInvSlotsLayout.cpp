@@ -4,6 +4,8 @@
 
 #include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
 
+#include "Core/Source/GameObjects/ElementItemUse.h"
+
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Inventory.h"
 #include "Core/Source/GameObjects/Items/ItemV2Owner.h"
@@ -19,17 +21,6 @@
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CItemInvSlotsLayout, CWidget, 0)
-
-namespace {
-
-// The gamepad input actions of slot navigation.
-constexpr int32_t kLayoutActionSelect = 1;
-constexpr int32_t kLayoutActionDeselect = 2;
-constexpr int32_t kLayoutActionSlideLeft = 4;
-constexpr int32_t kLayoutActionSlideRight = 5;
-constexpr int32_t kLayoutActionPick = 11;
-
-}  // namespace
 
 bool CItemInvSlotsLayout::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CItemInvSlotsLayout;
@@ -91,13 +82,13 @@ void CItemInvSlotsLayout::GetSupportedGamepadActions(std::vector<int32_t>& actio
         if (first >= count) return;
         m_CurrentIndex = first;
     }
-    actions.push_back(kLayoutActionPick);
+    actions.push_back(EGamepadInputAction::Pick);
     bool before = false;
     for (int32_t i = 0; i < m_CurrentIndex && !before; ++i) before = SlotWithItemAt(i) != nullptr;
-    if (before) actions.push_back(kLayoutActionSlideLeft);
+    if (before) actions.push_back(EGamepadInputAction::SlideLeft);
     bool after = false;
     for (int32_t i = m_CurrentIndex + 1; i < count && !after; ++i) after = SlotWithItemAt(i) != nullptr;
-    if (after) actions.push_back(kLayoutActionSlideRight);
+    if (after) actions.push_back(EGamepadInputAction::SlideRight);
 }
 
 std::shared_ptr<CItemV2Owner> CItemInvSlotsLayout::NavigateSlots(int32_t action,
@@ -105,12 +96,12 @@ std::shared_ptr<CItemV2Owner> CItemInvSlotsLayout::NavigateSlots(int32_t action,
     const SlotList& slots = GetSlots();
     const int32_t count = static_cast<int32_t>(slots.size());
     const bool currentInRange = m_CurrentIndex >= 0 && m_CurrentIndex < count;
-    if (action == kLayoutActionSelect || action == kLayoutActionDeselect) {
+    if (action == EGamepadInputAction::Select || action == EGamepadInputAction::Deselect) {
         // The current slot, whether it holds an item or not; nothing moves.
         return currentInRange ? slots[static_cast<size_t>(m_CurrentIndex)].lock() : nullptr;
     }
-    if (action != kLayoutActionSlideLeft && action != kLayoutActionSlideRight) return nullptr;
-    const int32_t step = action == kLayoutActionSlideLeft ? -1 : 1;
+    if (action != EGamepadInputAction::SlideLeft && action != EGamepadInputAction::SlideRight) return nullptr;
+    const int32_t step = action == EGamepadInputAction::SlideLeft ? -1 : 1;
     // Indices past the end of a list that shrank are passed over.
     int32_t i = m_CurrentIndex + step;
     if (step < 0 && i >= count) i = count - 1;

@@ -22,11 +22,6 @@ namespace zk {
 
 namespace {
 
-// The gamepad's slide actions (its Select, Deselect and Pick come with the
-// element actions).
-constexpr int32_t kItemV2InventorySlideLeft = 4;
-constexpr int32_t kItemV2InventorySlideRight = 5;
-
 // Calls every handler in list order. The list is walked by index with its
 // length read on every step, and each handler is held for its call, so a
 // handler that changes the list does not pull it from under the walk.
@@ -197,8 +192,8 @@ bool CItemV2Inventory::OnGamepadAction(int32_t action) {
         case EGamepadInputAction::Select:
         case EGamepadInputAction::Deselect:
             return PassActionToCurrentSlot(action);
-        case kItemV2InventorySlideLeft:
-        case kItemV2InventorySlideRight:
+        case EGamepadInputAction::SlideLeft:
+        case EGamepadInputAction::SlideRight:
             return SlideToSlot(action);
         case EGamepadInputAction::Pick:
             return true;
