@@ -152,8 +152,11 @@ std::shared_ptr<CParticleEffect2D> CItemV2Inventory::GetItemFlyFXTemplate() { re
 
 std::shared_ptr<CItemInvSlotsLayout> CItemV2Inventory::GetSlotLayout() const { return m_SlotLayout.lock(); }
 
+// This object is an item inventory: no class test is needed (the relays
+// hand it out once per event).
 std::shared_ptr<CItemV2Inventory> CItemV2Inventory::InventorySelf() {
-    return rtti_pointer_cast<CItemV2Inventory>(GetSelf());
+    std::shared_ptr<CRttiClass> self = GetSelf();
+    return self ? std::shared_ptr<CItemV2Inventory>(self, this) : nullptr;
 }
 
 }  // namespace zk
