@@ -15,6 +15,7 @@ namespace zk {
 
 class CIHOSInstance;
 class CIHOSItemDef;
+class CItemInvSlotsLayout;
 
 class CIHOSInventory : public CItemV2Inventory {
     ZK_RTTI_CLASS(CIHOSInventory)
@@ -55,7 +56,20 @@ public:
     float m_DropFlightSpeed = 500.0f;    // "Drop Flight Speed"
 
 private:
-    reference_ptr<CIHOSInstance> m_CurrentInstance;
+    // The two ways of StartInstance: the list the instance kept, or a new
+    // generated and filled one.
+    bool RestoreList(const std::shared_ptr<CIHOSInstance>& instance,
+                     const std::shared_ptr<CItemInvSlotsLayout>& layout);
+    bool StartNewList(const std::shared_ptr<CIHOSInstance>& instance);
+    // A new IHOS slot layout "__Layout" under the inventory; empty when none
+    // is made.
+    std::shared_ptr<CItemInvSlotsLayout> CreateListLayout();
+    // A suspension refused because the instance still keeps an older list:
+    // the older list goes and the latest one is kept instead.
+    void KeepLatestList(const std::shared_ptr<CIHOSInstance>& instance,
+                        const std::shared_ptr<CItemInvSlotsLayout>& layout);
+
+    reference_ptr<CIHOSInstance> m_CurrentInstance;  // not saved
 };
 
 }  // namespace zk

@@ -31,8 +31,7 @@ public:
     // Collects the active open behaviours.
     void OnLoad() override;
     void OnItemWidgetPicked(const InventoryPtr& inventory, const SlotPtr& slot, const WidgetPtr& widget) override;
-    void OnItemWidgetAnimationEnd(const InventoryPtr& inventory, const SlotPtr& slot,
-                                  const WidgetPtr& widget) override;
+    void OnItemWidgetAnimationEnd(const InventoryPtr& inventory, const SlotPtr& slot, const WidgetPtr& widget) override;
     void OnItemWidgetAnimationStart(const InventoryPtr& inventory, const SlotPtr& slot,
                                     const WidgetPtr& widget) override;
     void OnItemWidgetDropped(const InventoryPtr& inventory, const SlotPtr& slot, const WidgetPtr& widget) override;
@@ -63,7 +62,7 @@ public:
     virtual void ApplyOpenProgress(const std::shared_ptr<CItemV2Inventory>& inventory, float progress);
     // Neither an item held nor the pointer over the inventory.
     virtual bool CanHide();
-    virtual float GetOpenProgress() { return m_Progress; }
+    virtual float GetOpenProgress() const { return m_Progress; }
 
     bool IsAnimating() const { return m_Animating; }
     bool IsHidePending() const { return m_HidePending; }

@@ -112,15 +112,15 @@ public:
     unsigned GetKind() const { return m_Kind; }
     const std::vector<std::shared_ptr<CInventoryEventHandler>>& GetEventHandlers() const { return m_Handlers; }
 
-    reference_ptr<CWidget> m_SlotTemplate;                              // "Slot Template"
-    reference_ptr<CParticleEffect2D> m_ItemFlyFXTemplate;               // "Item Fly FX Template"
+    reference_ptr<CWidget> m_SlotTemplate;                                   // "Slot Template"
+    reference_ptr<CParticleEffect2D> m_ItemFlyFXTemplate;                    // "Item Fly FX Template"
     std::vector<reference_ptr<CInventoryEventHandler>> m_EventHandlersList;  // "Event Handlers List"
-    bool m_Initialized = false;                                         // "Initialized"
-    bool m_FirstEnter = true;                                           // "FirstEnter"
-    bool m_FirstLoad = true;                                            // "FirstLoad"
-    reference_ptr<CItemInvSlotsLayout> m_SlotLayout;                    // "Slot Layout"
-    reference_ptr<CHierarchyObject2D> m_SnapToObjectLeft;               // "Snap To Object Left"
-    reference_ptr<CHierarchyObject2D> m_SnapToObjectRight;              // "Snap To Object Right"
+    bool m_Initialized = false;                                              // "Initialized"
+    bool m_FirstEnter = true;                                                // "FirstEnter"
+    bool m_FirstLoad = true;                                                 // "FirstLoad"
+    reference_ptr<CItemInvSlotsLayout> m_SlotLayout;                         // "Slot Layout"
+    reference_ptr<CHierarchyObject2D> m_SnapToObjectLeft;                    // "Snap To Object Left"
+    reference_ptr<CHierarchyObject2D> m_SnapToObjectRight;                   // "Snap To Object Right"
 
 protected:
     // The subclasses fix their kind in their constructors.
@@ -128,6 +128,14 @@ protected:
     std::shared_ptr<CItemV2Inventory> InventorySelf();
 
 private:
+    // Hands the item-collected event of the item to the game's reporter.
+    void ReportCollected(const std::shared_ptr<CItemV2Instance>& item);
+    // The gamepad's Select / Deselect on the current slot's item widget.
+    bool PassActionToCurrentSlot(int32_t action);
+    // The gamepad's slides: the current slot moves to the next one holding
+    // an item in that direction.
+    bool SlideToSlot(int32_t action);
+
     unsigned m_Kind = kPlainKind;
     std::vector<std::shared_ptr<CInventoryEventHandler>> m_Handlers;
     bool m_Locked = false;
