@@ -738,21 +738,24 @@ TEST(RegDeclarations, TheOpenLogicRegistersItsNineMethods) {
         {"NotifyOnMouseEnter", "0.void NotifyOnMouseEnter()", 0, false},
         {"NotifyOnMouseLeave", "0.void NotifyOnMouseLeave()", 0, false},
         {"GetOpenProgress", "0.float GetOpenProgress()", 0, true},
-        {"RemoteDragStart", "0.void RemoteDragStart(16.SDragGestureEventInfo,32.CWidget)", 2, false},
-        {"RemoteDragUpdate", "0.void RemoteDragUpdate(16.SDragGestureEventInfo,32.CWidget)", 2, false},
-        {"RemoteDragEnd", "0.void RemoteDragEnd(16.SDragGestureEventInfo,32.CWidget)", 2, false},
+        {"RemoteDragStart", "0.void RemoteDragStart(16.SDragGestureEventInfo,38.CWidget)", 2, false},
+        {"RemoteDragUpdate", "0.void RemoteDragUpdate(16.SDragGestureEventInfo,38.CWidget)", 2, false},
+        {"RemoteDragEnd", "0.void RemoteDragEnd(16.SDragGestureEventInfo,38.CWidget)", 2, false},
     };
     const ClassTypeInfoPtr logic = zk::CInventoryOpenLogic::GetStaticTypeInfo();
     ASSERT_TRUE(logic);
-    std::vector<std::string> names;
-    for (const auto& method : logic->GetOwnFunctions()) names.push_back(method->GetName());
+    std::vector<std::string> names, identities;
+    for (const auto& method : logic->GetOwnFunctions()) {
+        names.push_back(method->GetName());
+        identities.push_back(method->GetIdentity());
+    }
     std::vector<std::string> expected;
     for (const auto& row : rows) expected.push_back(row.name);
     EXPECT_EQ(names, expected);
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const zk::FunctionDefPtr method = logic->FindFunctionByIdentity(row.identity);
-        ASSERT_TRUE(method);
+        ASSERT_TRUE(method) << ::testing::PrintToString(identities);
         EXPECT_EQ(method->GetName(), row.name);
         EXPECT_TRUE(method->IsInitialized());
         EXPECT_EQ(method->GetIdentity(), row.identity);

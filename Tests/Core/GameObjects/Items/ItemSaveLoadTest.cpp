@@ -66,6 +66,12 @@ std::ostream& operator<<(std::ostream& out, const SSlotSaveHeld& held) {
 class SlotSaveGarden {
 public:
     SlotSaveGarden() {
+        WriteGarden();
+        // The written map's objects are gone before the game loads it, so
+        // the loaded bag is the one registered inventory of plain items.
+        content.OpenAndLoadGame();
+    }
+    void WriteGarden() {
         FileBuilder garden;
         auto scene = garden.Add<zk::CNonWideScene2D>("Scene");
         auto lamp = garden.Add<zk::CItemV2Def>("Lamp");
@@ -84,7 +90,6 @@ public:
         ZarnelTest::SetField(*pickup, "Pickups Count", "3");
         AddPlaced<zk::CItemV2Slot>(garden, "Stand", scene, {732, 332}, {64, 64});
         garden.Save(content.world.Game(), "garden.morlmap");
-        content.OpenAndLoadGame();
     }
     ::testing::AssertionResult SaveAndReload() { return content.SaveAndReload(); }
     std::shared_ptr<zk::CHierarchy> Map() const { return content.Map("garden.morlmap"); }

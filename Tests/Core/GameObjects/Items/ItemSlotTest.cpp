@@ -53,6 +53,18 @@ std::shared_ptr<T> SlotInvMadeInRoom(SlotGame& game, const std::string& name) {
     return HeldAs<T>(room->CreateObject(T::GetStaticTypeInfo(), name, game.In<zk::CHierarchyObject>("Scene")));
 }
 
+// The registry's line for a second inventory of a kind: the registered
+// one's path, then the new one's (read while it is being created, so it
+// ends with the new one's name).
+bool SlotInvNamesBoth(const std::string& line, const zk::CHierarchyObject& current,
+                      const zk::CHierarchyObject& second) {
+    const std::string start =
+        "Attempt to register second singleton for CItemV2Inventory, current : '" + current.GetPath() + "' new : '";
+    const std::string end = second.GetName() + "'";
+    return line.size() >= start.size() + end.size() && line.compare(0, start.size(), start) == 0 &&
+           line.compare(line.size() - end.size(), end.size(), end) == 0;
+}
+
 // --- Declaration ---
 
 TEST(SlotInvSlotDeclaration, TheSlotNamesItsInventoryAndShowsTheInventoryLook) {
@@ -414,10 +426,10 @@ TEST(SlotInventory, EachKindHasItsInventory) {
     std::shared_ptr<zk::CItemV2Inventory> spare = SlotInvMadeInRoom<zk::CItemV2Inventory>(game, "Spare");
     std::shared_ptr<zk::CToolInventory> spareTools = SlotInvMadeInRoom<zk::CToolInventory>(game, "SpareTools");
     ASSERT_TRUE(spare && spareTools);
-    EXPECT_EQ(log.Messages('e'), (SlotLines{"Attempt to register second singleton for CItemV2Inventory, current : '" +
-                                                bag->GetPath() + "' new : '" + spare->GetPath() + "'",
-                                            "Attempt to register second singleton for CItemV2Inventory, current : '" +
-                                                tools->GetPath() + "' new : '" + spareTools->GetPath() + "'"}));
+    const SlotLines errors = log.Messages('e');
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(SlotInvNamesBoth(errors[0], *bag, *spare)) << errors[0];
+    EXPECT_TRUE(SlotInvNamesBoth(errors[1], *tools, *spareTools)) << errors[1];
     EXPECT_EQ(zk::CItemV2Inventory::GetInstance(0), bag);
     EXPECT_EQ(zk::CItemV2Inventory::GetInstance(2), tools);
 
@@ -493,6 +505,7 @@ TEST(SlotInventory, OnlyTheLayoutsSlotsTakeItems) {
     ASSERT_TRUE(bag);
     std::shared_ptr<zk::CItemInvSlotsLayout> layout = bag->GetSlotLayout();
     ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->m_Slots.size(), 2u);
     layout->m_Slots.erase(layout->m_Slots.begin());
     std::shared_ptr<zk::CItemV2Instance> lamp = game.NewLamp();
     ASSERT_TRUE(lamp);
