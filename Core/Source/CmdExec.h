@@ -64,7 +64,8 @@ void SetGlErrorLevelSetter(GlErrorLevelSetter setter);
 // project the commands act on. Without a project nothing runs.
 void ExecuteConsoleLine(const std::string& line, const std::shared_ptr<CProject>& project);
 
-// The project of the last console line, while it lives.
+// The project of the last console line, while it lives; else the project
+// that runs the command line itself (CProject::ExecuteCommandLine).
 std::shared_ptr<CProject> GetConsoleProject();
 void SetConsoleProject(const std::shared_ptr<CProject>& project);
 

@@ -19,7 +19,12 @@ std::weak_ptr<CProject>& ConsoleProjectSlot() {
 
 }  // namespace
 
-std::shared_ptr<CProject> GetConsoleProject() { return ConsoleProjectSlot().lock(); }
+std::shared_ptr<CProject> GetConsoleProject() {
+    if (std::shared_ptr<CProject> project = ConsoleProjectSlot().lock()) return project;
+    // A line the project runs itself (the in-game console's, a script's)
+    // acts on that project.
+    return rtti_pointer_cast<CProject>(CRttiCmdLine::GetCaller());
+}
 
 void SetConsoleProject(const std::shared_ptr<CProject>& project) { ConsoleProjectSlot() = project; }
 

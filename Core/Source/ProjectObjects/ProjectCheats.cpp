@@ -1,9 +1,9 @@
 // Testers' aids: a command pending in the in-game console runs against the
 // project, F6 shows and removes the frame-time chart in cheat mode while the
 // console does not hold the keyboard, the console's "map" jumps to the node
-// whose cheat text it names (the content's objects are offered the text when
-// no node has it), and the one-two-three gesture offers the cheat keys to
-// touch devices.
+// whose cheat text it names (in cheat mode the content's objects are offered
+// the text when no node has it), and the one-two-three gesture offers the
+// cheat keys to touch devices.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/GestureRecognition.h"
@@ -94,7 +94,9 @@ std::shared_ptr<CProject_Hierarchy> CProject_GameContent::ExecuteCheats(const st
             return node;
         }
     }
-    // No node has the text: the objects of the loaded maps may react to it.
+    // No node has the text: in cheat mode the objects of the loaded maps may
+    // react to it (a scene that starts itself, say); players get no such aid.
+    if (!AreCheatsEnabled()) return nullptr;
     std::vector<SCheatTarget> objects;
     size_t total = 0;
     for (const auto& [id, entry] : m_CachedMaps)

@@ -629,7 +629,7 @@ TEST(AroundGameCheats, TheConsoleMapCommandSwitchesNextFrameWithoutFaderToANewGa
     EXPECT_FALSE(game.project->GetCheatNode());
 }
 
-TEST(AroundGameCheats, ATextNoNodeHasIsOfferedToTheObjectsOfTheCurrentContent) {
+TEST(AroundGameCheats, InCheatModeATextNoNodeHasIsOfferedToTheObjectsOfTheCurrentContent) {
     AroundGame game("Level1");
     ASSERT_TRUE(game.project);
     auto content = game.project->GetGameContent();
@@ -637,6 +637,13 @@ TEST(AroundGameCheats, ATextNoNodeHasIsOfferedToTheObjectsOfTheCurrentContent) {
     auto probe1 = FindAs<CCheatProbe>(game.Current(), "L1Cheat");
     auto probe2 = FindAs<CCheatProbe>(level2, "L2Cheat");
     ASSERT_TRUE(probe1 && probe2);
+    // Players without cheat mode offer the objects nothing.
+    zk::ExecuteConsoleLine("map ho", game.project);
+    EXPECT_FALSE(game.project->GetCheatNode());
+    EXPECT_TRUE(probe1->texts.empty());
+    EXPECT_TRUE(probe2->texts.empty());
+    AroundGame::UseProfile("Tester");
+    ASSERT_TRUE(zk::CProfileManager::AreCheatsEnabled());
     zk::ExecuteConsoleLine("map ho", game.project);
     EXPECT_FALSE(game.project->GetCheatNode());
     EXPECT_EQ(probe1->texts, (std::vector<std::string>{"ho"}));
@@ -649,6 +656,7 @@ TEST(AroundGameCheats, ATextNoNodeHasIsOfferedToTheObjectsOfTheCurrentContent) {
     // An empty text does nothing.
     zk::ExecuteConsoleLine("map \"\"", game.project);
     EXPECT_EQ(probe1->texts.size(), 1u);
+    AroundGame::UseProfile("Alice");
 }
 
 }  // namespace

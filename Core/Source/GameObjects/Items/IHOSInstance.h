@@ -36,6 +36,10 @@ public:
     // otherwise.
     static constexpr int kIHOSHudMode = 3;
     static constexpr int kInventoryHudMode = 0;
+    // The mechanics sound of a finished scene.
+    static constexpr char kFinishingSound[] = "IHOS_Finishing";
+    // The cheat text that starts a scene when none runs.
+    static constexpr char kStartCheat[] = "ho";
 
     CIHOSInstance() noexcept = default;
 
@@ -90,21 +94,28 @@ public:
     static unsigned GetInstanceCount();
     // The running instances (gone ones are skipped).
     static std::vector<std::shared_ptr<CIHOSInstance>> GetRunningInstances();
+    // Whether the running list holds a live instance.
     static bool IsAnyInstanceRunning();
 
-    int32_t m_ItemsCount = 4;                                        // "Items Count"
-    bool m_AutoStart = true;                                         // "Auto Start"
-    reference_ptr<CIHOSItemDef> m_FinalItem;                         // "Final Item"
+    int32_t m_ItemsCount = 4;                                             // "Items Count"
+    bool m_AutoStart = true;                                              // "Auto Start"
+    reference_ptr<CIHOSItemDef> m_FinalItem;                              // "Final Item"
     std::vector<reference_ptr<CHierarchyObject>> m_AdditionalItemsRoots;  // "Additional Items Roots"
-    bool m_AutoLeave = true;                                         // "Auto Leave"
-    bool m_IHOSEnabled = false;                                      // "IHOS Enabled"
-    bool m_Running = false;                                          // "Running"
-    bool m_Finished = false;                                         // "Finished"
-    reference_ptr<CItemInvSlotsLayout> m_SlotsLayout;                // "Slots Layout"
-    reference_ptr<CIHOSInventory> m_Inventory;                       // "Inventory"
+    bool m_AutoLeave = true;                                              // "Auto Leave"
+    bool m_IHOSEnabled = false;                                           // "IHOS Enabled"
+    bool m_Running = false;                                               // "Running"
+    bool m_Finished = false;                                              // "Finished"
+    reference_ptr<CItemInvSlotsLayout> m_SlotsLayout;                     // "Slots Layout"
+    reference_ptr<CIHOSInventory> m_Inventory;                            // "Inventory"
 
 private:
     std::shared_ptr<CIHOSInstance> InstanceSelf();
+    // A hierarchy made only to gather what it uses: nothing starts there.
+    bool InGatheringHierarchy() const;
+    // The item is one of the "Final Item" definition.
+    bool IsFinalItem(const std::shared_ptr<CItemV2Instance>& item);
+    // Registers with the widgets input manager for taps, or unregisters.
+    void ListenForTaps(bool listen);
     // Drops this instance's first entry from the running list.
     void LeaveRunningList();
     // Adds the game time since the last start to the play time.

@@ -117,8 +117,9 @@ void CItemV2Inventory::OnItemChanged(const std::shared_ptr<CItemV2InvSlot>& slot
 
 // --- Items ---
 
+// An empty slot holds no definition: asking for none finds no slot.
 std::shared_ptr<CItemV2Owner> CItemV2Inventory::FindSlotByDefinition(const std::shared_ptr<CItemV2Def>& definition) {
-    if (!m_Initialized) return nullptr;
+    if (!m_Initialized || !definition) return nullptr;
     std::shared_ptr<CItemInvSlotsLayout> layout = GetSlotLayout();
     if (!layout) return nullptr;
     for (const reference_ptr<CItemV2Owner>& entry : layout->GetSlots()) {

@@ -46,7 +46,8 @@ std::string HinGuidText(const zk::CHierarchyObject& object) { return zk::MORL_GU
 void AddHinNotes(FileBuilder& map, const zk::HierarchyObjectPtr& owner, const std::vector<std::string>& events) {
     zk::CHierarchyObject* held = zk::CHierarchyObject::From(owner);
     ASSERT_TRUE(held);
-    for (const std::string& event : events) projecttest::AddLogNote(map, event, owner, held->GetName() + "." + event);
+    for (const std::string& event : events)
+        projecttest::AddLogNote(map, event + "_Note", owner, held->GetName() + "." + event);
 }
 
 HinDefs AddHinDefs(FileBuilder& map, const std::string& folder) {
