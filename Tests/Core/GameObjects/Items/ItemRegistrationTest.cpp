@@ -889,7 +889,7 @@ TEST(RegFlags, FieldsOfFlagOneCarryItAndAreSaved) {
         ASSERT_TRUE(bag->FindProperty("FirstLoad", "")->SetString("0"));
         ASSERT_TRUE(bag->FindProperty("Slot Layout", "")->SetString(zk::MORL_GUID::ToString(*layout->GetGuid())));
         ASSERT_TRUE(layout->FindProperty("Inventory", "")->SetString(zk::MORL_GUID::ToString(*bag->GetGuid())));
-        ASSERT_TRUE(layout->FindProperty("Slots", "")->SetString(zk::MORL_GUID::ToString(*slot->GetGuid())));
+        layout->m_Slots = {zk::reference_ptr<zk::CItemV2Owner>(slot->GetSelf())};
     });
     for (const char* form : projecttest::kMapForms) {
         SCOPED_TRACE(form);

@@ -44,7 +44,7 @@ using Lines = std::vector<std::string>;
 const char* const kIhosEventActions[] = {"OnStarted_Heard", "OnFinishing_Heard", "OnFinished_Heard",
                                          "OnInstanceStart_Heard", "OnInstanceFinish_Heard"};
 const char* const kIhosHolderActions[] = {"OnTest_Start",   "OnTest_StartNothing", "OnOther_Scene", "OnOther_Inv",
-                                          "OnOther_Holder", "OnOther_Nothing",     "OnSecond_Start"};
+                                          "OnOther_Holder", "OnOther_Nothing",     "StartSecond"};
 
 struct SIhosCave {
     bool inventory = true;
@@ -101,7 +101,7 @@ void IhosAddScene(FileBuilder& map, const HierarchyObjectPtr& parent, const Hier
 
 // Under "Holder": a start ("OnTest") and finishes of the scene ("OnOther_A"),
 // the inventory ("OnOther_B") or the holder itself ("OnOther_C"), and a
-// start of the second scene ("OnSecond").
+// start of the second scene fired on its own ("StartSecond").
 void IhosAddHolder(FileBuilder& map, const HierarchyObjectPtr& parent, const HierarchyObjectPtr& inventory) {
     const HierarchyObjectPtr scene = projecttest::FindNamed(map.Get(), "Scene");
     const HierarchyObjectPtr second = projecttest::FindNamed(map.Get(), "Second");
@@ -112,7 +112,7 @@ void IhosAddHolder(FileBuilder& map, const HierarchyObjectPtr& parent, const Hie
     if (inventory) IhosLink(IhosAdd(map, "CFinishIHOSInstanceAction", "OnOther_Inv", holder), "Instance", inventory);
     IhosLink(IhosAdd(map, "CFinishIHOSInstanceAction", "OnOther_Holder", holder), "Instance", holder);
     IhosAdd(map, "CFinishIHOSInstanceAction", "OnOther_Nothing", holder);
-    IhosLink(IhosAdd(map, "CStartIHOSInstanceAction", "OnSecond_Start", holder), "Instance", second);
+    IhosLink(IhosAdd(map, "CStartIHOSInstanceAction", "StartSecond", holder), "Instance", second);
 }
 
 // The location "Cave": an IHOS inventory 400 x 100 along the bottom (unless
@@ -234,7 +234,10 @@ TEST(IHOSActions, AStartTheInventoryRefusesChangesNothing) {
     const Lines filled = cave.ListDefinitions();
     cave.heard.Clear();
 
-    EXPECT_FALSE(cave.Fire("OnSecond"));
+    EXPECT_TRUE(cave.second->CheckStartConditions()) << "nothing holds it back but the inventory";
+    std::shared_ptr<CActionLogic> startSecond = cave.In<CActionLogic>("StartSecond");
+    ASSERT_TRUE(startSecond);
+    EXPECT_FALSE(startSecond->FireAction());
     EXPECT_FALSE(cave.second->IsRunning());
     EXPECT_TRUE(cave.second->IsIHOSEnabled());
     EXPECT_FALSE(cave.second->IsFinished());
