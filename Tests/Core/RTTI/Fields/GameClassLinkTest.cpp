@@ -332,9 +332,11 @@ const SelfSetLink kSelfSetLinks[] = {
 };
 
 // Links a class fills with an object it makes when it loads and the stored
-// link does not resolve (the test's links name no object).
+// link does not resolve (the test's links name no object), or at its first
+// load whatever the link names.
 const SelfSetLink kMadeAtLoadLinks[] = {
     {"CItemBox", "m_DisplayPanel", "the item box makes its display panel as its child"},
+    {"CToolInventory", "Slot Layout", "the tool inventory makes its tool slot layout as its child at its first load"},
     {"CHOGameItem", "Hint", "the HO game item makes its hint as its child"},
     {"CHONestedGameItem", "Hint", "the nested HO game item makes its hint as its child"},
 };
