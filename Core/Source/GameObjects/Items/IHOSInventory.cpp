@@ -123,7 +123,7 @@ bool CIHOSInventory::StartNewList(const std::shared_ptr<CIHOSInstance>& instance
     LogMessage(kIHOSLogSource, __LINE__, "zk::CIHOSInventory::StartInstance", 0, "Creating new instance ...");
     std::shared_ptr<CItemInvSlotsLayout> layout = CreateListLayout();
     if (!layout) return false;
-    layout->SetInventory(rtti_pointer_cast<CItemV2Inventory>(GetSelf()));
+    layout->SetInventory(InventorySelf());
     layout->SetPosition(vec2{0.0f, 0.0f});
     m_CurrentInstance = instance;
     LogMessage(kIHOSLogSource, __LINE__, "zk::CIHOSInventory::StartInstance", 0, "Generating slots ...");
@@ -158,7 +158,8 @@ void CIHOSInventory::FillIHOSList() {
     std::vector<std::shared_ptr<CItemV2Pickup>> pickups;
     instance->CollectItemPickups(pickups);
     const IHOSItemList candidates = CollectListCandidates(pickups);
-    // A slot waiting for an item shows; an empty one hides until it gets one.
+    // A slot waiting for an item is active; a free one is not until it gets
+    // a definition.
     for (const reference_ptr<CItemV2Owner>& entry : slots)
         if (std::shared_ptr<CIHOSItemSlot> slot = rtti_pointer_cast<CIHOSItemSlot>(entry.lock()))
             slot->SetActive(slot->GetDefinition() != nullptr);

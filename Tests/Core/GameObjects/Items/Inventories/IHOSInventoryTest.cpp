@@ -187,7 +187,7 @@ TEST(HinFill, PlainItemsAndUnlistedDefinitionsContributeNothing) {
     ASSERT_TRUE(HinStart(game, game.Hunt()));
     EXPECT_EQ(game.SlotDefinitions(), (HinLines{"Gem", "-", "-"}));
     EXPECT_TRUE(log.Has('m', "Found 1 active IHOS items ..."));
-    // The free slots wait hidden from input until they get a definition.
+    // The free slots stay inactive until they get a definition.
     auto slots = game.Slots();
     ASSERT_EQ(slots.size(), 3u);
     EXPECT_TRUE(slots[0]->IsActive());
