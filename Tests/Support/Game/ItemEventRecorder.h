@@ -2,7 +2,9 @@
 // An event reporter that keeps the item and interactive hidden-object
 // events it hears, in the order heard: "itemcollect|<item>|<hierarchy>",
 // "startihos|<path>" and "finishihos|<path>|<play time>"; every other
-// report goes.
+// report goes. ItemEventScope installs one for a scope.
+
+#include "Tests/Support/Game/ReporterScope.h"
 
 #include "Core/Source/EventReporter.h"
 
@@ -26,5 +28,9 @@ public:
     }
     std::vector<std::string> events;
 };
+
+// A recorder of the item and IHOS events as the engine's reporter while the
+// scope lives.
+using ItemEventScope = ReporterScope<CItemEventRecorder>;
 
 }  // namespace projecttest

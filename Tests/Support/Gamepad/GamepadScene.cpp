@@ -77,4 +77,15 @@ void AddProbe(CHierarchy& h, CHierarchyObject* object, const std::string& event,
     Add(h, "CGamepadProbeAction", event + "_" + tag, object);
 }
 
+CGamepadInput* AddLocationController(CHierarchy& h) {
+    AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
+    auto* location = AddAs<CGamepadProbeOwner>(h, "CGamepadProbeOwner", "Location");
+    if (!location) return nullptr;
+    location->m_DeclaredType = EGamepadInputType::Dialog;
+    auto* controller = AddAs<CGamepadInput>(h, "CGamepadInput", "LocationInput");
+    if (!controller) return nullptr;
+    controller->SetActivationObject(location->GetSelf());
+    return controller;
+}
+
 }  // namespace gamepadtest

@@ -73,5 +73,10 @@ T* AddAs(zk::CHierarchy& h, const std::string& className, const std::string& nam
 }
 // A probe action under the object, fired by its event: "fired <event>_<tag>".
 void AddProbe(zk::CHierarchy& h, zk::CHierarchyObject* object, const std::string& event, const std::string& tag);
+// The controller a scene's widget actions go under: the project's gamepad
+// input "Gamepad", the probe owner "Location" declaring the dialog input
+// type, and its controller "LocationInput", which the owner activates. Null
+// when a part could not be made.
+zk::CGamepadInput* AddLocationController(zk::CHierarchy& h);
 
 }  // namespace gamepadtest

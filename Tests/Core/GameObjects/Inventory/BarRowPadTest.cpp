@@ -36,11 +36,7 @@ void AddBarPadSlideAction(CHierarchy& h, CGamepadInput* controller, CWidget* bar
 }
 
 void BuildBarPadScene(CHierarchy& h) {
-    AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
-    auto* owner = AddAs<CGamepadProbeOwner>(h, "CGamepadProbeOwner", "Location");
-    owner->m_DeclaredType = 3;
-    auto* controller = AddAs<CGamepadInput>(h, "CGamepadInput", "LocationInput");
-    controller->SetActivationObject(owner->GetSelf());
+    CGamepadInput* controller = gamepadtest::AddLocationController(h);
     auto* scene = AddAs<CNonWideScene2D>(h, "CNonWideScene2D", "Scene");
     auto* bar = AddAs<CInventory>(h, "CInventory", "Inventory", scene);
     bar->SetWidth(1024.0f);

@@ -10,7 +10,6 @@
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/ItemObject.h"
-#include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
@@ -39,11 +38,7 @@ void AddHandPadAction(zk::CHierarchy& h, zk::CGamepadInput* controller, zk::CWid
 }
 
 void BuildHandPadScene(zk::CHierarchy& h) {
-    AddAs<zk::CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
-    auto* owner = AddAs<zk::CGamepadProbeOwner>(h, "CGamepadProbeOwner", "Location");
-    owner->m_DeclaredType = 3;
-    auto* controller = AddAs<zk::CGamepadInput>(h, "CGamepadInput", "LocationInput");
-    controller->SetActivationObject(owner->GetSelf());
+    zk::CGamepadInput* controller = gamepadtest::AddLocationController(h);
     auto* scene = AddAs<zk::CNonWideScene2D>(h, "CNonWideScene2D", "Scene");
     auto* bar = AddAs<zk::CInventory>(h, "CInventory", "Inventory", scene);
     bar->SetWidth(1024.0f);

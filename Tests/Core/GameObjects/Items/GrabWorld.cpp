@@ -176,9 +176,6 @@ void LayOutGrabMap(MapGameLayout& layout, const GrabOptions& options) {
 GrabGame::GrabGame(const GrabOptions& options)
     : MapGame([options](MapGameLayout& layout) { LayOutGrabMap(layout, options); }) {
     zk::g_GrabJournal = nullptr;
-    reporter = std::make_shared<projecttest::CGoodUseRecorder>();
-    m_PreviousReporter = zk::GetEventReporter();
-    zk::SetEventReporter(reporter);
     source = std::make_shared<ZarnelTest::PointerInputSource>(
         zk::vec2{1280, 768}, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
     world.input->SetLowLevelInputSource(source);
@@ -227,7 +224,6 @@ GrabGame::~GrabGame() {
     zk::g_GrabJournal = nullptr;
     Close();
     if (world.input) world.input->SetLowLevelInputSource(nullptr);
-    zk::SetEventReporter(m_PreviousReporter);
 }
 
 void GrabGame::Step(int count, double step) {

@@ -25,8 +25,8 @@
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/GoodUseRecorder.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/ReporterScope.h"
 
-#include "Core/Source/EventReporter.h"
 #include "Core/Source/GameObjects/Items/ItemV2Owner.h"
 
 #include <cstdint>
@@ -139,7 +139,7 @@ public:
 
     std::shared_ptr<zk::CNonWideScene2D> scene;
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
-    std::shared_ptr<projecttest::CGoodUseRecorder> reporter;
+    projecttest::ReporterScope<projecttest::CGoodUseRecorder> reporter;
     std::shared_ptr<zk::CGrabProbeOwner> home, spare, flatHome, bagSlot;
     std::shared_ptr<zk::CItemV2Inventory> bag;
     std::shared_ptr<zk::CWidget> door, bench, box, switcher;
@@ -150,7 +150,6 @@ public:
 private:
     bool Stock();
 
-    std::shared_ptr<zk::IEventReporter> m_PreviousReporter;
     bool m_Ready = false;
 };
 

@@ -7,6 +7,7 @@
 // vanished flight or item), the fly effect and the push back into the
 // scene's visible area.
 
+#include "Tests/Core/GameObjects/Items/FoldPadItems.h"
 #include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Core/GameObjects/Items/WidWorld.h"
 
@@ -499,49 +500,12 @@ constexpr int32_t kWidPadA = 1;
 constexpr int32_t kWidPadB = 2;
 constexpr int32_t kWidPadX = 3;
 
-// Sets a field by its text form; a field that is not there fails the test.
-void WidPadSet(zk::CHierarchyObject& object, const std::string& field, const std::string& text) {
-    std::shared_ptr<zk::IProperty> property = object.FindProperty(field, "");
-    EXPECT_TRUE(property && property->SetString(text)) << object.GetName() << ": " << field;
-}
-
-zk::CItemV2Appearance* WidPadLook(zk::CHierarchy& h, zk::CHierarchyObject* definition, const std::string& name) {
-    auto* look = gamepadtest::AddAs<zk::CItemV2Appearance>(h, "CItemV2Appearance", name, definition);
-    if (!look) return nullptr;
-    look->SetWidth(40.0f);
-    look->SetHeight(40.0f);
-    look->SetVisible(false);
-    look->SetNoInput(true);
-    return look;
-}
-
-void WidPadPreset(zk::CHierarchy& h, zk::CHierarchyObject* definition, const std::string& name, int kind) {
-    zk::CItemV2Appearance* look = WidPadLook(h, definition, name + "Look");
-    auto* preset =
-        gamepadtest::AddAs<zk::CHierarchyObject>(h, "CItemAppearancePreset", "Appearances_" + name, definition);
-    ASSERT_TRUE(look && preset);
-    WidPadSet(*preset, "AppearanceState", std::to_string(kind));
-    WidPadSet(*preset, "Appearance", zk::MORL_GUID::ToString(*look->GetGuid()));
-}
-
 void BuildWidPadScene(zk::CHierarchy& h) {
     using gamepadtest::AddAs;
-    AddAs<zk::CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
-    auto* location = AddAs<zk::CGamepadProbeOwner>(h, "CGamepadProbeOwner", "Location");
-    ASSERT_TRUE(location);
-    location->m_DeclaredType = 3;
-    auto* controller = AddAs<zk::CGamepadInput>(h, "CGamepadInput", "LocationInput");
+    zk::CGamepadInput* controller = gamepadtest::AddLocationController(h);
     ASSERT_TRUE(controller);
-    controller->SetActivationObject(location->GetSelf());
     auto* scene = AddAs<zk::CHierarchyObject>(h, "CNonWideScene2D", "Scene");
-    auto* definition = AddAs<zk::CItemV2Def>(h, "CItemV2Def", "PadKeyDef", scene);
-    ASSERT_TRUE(definition);
-    WidPadSet(*definition, "Item Name", "Key");
-    zk::CItemV2Appearance* look = WidPadLook(h, definition, "PadLook");
-    ASSERT_TRUE(look);
-    WidPadSet(*definition, "Default Appearance", zk::MORL_GUID::ToString(*look->GetGuid()));
-    WidPadPreset(h, definition, "PadHeld", zk::CItemV2Widget::kHeldAppearance);
-    WidPadPreset(h, definition, "PadSlot", zk::CItemV2Widget::kSlotAppearance);
+    ASSERT_TRUE(foldtest::FoldPadDefinition(h, scene, "PadKeyDef", "Key"));
     for (const char* name : {"PadOwner", "PadPickup"}) {
         auto* owner = AddAs<zk::CItemV2Owner>(h, name[3] == 'O' ? "CItemV2Owner" : "CItemV2Pickup", name, scene);
         ASSERT_TRUE(owner);
@@ -578,7 +542,7 @@ TEST(WidVirtualPad, SelectDeselectAndPickFromTheController) {
     auto pickup = scene.Find<zk::CItemV2Pickup>("PadPickup");
     auto slot = scene.Find<zk::CItemV2Owner>("PadSlot");
     ASSERT_TRUE(definition && owner && pickup && slot);
-    WidPadSet(*pickup, "Definition", zk::MORL_GUID::ToString(*definition->GetGuid()));
+    foldtest::FoldPadSet(*pickup, "Definition", zk::MORL_GUID::ToString(*definition->GetGuid()));
     scene.scene->EnterLocation();
     auto item = definition->CreateInstance();
     ASSERT_TRUE(item && owner->InsertItem(item, false));

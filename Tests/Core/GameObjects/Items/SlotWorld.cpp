@@ -7,6 +7,7 @@
 #include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/ItemFlights.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/GameFiles.h"
 
@@ -167,18 +168,7 @@ zk::vec2 SlotGame::CentreOf(const std::shared_ptr<zk::CHierarchyObject2D>& objec
 
 void SlotGame::ClickPickup() { Click(CentreOf(Pickup())); }
 
-bool SlotGame::FinishFlights(int maxFrames) {
-    auto flying = [this] {
-        std::vector<std::shared_ptr<zk::CItemV2Widget>> widgets;
-        if (zk::CHierarchyObject* root = zk::CHierarchyObject::From(Current() ? Current()->GetRoot() : nullptr))
-            root->CollectDescendants(widgets);
-        for (const auto& widget : widgets)
-            if (widget->IsFlying()) return true;
-        return false;
-    };
-    for (int i = 0; i < maxFrames && flying(); ++i) Frames(1, 0.25);
-    return !flying();
-}
+bool SlotGame::FinishFlights(int maxFrames) { return projecttest::FinishItemFlights(*this, maxFrames, 0.25); }
 
 SlotLines SlotGame::TakeJournal() {
     SlotLines lines = *SlotJournal();

@@ -5,6 +5,7 @@
 
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/ItemFlights.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/GameFiles.h"
 
@@ -20,7 +21,6 @@
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Pickup.h"
-#include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/RTTI/Guid.h"
@@ -237,17 +237,6 @@ std::shared_ptr<zk::CHierarchy> HinGame::LoadSide() {
     return side;
 }
 
-bool HinGame::FinishFlights(int maxFrames) {
-    auto flying = [this] {
-        std::vector<std::shared_ptr<zk::CItemV2Widget>> widgets;
-        if (zk::CHierarchyObject* root = zk::CHierarchyObject::From(Current() ? Current()->GetRoot() : nullptr))
-            root->CollectDescendants(widgets);
-        for (const auto& widget : widgets)
-            if (widget->IsFlying()) return true;
-        return false;
-    };
-    for (int i = 0; i < maxFrames && flying(); ++i) Frames(1);
-    return !flying();
-}
+bool HinGame::FinishFlights(int maxFrames) { return projecttest::FinishItemFlights(*this, maxFrames); }
 
 }  // namespace hintest

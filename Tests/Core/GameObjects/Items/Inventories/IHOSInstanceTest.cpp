@@ -9,12 +9,12 @@
 #include "Tests/Core/GameObjects/Items/Inventories/InsWorld.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/DeclaredFields.h"
+#include "Tests/Support/Game/ItemEventRecorder.h"
 #include "Tests/Support/Game/MapForms.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/ProjectGame.h"
 
 #include "Core/Source/Audio/Project_MechanicsSounds.h"
-#include "Core/Source/EventReporter.h"
 #include "Core/Source/GameObjects/Actions/HO/StartIHOSInstanceAction.h"
 #include "Core/Source/GameObjects/Conditions/CheckCustomCondition.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
@@ -72,6 +72,12 @@ std::string InsState(const CIHOSInstance& instance) {
 bool InsRunningHas(const std::shared_ptr<CIHOSInstance>& instance) {
     const std::vector<std::shared_ptr<CIHOSInstance>> running = CIHOSInstance::GetRunningInstances();
     return std::find(running.begin(), running.end(), instance) != running.end();
+}
+
+// Another IHOS instance in the den's scene.
+std::shared_ptr<CIHOSInstance> InsAddDenScene(const std::shared_ptr<zk::CHierarchy>& den, const std::string& name) {
+    return projecttest::HeldAs<CIHOSInstance>(
+        den->CreateObject(CIHOSInstance::GetStaticTypeInfo(), name, projecttest::FindNamed(den, "DenScene")));
 }
 
 // Lets real time pass in the game, so that its play time grows.
@@ -196,9 +202,7 @@ TEST(InsStored, ASuspendedSceneLoadedBackResumesWithItsListAndReportsItsStart) {
         projecttest::AddLogNote(map, "OnStarted_note", instance->GetObjectSelf(), "Search.OnStarted");
         projecttest::AddLogNote(map, "OnInstanceStart_note", inventory->GetObjectSelf(), "IHOS.OnInstanceStart");
     });
-    auto recorder = std::make_shared<projecttest::CItemEventRecorder>();
-    const std::shared_ptr<zk::IEventReporter> previous = zk::GetEventReporter();
-    zk::SetEventReporter(recorder);
+    projecttest::ItemEventScope recorder;
     for (const char* form : projecttest::kMapForms) {
         SCOPED_TRACE(form);
         recorder->events.clear();
@@ -222,7 +226,6 @@ TEST(InsStored, ASuspendedSceneLoadedBackResumesWithItsListAndReportsItsStart) {
         instance->FinishInstance();
         map->Finalize();
     }
-    zk::SetEventReporter(previous);
 }
 
 // The instance takes over one list at a time and lets go of it on request.
@@ -470,10 +473,7 @@ TEST(InsGathering, AToolHierarchyCountsTheFinishingSoundAndStartsNothing) {
 // --- Starting in a played game ---
 
 TEST(InsStart, AStartAskedFromAnotherLocationWaitsAndStartsOnEntryWithoutAskingAgain) {
-    SInsOptions options;
-    options.autoStart = false;
-    options.conditioned = true;
-    InsGame game(options);
+    InsGame game(SInsOptions{.autoStart = false, .conditioned = true});
     ASSERT_TRUE(game.Enter("Hall"));
     auto search = game.Search();
     auto start = game.HallStart();
@@ -500,9 +500,7 @@ TEST(InsStart, AStartAskedFromAnotherLocationWaitsAndStartsOnEntryWithoutAskingA
 }
 
 TEST(InsStart, AFailingConditionKeepsTheSceneIdleOnEntry) {
-    SInsOptions options;
-    options.conditioned = true;
-    InsGame game(options);
+    InsGame game(SInsOptions{.conditioned = true});
     ASSERT_TRUE(game.Enter("Hall"));
     ASSERT_TRUE(game.ReadyCheck());
     game.ReadyCheck()->SetBoolFields(game.ReadyCheck()->GetBoolFields() | zk::CCondition::kReverseBit);
@@ -521,9 +519,7 @@ TEST(InsStart, AFailingConditionKeepsTheSceneIdleOnEntry) {
 // idle, running, suspended with its list and items, running again,
 // finished: the flags, the running list, the HUD's mode, the events.
 TEST(InsStates, TheStatesThroughEnteringLeavingAndFinishing) {
-    SInsOptions options;
-    options.backSwitcher = false;
-    InsGame game(options);
+    InsGame game(SInsOptions{.backSwitcher = false});
     ASSERT_TRUE(game.Enter("Hall"));
     auto search = game.Search();
     ASSERT_TRUE(search);
@@ -591,9 +587,7 @@ TEST(InsStates, TheStatesThroughEnteringLeavingAndFinishing) {
 // --- The final item ---
 
 TEST(InsFinalItem, TakingItBlocksTheHudAndItsLandingFinishesTheScene) {
-    SInsOptions options;
-    options.backSwitcher = false;
-    InsGame game(options);
+    InsGame game(SInsOptions{.backSwitcher = false});
     ASSERT_TRUE(game.Enter("Hall"));
     ASSERT_TRUE(game.Enter("Den"));
     auto search = game.Search();
@@ -647,10 +641,7 @@ TEST(InsFinish, AutoLeaveWithABackSwitcherDefersOnFinishedToTheLeave) {
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        SInsOptions options;
-        options.backSwitcher = row.backSwitcher;
-        options.autoLeave = row.autoLeave;
-        InsGame game(options);
+        InsGame game(SInsOptions{.backSwitcher = row.backSwitcher, .autoLeave = row.autoLeave});
         ASSERT_TRUE(game.Enter("Hall"));
         ASSERT_TRUE(game.Enter("Den"));
         auto search = game.Search();
@@ -678,9 +669,7 @@ TEST(InsFinish, AutoLeaveWithABackSwitcherDefersOnFinishedToTheLeave) {
 }
 
 TEST(InsFinish, AFinishedSceneNeitherFinishesAgainNorStarts) {
-    SInsOptions options;
-    options.backSwitcher = false;
-    InsGame game(options);
+    InsGame game(SInsOptions{.backSwitcher = false});
     ASSERT_TRUE(game.Enter("Hall"));
     auto search = game.Search();
     ASSERT_TRUE(search);
@@ -703,9 +692,7 @@ TEST(InsFinish, AFinishedSceneNeitherFinishesAgainNorStarts) {
 // --- Refused starts ---
 
 TEST(InsRefusal, WithoutAnIHOSInventoryNothingStarts) {
-    SInsOptions options;
-    options.inventory = false;
-    InsGame game(options);
+    InsGame game(SInsOptions{.inventory = false});
     ASSERT_TRUE(game.Enter("Hall"));
     ASSERT_FALSE(game.Inventory());
     EXPECT_FALSE(game.HallStart()->FireAction());
@@ -722,16 +709,13 @@ TEST(InsRefusal, WithoutAnIHOSInventoryNothingStarts) {
 // The inventory runs one scene at a time: the second scene's start is
 // refused, appends nothing and keeps "IHOS Enabled" for its next entry.
 TEST(InsRefusal, ARefusedStartAppendsNothingAndTriesAgainOnTheNextEntry) {
-    SInsOptions options;
-    options.backSwitcher = false;
-    InsGame game(options);
+    InsGame game(SInsOptions{.backSwitcher = false});
     ASSERT_TRUE(game.Enter("Hall"));
     auto search = game.Search();
     ASSERT_TRUE(search);
     // A second scene in the den, made while the player is elsewhere.
     std::shared_ptr<zk::CHierarchy> den = game.Map("Den");
-    auto other = projecttest::HeldAs<CIHOSInstance>(
-        den->CreateObject(CIHOSInstance::GetStaticTypeInfo(), "Other", projecttest::FindNamed(den, "DenScene")));
+    auto other = InsAddDenScene(den, "Other");
     ASSERT_TRUE(other);
     ASSERT_TRUE(game.Enter("Den"));
     ASSERT_EQ(InsState(*search), "ER--");
@@ -745,8 +729,7 @@ TEST(InsRefusal, ARefusedStartAppendsNothingAndTriesAgainOnTheNextEntry) {
     EXPECT_EQ(InsState(*other), "--F-");
     EXPECT_EQ(InsState(*search), "ER--");
     EXPECT_EQ(game.Inventory()->GetCurrentInstance(), search);
-    other = projecttest::HeldAs<CIHOSInstance>(
-        den->CreateObject(CIHOSInstance::GetStaticTypeInfo(), "Another", projecttest::FindNamed(den, "DenScene")));
+    other = InsAddDenScene(den, "Another");
     ASSERT_TRUE(other);
     EXPECT_FALSE(other->DoStartInstance()) << "made while one runs: refused";
     EXPECT_EQ(InsState(*other), "E---");
@@ -761,10 +744,7 @@ TEST(InsRefusal, ARefusedStartAppendsNothingAndTriesAgainOnTheNextEntry) {
 // --- Taps ---
 
 TEST(InsTaps, ATapInARunningSceneShowsTheTapIndicator) {
-    SInsOptions options;
-    options.autoStart = false;
-    options.backSwitcher = false;
-    InsGame game(options);
+    InsGame game(SInsOptions{.backSwitcher = false, .autoStart = false});
     ASSERT_TRUE(game.Enter("Hall"));
     ASSERT_TRUE(game.Enter("Den"));
     auto search = game.Search();
@@ -798,9 +778,7 @@ TEST(InsCheats, TheHoTextStartsTheSceneOnlyInCheatMode) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         InsInstalledConsole installed;
-        SInsOptions options;
-        options.autoStart = false;
-        InsGame game(options);
+        InsGame game(SInsOptions{.autoStart = false});
         ASSERT_TRUE(game.Enter("Hall"));
         ASSERT_TRUE(game.Enter("Den"));
         auto search = game.Search();
@@ -823,13 +801,10 @@ TEST(InsCheats, TheHoTextStartsTheSceneOnlyInCheatMode) {
 // While any scene runs "ho" starts nothing: of two idle scenes the first
 // offered starts, and the second stays idle.
 TEST(InsCheats, TheHoTextStartsNothingWhileAnySceneRuns) {
-    SInsOptions options;
-    options.autoStart = false;
-    InsGame game(options);
+    InsGame game(SInsOptions{.autoStart = false});
     ASSERT_TRUE(game.Enter("Hall"));
     std::shared_ptr<zk::CHierarchy> den = game.Map("Den");
-    auto other = projecttest::HeldAs<CIHOSInstance>(
-        den->CreateObject(CIHOSInstance::GetStaticTypeInfo(), "Other", projecttest::FindNamed(den, "DenScene")));
+    auto other = InsAddDenScene(den, "Other");
     ASSERT_TRUE(other);
     other->m_AutoStart = false;
     ASSERT_TRUE(game.Enter("Den"));
@@ -867,9 +842,7 @@ TEST(InsCheats, TheCheatKeysFinishARunningSceneOnlyInCheatMode) {
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         InsInstalledConsole installed;
-        SInsOptions options;
-        options.backSwitcher = false;
-        InsGame game(options);
+        InsGame game(SInsOptions{.backSwitcher = false});
         ASSERT_TRUE(game.Enter("Hall"));
         ASSERT_TRUE(game.Enter("Den"));
         auto search = game.Search();

@@ -36,6 +36,10 @@ using zk::TestSupport::LogCapture;
 using HinLines = std::vector<std::string>;
 
 constexpr char kHinSource[] = "Core/Source/GameObjects/Items/IHOS";
+// A five-slot list filled from the hunt's pickups: the four listed items
+// and a free slot, and that slot once the key is listed.
+const HinLines kHinFourOfFive{"Gem", "Ring", "Coin", "Pearl", "-"};
+const HinLines kHinFiveWithKey{"Gem", "Ring", "Coin", "Pearl", "Key"};
 
 std::string HinGuid(const std::shared_ptr<zk::CHierarchyObject>& object) {
     return object ? zk::MORL_GUID::ToString(*object->GetGuid()) : std::string("-");
@@ -143,9 +147,7 @@ TEST(HinStart, TheRunningInstanceStartsAgainUnchangedAndAnotherIsRefused) {
 TEST(HinStart, NoItemsOrANegativeCountGiveAnEmptyListAndTheStartSucceeds) {
     for (int count : {0, -2}) {
         SCOPED_TRACE(count);
-        SHinWorldOptions options;
-        options.itemsCount = count;
-        HinGame game(options);
+        HinGame game(SHinWorldOptions{.itemsCount = count});
         ASSERT_TRUE(game.entered);
         auto list = game.List();
         ASSERT_TRUE(list);
@@ -162,9 +164,7 @@ TEST(HinStart, NoItemsOrANegativeCountGiveAnEmptyListAndTheStartSucceeds) {
 }
 
 TEST(HinStart, TheItemsCountIsTheRunningInstancesAndNoneWithoutOne) {
-    SHinWorldOptions options;
-    options.itemsCount = 5;
-    HinGame game(options);
+    HinGame game(SHinWorldOptions{.itemsCount = 5});
     ASSERT_TRUE(game.entered);
     auto list = game.List();
     ASSERT_TRUE(list);
@@ -179,9 +179,8 @@ TEST(HinStart, TheItemsCountIsTheRunningInstancesAndNoneWithoutOne) {
 // --- Filling ---
 
 TEST(HinFill, PlainItemsAndUnlistedDefinitionsContributeNothing) {
-    SHinWorldOptions options;
-    options.pickups = {{"PickLamp", "Lamp"}, {"PickKey", "Key"}, {"PickGem", "Gem"}, {"PickKey2", "Key", true}};
-    HinGame game(options);
+    HinGame game(SHinWorldOptions{
+        .pickups = {{"PickLamp", "Lamp"}, {"PickKey", "Key"}, {"PickGem", "Gem"}, {"PickKey2", "Key", true}}});
     ASSERT_TRUE(game.entered);
     LogCapture log;
     ASSERT_TRUE(HinStart(game, game.Hunt()));
@@ -352,9 +351,7 @@ TEST(HinFinish, TheInventorysFinishEventComesBeforeOrAfterTheInstancesByWhoFinis
     };
     for (const SHinFinishCase& entry : cases) {
         SCOPED_TRACE(entry.name);
-        SHinWorldOptions options;
-        options.finalItem = "Gem";
-        HinGame game(options);
+        HinGame game(SHinWorldOptions{.finalItem = "Gem"});
         ASSERT_TRUE(game.entered);
         auto list = game.List();
         auto hunt = game.Hunt();
@@ -455,9 +452,7 @@ TEST(HinLeave, TheInventoryShowsExactlyWhileAnInstanceRunsInIt) {
 // --- The list actions ---
 
 TEST(HinListActions, AddingNeedsARunningSceneAndADefinitionAndMarksNothing) {
-    SHinWorldOptions options;
-    options.itemsCount = 5;
-    HinGame game(options);
+    HinGame game(SHinWorldOptions{.itemsCount = 5});
     ASSERT_TRUE(game.entered);
     auto key = game.IhosDef("Key");
     ASSERT_TRUE(key);
@@ -466,12 +461,11 @@ TEST(HinListActions, AddingNeedsARunningSceneAndADefinitionAndMarksNothing) {
     EXPECT_FALSE(game.List()->GetSlotLayout());
 
     ASSERT_TRUE(HinStart(game, game.Hunt()));
-    const HinLines filled{"Gem", "Ring", "Coin", "Pearl", "-"};
-    ASSERT_EQ(game.SlotDefinitions(), filled);
+    ASSERT_EQ(game.SlotDefinitions(), kHinFourOfFive);
     EXPECT_FALSE(game.Fire("AddNothing"));
-    EXPECT_EQ(game.SlotDefinitions(), filled);
+    EXPECT_EQ(game.SlotDefinitions(), kHinFourOfFive);
     EXPECT_TRUE(game.Fire("AddKey"));
-    EXPECT_EQ(game.SlotDefinitions(), (HinLines{"Gem", "Ring", "Coin", "Pearl", "Key"}));
+    EXPECT_EQ(game.SlotDefinitions(), kHinFiveWithKey);
     EXPECT_FALSE(key->IsListed());
     EXPECT_FALSE(game.Assigned("PickKey"));
     EXPECT_EQ(key->GetCreatedInstances(), created);
@@ -482,13 +476,11 @@ TEST(HinListActions, AddingNeedsARunningSceneAndADefinitionAndMarksNothing) {
 }
 
 TEST(HinListActions, UnlistingLeavesTheSlotAndOnlyLaterFillsSkipTheItems) {
-    SHinWorldOptions options;
-    options.pickups = {{"PickGem", "Gem"},
-                       {"PickRing", "Ring"},
-                       {"PickCoin", "Coin"},
-                       {"PickRing2", "Ring", true},
-                       {"PickPearl", "Pearl", true}};
-    HinGame game(options);
+    HinGame game(SHinWorldOptions{.pickups = {{"PickGem", "Gem"},
+                                              {"PickRing", "Ring"},
+                                              {"PickCoin", "Coin"},
+                                              {"PickRing2", "Ring", true},
+                                              {"PickPearl", "Pearl", true}}});
     ASSERT_TRUE(game.entered);
     ASSERT_TRUE(HinStart(game, game.Hunt()));
     ASSERT_EQ(game.SlotDefinitions(), (HinLines{"Gem", "Ring", "Coin"}));
@@ -504,22 +496,18 @@ TEST(HinListActions, UnlistingLeavesTheSlotAndOnlyLaterFillsSkipTheItems) {
 }
 
 TEST(HinListActions, ListingRefillsTheListOfTheActionsOwnHierarchy) {
-    SHinWorldOptions options;
-    options.itemsCount = 5;
-    HinGame game(options);
+    HinGame game(SHinWorldOptions{.itemsCount = 5});
     ASSERT_TRUE(game.entered);
     ASSERT_TRUE(HinStart(game, game.Hunt()));
-    ASSERT_EQ(game.SlotDefinitions(), (HinLines{"Gem", "Ring", "Coin", "Pearl", "-"}));
+    ASSERT_EQ(game.SlotDefinitions(), kHinFourOfFive);
     EXPECT_TRUE(game.Fire("ListKey"));
     EXPECT_TRUE(game.IhosDef("Key")->IsListed());
-    EXPECT_EQ(game.SlotDefinitions(), (HinLines{"Gem", "Ring", "Coin", "Pearl", "Key"}));
+    EXPECT_EQ(game.SlotDefinitions(), kHinFiveWithKey);
     EXPECT_TRUE(game.Assigned("PickKey"));
 }
 
 TEST(HinListActions, AnotherHierarchysActionSetsTheFlagButRefillsNoListHere) {
-    SHinWorldOptions options;
-    options.itemsCount = 5;
-    HinGame game(options);
+    HinGame game(SHinWorldOptions{.itemsCount = 5});
     ASSERT_TRUE(game.entered);
     ASSERT_TRUE(HinStart(game, game.Hunt()));
     std::shared_ptr<zk::CHierarchy> side = game.LoadSide();
@@ -535,10 +523,10 @@ TEST(HinListActions, AnotherHierarchysActionSetsTheFlagButRefillsNoListHere) {
     // The room's key becomes listed, but the room's list is not refilled.
     EXPECT_TRUE(listKey->FireAction());
     EXPECT_TRUE(game.IhosDef("Key")->IsListed());
-    EXPECT_EQ(game.SlotDefinitions(), (HinLines{"Gem", "Ring", "Coin", "Pearl", "-"}));
+    EXPECT_EQ(game.SlotDefinitions(), kHinFourOfFive);
     // Its next fill picks the change up.
     game.List()->FillIHOSList();
-    EXPECT_EQ(game.SlotDefinitions(), (HinLines{"Gem", "Ring", "Coin", "Pearl", "Key"}));
+    EXPECT_EQ(game.SlotDefinitions(), kHinFiveWithKey);
 }
 
 TEST(HinListActions, ChangingTheListedStateAnswersTrueWhateverHappens) {

@@ -7,12 +7,12 @@
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/ItemFlights.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/GameFiles.h"
 
 #include "Core/Source/Audio/MechanicsSound.h"
 #include "Core/Source/Audio/Project_MechanicsSounds.h"
-#include "Core/Source/EventReporter.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/HO/StartIHOSInstanceAction.h"
 #include "Core/Source/GameObjects/Conditions/CheckCustomCondition.h"
@@ -22,7 +22,6 @@
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
 #include "Core/Source/GameObjects/Items/IHOSItemDef.h"
 #include "Core/Source/GameObjects/Items/ItemV2Pickup.h"
-#include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/Scenario.h"
@@ -159,15 +158,9 @@ void UseInsProfile(const std::string& name) {
 
 InsGame::InsGame(SInsOptions options) : MapGame([options](MapGameLayout& layout) { LayOutIns(layout, options); }) {
     audio = GameAudioDevice::Open(world.fileSystem);
-    m_Reporter = std::make_shared<projecttest::CItemEventRecorder>();
-    m_PreviousReporter = zk::GetEventReporter();
-    zk::SetEventReporter(m_Reporter);
 }
 
-InsGame::~InsGame() {
-    zk::SetEventReporter(m_PreviousReporter);
-    Close();
-}
+InsGame::~InsGame() { Close(); }
 
 std::shared_ptr<zk::CHierarchy> InsGame::Map(const std::string& node) const {
     std::shared_ptr<zk::CProject_GameContent> content = project ? project->GetGameContent() : nullptr;
@@ -204,18 +197,7 @@ void InsGame::ClickPickup(const std::string& name) {
     Click(pickup->LocalToGlobal(zk::vec2{pickup->GetWidth() * 0.5f, pickup->GetHeight() * 0.5f}, true));
 }
 
-bool InsGame::FinishFlights(int maxFrames) {
-    auto flying = [this] {
-        std::vector<std::shared_ptr<zk::CItemV2Widget>> widgets;
-        if (zk::CHierarchyObject* root = zk::CHierarchyObject::From(Current() ? Current()->GetRoot() : nullptr))
-            root->CollectDescendants(widgets);
-        for (const auto& widget : widgets)
-            if (widget->IsFlying()) return true;
-        return false;
-    };
-    for (int i = 0; i < maxFrames && flying(); ++i) Frames(1, 0.1);
-    return !flying();
-}
+bool InsGame::FinishFlights(int maxFrames) { return projecttest::FinishItemFlights(*this, maxFrames, 0.1); }
 
 InsLines InsGame::TakeNotes() {
     const InsLines all = projecttest::LogNotes(m_Log);

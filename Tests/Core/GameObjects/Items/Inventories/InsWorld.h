@@ -81,8 +81,7 @@ public:
 private:
     zk::TestSupport::LogCapture m_Log;
     size_t m_NotesTaken = 0;
-    std::shared_ptr<projecttest::CItemEventRecorder> m_Reporter;
-    std::shared_ptr<zk::IEventReporter> m_PreviousReporter;
+    projecttest::ItemEventScope m_Reporter;
 };
 
 // The player is "Tester", whose cheat mode is on, while it lives; "Alice"

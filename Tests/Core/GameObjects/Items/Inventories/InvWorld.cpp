@@ -9,7 +9,6 @@
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/GameFiles.h"
 
-#include "Core/Source/EventReporter.h"
 #include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
@@ -151,12 +150,8 @@ void LayOutInvRoom(MapGameLayout& layout, const SInvWorldOptions& options) {
 InvGame::InvGame(SInvWorldOptions options)
     : MapGame([options](MapGameLayout& layout) { LayOutInvRoom(layout, options); }) {
     InvJournal().clear();
-    m_PreviousReporter = zk::GetEventReporter();
-    zk::SetEventReporter(reports);
     if (!options.deferEntry) entered = static_cast<bool>(Enter("Room"));
 }
-
-InvGame::~InvGame() { zk::SetEventReporter(m_PreviousReporter); }
 
 std::shared_ptr<zk::CItemV2Def> InvGame::Def(const std::string& name) const { return In<zk::CItemV2Def>(name); }
 

@@ -39,7 +39,6 @@ class CItemV2Inventory;
 class CItemV2Owner;
 class CItemV2Pickup;
 class CItemV2Slot;
-class IEventReporter;
 }  // namespace zk
 
 namespace invtest {
@@ -72,7 +71,6 @@ struct SInvWorldOptions {
 class InvGame : public projecttest::MapGame {
 public:
     explicit InvGame(SInvWorldOptions options = {});
-    ~InvGame();
 
     std::shared_ptr<zk::CItemV2Def> Def(const std::string& name) const;
     std::shared_ptr<zk::CItemV2Inventory> Bag() const;
@@ -91,10 +89,7 @@ public:
     InvLines TakeJournal();
 
     bool entered = false;
-    std::shared_ptr<projecttest::CItemEventRecorder> reports = std::make_shared<projecttest::CItemEventRecorder>();
-
-private:
-    std::shared_ptr<zk::IEventReporter> m_PreviousReporter;
+    projecttest::ItemEventScope reports;
 };
 
 // Where the object's centre is on the screen.

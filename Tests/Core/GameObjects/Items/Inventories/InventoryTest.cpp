@@ -5,6 +5,7 @@
 // snap objects, the default slot template, and gamepad navigation from an
 // SDL virtual controller.
 
+#include "Tests/Core/GameObjects/Items/FoldPadItems.h"
 #include "Tests/Core/GameObjects/Items/Inventories/InvWorld.h"
 #include "Tests/GameApp/Pad/PadPlayScene.h"
 
@@ -559,41 +560,6 @@ constexpr int32_t kInvPadY = 4;
 constexpr int32_t kInvPadLeft = 7;
 constexpr int32_t kInvPadRight = 8;
 
-void InvPadSet(zk::CHierarchyObject& object, const std::string& field, const std::string& text) {
-    std::shared_ptr<zk::IProperty> property = object.FindProperty(field, "");
-    EXPECT_TRUE(property && property->SetString(text)) << object.GetName() << ": " << field;
-}
-
-zk::CItemV2Appearance* InvPadLook(zk::CHierarchy& h, zk::CHierarchyObject* definition, const std::string& name) {
-    auto* look = gamepadtest::AddAs<zk::CItemV2Appearance>(h, "CItemV2Appearance", name, definition);
-    if (!look) return nullptr;
-    look->SetWidth(40.0f);
-    look->SetHeight(40.0f);
-    look->SetVisible(false);
-    look->SetNoInput(true);
-    return look;
-}
-
-void InvPadPreset(zk::CHierarchy& h, zk::CHierarchyObject* definition, const std::string& name, int kind) {
-    zk::CItemV2Appearance* look = InvPadLook(h, definition, name + "Look");
-    auto* preset =
-        gamepadtest::AddAs<zk::CHierarchyObject>(h, "CItemAppearancePreset", "Appearances_" + name, definition);
-    ASSERT_TRUE(look && preset);
-    InvPadSet(*preset, "AppearanceState", std::to_string(kind));
-    InvPadSet(*preset, "Appearance", zk::MORL_GUID::ToString(*look->GetGuid()));
-}
-
-void InvPadDefinition(zk::CHierarchy& h, zk::CHierarchyObject* scene) {
-    auto* definition = gamepadtest::AddAs<zk::CItemV2Def>(h, "CItemV2Def", "PadLampDef", scene);
-    ASSERT_TRUE(definition);
-    InvPadSet(*definition, "Item Name", "Lamp");
-    zk::CItemV2Appearance* look = InvPadLook(h, definition, "PadLook");
-    ASSERT_TRUE(look);
-    InvPadSet(*definition, "Default Appearance", zk::MORL_GUID::ToString(*look->GetGuid()));
-    InvPadPreset(h, definition, "PadHeld", zk::CItemV2Widget::kHeldAppearance);
-    InvPadPreset(h, definition, "PadSlot", zk::CItemV2Widget::kSlotAppearance);
-}
-
 CItemV2Inventory* InvPadInventory(zk::CHierarchy& h, zk::CHierarchyObject* scene) {
     using gamepadtest::AddAs;
     auto* bag = AddAs<CItemV2Inventory>(h, "CItemV2Inventory", "PadBag", scene);
@@ -618,15 +584,10 @@ CItemV2Inventory* InvPadInventory(zk::CHierarchy& h, zk::CHierarchyObject* scene
 
 void BuildInvPadScene(zk::CHierarchy& h) {
     using gamepadtest::AddAs;
-    AddAs<zk::CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
-    auto* location = AddAs<zk::CGamepadProbeOwner>(h, "CGamepadProbeOwner", "Location");
-    ASSERT_TRUE(location);
-    location->m_DeclaredType = 3;
-    auto* controller = AddAs<zk::CGamepadInput>(h, "CGamepadInput", "LocationInput");
+    zk::CGamepadInput* controller = gamepadtest::AddLocationController(h);
     ASSERT_TRUE(controller);
-    controller->SetActivationObject(location->GetSelf());
     auto* scene = AddAs<zk::CHierarchyObject>(h, "CNonWideScene2D", "Scene");
-    InvPadDefinition(h, scene);
+    ASSERT_TRUE(foldtest::FoldPadDefinition(h, scene, "PadLampDef", "Lamp"));
     CItemV2Inventory* bag = InvPadInventory(h, scene);
     ASSERT_TRUE(bag);
     const struct {

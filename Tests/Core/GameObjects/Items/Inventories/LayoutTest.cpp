@@ -315,14 +315,29 @@ INSTANTIATE_TEST_SUITE_P(LayRealRowCounts, LayRealRow, ::testing::Values(4, 0, -
 
 // --- Clearing ---------------------------------------------------------------
 
-TEST(LayClear, SlotsGoAtTheNextDeferredRemovalTheClonesStay) {
+// A row layout that generated its four slots, which the test holds weakly.
+class LayClear : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.entered);
+        layout = game.NewRowLayout();
+        ASSERT_TRUE(layout && layout->GenerateSlots());
+        for (const auto& entry : layout->m_Slots) slots.push_back(entry.lock());
+        ASSERT_EQ(slots.size(), 4u);
+    }
+    // The slots are destroyed and the layout lists and names nothing.
+    void ExpectSlotsGone() const {
+        for (size_t i = 0; i < slots.size(); ++i) EXPECT_TRUE(slots[i].expired()) << i;
+        EXPECT_TRUE(layout->m_Slots.empty());
+        EXPECT_FALSE(layout->GetInventory());
+    }
+
     LayGame game;
-    ASSERT_TRUE(game.entered);
-    std::shared_ptr<zk::CIHOSSlotsLayout> layout = game.NewRowLayout();
-    ASSERT_TRUE(layout && layout->GenerateSlots());
+    std::shared_ptr<zk::CIHOSSlotsLayout> layout;
     std::vector<std::weak_ptr<zk::CItemV2Owner>> slots;
-    for (const auto& entry : layout->m_Slots) slots.push_back(entry.lock());
-    ASSERT_EQ(slots.size(), 4u);
+};
+
+TEST_F(LayClear, SlotsGoAtTheNextDeferredRemovalTheClonesStay) {
     std::shared_ptr<CLaySlotClearer> clearer = game.Clearer();
     ASSERT_TRUE(clearer);
     clearer->m_Layout = layout;
@@ -333,10 +348,8 @@ TEST(LayClear, SlotsGoAtTheNextDeferredRemovalTheClonesStay) {
     EXPECT_EQ(clearer->m_QueuedInWalk, 4u);
     EXPECT_EQ(clearer->m_DetachedInWalk, 4u);
     // The walk over, they are gone.
-    for (size_t i = 0; i < slots.size(); ++i) EXPECT_TRUE(slots[i].expired()) << i;
-    EXPECT_TRUE(layout->m_Slots.empty());
+    ExpectSlotsGone();
     EXPECT_TRUE(layout->m_Inventory.IsEmpty());
-    EXPECT_FALSE(layout->GetInventory());
     const std::vector<std::shared_ptr<zk::CWidget>> clones = LayClones(layout);
     ASSERT_EQ(clones.size(), 4u) << "the clones stay until the layout goes";
     for (size_t i = 0; i < clones.size(); ++i) {
@@ -345,23 +358,14 @@ TEST(LayClear, SlotsGoAtTheNextDeferredRemovalTheClonesStay) {
     }
 }
 
-TEST(LayClear, OutsideAnUpdateSlotsGoAtOnceAndGoneEntriesAreSkipped) {
-    LayGame game;
-    ASSERT_TRUE(game.entered);
-    std::shared_ptr<zk::CIHOSSlotsLayout> layout = game.NewRowLayout();
-    ASSERT_TRUE(layout && layout->GenerateSlots());
-    std::vector<std::weak_ptr<zk::CItemV2Owner>> slots;
-    for (const auto& entry : layout->m_Slots) slots.push_back(entry.lock());
-    ASSERT_EQ(slots.size(), 4u);
+TEST_F(LayClear, OutsideAnUpdateSlotsGoAtOnceAndGoneEntriesAreSkipped) {
     // One slot is gone already; its entry no longer resolves.
     game.Current()->DestroyObject(slots[1].lock()->GetObjectSelf());
     ASSERT_TRUE(slots[1].expired());
     zk::TestSupport::LogCapture log;
     layout->ClearSlots();
     EXPECT_TRUE(log.Messages('e').empty()) << "nothing destroyed twice";
-    for (size_t i = 0; i < slots.size(); ++i) EXPECT_TRUE(slots[i].expired()) << i;
-    EXPECT_TRUE(layout->m_Slots.empty());
-    EXPECT_FALSE(layout->GetInventory());
+    ExpectSlotsGone();
     EXPECT_EQ(LayClones(layout).size(), 4u);
     // Clearing an empty layout changes nothing.
     layout->ClearSlots();

@@ -6,6 +6,7 @@
 
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/ItemFlights.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/GameFiles.h"
 
@@ -251,17 +252,6 @@ std::shared_ptr<zk::CWidget> ResGame::Hovered() const {
     return proxy && proxy->IsOver() ? proxy->GetWidget() : nullptr;
 }
 
-bool ResGame::SettleFlights(int maxFrames) {
-    auto flying = [this] {
-        std::vector<std::shared_ptr<zk::CItemV2Widget>> widgets;
-        if (zk::CHierarchyObject* root = zk::CHierarchyObject::From(Current() ? Current()->GetRoot() : nullptr))
-            root->CollectDescendants(widgets);
-        for (const auto& widget : widgets)
-            if (widget->IsFlying()) return true;
-        return false;
-    };
-    for (int i = 0; i < maxFrames && flying(); ++i) Frames(1, 0.5);
-    return !flying();
-}
+bool ResGame::SettleFlights(int maxFrames) { return projecttest::FinishItemFlights(*this, maxFrames, 0.5); }
 
 }  // namespace restest

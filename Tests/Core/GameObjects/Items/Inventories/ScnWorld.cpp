@@ -7,13 +7,13 @@
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/ItemFlights.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/PointerPaths.h"
 #include "Tests/Support/GameFiles.h"
 
 #include "Core/Source/Audio/MechanicsSound.h"
 #include "Core/Source/Audio/Project_MechanicsSounds.h"
-#include "Core/Source/EventReporter.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/Inventory/DestroyItemV2Action.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
@@ -204,9 +204,6 @@ bool ScnHeard(const ScnLines& lines, const std::string& entry) {
 
 ScnGame::ScnGame(SScnOptions options) : MapGame([options](MapGameLayout& layout) { LayOutScnGame(layout, options); }) {
     ScnJournalLines()->clear();
-    reporter = std::make_shared<projecttest::CItemEventRecorder>();
-    m_PreviousReporter = zk::GetEventReporter();
-    zk::SetEventReporter(reporter);
     audio = GameAudioDevice::Open(world.fileSystem);
     source = std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1024, 768},
                                                               zk::CapabilityMouse | zk::CapabilityKeyboard);
@@ -219,7 +216,6 @@ ScnGame::ScnGame(SScnOptions options) : MapGame([options](MapGameLayout& layout)
 ScnGame::~ScnGame() {
     Close();
     if (world.input) world.input->SetLowLevelInputSource(nullptr);
-    zk::SetEventReporter(m_PreviousReporter);
     // The cheat profile's mode goes with the game.
     zk::SetCheatsEnabled(false);
 }
@@ -309,17 +305,9 @@ void ScnGame::Collect(int number) {
 }
 
 bool ScnGame::SettleFlights(int maxFrames) {
-    auto flying = [this] {
-        std::vector<std::shared_ptr<zk::CItemV2Widget>> widgets;
-        if (zk::CHierarchyObject* root = zk::CHierarchyObject::From(Current() ? Current()->GetRoot() : nullptr))
-            root->CollectDescendants(widgets);
-        for (const auto& widget : widgets)
-            if (widget->IsFlying()) return true;
-        return false;
-    };
-    for (int i = 0; i < maxFrames && flying(); ++i) Frames(1, 0.1);
+    projecttest::FinishItemFlights(*this, maxFrames, 0.1);
     Frames(1);
-    return !flying();
+    return !projecttest::ItemWidgetFlies(*this);
 }
 
 void ScnGame::DragSlotToFurnace(int slot) {

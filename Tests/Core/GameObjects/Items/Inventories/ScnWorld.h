@@ -43,7 +43,6 @@ class CIHOSItemDef;
 class CIHOSItemSlot;
 class CItemInvSlotsLayout;
 class CItemV2Pickup;
-class IEventReporter;
 }  // namespace zk
 
 namespace scenetest {
@@ -122,12 +121,11 @@ public:
     bool Reopen();
 
     bool audio = false;
-    std::shared_ptr<projecttest::CItemEventRecorder> reporter;
+    projecttest::ItemEventScope reporter;
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
     ZarnelTest::PlayedSounds played;
 
 private:
-    std::shared_ptr<zk::IEventReporter> m_PreviousReporter;
     bool m_Ready = false;
 };
 
