@@ -4,8 +4,9 @@
 // system drawing its own picture; the item it spawned on entry stays
 // unseen). A click on it collects the item: the pickup hands it to the
 // plain items' inventory, the HUD's pouch in the top-right corner, whose
-// one slot takes it at once (the shell's definition asks for no insert
-// flight), the mechanics sound "Item_Finding" plays, and the pickup, out of
+// slot layout lists its one slot, which takes it at once (the shell's
+// definition asks for no insert flight) and is reported as collected, the
+// mechanics sound "Item_Finding" plays, and the pickup, out of
 // items, is switched off and fades out over half a second. Frames read
 // back show the shell on the grass and the pouch's dark well before the
 // click, and the shell's look in the pouch after it, with the grass where
@@ -13,6 +14,7 @@
 // then leads to the courtyard, where the pouch, part of the HUD, still
 // shows the shell. And the study, whose list covers the right side of the
 // screen, hides the pouch while it is entered.
+#include "Tests/Core/GameObjects/Items/MigReports.h"
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoWalk.h"
@@ -23,14 +25,15 @@
 #include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2InvSlot.h"
-#include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
 #include "Core/Source/GameObjects/Items/ItemV2Inventory.h"
 #include "Core/Source/GameObjects/Items/ItemV2Pickup.h"
 #include "Core/Source/GameObjects/Items/ItemV2SimpleAppearance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
@@ -41,6 +44,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace demoshell {
 namespace {
@@ -85,6 +89,7 @@ struct SShellSeen {
     bool pouchIsPlainInventory = false;
     bool pouchSlotIsItsSlot = false;
     bool slotEmptyOnEntry = false;
+    std::string pouchMap, pickupMap;
     SShellPixels before;
     // Just after the click.
     int landingPass = -1;
@@ -95,6 +100,7 @@ struct SShellSeen {
     float alphaAtLanding = -1.0f;
     size_t foundSounds = 0;
     bool moveLogged = false;
+    std::vector<std::string> reports;  // the item events heard up to the landing
     // After the fade.
     bool pickupEnabled = true;
     bool pickupFading = true;
@@ -169,6 +175,7 @@ private:
         RestartPasses();
     }
     bool Finish() {
+        m_Reports.reset();
         Close();
         m_State = State::Closing;
         return false;
@@ -210,7 +217,11 @@ private:
         std::shared_ptr<zk::CItemInvSlotsLayout> layout = pouch->GetSlotLayout();
         m_Seen.pouchSlotIsItsSlot = layout && layout->GetSlots().size() == 1 && layout->GetSlots()[0].lock() == slot;
         m_Seen.slotEmptyOnEntry = !slot->HasItemInstance();
+        if (zk::CHierarchy* map = pouch->GetHierarchyRaw()) m_Seen.pouchMap = map->GetName();
+        if (zk::CHierarchy* map = pickup->GetHierarchyRaw()) m_Seen.pickupMap = map->GetName();
         ReadPixels(m_Seen.before);
+        // The game events from here to the landing.
+        m_Reports = std::make_unique<migtest::MigRecordedReports>();
         return true;
     }
 
@@ -230,6 +241,8 @@ private:
             m_Seen.alphaAtLanding = pickup->GetColor().a;
             m_Seen.foundSounds = m_Log.Count(kShellFoundLine);
             m_Seen.moveLogged = m_Log.Has('w', kShellMovedLine);
+            if (m_Reports) m_Seen.reports = m_Reports->Events();
+            m_Reports.reset();
         }
         if (Passes() < kShellAfterClick) return true;
         ReadAfterFade(pickup, slot, item);
@@ -338,6 +351,7 @@ private:
     std::weak_ptr<zk::CItemV2Pickup> m_Pickup;
     std::weak_ptr<zk::CItemV2InvSlot> m_Slot;
     std::weak_ptr<zk::CItemV2Instance> m_Item;
+    std::unique_ptr<migtest::MigRecordedReports> m_Reports;
 };
 
 TEST(DemoShell, AClickOnTheGardensShellPutsItIntoThePouchAndThePickupFadesOut) {
@@ -375,6 +389,10 @@ TEST(DemoShell, AClickOnTheGardensShellPutsItIntoThePouchAndThePickupFadesOut) {
     EXPECT_GT(seen.alphaAtLanding, 0.5f) << "the fade-out has only begun";
     EXPECT_EQ(seen.foundSounds, size_t(1));
     EXPECT_TRUE(seen.moveLogged);
+    // The pouch reports the collection: the shell's definition and the map
+    // the pouch is in, the garden's, which the HUD is shown in.
+    EXPECT_EQ(seen.pouchMap, seen.pickupMap);
+    EXPECT_EQ(seen.reports, std::vector<std::string>{"itemcollect|Shell|garden"});
     // After the fade: the pickup is gone and stays off, used and empty; the
     // slot still holds the item, whose widget shows the shell's look at the
     // slot's size.

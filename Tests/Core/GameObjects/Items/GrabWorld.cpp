@@ -3,6 +3,7 @@
 
 #include "Tests/Core/GameObjects/Items/GrabWorld.h"
 
+#include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -157,7 +158,10 @@ void LayOutGrabMap(MapGameLayout& layout, const GrabOptions& options) {
     const zk::vec2 bagCentre{780.0f, 660.0f};
     auto bag = GrabSquare<zk::CItemV2Inventory>(file, "Bag", scene, bagCentre, zk::vec2{440.0f, 160.0f});
     ASSERT_TRUE(bag);
-    GrabOwner(file, "BagSlot", bag, zk::vec2{kGrabBagSlotAt.x - bagCentre.x, kGrabBagSlotAt.y - bagCentre.y});
+    std::shared_ptr<zk::CItemInvSlotsLayout> slotLayout = migtest::MigAddSlotLayout(bag);
+    ASSERT_TRUE(migtest::MigListSlot(
+        slotLayout,
+        GrabOwner(file, "BagSlot", bag, zk::vec2{kGrabBagSlotAt.x - bagCentre.x, kGrabBagSlotAt.y - bagCentre.y})));
     GrabElements(file, scene);
     if (options.settings) {
         auto settings = file.Add<zk::CItemsSettings>("Settings", scene);

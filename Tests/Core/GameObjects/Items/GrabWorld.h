@@ -8,7 +8,7 @@
 // Drop Animation"), both drawn from key.png; the owners (recording owners,
 // 100 x 100, centred on the points below) "Home" (holds Key), "FlatHome"
 // (holds Flat) and the empty "Spare"; the item inventory "Bag" with its
-// empty slot "BagSlot"; the active elements "Door" (its item use shows the
+// empty slot "BagSlot", the one slot its layout lists; the active elements "Door" (its item use shows the
 // door: a game-progression action) and "Bench" (its item use only logs);
 // the item box "Box" and the zoom switcher "Switcher". The items settings
 // "Settings" are laid in when the options ask for them.

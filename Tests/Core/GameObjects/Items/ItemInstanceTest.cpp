@@ -4,20 +4,23 @@
 // part): the names made from GUIDs, the live list in creation order, the
 // search for a live instance of a definition, the held item (grabbed before
 // selected), the definition swap of a redefinition, the IHOS item's click
-// and collect tests, instances whose definition is gone, the owner's
+// and collect tests (collected into the list of a running IHOS scene), instances whose definition is gone, the owner's
 // notifications, the widget made on demand, destruction step by step, and
 // instances saved to a map file (and its binary twin) and loaded back.
 
 #include "Tests/Core/GameObjects/Items/DefWorld.h"
 #include "Tests/Support/Core/SceneEditing.h"
 
+#include "Core/Source/GameObjects/Items/IHOSInstance.h"
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
 #include "Core/Source/GameObjects/Items/IHOSItemInstance.h"
 #include "Core/Source/GameObjects/Items/IHOSItemSlot.h"
+#include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
 #include "Core/Source/GameObjects/Items/ItemV2Appearance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Owner.h"
+#include "Core/Source/GameObjects/Items/ItemV2Pickup.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 
@@ -341,21 +344,50 @@ TEST(DefIhosItem, AnIhosItemIsClickableOnlyAliveInAnIhosItemSlot) {
     EXPECT_FALSE(plainBare->CanCollect());
 }
 
+// The IHOS inventory's list is made when its scene starts on entering the
+// location: one slot per "Items Count", the first waiting for the gem that
+// lies in the scene's pickup; an item of another IHOS definition has no
+// slot and is not collected.
 TEST(DefIhosItem, AnIhosItemIsCollectedWhenTheIhosInventoryHasASlotForIt) {
     DefGame game([](DefMap& lay) {
-        lay.Add("CIHOSItemDef", "Gem");
-        zk::HierarchyObjectPtr finds = lay.Add("CIHOSInventory", "Finds");
-        lay.Add("CIHOSItemSlot", "Place", {}, finds);
+        zk::HierarchyObjectPtr gem = lay.Add("CIHOSItemDef", "Gem");
+        lay.Add("CIHOSItemDef", "Ruby");
+        lay.Add("CIHOSInventory", "Finds", {{"Width", "400"}, {"Height", "100"}});
+        zk::HierarchyObjectPtr search = lay.Add("CIHOSInstance", "Search", {{"Items Count", "2"}});
+        zk::HierarchyObjectPtr pickup = lay.Add("CItemV2Pickup", "GemPickup", {{"Pickups Count", "1"}}, search);
+        lay.Link(pickup, "Definition", gem);
     });
     ASSERT_TRUE(game.Entered());
     auto gem = game.Find<zk::CItemV2Def>("Gem");
+    auto ruby = game.Find<zk::CItemV2Def>("Ruby");
     auto finds = game.Find<zk::CIHOSInventory>("Finds");
-    ASSERT_TRUE(gem && finds);
+    auto search = game.Find<zk::CIHOSInstance>("Search");
+    auto pickup = game.Find<zk::CItemV2Pickup>("GemPickup");
+    ASSERT_TRUE(gem && ruby && finds && search && pickup);
+    ASSERT_TRUE(search->IsRunning()) << "the scene started when its location was entered";
+    std::shared_ptr<zk::CItemInvSlotsLayout> list = finds->GetSlotLayout();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->GetSlots().size(), 2u);
+    auto waiting = zk::rtti_pointer_cast<zk::CIHOSItemSlot>(list->GetSlots()[0].lock());
+    auto free = zk::rtti_pointer_cast<zk::CIHOSItemSlot>(list->GetSlots()[1].lock());
+    ASSERT_TRUE(waiting && free);
+    EXPECT_EQ(waiting->GetDefinition(), gem) << "the gem in the scene's pickup";
+    EXPECT_FALSE(free->GetDefinition());
+
+    std::shared_ptr<zk::CItemV2Instance> lying = pickup->GetItemInstance();
+    ASSERT_TRUE(lying);
+    EXPECT_EQ(lying->GetInventory(), finds);
+    EXPECT_TRUE(lying->CanCollect());
     std::shared_ptr<zk::CItemV2Instance> item = gem->CreateInstance();
     ASSERT_TRUE(item);
     ASSERT_EQ(item->GetInventory(), finds);
     EXPECT_TRUE(item->CanCollect());
     EXPECT_EQ(item->CanCollect(), finds->CanAcceptItem(item));
+    std::shared_ptr<zk::CItemV2Instance> other = ruby->CreateInstance();
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->GetInventory(), finds);
+    EXPECT_FALSE(other->CanCollect()) << "no slot waits for a ruby";
+    EXPECT_FALSE(finds->CanAcceptItem(other));
 }
 
 // --- An instance whose definition is gone ---

@@ -4,9 +4,12 @@
 // twin and by the console's create; the factory's identity, name, self
 // reference and live counts; the casts and reference locks of the class
 // chain; the reference and reference-list fields to the item classes, their
-// types and their round trip; the drop-down and flag marks of the unit's
-// field tables; the owner's bound methods called by name and from an event;
-// and the class list of an item definition's "Appearances".
+// types and their round trip; the fields of the item inventories, their
+// slots, layouts and handlers, the IHOS scene and the IHOS list actions in
+// order with their kinds, defaults and flags; the drop-down and flag marks
+// of the unit's field tables; the owner's and the open logic's bound
+// methods called by name (the owner's also from an event); and the class
+// list of an item definition's "Appearances".
 
 #include "Core/Source/GameObjects/Items/AddToIHOSListAction.h"
 #include "Core/Source/GameObjects/Items/ChangeIHOSListedStateAction.h"
@@ -49,6 +52,7 @@
 #include "Include/RTTI/FunctionObject.h"
 #include "Tests/Core/GameObjects/Items/RegTestClasses.h"
 #include "Tests/Support/Core/CoreEnvironment.h"
+#include "Tests/Support/Game/DeclaredFields.h"
 #include "Tests/Support/Game/MapForms.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 
@@ -69,10 +73,8 @@ using zk::ClassTypeInfoPtr;
 using zk::HierarchyObjectPtr;
 using zk::TestSupport::LogCapture;
 
-// Whether a class declares fields of its own. The least forms declare none
-// yet: their fields come with the item inventories and the IHOS list actions,
-// and then their rows here say so.
-enum class ERegFields { kOwn, kNone, kLater };
+// Whether a class declares fields of its own.
+enum class ERegFields { kOwn, kNone };
 
 struct SRegClass {
     const char* name;
@@ -85,9 +87,9 @@ struct SRegClass {
 
 // In the order of their registered names.
 const SRegClass kRegClasses[] = {
-    {"CAddToIHOSListAction", "CActionLogic", ERegFields::kLater, &zk::CAddToIHOSListAction::GetStaticTypeInfo,
+    {"CAddToIHOSListAction", "CActionLogic", ERegFields::kOwn, &zk::CAddToIHOSListAction::GetStaticTypeInfo,
      "AddToIHOSListAction.cpp"},
-    {"CChangeIHOSListedStateAction", "CActionLogic", ERegFields::kLater,
+    {"CChangeIHOSListedStateAction", "CActionLogic", ERegFields::kOwn,
      &zk::CChangeIHOSListedStateAction::GetStaticTypeInfo, "ChangeIHOSListedStateAction.cpp"},
     {"CIHOSInstance", "CHierarchyObject", ERegFields::kOwn, &zk::CIHOSInstance::GetStaticTypeInfo, "IHOSInstance.cpp"},
     {"CIHOSInventory", "CItemV2Inventory", ERegFields::kOwn, &zk::CIHOSInventory::GetStaticTypeInfo,
@@ -95,12 +97,12 @@ const SRegClass kRegClasses[] = {
     {"CIHOSItemDef", "CItemV2Def", ERegFields::kOwn, &zk::CIHOSItemDef::GetStaticTypeInfo, "IHOSItemDef.cpp"},
     {"CIHOSItemInstance", "CItemV2Instance", ERegFields::kOwn, &zk::CIHOSItemInstance::GetStaticTypeInfo,
      "IHOSItemInstance.cpp"},
-    {"CIHOSItemSlot", "CItemV2InvSlot", ERegFields::kLater, &zk::CIHOSItemSlot::GetStaticTypeInfo, "IHOSItemSlot.cpp"},
+    {"CIHOSItemSlot", "CItemV2InvSlot", ERegFields::kOwn, &zk::CIHOSItemSlot::GetStaticTypeInfo, "IHOSItemSlot.cpp"},
     {"CIHOSSlotsLayout", "CItemInvSlotsLayout", ERegFields::kNone, &zk::CIHOSSlotsLayout::GetStaticTypeInfo,
      "IHOSSlotsLayout.cpp"},
     {"CInventoryEventHandler", "CHierarchyObject", ERegFields::kNone, &zk::CInventoryEventHandler::GetStaticTypeInfo,
      "InventoryEventHandler.cpp"},
-    {"CInventoryOpenLogic", "CInventoryEventHandler", ERegFields::kLater, &zk::CInventoryOpenLogic::GetStaticTypeInfo,
+    {"CInventoryOpenLogic", "CInventoryEventHandler", ERegFields::kOwn, &zk::CInventoryOpenLogic::GetStaticTypeInfo,
      "InventoryOpenLogic.cpp"},
     {"CItemAppearancePreset", "CHierarchyObject", ERegFields::kOwn, &zk::CItemAppearancePreset::GetStaticTypeInfo,
      "ItemAppearancePreset.cpp"},
@@ -117,8 +119,7 @@ const SRegClass kRegClasses[] = {
     {"CItemV2Instance", "CHierarchyObject", ERegFields::kOwn, &zk::CItemV2Instance::GetStaticTypeInfo,
      "ItemV2Instance.cpp"},
     {"CItemV2InvSlot", "CItemV2Owner", ERegFields::kOwn, &zk::CItemV2InvSlot::GetStaticTypeInfo, "ItemV2InvSlot.cpp"},
-    {"CItemV2Inventory", "CWidget", ERegFields::kLater, &zk::CItemV2Inventory::GetStaticTypeInfo,
-     "ItemV2Inventory.cpp"},
+    {"CItemV2Inventory", "CWidget", ERegFields::kOwn, &zk::CItemV2Inventory::GetStaticTypeInfo, "ItemV2Inventory.cpp"},
     {"CItemV2Owner", "CWidget", ERegFields::kOwn, &zk::CItemV2Owner::GetStaticTypeInfo, "ItemV2Owner.cpp"},
     {"CItemV2Pickup", "CItemV2Owner", ERegFields::kOwn, &zk::CItemV2Pickup::GetStaticTypeInfo, "ItemV2Pickup.cpp"},
     {"CItemV2SimpleAppearance", "CItemV2Appearance", ERegFields::kOwn, &zk::CItemV2SimpleAppearance::GetStaticTypeInfo,
@@ -127,10 +128,10 @@ const SRegClass kRegClasses[] = {
     {"CItemV2Widget", "CWidget", ERegFields::kOwn, &zk::CItemV2Widget::GetStaticTypeInfo, "ItemV2Widget.cpp"},
     {"CItemsSettings", "CHierarchyObject", ERegFields::kOwn, &zk::CItemsSettings::GetStaticTypeInfo,
      "ItemsSettings.cpp"},
-    {"CToolInventory", "CItemV2Inventory", ERegFields::kLater, &zk::CToolInventory::GetStaticTypeInfo,
+    {"CToolInventory", "CItemV2Inventory", ERegFields::kOwn, &zk::CToolInventory::GetStaticTypeInfo,
      "ToolInventory.cpp"},
     {"CToolItemDef", "CItemV2Def", ERegFields::kNone, &zk::CToolItemDef::GetStaticTypeInfo, "ToolItemDef.cpp"},
-    {"CToolItemSlot", "CItemV2InvSlot", ERegFields::kLater, &zk::CToolItemSlot::GetStaticTypeInfo, "ToolItemSlot.cpp"},
+    {"CToolItemSlot", "CItemV2InvSlot", ERegFields::kOwn, &zk::CToolItemSlot::GetStaticTypeInfo, "ToolItemSlot.cpp"},
     {"CToolSlotsLayout", "CItemInvSlotsLayout", ERegFields::kNone, &zk::CToolSlotsLayout::GetStaticTypeInfo,
      "ToolSlotsLayout.cpp"},
 };
@@ -154,6 +155,12 @@ std::string RegFieldText(zk::CRttiClass& object, const std::string& name) {
     std::string text;
     property->GetString(text);
     return text;
+}
+
+std::vector<std::string> RegLabels(const zk::CDropDownList& list) {
+    std::vector<std::string> labels;
+    for (int32_t i = 0; i < list.GetCount(); ++i) labels.push_back(list.GetLabel(i));
+    return labels;
 }
 
 std::string RegEndOf(const std::string& text, size_t count) {
@@ -533,6 +540,272 @@ TEST(RegLinks, TheLinksSaveLoadAndResolveOnlyToObjectsOfTheirClass) {
     }
 }
 
+// --- The declarations of the inventories, their slots, layouts, handlers,
+// IHOS scenes and list actions ---
+
+// The kind of a declared field: a plain value, a link or a list of links to
+// a class, a plain entry (an action or class list kept as children), or a
+// bit of the object's flag word.
+enum class ERegKind { kBool, kInt, kFloat, kLink, kLinks, kEntry, kBit };
+
+struct SRegDeclaredField {
+    const char* fullName;
+    ERegKind kind;
+    uint32_t flags;      // of field flag 1 and the drop-down flag
+    const char* detail;  // the default's text, or the linked class
+};
+
+struct SRegDeclaredClass {
+    const char* name;
+    std::vector<SRegDeclaredField> fields;
+};
+
+constexpr uint32_t kRegDeclaredMask = zk::kFieldFlag1 | zk::kFieldDropDown;
+
+const std::vector<SRegDeclaredClass>& RegDeclaredClasses() {
+    using K = ERegKind;
+    constexpr uint32_t kF1 = zk::kFieldFlag1;
+    constexpr uint32_t kDD = zk::kFieldDropDown;
+    static const std::vector<SRegDeclaredClass> classes = {
+        {"CItemV2Inventory",
+         {{"Slot Template", K::kLink, 0, "CWidget"},
+          {"Item Fly FX Template", K::kLink, 0, "CParticleEffect2D"},
+          {"Event Handlers List", K::kLinks, 0, "CInventoryEventHandler"},
+          {"Initialized", K::kBool, kF1, "0"},
+          {"FirstEnter", K::kBool, kF1, "1"},
+          {"FirstLoad", K::kBool, kF1, "1"},
+          {"Slot Layout", K::kLink, kF1, "CItemInvSlotsLayout"},
+          {"Snap To Object Left", K::kLink, 0, "CHierarchyObject2D"},
+          {"Snap To Object Right", K::kLink, 0, "CHierarchyObject2D"}}},
+        {"CToolInventory", {{"Tool Slots", K::kLinks, 0, "CToolItemSlot"}}},
+        {"CIHOSInventory",
+         {{"Insert Flight Speed", K::kFloat, 0, "500"},
+          {"Drop Flight Speed", K::kFloat, 0, "500"},
+          {"Events.OnInstanceStart", K::kEntry, kDD, nullptr},
+          {"Events.OnInstanceLeave", K::kEntry, kDD, nullptr},
+          {"Events.OnInstanceFinish", K::kEntry, kDD, nullptr}}},
+        {"CItemInvSlotsLayout",
+         {{"Inventory", K::kLink, kF1, "CItemV2Inventory"}, {"Slots", K::kLinks, kF1, "CItemV2Owner"}}},
+        {"CIHOSSlotsLayout", {}},
+        {"CToolSlotsLayout", {}},
+        {"CToolItemSlot",
+         {{"Definition", K::kLink, 0, "CToolItemDef"},
+          {"Hide If Not Picked", K::kBool, 0, "0"},
+          {"Drop On Non GPA", K::kBool, 0, "0"}}},
+        {"CIHOSItemSlot",
+         {{"Definition", K::kLink, 0, "CIHOSItemDef"}, {"Help Appearance", K::kLink, 0, "CItemV2Appearance"}}},
+        {"CInventoryEventHandler", {}},
+        {"CInventoryOpenLogic",
+         {{"Progress Speed", K::kFloat, 0, "1"},
+          {"Hide Delay", K::kFloat, 0, "1"},
+          {"Inventory", K::kLink, 0, "CItemV2Inventory"},
+          {"Open Behavior", K::kEntry, kDD, nullptr}}},
+        {"CIHOSInstance",
+         {{"Items Count", K::kInt, 0, "4"},
+          {"Auto Start", K::kBool, 0, "1"},
+          {"Final Item", K::kLink, 0, "CIHOSItemDef"},
+          {"Additional Items Roots", K::kLinks, 0, "CHierarchyObject"},
+          {"Auto Leave", K::kBool, 0, "1"},
+          {"IHOS Enabled", K::kBool, kF1, "0"},
+          {"Running", K::kBool, kF1, "0"},
+          {"Finished", K::kBool, kF1, "0"},
+          {"Slots Layout", K::kLink, kF1, "CItemInvSlotsLayout"},
+          {"Inventory", K::kLink, kF1, "CIHOSInventory"},
+          {"Conditions", K::kEntry, kDD, nullptr},
+          {"All Conditions Must Be True", K::kBit, 0, "0"},
+          {"Events.OnStarted", K::kEntry, kDD, nullptr},
+          {"Events.OnFinishing", K::kEntry, kDD, nullptr},
+          {"Events.OnFinished", K::kEntry, kDD, nullptr}}},
+        {"CAddToIHOSListAction", {{"Definition", K::kLink, 0, "CIHOSItemDef"}}},
+        {"CChangeIHOSListedStateAction", {{"Definition", K::kLink, 0, "CIHOSItemDef"}, {"Listed", K::kBool, 0, "1"}}},
+    };
+    return classes;
+}
+
+// The field's kind as the registry shows it, and its default on a fresh
+// object of the class.
+void ExpectRegDeclaredKind(const zk::CClassTypeInfo& type, zk::CRttiClass& fresh, const SRegDeclaredField& row) {
+    SCOPED_TRACE(row.fullName);
+    const zk::FieldPtr field = type.FindField(row.fullName);
+    ASSERT_TRUE(field);
+    const std::string text = RegFieldText(fresh, row.fullName);
+    switch (row.kind) {
+        case ERegKind::kBool:
+        case ERegKind::kBit:
+            EXPECT_EQ(field->GetTypeCode(), zk::kValueBool);
+            EXPECT_EQ(text, row.detail);
+            break;
+        case ERegKind::kInt:
+            EXPECT_EQ(field->GetTypeCode(), zk::kValueInt32);
+            EXPECT_EQ(text, row.detail);
+            break;
+        case ERegKind::kFloat:
+            EXPECT_EQ(field->GetTypeCode(), zk::kValueFloat);
+            EXPECT_FLOAT_EQ(std::stof(text), std::stof(row.detail)) << text;
+            break;
+        case ERegKind::kLink:
+        case ERegKind::kLinks:
+            ExpectRegLinkField(type, row.fullName, row.detail, row.kind == ERegKind::kLinks);
+            EXPECT_TRUE(field->IsDefault(&fresh)) << "names nothing: " << text;
+            break;
+        case ERegKind::kEntry:
+            EXPECT_LE(field->GetTypeCode(), 1) << "a plain entry: the list is the object's children";
+            EXPECT_NE(field->GetDropDownProvider(), nullptr);
+            break;
+    }
+}
+
+// Own fields in order with their flags and empty descriptions, their kinds
+// and defaults; every class named by the table's link kinds is registered.
+TEST(RegDeclarations, TheInventoryClassesDeclareTheirFieldsInOrderWithKindsDefaultsAndFlags) {
+    std::vector<actiontest::SDeclaredClass> declared;
+    for (const SRegDeclaredClass& c : RegDeclaredClasses()) {
+        actiontest::SDeclaredClass row{c.name, {}};
+        for (const SRegDeclaredField& field : c.fields) row.fields.push_back({field.fullName, field.flags, ""});
+        declared.push_back(std::move(row));
+    }
+    actiontest::ExpectDeclaredFields(declared, kRegDeclaredMask);
+    for (const SRegDeclaredClass& c : RegDeclaredClasses()) {
+        SCOPED_TRACE(c.name);
+        const ClassTypeInfoPtr type = RegType(c.name);
+        ASSERT_TRUE(type);
+        std::shared_ptr<zk::CRttiClass> fresh;
+        type->CreateInstance(fresh, zk::NewGuid(), "Fresh");
+        ASSERT_TRUE(fresh);
+        for (const SRegDeclaredField& row : c.fields) ExpectRegDeclaredKind(*type, *fresh, row);
+    }
+}
+
+// The entries' drop-downs: the events offer the action classes, the
+// scene's "Conditions" the condition classes, the open logic's "Open
+// Behavior" the open behaviours of the bar.
+TEST(RegDeclarations, TheEntriesOfferTheirClassLists) {
+    for (const char* owner : {"CIHOSInventory", "CIHOSInstance"}) {
+        const ClassTypeInfoPtr type = RegType(owner);
+        ASSERT_TRUE(type) << owner;
+        size_t events = 0;
+        for (const zk::FieldPtr& field : type->GetOwnFields()) {
+            if (field->GetGroup() != "Events") continue;
+            ++events;
+            EXPECT_EQ(field->GetDropDownProvider(), &zk::ActionClassDropDownProvider) << field->GetFullName();
+        }
+        EXPECT_EQ(events, 3u) << owner;
+    }
+    const zk::FieldPtr conditions = zk::CIHOSInstance::GetStaticTypeInfo()->FindField("Conditions");
+    ASSERT_TRUE(conditions);
+    EXPECT_EQ(conditions->GetDropDownProvider(), &zk::ConditionClassDropDownProvider);
+    const zk::FieldPtr behaviours = zk::CInventoryOpenLogic::GetStaticTypeInfo()->FindField("Open Behavior");
+    ASSERT_TRUE(behaviours && behaviours->GetDropDownProvider());
+    const std::shared_ptr<zk::CDropDownList> offered = behaviours->GetDropDownProvider()();
+    ASSERT_TRUE(offered);
+    const std::vector<std::string> labels = RegLabels(*offered);
+    const std::set<std::string> classes(labels.begin(), labels.end());
+    for (const char* behaviour :
+         {"CInvOpenBehaviorMove", "CInvOpenBehaviorColor", "CInvOpenBehaviorScenario", "CInvOpenBehaviorItemsBlock"})
+        EXPECT_TRUE(classes.count(behaviour)) << behaviour;
+    for (const char* other : {"CItemV2Def", "CInventoryOpenLogic", "CActionLogic"})
+        EXPECT_FALSE(classes.count(other)) << other;
+}
+
+// The scene's "All Conditions Must Be True" is a bit of its flag word.
+TEST(RegDeclarations, TheScenesAllConditionsFieldIsABitOfItsFlagWord) {
+    std::shared_ptr<zk::CRttiClass> fresh;
+    zk::CIHOSInstance::GetStaticTypeInfo()->CreateInstance(fresh, zk::NewGuid(), "Fresh");
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->GetBoolFields() & zk::CIHOSInstance::kAllConditionsBit, 0u);
+    std::shared_ptr<zk::IProperty> property = fresh->FindProperty("All Conditions Must Be True", "");
+    ASSERT_TRUE(property && property->SetString("1"));
+    EXPECT_EQ(fresh->GetBoolFields() & zk::CIHOSInstance::kAllConditionsBit, 0x20000000u);
+    const uint32_t others = fresh->GetBoolFields() & ~zk::CIHOSInstance::kAllConditionsBit;
+    ASSERT_TRUE(property->SetString("0"));
+    EXPECT_EQ(fresh->GetBoolFields(), others) << "only that bit moves";
+}
+
+// The open logic's nine methods, in registration order, with the
+// signatures their definitions resolve, filed on the open logic; the plain
+// handler and the other classes of the table register none, and none of the
+// table's classes fires a trigger of its own.
+TEST(RegDeclarations, TheOpenLogicRegistersItsNineMethods) {
+    const struct {
+        const char* name;
+        const char* identity;
+        uint32_t arguments;
+        bool isConst;
+    } rows[] = {
+        {"Open", "0.void Open()", 0, false},
+        {"Close", "0.void Close()", 0, false},
+        {"TimedOpen", "0.void TimedOpen()", 0, false},
+        {"NotifyOnMouseEnter", "0.void NotifyOnMouseEnter()", 0, false},
+        {"NotifyOnMouseLeave", "0.void NotifyOnMouseLeave()", 0, false},
+        {"GetOpenProgress", "0.float GetOpenProgress()", 0, true},
+        {"RemoteDragStart", "0.void RemoteDragStart(16.SDragGestureEventInfo,38.CWidget)", 2, false},
+        {"RemoteDragUpdate", "0.void RemoteDragUpdate(16.SDragGestureEventInfo,38.CWidget)", 2, false},
+        {"RemoteDragEnd", "0.void RemoteDragEnd(16.SDragGestureEventInfo,38.CWidget)", 2, false},
+    };
+    const ClassTypeInfoPtr logic = zk::CInventoryOpenLogic::GetStaticTypeInfo();
+    ASSERT_TRUE(logic);
+    std::vector<std::string> names, identities;
+    for (const auto& method : logic->GetOwnFunctions()) {
+        names.push_back(method->GetName());
+        identities.push_back(method->GetIdentity());
+    }
+    std::vector<std::string> expected;
+    for (const auto& row : rows) expected.push_back(row.name);
+    EXPECT_EQ(names, expected);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const zk::FunctionDefPtr method = logic->FindFunctionByIdentity(row.identity);
+        ASSERT_TRUE(method) << ::testing::PrintToString(identities);
+        EXPECT_EQ(method->GetName(), row.name);
+        EXPECT_TRUE(method->IsInitialized());
+        EXPECT_EQ(method->GetIdentity(), row.identity);
+        EXPECT_EQ(method->GetArgumentCount(), row.arguments);
+        EXPECT_EQ(method->IsConst(), row.isConst);
+        EXPECT_FALSE(method->IsStatic());
+        EXPECT_EQ(method->GetScopeClass(), logic);
+        const std::string failed = std::string("Failed to init function def ") + row.name + " - ";
+        for (const auto& entry : ZarnelTest::StartupLog().Entries())
+            EXPECT_EQ(entry.message.find(failed), std::string::npos) << entry.message;
+    }
+    for (const SRegDeclaredClass& c : RegDeclaredClasses()) {
+        const ClassTypeInfoPtr type = RegType(c.name);
+        ASSERT_TRUE(type) << c.name;
+        EXPECT_TRUE(type->GetOwnTriggers().empty()) << c.name;
+        if (type != logic) EXPECT_TRUE(type->GetOwnFunctions().empty()) << c.name;
+    }
+}
+
+// The registered methods run the open logic's own operations, called by
+// name.
+TEST(RegDeclarations, TheOpenLogicsMethodsAreCalledByName) {
+    projecttest::ProjectWorld world;
+    world.Start();
+    projecttest::SaveMapInBothForms(world.Game(), "reglogic", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
+        ASSERT_TRUE(map.Add<zk::CInventoryOpenLogic>("Logic", scene));
+    });
+    std::shared_ptr<zk::CHierarchy> map = projecttest::LoadMapFile(world.Game() + "/reglogicXML.morlmap");
+    ASSERT_TRUE(map);
+    auto logic = FindAs<zk::CInventoryOpenLogic>(map, "Logic");
+    ASSERT_TRUE(logic);
+    zk::Function<float (*)()> progress;
+    zk::Function<void (*)()> close;
+    zk::Function<void (*)()> open;
+    ASSERT_TRUE(logic->BindFunction("GetOpenProgress", &progress));
+    ASSERT_TRUE(logic->BindFunction("Close", &close));
+    ASSERT_TRUE(logic->BindFunction("Open", &open));
+    EXPECT_FLOAT_EQ(progress(), 1.0f) << "a new logic is open";
+    close();
+    EXPECT_TRUE(logic->IsAnimating());
+    EXPECT_LT(logic->GetSpeed(), 0.0f) << "closing";
+    logic->Update(0.5f);
+    EXPECT_NEAR(progress(), 0.5f, 1e-4f);
+    EXPECT_FLOAT_EQ(progress(), logic->GetOpenProgress());
+    open();
+    EXPECT_TRUE(logic->IsAnimating());
+    EXPECT_GT(logic->GetSpeed(), 0.0f) << "opening again";
+    map->Finalize();
+}
+
 // Every event entry of the unit's classes offers the action classes, every
 // "Conditions" list the condition classes, and the definition's
 // "Appearances" the look presets; each is a drop-down entry.
@@ -571,9 +844,19 @@ TEST(RegFlags, FieldsOfFlagOneCarryItAndAreSaved) {
         const char* owner;
         const char* field;
     } marked[] = {
-        {"CIHOSInstance", "IHOS Enabled"},   {"CIHOSInstance", "Running"},
-        {"CIHOSInstance", "Finished"},       {"CIHOSInstance", "Inventory"},
-        {"CItemV2Def", "Created Instances"}, {"CIHOSItemInstance", "Assigned To Slot"},
+        {"CIHOSInstance", "IHOS Enabled"},
+        {"CIHOSInstance", "Running"},
+        {"CIHOSInstance", "Finished"},
+        {"CIHOSInstance", "Slots Layout"},
+        {"CIHOSInstance", "Inventory"},
+        {"CItemV2Def", "Created Instances"},
+        {"CIHOSItemInstance", "Assigned To Slot"},
+        {"CItemV2Inventory", "Initialized"},
+        {"CItemV2Inventory", "FirstEnter"},
+        {"CItemV2Inventory", "FirstLoad"},
+        {"CItemV2Inventory", "Slot Layout"},
+        {"CItemInvSlotsLayout", "Inventory"},
+        {"CItemInvSlotsLayout", "Slots"},
     };
     for (const auto& row : marked) {
         SCOPED_TRACE(std::string(row.owner) + " " + row.field);
@@ -586,13 +869,27 @@ TEST(RegFlags, FieldsOfFlagOneCarryItAndAreSaved) {
     }
     projecttest::ProjectWorld world;
     world.Start();
+    // The state the code keeps, as a saved game holds it: a suspended
+    // scene's list, and a bag past its first load and entry.
     projecttest::SaveMapInBothForms(world.Game(), "regflag", [](FileBuilder& map, const HierarchyObjectPtr& scene) {
         auto instance = map.Add<zk::CIHOSInstance>("Scene instance", scene);
         auto inventory = map.Add<zk::CIHOSInventory>("Scene inventory", scene);
-        ASSERT_TRUE(instance && inventory);
+        auto bag = map.Add<zk::CItemV2Inventory>("Scene bag", scene);
+        ASSERT_TRUE(instance && inventory && bag);
+        auto list = map.Add<zk::CIHOSSlotsLayout>("Kept list", instance->GetObjectSelf());
+        auto layout = map.Add<zk::CItemInvSlotsLayout>("Bag layout", bag->GetObjectSelf());
+        auto slot = map.Add<zk::CItemV2InvSlot>("Bag slot", bag->GetObjectSelf());
+        ASSERT_TRUE(list && layout && slot);
         for (const char* name : {"IHOS Enabled", "Running", "Finished"})
             ASSERT_TRUE(instance->FindProperty(name, "")->SetString("1")) << name;
         ASSERT_TRUE(instance->FindProperty("Inventory", "")->SetString(zk::MORL_GUID::ToString(*inventory->GetGuid())));
+        ASSERT_TRUE(instance->FindProperty("Slots Layout", "")->SetString(zk::MORL_GUID::ToString(*list->GetGuid())));
+        ASSERT_TRUE(bag->FindProperty("Initialized", "")->SetString("1"));
+        ASSERT_TRUE(bag->FindProperty("FirstEnter", "")->SetString("0"));
+        ASSERT_TRUE(bag->FindProperty("FirstLoad", "")->SetString("0"));
+        ASSERT_TRUE(bag->FindProperty("Slot Layout", "")->SetString(zk::MORL_GUID::ToString(*layout->GetGuid())));
+        ASSERT_TRUE(layout->FindProperty("Inventory", "")->SetString(zk::MORL_GUID::ToString(*bag->GetGuid())));
+        layout->m_Slots = {zk::reference_ptr<zk::CItemV2Owner>(slot->GetSelf())};
     });
     for (const char* form : projecttest::kMapForms) {
         SCOPED_TRACE(form);
@@ -604,6 +901,19 @@ TEST(RegFlags, FieldsOfFlagOneCarryItAndAreSaved) {
         for (const char* name : {"IHOS Enabled", "Running", "Finished"})
             EXPECT_EQ(RegFieldText(*instance, name), "1") << name;
         EXPECT_EQ(RegFieldText(*instance, "Inventory"), zk::MORL_GUID::ToString(*inventory->GetGuid()));
+        auto list = FindAs<zk::CItemInvSlotsLayout>(map, "Kept list");
+        auto bag = FindAs<zk::CItemV2Inventory>(map, "Scene bag");
+        auto layout = FindAs<zk::CItemInvSlotsLayout>(map, "Bag layout");
+        auto slot = FindAs<zk::CItemV2Owner>(map, "Bag slot");
+        ASSERT_TRUE(list && bag && layout && slot);
+        EXPECT_EQ(instance->GetSlotsLayout(), list);
+        EXPECT_EQ(RegFieldText(*bag, "Initialized"), "1");
+        EXPECT_EQ(RegFieldText(*bag, "FirstEnter"), "0");
+        EXPECT_EQ(RegFieldText(*bag, "FirstLoad"), "0");
+        EXPECT_EQ(bag->GetSlotLayout(), layout);
+        EXPECT_EQ(layout->GetInventory(), bag);
+        ASSERT_EQ(layout->GetSlots().size(), 1u);
+        EXPECT_EQ(layout->GetSlots()[0].lock(), slot);
         map->Finalize();
     }
 }
@@ -722,12 +1032,6 @@ TEST(RegMethods, TheOwnersMethodsAreCalledByNameAndFromAnEvent) {
         EXPECT_FALSE(misdirected());
         map->Finalize();
     }
-}
-
-std::vector<std::string> RegLabels(const zk::CDropDownList& list) {
-    std::vector<std::string> labels;
-    for (int32_t i = 0; i < list.GetCount(); ++i) labels.push_back(list.GetLabel(i));
-    return labels;
 }
 
 // The non-abstract classes of the registry at or below the preset class.

@@ -7,6 +7,7 @@
 // Owner" names it), the live item list holds the loaded lamps and nothing
 // else, the pickup goes on with its count and "Used", and play goes on.
 
+#include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/GameContentWorld.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -59,28 +60,36 @@ std::ostream& operator<<(std::ostream& out, const SSlotSaveHeld& held) {
                << held.definition << "}";
 }
 
-// garden.morlmap: the scene with the definition "Lamp", the bag "Bag" of
-// "Slot0" and "Slot1", the pickup "Pickup" of three lamps and the plain
+// garden.morlmap: the scene with the definition "Lamp", the bag "Bag" whose
+// layout lists "Slot0" and "Slot1", the pickup "Pickup" of three lamps and the plain
 // owner "Stand".
 class SlotSaveGarden {
 public:
     SlotSaveGarden() {
+        WriteGarden();
+        // The written map's objects are gone before the game loads it, so
+        // the loaded bag is the one registered inventory of plain items.
+        content.OpenAndLoadGame();
+    }
+    void WriteGarden() {
         FileBuilder garden;
         auto scene = garden.Add<zk::CNonWideScene2D>("Scene");
         auto lamp = garden.Add<zk::CItemV2Def>("Lamp");
         ZarnelTest::SetField(*lamp, "Item Name", "Lamp");
         ZarnelTest::SetField(*lamp, "No Insert Animation", "1");
         auto bag = AddPlaced<zk::CItemV2Inventory>(garden, "Bag", scene, {0, 600}, {1024, 168});
+        std::shared_ptr<zk::CItemInvSlotsLayout> layout = migtest::MigAddSlotLayout(bag);
         for (int i = 0; i < 2; ++i) {
             const zk::vec2 at{100.0f + 100.0f * static_cast<float>(i), 50.0f};
-            AddPlaced<zk::CItemV2InvSlot>(garden, "Slot" + std::to_string(i), bag, at, {64, 64})->SetInventory(bag);
+            auto slot = AddPlaced<zk::CItemV2InvSlot>(garden, "Slot" + std::to_string(i), bag, at, {64, 64});
+            slot->SetInventory(bag);
+            EXPECT_TRUE(migtest::MigListSlot(layout, slot));
         }
         auto pickup = AddPlaced<zk::CItemV2Pickup>(garden, "Pickup", scene, {440, 340}, {80, 80});
         ZarnelTest::SetField(*pickup, "Definition", zk::MORL_GUID::ToString(*lamp->GetGuid()));
         ZarnelTest::SetField(*pickup, "Pickups Count", "3");
         AddPlaced<zk::CItemV2Slot>(garden, "Stand", scene, {732, 332}, {64, 64});
         garden.Save(content.world.Game(), "garden.morlmap");
-        content.OpenAndLoadGame();
     }
     ::testing::AssertionResult SaveAndReload() { return content.SaveAndReload(); }
     std::shared_ptr<zk::CHierarchy> Map() const { return content.Map("garden.morlmap"); }
@@ -150,6 +159,20 @@ TEST(SlotSaveLoad, LampsComeBackInTheirOwnersAndThePickupGoesOnWhereItWas) {
     ASSERT_TRUE(garden.SaveAndReload());
     pickup = garden.Get<zk::CItemV2Pickup>("Pickup");
     ASSERT_TRUE(pickup);
+    // The bag comes back with its layout, its two slots in order, and
+    // takes items again at once.
+    std::shared_ptr<zk::CItemV2Inventory> bag = garden.Get<zk::CItemV2Inventory>("Bag");
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(0), bag);
+    EXPECT_TRUE(bag->IsInitialized());
+    EXPECT_FALSE(bag->m_FirstLoad) << "its first load was the new game's";
+    std::shared_ptr<zk::CItemInvSlotsLayout> layout = bag->GetSlotLayout();
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->GetParentRaw(), bag.get());
+    EXPECT_EQ(layout->GetInventory(), bag);
+    ASSERT_EQ(layout->GetSlots().size(), 2u);
+    EXPECT_EQ(layout->GetSlots()[0].lock(), garden.Get<zk::CItemV2Owner>("Slot0"));
+    EXPECT_EQ(layout->GetSlots()[1].lock(), garden.Get<zk::CItemV2Owner>("Slot1"));
     const std::map<std::string, SSlotSaveHeld> after = garden.Held();
     EXPECT_EQ(after, before);
     for (const char* name : kSlotSaveOwners) {

@@ -2,14 +2,19 @@
 // declaration and look kind, the input its items take (dragged and grabbed
 // there, clicked in plain owners and pickups), items dropped on a slot, every
 // item hook passed on to the inventory after the owner's own step (heard by
-// a recording inventory), the slot's two mechanics sounds, and the
-// inventory's least form: the inventories of the three kinds, adding an
-// item to the first slot that takes it, and whether some slot would.
+// a recording inventory), the slot's two mechanics sounds, and the item
+// inventory over the slot layout its map gives it: one registered
+// inventory of each of the three kinds (a second one of a kind logs and
+// stays unregistered), adding an item to the first listed slot that takes
+// it (reported as collected), and whether some slot would.
 
+#include "Tests/Core/GameObjects/Items/MigReports.h"
 #include "Tests/Core/GameObjects/Items/SlotWorld.h"
 #include "Tests/Support/Game/DeclaredFields.h"
+#include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
+#include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2InvSlot.h"
@@ -46,6 +51,18 @@ std::shared_ptr<T> SlotInvMadeInRoom(SlotGame& game, const std::string& name) {
     std::shared_ptr<zk::CHierarchy> room = game.Current();
     if (!room) return nullptr;
     return HeldAs<T>(room->CreateObject(T::GetStaticTypeInfo(), name, game.In<zk::CHierarchyObject>("Scene")));
+}
+
+// The registry's line for a second inventory of a kind: the registered
+// one's path, then the new one's (read while it is being created, so it
+// ends with the new one's name).
+bool SlotInvNamesBoth(const std::string& line, const zk::CHierarchyObject& current,
+                      const zk::CHierarchyObject& second) {
+    const std::string start =
+        "Attempt to register second singleton for CItemV2Inventory, current : '" + current.GetPath() + "' new : '";
+    const std::string end = second.GetName() + "'";
+    return line.size() >= start.size() + end.size() && line.compare(0, start.size(), start) == 0 &&
+           line.compare(line.size() - end.size(), end.size(), end) == 0;
 }
 
 // --- Declaration ---
@@ -383,37 +400,70 @@ TEST(SlotInvSlotForwarding, DraggingAnItemOutOfTheSlotPlaysItsPickSoundThenTheIn
     EXPECT_TRUE(SlotInvHeard(game.TakeJournal(), "Bag.OnItemWidgetDropped(Slot0," + widget + ")"));
 }
 
-// --- The item inventory's least form ---
+// --- The item inventory over its slot layout ---
 
 TEST(SlotInventory, EachKindHasItsInventory) {
     SlotGame game;
-    ASSERT_TRUE(game.Bag());
-    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(0), game.Bag());
+    std::shared_ptr<zk::CItemV2Inventory> bag = game.Bag();
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(bag->GetKind(), zk::CItemV2Inventory::kPlainKind);
+    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(0), bag);
+    EXPECT_FALSE(zk::CItemV2Inventory::GetInstance(1)) << "no IHOS inventory yet";
     EXPECT_FALSE(zk::CItemV2Inventory::GetInstance(2)) << "no tool inventory yet";
     std::shared_ptr<zk::CToolInventory> tools = SlotInvMadeInRoom<zk::CToolInventory>(game, "Tools");
     std::shared_ptr<zk::CIHOSInventory> ihos = SlotInvMadeInRoom<zk::CIHOSInventory>(game, "Ihos");
     ASSERT_TRUE(tools && ihos);
-    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(0), game.Bag()) << "the tools are not the plain inventory";
-    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(1), ihos);
+    EXPECT_EQ(tools->GetKind(), zk::CItemV2Inventory::kToolKind);
+    EXPECT_EQ(ihos->GetKind(), zk::CItemV2Inventory::kIHOSKind);
+    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(0), bag) << "the tools are not the plain inventory";
     EXPECT_EQ(zk::CItemV2Inventory::GetInstance(1), ihos);
     EXPECT_EQ(zk::CItemV2Inventory::GetInstance(2), tools);
-    for (int kind : {-1, 3, 7}) EXPECT_FALSE(zk::CItemV2Inventory::GetInstance(kind)) << kind;
-    game.Current()->DestroyObject(tools);
+    for (unsigned kind : {3u, 7u, 0xFFFFFFFFu}) EXPECT_FALSE(zk::CItemV2Inventory::GetInstance(kind)) << kind;
+
+    // A second inventory of a kind says so, naming both, and the first one
+    // stays the registered one.
+    zk::TestSupport::LogCapture log;
+    std::shared_ptr<zk::CItemV2Inventory> spare = SlotInvMadeInRoom<zk::CItemV2Inventory>(game, "Spare");
+    std::shared_ptr<zk::CToolInventory> spareTools = SlotInvMadeInRoom<zk::CToolInventory>(game, "SpareTools");
+    ASSERT_TRUE(spare && spareTools);
+    const SlotLines errors = log.Messages('e');
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    EXPECT_TRUE(SlotInvNamesBoth(errors[0], *bag, *spare)) << errors[0];
+    EXPECT_TRUE(SlotInvNamesBoth(errors[1], *tools, *spareTools)) << errors[1];
+    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(0), bag);
+    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(2), tools);
+
+    // The registered one goes with its object; the unregistered second one
+    // does not take its place, a new one made afterwards does.
+    game.Current()->DestroyObject(tools->GetObjectSelf());
     EXPECT_FALSE(zk::CItemV2Inventory::GetInstance(2)) << "gone with its object";
-    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(0), game.Bag());
+    std::shared_ptr<zk::CToolInventory> newTools = SlotInvMadeInRoom<zk::CToolInventory>(game, "NewTools");
+    ASSERT_TRUE(newTools);
+    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(2), newTools);
+    EXPECT_EQ(zk::CItemV2Inventory::GetInstance(0), bag);
 }
 
+// The bag's slots are the ones its layout lists, in the list's order, and
+// each collection is reported with the lamp's definition and the bag's map.
 TEST(SlotInventory, AddingPutsTheItemIntoTheFirstSlotThatTakesIt) {
     SlotGame game(SSlotWorldOptions{.flights = false});
     std::shared_ptr<zk::CItemV2Inventory> bag = game.Bag();
     std::shared_ptr<zk::CItemV2Slot> stand = game.Stand();
     ASSERT_TRUE(bag && stand);
+    std::shared_ptr<zk::CItemInvSlotsLayout> layout = bag->GetSlotLayout();
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(bag->IsInitialized());
+    ASSERT_EQ(layout->GetSlots().size(), 2u);
+    EXPECT_EQ(layout->GetSlots()[0].lock(), game.Slot(0));
+    EXPECT_EQ(layout->GetSlots()[1].lock(), game.Slot(1));
     std::shared_ptr<zk::CItemV2Instance> first = game.NewLamp();
     std::shared_ptr<zk::CItemV2Instance> second = game.NewLamp();
     std::shared_ptr<zk::CItemV2Instance> third = game.NewLamp();
     ASSERT_TRUE(first && third);
     ASSERT_TRUE(stand->InsertItem(second, false));
     game.TakeJournal();
+    migtest::MigRecordedReports reports;
+    const std::string collected = "itemcollect|Lamp|" + bag->GetHierarchyRaw()->GetName();
 
     EXPECT_FALSE(bag->AddItem(nullptr, false));
     EXPECT_FALSE(bag->CanAcceptItem(nullptr));
@@ -426,15 +476,51 @@ TEST(SlotInventory, AddingPutsTheItemIntoTheFirstSlotThatTakesIt) {
     const SlotLines heard = game.TakeJournal();
     EXPECT_TRUE(SlotInvHeard(heard, "Slot0.OnItemInserted"));
     EXPECT_TRUE(SlotInvHeard(heard, "Stand.OnItemTransfered"));
+    EXPECT_EQ(reports.Events(), (SlotLines{collected, collected}));
     EXPECT_FALSE(bag->CanAcceptItem(third)) << "every slot holds an item";
     EXPECT_FALSE(bag->AddItem(third, false));
     EXPECT_FALSE(third->GetOwner());
     EXPECT_EQ(bag->FindSlotByDefinition(game.Lamp()), game.Slot(0));
+    // An item already in a slot of the bag stays where it is, marked used
+    // and unreported.
+    second->ClearUsedMark();
+    EXPECT_TRUE(bag->AddItem(second, false));
+    EXPECT_EQ(second->GetOwner(), game.Slot(1));
+    EXPECT_TRUE(second->IsMarkedUsed());
+    EXPECT_TRUE(game.TakeJournal().empty());
+    EXPECT_EQ(reports.Events().size(), 2u);
 
     zk::DestroyItemV2Instance(first);
     EXPECT_TRUE(bag->CanAcceptItem(third));
     EXPECT_TRUE(bag->AddItem(third, false)) << "the freed first slot";
     EXPECT_EQ(third->GetOwner(), game.Slot(0));
+    EXPECT_EQ(reports.Events(), (SlotLines{collected, collected, collected}));
+}
+
+// A slot the layout does not list is no slot of the bag, and a bag whose
+// layout is gone takes nothing.
+TEST(SlotInventory, OnlyTheLayoutsSlotsTakeItems) {
+    SlotGame game(SSlotWorldOptions{.flights = false});
+    std::shared_ptr<zk::CItemV2Inventory> bag = game.Bag();
+    ASSERT_TRUE(bag);
+    std::shared_ptr<zk::CItemInvSlotsLayout> layout = bag->GetSlotLayout();
+    ASSERT_TRUE(layout);
+    ASSERT_EQ(layout->m_Slots.size(), 2u);
+    layout->m_Slots.erase(layout->m_Slots.begin());
+    std::shared_ptr<zk::CItemV2Instance> lamp = game.NewLamp();
+    ASSERT_TRUE(lamp);
+    EXPECT_TRUE(bag->AddItem(lamp, false));
+    EXPECT_EQ(lamp->GetOwner(), game.Slot(1)) << "the first slot is no longer listed";
+    EXPECT_FALSE(game.Slot(0)->HasItemInstance());
+
+    game.Current()->DestroyObject(layout->GetObjectSelf());
+    EXPECT_FALSE(bag->GetSlotLayout());
+    std::shared_ptr<zk::CItemV2Instance> another = game.NewLamp();
+    ASSERT_TRUE(another);
+    EXPECT_FALSE(bag->CanAcceptItem(another));
+    EXPECT_FALSE(bag->AddItem(another, false));
+    EXPECT_FALSE(bag->FindSlotByDefinition(game.Lamp()));
+    EXPECT_FALSE(another->GetOwner());
 }
 
 TEST(SlotInventory, APlainInventoryTakesAPickupsLampThroughThePickup) {

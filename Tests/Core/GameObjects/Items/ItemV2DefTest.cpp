@@ -9,6 +9,7 @@
 
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Core/GameObjects/Items/DefWorld.h"
+#include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/DeclaredFields.h"
 #include "Tests/Support/Game/DeviceProfile.h"
@@ -587,7 +588,7 @@ TEST_F(DefCreateAction, ItSuppressesItemSoundsWhileItHandsTheNewItemOverAndLifts
         zk::HierarchyObjectPtr lamp = lay.Add("CItemV2Def", "Lamp");
         zk::HierarchyObjectPtr stand = lay.Add("CDefProbeOwner", "Stand");
         zk::HierarchyObjectPtr bag = lay.Add("CDefProbeInventory", "Bag");
-        lay.Add("CDefProbeOwner", "BagSlot", {}, bag);
+        ASSERT_TRUE(migtest::MigLayOutSlots(bag, {lay.Add("CDefProbeOwner", "BagSlot", {}, bag)}));
         for (const auto& [name, receiver] : {std::pair{"ToStand", stand}, std::pair{"ToBag", bag}}) {
             zk::HierarchyObjectPtr action = lay.Add("CCreateItemV2InstanceAction", name);
             lay.Link(action, "Item Owner", receiver);

@@ -7,6 +7,7 @@
 // vanished flight or item), the fly effect and the push back into the
 // scene's visible area.
 
+#include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Core/GameObjects/Items/WidWorld.h"
 
 #include "Tests/GameApp/Pad/PadPlayScene.h"
@@ -549,7 +550,9 @@ void BuildWidPadScene(zk::CHierarchy& h) {
     }
     auto* inventory = AddAs<zk::CWidget>(h, "CItemV2Inventory", "PadInventory", scene);
     ASSERT_TRUE(inventory);
-    AddAs<zk::CWidget>(h, "CItemV2InvSlot", "PadSlot", inventory);
+    auto* padSlot = AddAs<zk::CWidget>(h, "CItemV2InvSlot", "PadSlot", inventory);
+    ASSERT_TRUE(padSlot);
+    ASSERT_TRUE(migtest::MigLayOutSlots(inventory->GetObjectSelf(), {padSlot->GetObjectSelf()}));
     const struct {
         const char* name;
         int32_t button;

@@ -1,6 +1,7 @@
 #include "Tests/Core/GameObjects/Items/OwnWorld.h"
 
 #include "Tests/Audio/AudioFixtures.h"
+#include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -168,7 +169,9 @@ void OwnLayOut(projecttest::MapGameLayout& layout, const OwnShelfOptions& option
         auto bag =
             projecttest::AddPlaced<zk::CItemV2Inventory>(map, "Bag", scene->GetObjectSelf(), {0, 650}, {400, 100});
         ASSERT_TRUE(bag);
-        OwnPlace<zk::CItemV2InvSlot>(map, "BagSlot", bag->GetObjectSelf(), {10, 10}, {64, 64});
+        std::shared_ptr<zk::CItemInvSlotsLayout> slotLayout = migtest::MigAddSlotLayout(bag);
+        ASSERT_TRUE(migtest::MigListSlot(
+            slotLayout, OwnPlace<zk::CItemV2InvSlot>(map, "BagSlot", bag->GetObjectSelf(), {10, 10}, {64, 64})));
     }
     map.Save(layout.folder, "shelf.morlmap");
 }

@@ -16,7 +16,8 @@
 // - "Picky" (700, 100) 80 x 80: an owner the test can make refuse items;
 // - "Zoomed" in the zoom content "Closeup" of the zoom scene "Zooms", which
 //   also holds the content "Elsewhere";
-// - the item inventory "Bag" (0, 650) 400 x 100 with its slot "BagSlot".
+// - the item inventory "Bag" (0, 650) 400 x 100 with its slot "BagSlot",
+//   the one slot its layout lists.
 //
 // Definitions: "Key" and "Gem" with their pick and insert sounds
 // ("key_pick.wav", "key_insert.wav", "gem_pick.wav", "gem_insert.wav"),

@@ -4,6 +4,7 @@
 #include "Tests/Core/GameObjects/Items/SlotWorld.h"
 
 #include "Tests/Audio/AudioFixtures.h"
+#include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -93,12 +94,15 @@ void AddSlotBag(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SSl
         options.recordingBag ? AddPlaced<CSlotRecordingInventory>(map, "Bag", scene, {0, 600}, {1024, 168})
                              : AddPlaced<zk::CItemV2Inventory>(map, "Bag", scene, {0, 600}, {1024, 168});
     ASSERT_TRUE(bag);
+    std::shared_ptr<zk::CItemInvSlotsLayout> layout = migtest::MigAddSlotLayout(bag);
+    ASSERT_TRUE(layout);
     for (int i = 0; i < options.slots; ++i) {
         const zk::vec2 at{100.0f + 100.0f * static_cast<float>(i), 50.0f};
         auto slot = AddPlaced<zk::CItemV2InvSlot>(map, "Slot" + std::to_string(i), bag, at, {64, 64});
         ASSERT_TRUE(slot);
         slot->SetInventory(bag);
         AddSlotJournal(map, slot);
+        ASSERT_TRUE(migtest::MigListSlot(layout, slot));
     }
 }
 

@@ -6,7 +6,8 @@
 //   "lamp_insert.snd"; with flights off it has "No Insert Animation");
 // - the inventory "Bag" (a recording inventory, or a plain one) along the
 //   bottom with its slots "Slot0", "Slot1", ... (64 x 64, 100 apart),
-//   each naming the bag as its "Inventory";
+//   each naming the bag as its "Inventory", and its slot layout
+//   "SlotLayout" listing them in that order;
 // - the pickup "Pickup" (80 x 80 around (440, 340), texture "pickup.png")
 //   making lamps;
 // - the plain owner "Stand" (64 x 64 around (732, 332)).

@@ -3,6 +3,7 @@
 
 #include "Tests/Core/GameObjects/Items/WidWorld.h"
 
+#include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -207,8 +208,10 @@ void LayOutWidLevel(MapGameLayout& layout) {
     auto inventory = projecttest::AddPlaced<zk::CItemV2Inventory>(file, "Inventory", scene, zk::vec2{0.0f, 688.0f},
                                                                   zk::vec2{1024.0f, 80.0f});
     ASSERT_TRUE(inventory);
-    projecttest::AddPlaced<zk::CItemV2InvSlot>(file, "InvSlot", inventory->GetObjectSelf(), zk::vec2{900.0f, 8.0f},
-                                               zk::vec2{64.0f, 64.0f});
+    std::shared_ptr<zk::CItemInvSlotsLayout> slotLayout = migtest::MigAddSlotLayout(inventory);
+    ASSERT_TRUE(migtest::MigListSlot(
+        slotLayout, projecttest::AddPlaced<zk::CItemV2InvSlot>(file, "InvSlot", inventory->GetObjectSelf(),
+                                                               zk::vec2{900.0f, 8.0f}, zk::vec2{64.0f, 64.0f})));
     file.Save(layout.folder, "level1.morlmap");
 }
 

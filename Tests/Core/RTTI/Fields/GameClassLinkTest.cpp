@@ -190,6 +190,16 @@ const LinkFieldRow kLinkRows[] = {
     {"CIsItemPickedV2Condition", "Item Definition", "CItemV2Def", false},
     {"CItemV2Pickup", "Definition", "CItemV2Def", false},
     {"CItemV2Instance", "Definition", "CItemV2Def", false},
+    {"CItemV2Inventory", "Slot Layout", "CItemInvSlotsLayout", false},
+    {"CItemInvSlotsLayout", "Inventory", "CItemV2Inventory", false},
+    {"CInventoryOpenLogic", "Inventory", "CItemV2Inventory", false},
+    {"CIHOSInstance", "Final Item", "CIHOSItemDef", false},
+    {"CIHOSInstance", "Slots Layout", "CItemInvSlotsLayout", false},
+    {"CIHOSInstance", "Inventory", "CIHOSInventory", false},
+    {"CAddToIHOSListAction", "Definition", "CIHOSItemDef", false},
+    {"CChangeIHOSListedStateAction", "Definition", "CIHOSItemDef", false},
+    {"CToolItemSlot", "Definition", "CToolItemDef", false},
+    {"CIHOSItemSlot", "Definition", "CIHOSItemDef", false},
     {"CInvokeLipsyncCommentAction", "Lipsync", "CLipsync", false},
     {"CInvokeLipsyncMajorCommentAction", "Lipsync", "CLipsync", false},
     {"CStartLocationAmbientsAction", "Target", "CLocation", false},
@@ -220,6 +230,10 @@ const LinkFieldRow kLinkRows[] = {
     {"CTestCollectAchievementAction", "Target", "CAchievement", true},
     {"CAchievementGroupPanel", "Achievements", "CAchievement", true},
     {"CHideTutorialAction", "Tutorial", "CTutorialObject", true},
+    {"CItemV2Inventory", "Event Handlers List", "CInventoryEventHandler", true},
+    {"CItemInvSlotsLayout", "Slots", "CItemV2Owner", true},
+    {"CToolInventory", "Tool Slots", "CToolItemSlot", true},
+    {"CIHOSInstance", "Additional Items Roots", "CHierarchyObject", true},
 };
 
 // Every row whose class and field are built names a link field of that
@@ -318,9 +332,11 @@ const SelfSetLink kSelfSetLinks[] = {
 };
 
 // Links a class fills with an object it makes when it loads and the stored
-// link does not resolve (the test's links name no object).
+// link does not resolve (the test's links name no object), or at its first
+// load whatever the link names.
 const SelfSetLink kMadeAtLoadLinks[] = {
     {"CItemBox", "m_DisplayPanel", "the item box makes its display panel as its child"},
+    {"CToolInventory", "Slot Layout", "the tool inventory makes its tool slot layout as its child at its first load"},
     {"CHOGameItem", "Hint", "the HO game item makes its hint as its child"},
     {"CHONestedGameItem", "Hint", "the nested HO game item makes its hint as its child"},
 };

@@ -15,6 +15,7 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaFixtures.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaWorld.h"
+#include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ std::map<std::string, zk::HierarchyObjectPtr> LayOutKept(IaMap& map) {
     kept["Other"] = map.Add("CItemV2Def", "Other");
     kept["Bag"] = map.Add("CItemV2Inventory", "Bag");
     kept["Slot"] = map.Add("CItemV2Owner", "Slot", kept["Bag"]);
+    EXPECT_TRUE(migtest::MigLayOutSlots(kept["Bag"], {kept["Slot"]}));
     kept["Stand"] = map.Add("CItemV2Owner", "Stand");
     return kept;
 }

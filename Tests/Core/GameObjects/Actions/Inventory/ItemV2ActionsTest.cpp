@@ -18,6 +18,7 @@
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaFixtures.h"
 #include "Tests/Core/GameObjects/Actions/Inventory/IaWorld.h"
+#include "Tests/Core/GameObjects/Items/MigSlotLayout.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/ActionWorld.h"
 
@@ -141,8 +142,8 @@ void LayOutItems(IaMap& map) {
     zk::HierarchyObjectPtr def = map.Add("CItemV2Def", "Def", nullptr, {{"Max Instances", "4"}});
     zk::HierarchyObjectPtr other = map.Add("CItemV2Def", "Other");
     zk::HierarchyObjectPtr bag = map.Add("CItemV2Inventory", "Bag");
-    map.Add("CItemV2Owner", "Slot1", bag);
-    map.Add("CItemV2Owner", "Slot2", bag);
+    EXPECT_TRUE(
+        migtest::MigLayOutSlots(bag, {map.Add("CItemV2Owner", "Slot1", bag), map.Add("CItemV2Owner", "Slot2", bag)}));
     zk::HierarchyObjectPtr stand = map.Add("CItemV2Owner", "Stand");
     map.Log("OnItemRedefined_note", stand, "stand redefined");
     zk::HierarchyObjectPtr start = map.Add("CWidget", "Start");

@@ -1,7 +1,8 @@
 // The item and inventory classes through the registry, the engine's writer
 // and its loader: every field and the flag word come back as the
-// constructor leaves them.
+// constructor leaves them (the item inventory's with its first load done).
 
+#include "Tests/Core/GameObjects/Items/MigRoundTrip.h"
 #include "Tests/Support/Game/ActionWorld.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +24,16 @@ TEST(ItemActionRoundTrip, TheActionsComeBackAsTheConstructorLeavesThem) {
 // A fresh item owner or item widget centres its pivot (and an owner takes
 // its size as its default): theirs are among the items wing's tests.
 TEST(ItemActionRoundTrip, TheInventoryAndItemClassesComeBackAsTheConstructorLeavesThem) {
-    for (const char* name :
-         {"CInventoryBase", "CInventory", "CInventorySlot", "CInventoryWorldDefinition", "CItem", "CItemObject",
-          "CItemV2Def", "CItemV2Instance", "CItemV2Inventory"})
+    for (const char* name : {"CInventoryBase", "CInventory", "CInventorySlot", "CInventoryWorldDefinition", "CItem",
+                             "CItemObject", "CItemV2Def", "CItemV2Instance"})
         actiontest::ExpectClassRoundTrip(name);
+}
+
+// The item inventory's first load is its layout's set-up, after which it
+// keeps "FirstLoad" off; every other field comes back as the constructor
+// leaves it.
+TEST(ItemActionRoundTrip, TheItemInventoryComesBackPastItsFirstLoad) {
+    migtest::MigExpectFirstLoadRoundTrip("CItemV2Inventory", {{"FirstLoad", "0"}});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Core/GameObjects/Actions/MinigameHO/MhaFixtures.h"
+#include "Tests/Core/GameObjects/Items/MigRoundTrip.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +100,11 @@ TEST(MhaDeclarations, EveryClassComesBackFromTheFileAndItsTwin) {
     for (const SClassRow& row : ActionRows()) actiontest::ExpectClassRoundTrip(row.name);
     // CHOItem is left out: a loaded item turns deaf to input ("No Input")
     // until its scene starts; HOItemTest follows its fields through files.
-    for (const char* owner : {"CStageMinigame", "CMinigameObject", "CIHOSInstance", "CIHOSInventory"})
+    for (const char* owner : {"CStageMinigame", "CMinigameObject", "CIHOSInstance"})
         actiontest::ExpectClassRoundTrip(owner);
+    // The IHOS inventory's first load sets its layout up and marks it
+    // initialised.
+    migtest::MigExpectFirstLoadRoundTrip("CIHOSInventory", {{"FirstLoad", "0"}, {"Initialized", "1"}});
 }
 
 TEST(MhaDeclarations, OnlyTheFinishAndNextStageActionsCanCountAsProgress) {
