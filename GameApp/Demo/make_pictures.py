@@ -802,6 +802,128 @@ def pouch():
     picture.disc(middle, 50, 23, (40, 26, 16, 255))
     return picture
 
+
+# The garden's hunt, an interactive hidden-object scene: three small things
+# lie about the grass (the pickups draw the small pictures), and the row of
+# framed cells at the top of the screen waits for them, each cell showing
+# the pale silhouette of the thing it waits for until the thing, drawn
+# larger in the cell's size, has flown in. The cell-sized pictures keep a
+# margin, so that the cell's frame shows around the thing.
+HUNT_CELL = 84
+HUNT_MARGIN = 12
+HUNT_PALE = (232, 238, 226, 200)
+
+
+def ellipse(picture, cx, cy, rx, ry, colour, top_half=False):
+    for y in range(int(cy - ry), int(cy + ry) + 2):
+        dy = (y - cy) / ry
+        if abs(dy) > 1 or (top_half and y > cy):
+            continue
+        half = rx * (1 - dy * dy) ** 0.5
+        for x in range(int(math.ceil(cx - half)), int(cx + half) + 1):
+            picture.put(x, y, colour)
+
+
+def hunt_box(width, height, margin):
+    # The thing's box: the picture less its margin.
+    return margin, margin, width - 2 * margin, height - 2 * margin
+
+
+def ladybird(width, height, margin=0):
+    # A red ladybird seen from above: its black head at the top, the split
+    # between its wing cases and three black spots on each side.
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    left, top, w, h = hunt_box(width, height, margin)
+    cx, cy = left + (w - 1) / 2, top + h * 0.56
+    ellipse(picture, cx, top + h * 0.2, w * 0.24, h * 0.18, (24, 20, 20, 255))
+    ellipse(picture, cx, cy, w * 0.48, h * 0.42, (110, 14, 18, 255))
+    ellipse(picture, cx, cy, w * 0.48 - max(1, w // 28), h * 0.42 - max(1, h // 28), (206, 34, 38, 255))
+    line = max(1, w // 40)
+    picture.rect(int(cx) - line // 2, int(top + h * 0.2), int(cx) + line - line // 2 + 1, int(cy + h * 0.4),
+                 (24, 20, 20, 255))
+    spot = max(1, int(min(w, h) * 0.08))
+    for dx, dy in ((0.22, -0.12), (0.3, 0.12), (0.18, 0.3)):
+        for side in (-1, 1):
+            picture.disc(int(cx + side * dx * w), int(cy + dy * h), spot, (24, 20, 20, 255))
+    if w >= 40:
+        for side in (-1, 1):
+            picture.disc(int(cx + side * w * 0.1), int(top + h * 0.12), max(1, w // 30), (240, 240, 232, 255))
+    return picture
+
+
+def snail(width, height, margin=0):
+    # A garden snail creeping to the right: its pale body along the bottom,
+    # the head raised with two eye stalks, and a brown shell whose rings
+    # wind in towards the middle.
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    left, top, w, h = hunt_box(width, height, margin)
+    body, body_edge = (196, 180, 140, 255), (120, 104, 74, 255)
+    ellipse(picture, left + w * 0.5, top + h * 0.84, w * 0.46, h * 0.13, body_edge)
+    ellipse(picture, left + w * 0.5, top + h * 0.84, w * 0.46 - 1, h * 0.13 - 1, body)
+    ellipse(picture, left + w * 0.84, top + h * 0.66, w * 0.12, h * 0.2, body)
+    stalk = max(1, w // 30)
+    for x_end, y_end in ((0.86, 0.12), (0.97, 0.2)):
+        steps = int(h * 0.5)
+        for step in range(steps):
+            t = step / max(steps - 1, 1)
+            x = left + w * (0.85 + (x_end - 0.85) * t)
+            y = top + h * (0.6 + (y_end - 0.6) * t)
+            picture.rect(int(x), int(y), int(x) + stalk, int(y) + 1, body_edge)
+        picture.disc(int(left + w * x_end), int(top + h * y_end), max(1, w // 24), (40, 32, 26, 255))
+    radius = min(w * 0.36, h * 0.4)
+    sx, sy = left + w * 0.4, top + h * 0.46
+    ring = max(1.5, radius / 4)
+    shade = [(122, 70, 30, 255), (196, 132, 62, 255)]
+    r, turn = radius, 0
+    while r > 1:
+        # Each ring sits a little off the last one: the shell's whorl.
+        picture.disc(int(sx + (radius - r) * 0.25), int(sy + (radius - r) * 0.1), int(r), shade[turn % 2])
+        r -= ring
+        turn += 1
+    return picture
+
+
+def mushroom(width, height, margin=0):
+    # A toadstool: a red cap with white dots over a cream stem.
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    left, top, w, h = hunt_box(width, height, margin)
+    cx = left + (w - 1) / 2
+    stem, gills = (242, 230, 204, 255), (196, 172, 138, 255)
+    picture.rect(int(cx - w * 0.15), int(top + h * 0.46), int(cx + w * 0.15) + 1, top + h, stem)
+    picture.rect(int(cx - w * 0.15), top + h - max(1, h // 24), int(cx + w * 0.15) + 1, top + h, gills)
+    base = top + h * 0.5
+    ellipse(picture, cx, base, w * 0.49, h * 0.48, (130, 20, 20, 255), top_half=True)
+    ellipse(picture, cx, base, w * 0.49 - max(1, w // 28), h * 0.48 - max(1, h // 28), (212, 40, 36, 255),
+            top_half=True)
+    picture.rect(int(cx - w * 0.4), int(base), int(cx + w * 0.4) + 1, int(base) + max(1, h // 20), gills)
+    dot = max(1, int(w * 0.07))
+    for dx, dy in ((-0.26, 0.3), (0.0, 0.16), (0.25, 0.28), (-0.1, 0.36), (0.14, 0.4)):
+        picture.disc(int(cx + dx * w), int(top + dy * h), dot, (250, 248, 240, 255))
+    return picture
+
+
+def silhouette(picture):
+    # The thing's outline in one pale tone: what the cell shows while it
+    # waits for the thing.
+    pale = Picture(picture.width, picture.height, (0, 0, 0, 0), alpha=True)
+    for y in range(picture.height):
+        for x in range(picture.width):
+            if picture.rows[y][4 * x + 3] > 0:
+                pale.put(x, y, HUNT_PALE)
+    return pale
+
+
+def hunt_cell():
+    # One cell of the hunt's row: a wooden frame with a thin gold line inside
+    # it around a dark leafy green, a little see-through.
+    size = HUNT_CELL
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    picture.rect(0, 0, size, size, (104, 70, 40, 255))
+    picture.rect(3, 3, size - 3, size - 3, (226, 176, 44, 255))
+    picture.rect(5, 5, size - 5, size - 5, (34, 58, 40, 230))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
@@ -851,6 +973,13 @@ def main():
     shell(48, 40).save(os.path.join(GAME, "shell.png"))
     shell(64, 64).save(os.path.join(GAME, "shell_icon.png"))
     pouch().save(os.path.join(GAME, "pouch.png"))
+    hunt_cell().save(os.path.join(GAME, "hunt_cell.png"))
+    for name, draw, width, height in (("ladybird", ladybird, 28, 24), ("snail", snail, 40, 30),
+                                      ("mushroom", mushroom, 32, 36)):
+        draw(width, height).save(os.path.join(GAME, name + ".png"))
+        icon = draw(HUNT_CELL, HUNT_CELL, HUNT_MARGIN)
+        icon.save(os.path.join(GAME, name + "_icon.png"))
+        silhouette(icon).save(os.path.join(GAME, name + "_help.png"))
 
 
 if __name__ == "__main__":

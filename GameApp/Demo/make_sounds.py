@@ -7,7 +7,8 @@ and "Button_Click" when it is clicked; the study's hidden-object game
 "HO_Finding" for each thing found, "HO_Erasing" when its name is crossed off
 the list and "HO_Finishing" when the last one is;
 the inventory bar "Inventory_up" and "Inventory_down" as it opens and closes
-and "Item_Finding" when a thing is picked up in the courtyard.
+and "Item_Finding" when a thing is picked up in the courtyard; the garden's
+hunt "IHOS_Finishing" when its last thing has landed in its cell.
 Only the standard library is used, so the sounds can be made again on any
 machine:  python3 make_sounds.py
 """
@@ -62,6 +63,10 @@ def main():
     save("inventory_down.wav", tone(0.16, 520, 300, 0.25, 14))
     # A quick sparkle for a thing picked up.
     save("item_finding.wav", tone(0.07, 1175, 1175, 0.4, 16) + tone(0.12, 1568, 1568, 0.4, 18))
+    # Two quick upward chirps and a held bright note when the garden's hunt
+    # is done.
+    save("ihos_finishing.wav", tone(0.1, 660, 990, 0.45, 10) + tone(0.1, 880, 1320, 0.45, 10) +
+         tone(0.32, 1320, 1320, 0.45, 7))
 
 
 if __name__ == "__main__":

@@ -14,7 +14,9 @@
 // player's profile (made by the test before "PLAY", as the profile dialog
 // the demo does not have yet would); the next start's "PLAY" continues it:
 // one bar, the things back in their slots, and the coin's icon in the
-// picture when the pointer opens the bar.
+// picture when the pointer opens the bar. In the garden the bar comes along
+// but stays shut while the garden's hunt runs (the HUD's hunt mode hides
+// it); back in the courtyard it opens under the pointer again.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/Support/Host/HostTestSupport.h"
@@ -186,8 +188,10 @@ struct InventorySeen {
     // The garden.
     int barsInGarden = 0;
     bool coinSlotInGarden = false;
-    bool coinIconDrawnInGarden = false;
+    bool barHiddenInGarden = false;
+    float progressInGarden = -1.0f;
     bool backInCourtyard = false;
+    bool reopenedInCourtyard = false;
 };
 
 // One run of the game: "PLAY" into the courtyard; on the first run the
@@ -213,9 +217,10 @@ private:
         Sliding,
         ToGarden,
         Garden,
-        GardenOpen,
-        GardenClosing,
+        GardenShut,
         BackToCourtyard,
+        CourtyardReopen,
+        CourtyardClosing,
         OpenAfterRestart
     };
 
@@ -397,23 +402,29 @@ private:
                 if (Passes() < 30) return true;
                 m_Seen.barsInGarden = CountBars(project);
                 m_Seen.coinSlotInGarden = CoinSlotInCurrentMap(project);
+                m_Seen.barHiddenInGarden = m_Bar->IsHidden();
+                m_Seen.progressInGarden = 0.0f;
                 PointAt(kEdgeX, kEdgeY);
-                Enter(State::GardenOpen);
+                Enter(State::GardenShut);
                 return true;
-            case State::GardenOpen:
-                if (zk::CInventory::GetInstance() != m_Bar || m_Bar->GetOpenProgress() < 1.0f || Passes() < 5)
-                    return true;
-                m_Seen.coinIconDrawnInGarden = CoinIconInPicture();
-                // The open bar lies over the garden's "BACK" sign: away first.
-                PointAt(kAwayX, kAwayY);
-                Enter(State::GardenClosing);
-                return true;
-            case State::GardenClosing:
-                return m_Bar->GetOpenProgress() > 0.0f ? true : LeaveTheGarden(project);
+            case State::GardenShut:
+                // Longer than the bar's move would take.
+                m_Seen.progressInGarden = std::max(m_Seen.progressInGarden, m_Bar->GetOpenProgress());
+                return Passes() < kMoveFrames + 10 ? true : LeaveTheGarden(project);
             case State::BackToCourtyard:
                 if (CurrentNodeName(project) != "Courtyard" || project->IsSwitchingMap() || Passes() < 20) return true;
                 m_Seen.backInCourtyard = true;
-                return Finish();
+                PointAt(kEdgeX, kEdgeY);
+                Enter(State::CourtyardReopen);
+                return true;
+            case State::CourtyardReopen:
+                if (m_Bar->GetOpenProgress() < 1.0f) return true;
+                m_Seen.reopenedInCourtyard = true;
+                PointAt(kAwayX, kAwayY);
+                Enter(State::CourtyardClosing);
+                return true;
+            case State::CourtyardClosing:
+                return m_Bar->GetOpenProgress() > 0.0f ? true : Finish();
             case State::OpenAfterRestart:
                 if (m_Bar->GetOpenProgress() < 1.0f || Passes() < 10) return true;
                 m_Seen.opened = true;
@@ -482,8 +493,10 @@ TEST(DemoInventory, AThingPickedUpFliesIntoTheBarWhichOpensUnderThePointerSlides
     EXPECT_EQ(first.leftArrowAfter, first.rightArrowBefore);
     EXPECT_EQ(first.barsInGarden, 1) << "the bar came along into the garden";
     EXPECT_TRUE(first.coinSlotInGarden) << "with the coin in its slot";
-    EXPECT_TRUE(first.coinIconDrawnInGarden) << "and opens there under the pointer, the icon in the picture";
+    EXPECT_TRUE(first.barHiddenInGarden) << "the garden's hunt keeps the bar hidden while it runs";
+    EXPECT_EQ(first.progressInGarden, 0.0f) << "so it stays shut under the pointer";
     EXPECT_TRUE(first.backInCourtyard) << "the game is quit from the courtyard";
+    EXPECT_TRUE(first.reopenedInCourtyard) << "where the bar opens under the pointer again";
 
     InventorySeen second;
     const int secondExit = RunInventoryScript(second, false);

@@ -207,12 +207,12 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // Both workbooks of the "windows" profile's dictionary list read; the
     // first names the game and holds the menus' texts, the names of the
     // study's six hidden things, those of the courtyard's four things to
-    // pick up and its door key, the garden's shell, and the fireflies'
-    // counter separator.
+    // pick up and its door key, the garden's shell, the three things of the
+    // garden's hunt, and the fireflies' counter separator.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 21}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 24}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -232,6 +232,9 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(texts["ITEM_ACORN"], "Acorn");
     EXPECT_EQ(texts["ITEM_KEY"], "Key");
     EXPECT_EQ(texts["ITEM_SHELL"], "Shell");
+    EXPECT_EQ(texts["ITEM_LADYBIRD"], "Ladybird");
+    EXPECT_EQ(texts["ITEM_SNAIL"], "Snail");
+    EXPECT_EQ(texts["ITEM_MUSHROOM"], "Mushroom");
 
     // Backgrounds fill the non-wide scene's design; the buttons, the
     // courtyard's lantern and its flame's glow are small; the in-game menu's
