@@ -138,6 +138,11 @@ HierarchyObjectPtr CHierarchyObject::CreateChild(const ClassTypeInfoPtr& classIn
     return hierarchy ? hierarchy->CreateObject(classInfo, name, GetObjectSelf()) : HierarchyObjectPtr();
 }
 
+HierarchyObjectPtr CHierarchyObject::GetExistingRoot() const {
+    CHierarchy* hierarchy = GetHierarchyRaw();
+    return hierarchy ? hierarchy->GetExistingRoot() : HierarchyObjectPtr();
+}
+
 HierarchyObjectPtr CHierarchyObject::CreateChild(const std::string& className, const std::string& name) {
     std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
     return hierarchy ? hierarchy->CreateObject(className, name, GetObjectSelf()) : HierarchyObjectPtr();

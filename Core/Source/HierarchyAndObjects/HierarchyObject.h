@@ -266,6 +266,16 @@ public:
     // children added while the walk runs are visited too.
     template <class T>
     void CollectDescendants(std::vector<std::shared_ptr<T>>& out);
+    // Appends every T of the object's whole hierarchy, from its root in
+    // pre-order; nothing while the object is outside a hierarchy.
+    template <class T>
+    void CollectInHierarchy(std::vector<std::shared_ptr<T>>& out);
+    // A new child of the class T, answered as a T; empty when the hierarchy
+    // makes none.
+    template <class T>
+    std::shared_ptr<T> CreateChildAs(const std::string& name);
+    // The root of the object's hierarchy as it stands (none is made).
+    HierarchyObjectPtr GetExistingRoot() const;
     // Of the busy objects, those that need the least remaining time (ties are
     // all kept); false when none is busy.
     static bool SelectLeastBusy(const std::vector<std::weak_ptr<IHierarchyObject>>& objects,
@@ -320,6 +330,17 @@ template <class T>
 void CHierarchyObject::CollectDescendants(std::vector<std::shared_ptr<T>>& out) {
     if (std::shared_ptr<T> self = rtti_pointer_cast<T>(GetSelf())) out.push_back(self);
     for (size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->CollectDescendants(out);
+}
+
+template <class T>
+void CHierarchyObject::CollectInHierarchy(std::vector<std::shared_ptr<T>>& out) {
+    if (CHierarchyObject* root = From(GetExistingRoot())) root->CollectDescendants(out);
+}
+
+template <class T>
+std::shared_ptr<T> CHierarchyObject::CreateChildAs(const std::string& name) {
+    CHierarchyObject* made = From(CreateChild(T::GetStaticTypeInfo(), name));
+    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
 }
 
 }  // namespace zk

@@ -23,13 +23,6 @@ namespace {
 // The alpha blend mode of a plain icon.
 constexpr uint32_t kHOListIconAlphaMode = 1;
 
-template <class T>
-std::shared_ptr<T> CreateHOListChild(CHierarchy& hierarchy, const std::string& name, CHierarchyObject& parent) {
-    CHierarchyObject* made =
-        CHierarchyObject::From(hierarchy.CreateObject(T::GetStaticTypeInfo(), name, parent.GetObjectSelf()));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
-
 // Centred on the entry's centre.
 void CentreHOListPart(CHierarchyObject2D& part) {
     part.SetPivotInCenter(true);
@@ -48,10 +41,8 @@ std::shared_ptr<CHierarchyObject2D> CHOListItem::CreatePresentation(const SHOApp
     std::shared_ptr<CHOGameItem> first = m_Items.front().lock();
     std::shared_ptr<CHOGame> game = first ? first->GetGame() : nullptr;
     std::shared_ptr<CHOMechanics> mechanics = game ? game->GetMechanics() : nullptr;
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!mechanics || !hierarchy) return nullptr;
-    std::shared_ptr<CHierarchyObject2D> appearance =
-        CreateHOListChild<CHierarchyObject2D>(*hierarchy, "appearance", *this);
+    if (!mechanics) return nullptr;
+    std::shared_ptr<CHierarchyObject2D> appearance = CreateChildAs<CHierarchyObject2D>("appearance");
     if (!appearance) return nullptr;
     switch (record.Presentation) {
         case SHOAppearance::kLabel:
@@ -70,12 +61,11 @@ std::shared_ptr<CHierarchyObject2D> CHOListItem::CreatePresentation(const SHOApp
 
 void CHOListItem::AddIcon(const SHOAppearance& record, const CHOMechanics& mechanics, const CHOGameItem& first,
                           CHierarchyObject2D& appearance) {
-    CHierarchy& hierarchy = *GetHierarchyRaw();
     const std::shared_ptr<CHierarchyObject2D> parent = rtti_pointer_cast<CHierarchyObject2D>(appearance.GetSelf());
     std::shared_ptr<CPanel> icon;
     if (std::shared_ptr<CPanel> iconTemplate = record.IconTemplate.lock())
         icon = CloneObject<CPanel>(iconTemplate, parent);
-    else if ((icon = CreateHOListChild<CPanel>(hierarchy, "icon", appearance)))
+    else if ((icon = appearance.CreateChildAs<CPanel>("icon")))
         icon->SetAlphaMode(kHOListIconAlphaMode);
     if (!icon) return;
     icon->SetTextureName(record.Presentation == SHOAppearance::kShadow ? first.GetShadowTexture()
@@ -106,7 +96,7 @@ void CHOListItem::AddNameLabel(const SHOAppearance& record, const CHOGameItem& f
     std::shared_ptr<CLabel> label;
     if (std::shared_ptr<CLabel> labelTemplate = record.LabelTemplate.lock()) {
         label = CloneObject<CLabel>(labelTemplate, rtti_pointer_cast<CHierarchyObject2D>(appearance.GetSelf()));
-    } else if ((label = CreateHOListChild<CLabel>(*GetHierarchyRaw(), "label", appearance))) {
+    } else if ((label = appearance.CreateChildAs<CLabel>("label"))) {
         label->SetHorizontalAlign(EHorizontalAlign::Center);
         label->SetVerticalAlign(EVerticalAlign::Center);
     }

@@ -5,10 +5,11 @@
 
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
 #include "Core/Source/GameObjects/Items/IHOSItemDef.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
+
+#include <memory>
+#include <vector>
 
 namespace zk {
 
@@ -26,15 +27,9 @@ bool CChangeIHOSListedStateAction::DoFireAction() {
     if (std::shared_ptr<CIHOSItemDef> definition = m_Definition.lock()) definition->SetListed(m_Listed);
     // Only an IHOS inventory of this action's own hierarchy refills; slots
     // that have their definition already keep it.
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    std::shared_ptr<IHierarchyObjectCollection> found =
-        hierarchy ? hierarchy->GetObjectsOfClass(CIHOSInventory::GetStaticTypeInfo()) : nullptr;
-    if (found && found->GetCount() > 0) {
-        CHierarchyObject* first = CHierarchyObject::From(found->GetObject(0));
-        if (std::shared_ptr<CIHOSInventory> inventory =
-                first ? rtti_pointer_cast<CIHOSInventory>(first->GetSelf()) : nullptr)
-            inventory->FillIHOSList();
-    }
+    std::vector<std::shared_ptr<CIHOSInventory>> inventories;
+    CollectInHierarchy(inventories);
+    if (!inventories.empty()) inventories.front()->FillIHOSList();
     return true;
 }
 

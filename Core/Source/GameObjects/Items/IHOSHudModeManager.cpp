@@ -4,7 +4,6 @@
 
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 
 #include <memory>
 #include <vector>
@@ -12,11 +11,8 @@
 namespace zk {
 
 void cIHOSHudModeManager::Deactivate(CHUD& hud, int) {
-    CHierarchy* hierarchy = hud.GetHierarchyRaw();
-    CHierarchyObject* root = hierarchy ? CHierarchyObject::From(hierarchy->GetExistingRoot()) : nullptr;
-    if (!root) return;
     std::vector<std::shared_ptr<CIHOSInventory>> inventories;
-    root->CollectDescendants(inventories);
+    hud.CollectInHierarchy(inventories);
     if (!inventories.empty()) inventories.front()->SetVisible(false);
 }
 

@@ -35,12 +35,9 @@ bool IHOSConsoleHoldsKeys() {
 void CIHOSInstance::EnterLocation() {
     CHierarchyObject::EnterLocation();
     // The pickups spawn their items, the other owners show theirs.
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (CHierarchyObject* root = hierarchy ? CHierarchyObject::From(hierarchy->GetExistingRoot()) : nullptr) {
-        std::vector<std::shared_ptr<CItemV2Owner>> owners;
-        root->CollectDescendants(owners);
-        for (const std::shared_ptr<CItemV2Owner>& owner : owners) owner->RefreshItem();
-    }
+    std::vector<std::shared_ptr<CItemV2Owner>> owners;
+    CollectInHierarchy(owners);
+    for (const std::shared_ptr<CItemV2Owner>& owner : owners) owner->RefreshItem();
     ListenForTaps(true);
     // A suspended scene resumes even when it would not start by itself.
     if (!m_Finished && (m_AutoStart || m_IHOSEnabled)) TryStartInstance();

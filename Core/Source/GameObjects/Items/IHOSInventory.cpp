@@ -140,11 +140,7 @@ bool CIHOSInventory::StartNewList(const std::shared_ptr<CIHOSInstance>& instance
 }
 
 std::shared_ptr<CItemInvSlotsLayout> CIHOSInventory::CreateListLayout() {
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!hierarchy) return nullptr;
-    CHierarchyObject* made = CHierarchyObject::From(
-        hierarchy->CreateObject(CIHOSSlotsLayout::GetStaticTypeInfo(), kLayoutObjectName, GetObjectSelf()));
-    return made ? rtti_pointer_cast<CItemInvSlotsLayout>(made->GetSelf()) : nullptr;
+    return CreateChildAs<CIHOSSlotsLayout>(kLayoutObjectName);
 }
 
 // --- Filling the list ---

@@ -29,15 +29,6 @@ std::string IHOSLayoutCloneName(int32_t index) {
     return name;
 }
 
-// A new IHOS item slot named "InvItemSlot" under the clone; empty when the
-// hierarchy makes none.
-std::shared_ptr<CIHOSItemSlot> CreateIHOSLayoutSlot(CHierarchy* hierarchy, CWidget& clone) {
-    if (!hierarchy) return nullptr;
-    CHierarchyObject* made = CHierarchyObject::From(
-        hierarchy->CreateObject(CIHOSItemSlot::GetStaticTypeInfo(), kIHOSLayoutSlotName, clone.GetObjectSelf()));
-    return made ? rtti_pointer_cast<CIHOSItemSlot>(made->GetSelf()) : nullptr;
-}
-
 }  // namespace
 
 bool CIHOSSlotsLayout::GenerateSlots() {
@@ -51,7 +42,6 @@ bool CIHOSSlotsLayout::GenerateSlots() {
     if (count <= 0) return true;
     const float step = width / static_cast<float>(count);
     const vec2 pivot = inventory->GetPivot();
-    CHierarchy* hierarchy = GetHierarchyRaw();
     const std::shared_ptr<CWidget> self = rtti_pointer_cast<CWidget>(GetSelf());
     for (int32_t i = 0; i < count; ++i) {
         std::shared_ptr<CWidget> clone = CloneObject<CWidget>(slotTemplate, self);
@@ -62,7 +52,7 @@ bool CIHOSSlotsLayout::GenerateSlots() {
         // The centre of the i-th of the equal cells, vertically centred, with
         // the inventory's pivot as the origin.
         clone->SetPosition(vec2{static_cast<float>(i) * step + step * 0.5f - pivot.x, height * 0.5f - pivot.y});
-        std::shared_ptr<CIHOSItemSlot> slot = CreateIHOSLayoutSlot(hierarchy, *clone);
+        std::shared_ptr<CIHOSItemSlot> slot = clone->CreateChildAs<CIHOSItemSlot>(kIHOSLayoutSlotName);
         if (!slot) continue;
         m_Slots.push_back(reference_ptr<CItemV2Owner>(slot));
         // The slot covers its clone.

@@ -39,13 +39,7 @@ std::shared_ptr<CHierarchyObject2D> CItemV2Appearance::GetHintTarget() { return 
 
 void CItemV2Appearance::EnsureHintTarget() {
     if (m_HintTarget.lock()) return;
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!hierarchy) return;
-    HierarchyObjectPtr made =
-        hierarchy->CreateObject(CHierarchyObject2D::GetStaticTypeInfo(), kHintTargetName, GetObjectSelf());
-    CHierarchyObject* held = CHierarchyObject::From(made);
-    std::shared_ptr<CHierarchyObject2D> target =
-        held ? rtti_pointer_cast<CHierarchyObject2D>(held->GetSelf()) : nullptr;
+    std::shared_ptr<CHierarchyObject2D> target = CreateChildAs<CHierarchyObject2D>(kHintTargetName);
     if (!target) return;
     target->SetPivotInCenter(true);
     target->SetWidth(kHintTargetSide);

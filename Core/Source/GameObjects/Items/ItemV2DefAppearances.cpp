@@ -84,12 +84,7 @@ std::shared_ptr<CItemV2Appearance> CItemV2Def::GetAppearance(int32_t kind, bool 
 }
 
 std::shared_ptr<CItemV2SimpleAppearance> CItemV2Def::CreateLookObject() {
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!hierarchy) return nullptr;
-    HierarchyObjectPtr made =
-        hierarchy->CreateObject(CItemV2SimpleAppearance::GetStaticTypeInfo(), kLookObjectName, GetObjectSelf());
-    CHierarchyObject* held = CHierarchyObject::From(made);
-    return held ? rtti_pointer_cast<CItemV2SimpleAppearance>(held->GetSelf()) : nullptr;
+    return CreateChildAs<CItemV2SimpleAppearance>(kLookObjectName);
 }
 
 }  // namespace zk

@@ -148,15 +148,11 @@ bool CItemV2Instance::SwapDefinitionWith(const std::shared_ptr<CItemV2Instance>&
 std::shared_ptr<CItemV2Widget> CItemV2Instance::GetWidget(bool create) {
     std::shared_ptr<CItemV2Widget> widget = m_Widget.lock();
     if (widget || !create) return widget;
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!hierarchy) return nullptr;
-    CHierarchyObject* made = CHierarchyObject::From(
-        hierarchy->CreateObject(CItemV2Widget::GetStaticTypeInfo(), kWidgetObjectName, GetObjectSelf()));
-    widget = made ? rtti_pointer_cast<CItemV2Widget>(made->GetSelf()) : nullptr;
+    widget = CreateChildAs<CItemV2Widget>(kWidgetObjectName);
     if (!widget) return nullptr;
     widget->Rename(NameFromGuid(kWidgetObjectName, *widget));
     if (!widget->SetInstance(rtti_pointer_cast<CItemV2Instance>(GetSelf()))) {
-        hierarchy->DestroyObject(widget->GetObjectSelf());
+        if (CHierarchy* hierarchy = GetHierarchyRaw()) hierarchy->DestroyObject(widget->GetObjectSelf());
         return nullptr;
     }
     m_Widget = widget;

@@ -131,11 +131,7 @@ void CItemV2Inventory::SetupLayout() {
 
 std::shared_ptr<CWidget> CItemV2Inventory::GetSlotTemplate() {
     if (std::shared_ptr<CWidget> stored = m_SlotTemplate.lock()) return stored;
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!hierarchy) return nullptr;
-    CHierarchyObject* made = CHierarchyObject::From(
-        hierarchy->CreateObject(CPanel::GetStaticTypeInfo(), kItemV2InventorySlotTemplateName, GetObjectSelf()));
-    std::shared_ptr<CPanel> panel = made ? rtti_pointer_cast<CPanel>(made->GetSelf()) : nullptr;
+    std::shared_ptr<CPanel> panel = CreateChildAs<CPanel>(kItemV2InventorySlotTemplateName);
     if (!panel) return nullptr;
     panel->SetWidth(kItemV2InventorySlotTemplateSize);
     panel->SetHeight(kItemV2InventorySlotTemplateSize);

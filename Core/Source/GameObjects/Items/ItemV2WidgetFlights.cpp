@@ -46,11 +46,7 @@ void CItemV2Widget::StartFlight() {
         point = owner->GetDockPoint();
         speed = owner->GetInsertFlightSpeed();
     }
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!hierarchy) return;
-    CHierarchyObject* made = CHierarchyObject::From(
-        hierarchy->CreateObject(CItemV2CurveFlight::GetStaticTypeInfo(), "__Flight", GetObjectSelf()));
-    std::shared_ptr<CItemV2Flight> flight = made ? rtti_pointer_cast<CItemV2Flight>(made->GetSelf()) : nullptr;
+    std::shared_ptr<CItemV2Flight> flight = CreateChildAs<CItemV2CurveFlight>("__Flight");
     if (!flight) return;
     auto self = rtti_pointer_cast<CItemV2Widget>(GetSelf());
     flight->StartFlight(self, 0.0f, vec2{1.0f, 1.0f}, size, point);

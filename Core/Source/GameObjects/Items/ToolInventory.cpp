@@ -24,11 +24,7 @@ bool CToolInventory::DeclareFields(const ClassTypeInfoPtr& type) {
 // The tool inventory does not stretch between snap objects: it lays its
 // hand-placed slots out through the tool layout.
 void CToolInventory::SetupLayout() {
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!hierarchy) return;
-    CHierarchyObject* made = CHierarchyObject::From(
-        hierarchy->CreateObject(CToolSlotsLayout::GetStaticTypeInfo(), "__SlotLayout", GetObjectSelf()));
-    std::shared_ptr<CToolSlotsLayout> layout = made ? rtti_pointer_cast<CToolSlotsLayout>(made->GetSelf()) : nullptr;
+    std::shared_ptr<CToolSlotsLayout> layout = CreateChildAs<CToolSlotsLayout>("__SlotLayout");
     if (!layout) return;
     std::shared_ptr<CToolInventory> self = rtti_pointer_cast<CToolInventory>(GetSelf());
     if (!layout->SetInventory(self)) return;
