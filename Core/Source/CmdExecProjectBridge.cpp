@@ -12,13 +12,7 @@ namespace zk {
 
 bool SwitchConsoleMapByCheat(CProject& project, const std::string& cheat) { return project.JumpToCheatLocation(cheat); }
 
-void RequestConsoleSave(CProject& project) {
-    if (project.AreSavesDisabled()) return;
-    std::shared_ptr<CProject_GameContent> content = project.GetGameContent();
-    if (!content || content->IsSaveDisabled()) return;
-    // The save happens at the project's next save point.
-    project.RequestAutoSave();
-}
+void RequestConsoleSave(CProject& project) { project.RequestSaveGame(); }
 
 void SimulateBackgroundAndResume(CProject& project) {
     project.EnterBackground(true);

@@ -176,6 +176,9 @@ public:
     bool AreFadersDisabled() const;
     bool SetHardwareKeysReady();
     void RequestAutoSave();
+    // The request the console's "savegame" makes: the game is saved at the
+    // next save point, unless saving is off for the project or its content.
+    void RequestSaveGame();
     bool IsAutoSaveRequested() const;
 
     void RegisterFader(const std::shared_ptr<CFaderScenario>& fader);

@@ -10,16 +10,17 @@
 #include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
-#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/InGameConsole.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFaders.h"
 #include "Core/Source/ProjectObjects/ProjectFrameTiming.h"
+#include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectSwitchRequests.h"
 #include "Core/Source/Services/EngineRoot.h"
@@ -399,6 +400,13 @@ bool CProject::IsInMainMenu() { return m_MapSwitching->IsInMainMenu(); }
 bool CProject::IsGameLoaded() const { return m_MapSwitching->IsGameLoaded(); }
 
 void CProject::RequestAutoSave() { m_MapSwitching->RequestAutoSave(); }
+
+void CProject::RequestSaveGame() {
+    if (AreSavesDisabled()) return;
+    std::shared_ptr<CProject_GameContent> content = GetGameContent();
+    if (!content || content->IsSaveDisabled()) return;
+    RequestAutoSave();
+}
 
 bool CProject::IsAutoSaveRequested() const { return m_MapSwitching->IsAutoSaveRequested(); }
 

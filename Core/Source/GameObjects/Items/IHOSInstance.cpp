@@ -17,7 +17,6 @@
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -89,23 +88,10 @@ bool IHOSIsOwnMapCurrent(const CHierarchyObject& object) {
     return current && current.get() == static_cast<IHierarchy*>(object.GetHierarchyRaw());
 }
 
-// The request the console's "savegame" makes: the game is saved at the
-// project's next save point, unless saving is off for the project or its
-// content.
-void IHOSRequestSave(CProject& project) {
-    if (project.AreSavesDisabled()) return;
-    std::shared_ptr<CProject_GameContent> content = project.GetGameContent();
-    if (!content || content->IsSaveDisabled()) return;
-    project.RequestAutoSave();
-}
-
 // The first back switcher below the root of the object's map.
-std::shared_ptr<CBackSwitcher> IHOSFirstBackSwitcher(const CHierarchyObject& object) {
-    CHierarchy* hierarchy = object.GetHierarchyRaw();
-    CHierarchyObject* root = hierarchy ? CHierarchyObject::From(hierarchy->GetExistingRoot()) : nullptr;
-    if (!root) return nullptr;
+std::shared_ptr<CBackSwitcher> IHOSFirstBackSwitcher(CHierarchyObject& object) {
     std::vector<std::shared_ptr<CBackSwitcher>> switchers;
-    root->CollectDescendants(switchers);
+    object.CollectInHierarchy(switchers);
     return switchers.empty() ? nullptr : switchers.front();
 }
 
@@ -290,7 +276,7 @@ void CIHOSInstance::FinishInstance() {
     if (std::shared_ptr<IEventReporter> reporter = GetEventReporter())
         reporter->ReportFinishIHOS(GetPath(), m_PlayTime);
     FireActions("OnFinishing");
-    if (std::shared_ptr<CProject> project = FindOwningProject(*this)) IHOSRequestSave(*project);
+    if (std::shared_ptr<CProject> project = FindOwningProject(*this)) project->RequestSaveGame();
     if (m_AutoLeave) {
         if (std::shared_ptr<CBackSwitcher> back = IHOSFirstBackSwitcher(*this)) {
             back->SwitchToTarget();
