@@ -33,9 +33,6 @@ public:
     // A second-generation HO game's instance was solved: whether a minigame
     // was played in it (event "hominigameused").
     virtual void ReportHoMinigameUsed(const std::string& /*path*/, bool /*used*/) {}
-    // A good use of an inventory item: the item's path name, the name of the
-    // inventory's hierarchy and how the item was held (the item-cursor
-    // state); event "itemgooduse".
     // Interactive hidden-object scenes, by the instance's path: started
     // (event "startihos"); finished, with the play time (event
     // "finishihos").
@@ -44,6 +41,9 @@ public:
     // An item collected into an item inventory: the item's definition name
     // and the name of the inventory's hierarchy (event "itemcollect").
     virtual void ReportItemCollect(const std::string& /*itemName*/, const std::string& /*hierarchyName*/) {}
+    // A good use of an inventory item: the item's path name, the name of the
+    // inventory's hierarchy and how the item was held (the item-cursor
+    // state); event "itemgooduse".
     virtual void ReportItemGoodUse(const std::string& /*itemName*/, const std::string& /*hierarchyName*/,
                                    int32_t /*value*/) {}
 };

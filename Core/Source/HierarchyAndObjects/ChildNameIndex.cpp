@@ -39,10 +39,10 @@ void CHierarchyObject::ChangeName(const std::string& name) {
     // The parent's index moves the child from its old name to the new one,
     // so that naming each new child anew (as the item instances are) costs
     // no rebuild of the index over all its siblings.
-    SChildNameIndex* index = m_Parent ? m_Parent->m_ChildNames : nullptr;
-    if (index) m_Parent->UnindexChildName(this);
+    const bool indexed = m_Parent && m_Parent->m_ChildNames;
+    if (indexed) m_Parent->UnindexChildName(this);
     m_Name = name;
-    if (m_Parent && m_Parent->m_ChildNames) m_Parent->IndexChildName(this);
+    if (indexed) m_Parent->IndexChildName(this);
 }
 
 void CHierarchyObject::IndexChildName(CHierarchyObject* child) {
