@@ -38,6 +38,12 @@ public:
     // "finishihos").
     virtual void ReportStartIHOS(const std::string& /*path*/) {}
     virtual void ReportFinishIHOS(const std::string& /*path*/, int32_t /*playTime*/) {}
+    // Minigames, by the minigame's path: started (event "startmg"); solved
+    // with the active time, and skipped with the active time less the skip
+    // time (milliseconds, never negative) (events "finishmg", "skipmg").
+    virtual void ReportStartMG(const std::string& /*path*/) {}
+    virtual void ReportFinishMG(const std::string& /*path*/, int32_t /*activeTime*/) {}
+    virtual void ReportSkipMG(const std::string& /*path*/, int32_t /*activeTime*/) {}
     // An item collected into an item inventory: the item's definition name
     // and the name of the inventory's hierarchy (event "itemcollect").
     virtual void ReportItemCollect(const std::string& /*itemName*/, const std::string& /*hierarchyName*/) {}

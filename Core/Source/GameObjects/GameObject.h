@@ -48,8 +48,14 @@ public:
     virtual void FireUseActions() {}
     virtual bool IsHintRelevant() { return true; }
     virtual bool IsHintCompleted() { return false; }
-    // The widget's content-changed notice.
+    // The widget's content-changed notice; an object that presents its own
+    // hint (HasHintToShow) shows it here.
     virtual void RefreshHintState();
+    // Whether the object presents its hint itself; the hint system then
+    // calls RefreshHintState.
+    virtual bool HasHintToShow() { return false; }
+    // The hint system asked this object for a hint.
+    virtual void OnHintRequested() {}
     virtual void OnItemHighlighted(const std::shared_ptr<CWidget>& /*item*/) {}
     virtual const std::string& GetHintText();
     virtual const std::string& GetSwitcherHintText();

@@ -62,7 +62,7 @@ bool CHOInstance::IsMinigameRunning() const {
         if (minigame->IsMinigameActive() && !minigame->IsMinigamePaused()) return true;
     // "Active" of a framework minigame is false while it is paused.
     std::shared_ptr<CBaseMinigame> minigame = GetHoMinigame();
-    return minigame && minigame->IsGameActive();
+    return minigame && minigame->IsActive();
 }
 
 void CHOInstance::SetupMinigame(bool show) {
@@ -70,7 +70,7 @@ void CHOInstance::SetupMinigame(bool show) {
     std::shared_ptr<CBaseMinigame> minigame = GetHoMinigame();
     if (!minigame) return;
     m_MinigamePlayed = true;
-    if (show && !minigame->IsGameActive()) minigame->LaunchGame();
+    if (show && !minigame->IsActive()) minigame->LaunchGame();
 }
 
 void CHOInstance::OnMinigameLoaded() {

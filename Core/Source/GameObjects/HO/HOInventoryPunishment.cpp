@@ -168,7 +168,7 @@ void CHOInventory::UpdatePunishment(float timeStep, bool miss) {
     }
     std::shared_ptr<CHOInstance> instance = m_CurrentInstance.lock();
     std::shared_ptr<CBaseMinigame> minigame = instance ? instance->GetHoMinigame() : nullptr;
-    if (minigame && minigame->IsGameActive()) {
+    if (minigame && minigame->IsActive()) {
         m_PunishmentTimeLeft = -1.0f;
         EndPunishment();
         return;

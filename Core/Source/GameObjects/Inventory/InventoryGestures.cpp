@@ -165,7 +165,7 @@ void CInventory::ShowItemNameAtCursor(bool makeIconOwner) {
     std::shared_ptr<CItem> item = GetItemInHand();
     std::shared_ptr<CHUD> hud = GetActiveHUD();
     if (!item || !hud) return;
-    hud->ShowCursorContextText(item->GetDisplayName());
+    hud->ShowCursorContextText(item->GetDisplayName(), false, color{1.0f, 1.0f, 1.0f, 1.0f}, std::string());
     if (makeIconOwner) hud->SetCursorContextOwner(m_DragPanel);
 }
 

@@ -45,13 +45,13 @@ bool CStageMinigame::StartNextStage() {
     for (size_t i = 0; i < m_Minigames.size(); ++i) {
         std::shared_ptr<CBaseMinigame> stage = m_Minigames[i].lock();
         if (!stage) continue;
-        if (stage->IsGameActive()) return false;
+        if (stage->IsActive()) return false;
         if (!pending && !stage->IsFinished()) {
             pending = stage;
             number = i + 1;
         }
     }
-    if (!IsGameActive() || IsFinished() || !pending) return false;
+    if (!IsActive() || IsFinished() || !pending) return false;
     FireActions("OnStageStarted_" + std::to_string(number));
     const bool switching = number > 1 && !m_AutostartNextStage;
     if (switching) FireTrigger("OnSwitchStage");

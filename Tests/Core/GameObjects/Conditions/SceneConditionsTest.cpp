@@ -560,7 +560,7 @@ TEST(SceneProgressConditions, MinigameZoomAndCutsceneConditionsReadTheirTargets)
     ASSERT_TRUE(game.Entered());
     const std::vector<std::string> asked = {"Passed", "Open", "Finished", "Shown", "Played"};
     EXPECT_EQ(game.Answers(asked), "00000");
-    game.In<zk::CBaseMinigame>("Minigame")->SetFinished(true);
+    game.In<zk::CBaseMinigame>("Minigame")->m_Finished = true;
     auto zoom = game.In<zk::CZoomContent>("Zoom");
     zoom->m_ExpiredCounter = 0;
     EXPECT_EQ(game.Answers(asked), "10100") << "finished while closed";

@@ -47,11 +47,11 @@ TEST(MinigameActions, StartLaunchesTheNamedMinigameAndLogsItsName) {
     TestSupport::LogCapture log;
 
     EXPECT_FALSE(FireOn(world, "Holder", "OnOther"));
-    EXPECT_FALSE(loaded->IsGameActive());
+    EXPECT_FALSE(loaded->IsActive());
     EXPECT_TRUE(heard.Heard().empty());
 
     EXPECT_TRUE(FireOn(world, "Holder", "OnTest"));
-    EXPECT_TRUE(loaded->IsGameActive());
+    EXPECT_TRUE(loaded->IsActive());
     EXPECT_EQ(loaded->starts, 1);
     EXPECT_FALSE(loaded->m_FirstTimeStarted);
     EXPECT_EQ(heard.Heard(), (Lines{"Clock Puzzle.Minigame started", "OnTest_Start.OnFired"}));
@@ -75,13 +75,13 @@ TEST(MinigameActions, ALaunchWaitingForTheLocationCompletesOnEnteringIt) {
     auto waiting = world.FindAs<CMhaCountingGame>("Waiting");
     auto idle = world.FindAs<CMhaCountingGame>("Idle");
     ASSERT_TRUE(waiting && idle);
-    EXPECT_TRUE(waiting->IsStartOnEnter()) << "saved with the map";
+    EXPECT_TRUE(waiting->GetStartOnEnter()) << "saved with the map";
     waiting->EnterLocation();
     idle->EnterLocation();
-    EXPECT_TRUE(waiting->IsGameActive());
-    EXPECT_FALSE(waiting->IsStartOnEnter());
+    EXPECT_TRUE(waiting->IsActive());
+    EXPECT_FALSE(waiting->GetStartOnEnter());
     EXPECT_EQ(waiting->starts, 1);
-    EXPECT_FALSE(idle->IsGameActive());
+    EXPECT_FALSE(idle->IsActive());
     EXPECT_EQ(idle->starts, 0);
 }
 
@@ -115,7 +115,7 @@ TEST(MinigameActions, TheBaseResetChangesNothingAndStillTakesEffect) {
     ASSERT_TRUE(world.SaveAndLoad());
     EXPECT_TRUE(FireOn(world, "Holder", "OnTest"));
     auto loaded = world.FindAs<CBaseMinigame>("Plain");
-    EXPECT_FALSE(loaded->IsGameActive());
+    EXPECT_FALSE(loaded->IsActive());
     EXPECT_FALSE(loaded->IsFinished());
 }
 
@@ -137,7 +137,7 @@ TEST(MinigameActions, FinishEndsARunningGameAndAnswersTrueEvenWithoutATarget) {
 
     EXPECT_TRUE(FireOn(world, "Holder", "OnOther"));
     EXPECT_TRUE(FireOn(world, "Holder", "OnTest"));
-    EXPECT_FALSE(loaded->IsGameActive());
+    EXPECT_FALSE(loaded->IsActive());
     EXPECT_TRUE(loaded->IsFinished());
     EXPECT_EQ(heard.Heard(),
               (Lines{"OnOther_FinishNothing.OnFired", "Game.Minigame started", "Game.Minigame finished"}));
@@ -253,7 +253,7 @@ TEST(MinigameActions, ASimulatedFiringChangesNothingAndCountsOnlyTheFinishAsProg
         EXPECT_TRUE(FireOn(world, "Holder", "OnOther"));
         EXPECT_TRUE(CActionLogic::WasGameProgressionActionFired());
     }
-    EXPECT_FALSE(loaded->IsGameActive());
+    EXPECT_FALSE(loaded->IsActive());
     EXPECT_FALSE(loaded->IsFinished());
     EXPECT_EQ(loaded->starts, 0);
     EXPECT_EQ(loaded->resets, 0);

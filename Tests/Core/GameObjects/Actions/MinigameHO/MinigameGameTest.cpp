@@ -70,22 +70,22 @@ TEST(MinigameGame, AStartOnTheCurrentMapLaunchesAtOnce) {
     auto puzzle = game.In<CMhaCountingGame>("Puzzle");
     auto holder = game.In<CMhaHolder>("Holder");
     ASSERT_TRUE(puzzle && holder);
-    EXPECT_FALSE(puzzle->IsGameActive());
+    EXPECT_FALSE(puzzle->IsActive());
     EXPECT_TRUE(holder->FireActions("OnTest"));
-    EXPECT_TRUE(puzzle->IsGameActive());
-    EXPECT_FALSE(puzzle->IsStartOnEnter());
+    EXPECT_TRUE(puzzle->IsActive());
+    EXPECT_FALSE(puzzle->GetStartOnEnter());
     EXPECT_EQ(puzzle->starts, 1);
 }
 
 TEST(MinigameGame, AWaitingLaunchCompletesWhenThePlayerEntersTheLocation) {
     MapGame game(LayOutPuzzleRooms);
     ASSERT_TRUE(game.Enter("Hall"));
-    EXPECT_FALSE(game.In<CMhaCountingGame>("Puzzle")->IsGameActive());
+    EXPECT_FALSE(game.In<CMhaCountingGame>("Puzzle")->IsActive());
     ASSERT_TRUE(game.Enter("Attic"));
     auto puzzle = game.In<CMhaCountingGame>("Puzzle");
     ASSERT_TRUE(puzzle);
-    EXPECT_TRUE(puzzle->IsGameActive());
-    EXPECT_FALSE(puzzle->IsStartOnEnter());
+    EXPECT_TRUE(puzzle->IsActive());
+    EXPECT_FALSE(puzzle->GetStartOnEnter());
     EXPECT_EQ(puzzle->starts, 1);
 }
 

@@ -1,0 +1,12 @@
+#include "Core/Source/GameObjects/Map/PopupSwitcher.h"
+
+#include "Include/RTTI/ClassRegistration.h"
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CPopupSwitcher, CZoomSwitcher, 0)
+
+bool CPopupSwitcher::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+
+
+}  // namespace zk

@@ -1,0 +1,4 @@
+#include <gtest/gtest.h>
+
+// Replaced by the real tests.
+TEST(PlaceholderComments, Builds) { EXPECT_TRUE(true); }

@@ -1,0 +1,2 @@
+// The kit's first source; replaced by the kit itself.
+namespace mgkit {}
