@@ -12,8 +12,8 @@
 // BaseMinigameLifeCycle.cpp (enter, launch, show, hide, pause, clock,
 // achievement events, HUD hand-over), BaseMinigameEnd.cpp (update, finish,
 // skip, reset, hints), BaseMinigameServices.cpp (held piece, cursor text,
-// input restriction, guidelines, zooming rectangle, piece lists,
-// animators).
+// input restriction, guidelines, zooming rectangle, piece lists),
+// BaseMinigameAnimators.cpp (the animators it makes).
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUDMinigame.h"

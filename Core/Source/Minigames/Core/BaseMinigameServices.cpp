@@ -6,11 +6,6 @@ void CBaseMinigame::DropHoldObject() {  }
 void CBaseMinigame::OnPiecesReset(SObjectGrid& /*grid*/) {  }
 void CBaseMinigame::ToggleGuidelines(const std::shared_ptr<CHierarchyObject>& /*sender*/) {  }
 void CBaseMinigame::UseLocationSwitcher() {  }
-std::shared_ptr<CRotator> CBaseMinigame::RotateObject(std::shared_ptr<CHierarchyObject2D> /*target*/, float /*angle*/, float /*duration*/, float /*delay*/) { return nullptr; }
-std::shared_ptr<CSimpleFader> CBaseMinigame::FadeObject(std::shared_ptr<CHierarchyObject2D> /*target*/, bool /*fadeIn*/, float /*duration*/, float /*delay*/) { return nullptr; }
-std::shared_ptr<CPathWalker> CBaseMinigame::MoveObjectAlongPath(std::shared_ptr<CHierarchyObject2D> /*target*/, const CLinePath& /*path*/, float /*delay*/) { return nullptr; }
-std::shared_ptr<CPathWalker> CBaseMinigame::MoveElementOnLinePath(const std::shared_ptr<CHierarchyObject2D>& /*element*/, const vec2& /*target*/, float /*time*/) { return nullptr; }
-std::shared_ptr<CPathWalker> CBaseMinigame::MoveElementOnLinePathAbsolute(const std::shared_ptr<CHierarchyObject2D>& /*element*/, const vec2& /*target*/, float /*time*/) { return nullptr; }
 void CBaseMinigame::SetCursorText(const std::string& /*text*/) {  }
 void CBaseMinigame::SetCursorTextAt(const std::string& /*text*/, const vec2& /*offset*/) {  }
 void CBaseMinigame::RestrictInputToMinigame(bool /*restrict*/) {  }
