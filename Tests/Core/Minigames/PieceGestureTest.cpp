@@ -435,6 +435,11 @@ TEST(PieceTouch, ACancelledSimpleTouchIsReportedWithoutTakingItsPosition) {
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard.back().rfind("Tile touched 6 ", 0), 0u) << heard.back();
     EXPECT_EQ(tile->GetInputPosition(), (vec2{160, 170}));
+    // A cancel the hook receives elsewhere is heard and leaves the position.
+    zk::SGestureEventInfo cancel{0, zk::EGestureType::SimpleTouch, zk::EGestureState::Cancelled, vec2{300, 310}};
+    tile->ProcessGestureCancel(&cancel);
+    EXPECT_EQ(game.Take(), (Lines{"Tile touched 6 300:310"}));
+    EXPECT_EQ(tile->GetInputPosition(), (vec2{160, 170}));
 }
 
 TEST(PieceTouch, OtherGestureKindsOfTheTouchHooksAreIgnored) {

@@ -306,8 +306,10 @@ TEST(PieceDrawOrder, TheHighlightImageTakesTheRenderersNextNumberWhenTheGraphics
     tile->SetPulseHighlight(true);
     ASSERT_TRUE(tile->GetHighlightImage());
     tile->RefreshGfx(false);
+    // The base step numbers the piece's image and then the highlight image;
+    // the highlight image then takes one number more.
     const uint32_t highlight = tile->GetHighlightImage()->GetOrder();
-    EXPECT_GT(highlight, tile->GetImage()->GetOrder()) << "drawn over the piece's own image";
+    EXPECT_EQ(highlight, tile->GetImage()->GetOrder() + 2) << "drawn over the piece's own image";
     EXPECT_EQ(static_cast<uint32_t>(renderer->NextOrderNumber()), highlight + 1) << "the last number handed out";
 }
 
