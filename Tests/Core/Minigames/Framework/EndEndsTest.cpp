@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,8 @@ EndLines EndExpectedLines(const EndCase& row, const std::string& path, const std
     return lines;
 }
 
+void PrintTo(const EndCase& row, std::ostream* out) { *out << row.name; }
+
 class EndThreeEnds : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(EndThreeEnds, EndsOnceWithItsEventsAndReportsInOrder) {
@@ -86,6 +89,10 @@ TEST_P(EndThreeEnds, EndsOnceWithItsEventsAndReportsInOrder) {
     world.Launch(world.puzzle);
     ASSERT_TRUE(world.puzzle->IsActive());
     ASSERT_TRUE(world.puzzle->IsCurrentHUDMinigame()) << "the HUD shows the running puzzle";
+    // The skip button usable, so that the skip's own blocking shows.
+    world.Hud()->CompleteSkipProgress();
+    ASSERT_TRUE(world.Hud()->GetSkipButton());
+    ASSERT_FALSE(world.Hud()->GetSkipButton()->IsNoInput());
     zooms->OpenZoom(closeup->GetObjectSelf());
     ASSERT_TRUE(zooms->GetCurrentContent());
     const std::string path = world.puzzle->GetPath();

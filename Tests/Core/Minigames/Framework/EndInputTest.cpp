@@ -10,7 +10,6 @@
 
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
@@ -23,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace endtest {
@@ -98,8 +98,9 @@ TEST_P(EndCheatKeys, WorkOnlyWithCheatsOn) {
     EndWorld world;
     ASSERT_TRUE(world.EnterRoom());
     world.Launch(world.puzzle);
-    auto progress = world.In<zk::CAnimationObject>("SkipProgress");
-    ASSERT_TRUE(progress);
+    std::shared_ptr<zk::CWidget> skip = world.Hud()->GetSkipButton();
+    ASSERT_TRUE(skip);
+    ASSERT_TRUE(skip->IsNoInput()) << "the skip time has not run yet";
     zk::SetCheatsEnabled(row.cheats);
     world.Clear();
 
@@ -112,14 +113,18 @@ TEST_P(EndCheatKeys, WorkOnlyWithCheatsOn) {
         EXPECT_EQ(world.reporter->times.size(), row.cheats ? 1u : 0u);
     } else {
         EXPECT_FALSE(world.puzzle->IsFinished());
-        const float duration = progress->GetDuration();
-        ASSERT_GT(duration, 0.0f);
+        const float skipTime = world.Hud()->GetSkipTime();
+        ASSERT_GT(skipTime, 1.0f);
+        // The skip button becomes usable at once, as if the time had run.
+        EXPECT_EQ(skip->IsNoInput(), !row.cheats);
         if (row.cheats)
-            EXPECT_FLOAT_EQ(world.Hud()->GetSkipProgressTime(), duration) << "the skip button is usable";
+            EXPECT_NEAR(world.Hud()->GetSkipProgressTime(), skipTime, 1e-3f);
         else
-            EXPECT_LT(world.Hud()->GetSkipProgressTime(), duration);
+            EXPECT_LT(world.Hud()->GetSkipProgressTime(), 1.0f);
     }
 }
+
+void PrintTo(const EndCheatKey& row, std::ostream* out) { *out << row.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     EndKeys, EndCheatKeys,
@@ -156,6 +161,7 @@ TEST(EndHeldPiece, WhileHeldOnlyMinigamePiecesAndMinigamesTakeInput) {
     EXPECT_TRUE(EndAllowed(world.In<CEndGame>("Other")));
     EXPECT_FALSE(EndAllowed(widget));
     EXPECT_FALSE(EndAllowed(button));
+    ASSERT_TRUE(world.Hud()->GetSkipButton());
     EXPECT_FALSE(EndAllowed(world.Hud()->GetSkipButton()));
 
     world.puzzle->DropHoldObject();

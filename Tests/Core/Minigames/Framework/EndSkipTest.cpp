@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,8 @@ const EndRefusal kEndRefusals[] = {
     {"NotRunning", [](EndWorld&) {}, EndLaunch},
 };
 
+void PrintTo(const EndRefusal& row, std::ostream* out) { *out << row.name; }
+
 class EndTrySkip : public ::testing::TestWithParam<EndRefusal> {};
 
 TEST_P(EndTrySkip, IsRefusedWhileTheCauseLastsAndSkipsOnceItIsGone) {
@@ -123,10 +127,12 @@ INSTANTIATE_TEST_SUITE_P(EndCauses, EndTrySkip, ::testing::ValuesIn(kEndRefusals
 
 TEST(EndTrySkipElsewhere, TheHUDOfAnotherMapRefusesTheSkip) {
     EndWorld world;
+    ASSERT_TRUE(world.EnterRoom());
     ASSERT_TRUE(world.game.Enter("Hall"));
     auto hallPuzzle = world.In<CEndGame>("HallPuzzle");
     ASSERT_TRUE(hallPuzzle);
     ASSERT_TRUE(world.EnterRoom());
+    ASSERT_TRUE(hallPuzzle->GetHierarchyRaw()) << "the hall's map is kept";
     ASSERT_NE(world.Hud()->GetHierarchyRaw(), hallPuzzle->GetHierarchyRaw()) << "the HUD went on to the room";
     hallPuzzle->DoLaunchGame();
     ASSERT_TRUE(hallPuzzle->IsActive());
@@ -147,6 +153,8 @@ struct EndSkipReport {
     float timeModifier;
     bool waitsLonger;  // the play lasted longer than the skip time
 };
+
+void PrintTo(const EndSkipReport& row, std::ostream* out) { *out << row.name; }
 
 class EndSkipReportTime : public ::testing::TestWithParam<EndSkipReport> {};
 

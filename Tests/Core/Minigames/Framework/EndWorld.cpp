@@ -17,6 +17,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
+#include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/ZoomingRectangle.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Services/CheatMode.h"
@@ -65,14 +66,32 @@ void AddMechanicsSounds(projecttest::ProjectBuilder& file) {
         if (auto sound = file.Add<CMechanicsSound>(name, group)) sound->m_SoundFile = "minigame.wav";
 }
 
+// A one-second scenario under the parent that runs the target's width from
+// 0 to 100.
+std::shared_ptr<CScenario> AddRun(FileBuilder& map, const std::string& name, const HierarchyObjectPtr& parent,
+                                  CHierarchyObject& target) {
+    std::shared_ptr<CScenario> scenario = map.Add<CScenario>(name, parent);
+    HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario->GetObjectSelf());
+    CHierarchyObject& held = *CHierarchyObject::From(track);
+    ZarnelTest::SetField(held, "Object", MORL_GUID::ToString(*target.GetGuid()));
+    ZarnelTest::SetField(held, "Property", "Width");
+    for (const char* time : {"0", "1"}) {
+        HierarchyObjectPtr key = map.Get()->CreateObject("CKeyFloat", std::string("Key_") + time, track);
+        ZarnelTest::SetField(*CHierarchyObject::From(key), "Time Offset", time);
+        ZarnelTest::SetField(*CHierarchyObject::From(key), "Position", std::string(time) == "0" ? "0" : "100");
+    }
+    return scenario;
+}
+
 void LayOutHud(MapGameLayout& layout) {
     layout.file.Node<CProject_HUD>("HUD", "hud.morlmap", layout.content);
     FileBuilder map;
     auto scene = map.Add<CNonWideScene2D>("HUDScene");
     auto hud = projecttest::AddPlaced<CHUD>(map, "HUD", scene, {0, 0}, {1024, 768});
     auto skip = projecttest::AddPlaced<CButton>(map, "SkipButton", hud, {900, 20}, {100, 40});
+    auto bar = projecttest::AddPlaced<CPanel>(map, "ProgressBar", hud, {900, 70}, {0, 10});
     auto progress = map.Add<CAnimationObject>("SkipProgress", hud);
-    progress->SetDuration(60.0f);
+    progress->SetScenario(AddRun(map, "SkipProgressRun", progress->GetObjectSelf(), *bar));
     hud->m_MGSkipButton = RefTo<CWidget>(skip);
     hud->m_SkipProgressAnimation = RefTo(progress);
     map.Save(layout.folder, "hud.morlmap");
