@@ -175,6 +175,11 @@ std::shared_ptr<zk::CZoomContent> LifeGame::Closeup() const {
 
 std::shared_ptr<zk::CHUD> LifeGame::Hud() const { return zk::GetActiveHUD(); }
 
+void LifeGame::SetGameTime(uint32_t milliseconds) {
+    if (std::shared_ptr<zk::CProject_GameContent> content = project ? project->GetGameContent() : nullptr)
+        content->SetPlayTime(milliseconds);
+}
+
 void LifeGame::Hear() {
     std::shared_ptr<CLifeProbeGame> puzzle = Puzzle();
     ASSERT_TRUE(puzzle) << "the attic is loaded";

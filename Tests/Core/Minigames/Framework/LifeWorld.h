@@ -75,6 +75,9 @@ public:
     std::shared_ptr<CLifeProbeGame> Puzzle() const;
     std::shared_ptr<zk::CZoomContent> Closeup() const;
     std::shared_ptr<zk::CHUD> Hud() const;
+    // The content's play time, which the frames move on by the real time
+    // they take: tests set it where they measure.
+    void SetGameTime(uint32_t milliseconds);
     // Starts the journal on the attic puzzle's triggers and event lists.
     void Hear();
     const std::vector<std::string>& Journal() const { return *m_Journal; }
