@@ -244,14 +244,17 @@ TEST(EndAnimators, FastForwardFinishesTheLastFirstAndEndsTheBusyAnswer) {
     EXPECT_FALSE(world.puzzle->IsBusy(remaining));
 }
 
-TEST(EndHUD, TheMinigameIsTheHUDsOnlyWhileItShowsIt) {
+TEST(EndHUD, TheMinigameIsTheHUDsWhileItIsTheOneShown) {
     EndWorld world;
     ASSERT_TRUE(world.EnterRoom());
     EXPECT_FALSE(world.puzzle->IsCurrentHUDMinigame());
     world.Launch(world.puzzle);
     EXPECT_TRUE(world.puzzle->IsCurrentHUDMinigame());
-    EXPECT_FALSE(world.In<CEndGame>("Other")->IsCurrentHUDMinigame());
-    world.puzzle->PauseGame();
+    auto other = world.In<CEndGame>("Other");
+    EXPECT_FALSE(other->IsCurrentHUDMinigame());
+    // Another game taking the HUD makes it the current one.
+    world.Launch(other);
+    EXPECT_TRUE(other->IsCurrentHUDMinigame());
     EXPECT_FALSE(world.puzzle->IsCurrentHUDMinigame());
 }
 

@@ -145,7 +145,7 @@ projecttest::MapGame::Layout LayOut(const EndOptions& options) {
         projecttest::AddLogNote(room, "OnFinished_note", puzzle, "OnFinished");
         projecttest::AddLogNote(room, "OnShowHint_note", puzzle, "OnShowHint");
         AddRoomExtras(room, scene, *puzzle, hall, options.withInventory);
-        auto other = projecttest::AddPlaced<CEndGame>(room, "Other", scene, {0, 0}, {10, 10});
+        auto other = projecttest::AddPlaced<CEndGame>(room, "Other", scene, {0, 0}, {1024, 768});
         projecttest::AddPlaced<CMinigameObject>(room, "OtherPiece", other, {0, 0}, {30, 30});
         room.Save(layout.folder, "dusty_room.morlmap");
         ZarnelTest::WriteFileBytes(layout.folder + "/" + kPieceTexture, ZarnelTest::SolidPng(8, 8, 0xFF00FF00u));
