@@ -47,19 +47,19 @@ ZK_RTTI_IMPLEMENT(CEndEar, CHierarchyObject, 0)
 namespace {
 
 // Everything the journal hears is a message of this form.
-constexpr const char* kJournalPrefix = "end| ";
-constexpr const char* kPieceTexture = "piece.png";
+constexpr const char* kEndJournalPrefix = "end| ";
+constexpr const char* kEndPieceTexture = "piece.png";
 
-void Note(const std::string& text) { ZK_LOG_MESSAGE(0, "end| %s", text.c_str()); }
+void EndNote(const std::string& text) { ZK_LOG_MESSAGE(0, "end| %s", text.c_str()); }
 
-std::string Text(const char* text) { return text ? text : "(null)"; }
+std::string EndText(const char* text) { return text ? text : "(null)"; }
 
 template <class T>
-reference_ptr<T> RefTo(const std::shared_ptr<T>& object) {
+reference_ptr<T> EndRefTo(const std::shared_ptr<T>& object) {
     return reference_ptr<T>(object);
 }
 
-void AddMechanicsSounds(projecttest::ProjectBuilder& file) {
+void EndAddMechanicsSounds(projecttest::ProjectBuilder& file) {
     auto list = file.Add<CProject_MechanicsSounds>("MechanicsSounds");
     auto group = file.Add<CGroup>(CProject_MechanicsSounds::kListName, list);
     for (const char* name : {"Minigame_Starting", "Minigame_Finishing", "Minigame_Skipping"})
@@ -68,8 +68,8 @@ void AddMechanicsSounds(projecttest::ProjectBuilder& file) {
 
 // A one-second scenario under the parent that runs the target's width from
 // 0 to 100.
-std::shared_ptr<CScenario> AddRun(FileBuilder& map, const std::string& name, const HierarchyObjectPtr& parent,
-                                  CHierarchyObject& target) {
+std::shared_ptr<CScenario> EndAddRun(FileBuilder& map, const std::string& name, const HierarchyObjectPtr& parent,
+                                     CHierarchyObject& target) {
     std::shared_ptr<CScenario> scenario = map.Add<CScenario>(name, parent);
     HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario->GetObjectSelf());
     CHierarchyObject& held = *CHierarchyObject::From(track);
@@ -83,7 +83,7 @@ std::shared_ptr<CScenario> AddRun(FileBuilder& map, const std::string& name, con
     return scenario;
 }
 
-void LayOutHud(MapGameLayout& layout) {
+void EndLayOutHud(MapGameLayout& layout) {
     layout.file.Node<CProject_HUD>("HUD", "hud.morlmap", layout.content);
     FileBuilder map;
     auto scene = map.Add<CNonWideScene2D>("HUDScene");
@@ -91,33 +91,33 @@ void LayOutHud(MapGameLayout& layout) {
     auto skip = projecttest::AddPlaced<CButton>(map, "SkipButton", hud, {900, 20}, {100, 40});
     auto bar = projecttest::AddPlaced<CPanel>(map, "ProgressBar", hud, {900, 70}, {0, 10});
     auto progress = map.Add<CAnimationObject>("SkipProgress", hud);
-    progress->SetScenario(AddRun(map, "SkipProgressRun", progress->GetObjectSelf(), *bar));
-    hud->m_MGSkipButton = RefTo<CWidget>(skip);
-    hud->m_SkipProgressAnimation = RefTo(progress);
+    progress->SetScenario(EndAddRun(map, "SkipProgressRun", progress->GetObjectSelf(), *bar));
+    hud->m_MGSkipButton = EndRefTo<CWidget>(skip);
+    hud->m_SkipProgressAnimation = EndRefTo(progress);
     map.Save(layout.folder, "hud.morlmap");
 }
 
 // The puzzle's pieces: PieceA (with PieceA1 under it), PieceB on a board
 // panel, PieceC; each shows "piece.png".
-void AddPieces(FileBuilder& map, const HierarchyObjectPtr& puzzle) {
+void EndAddPieces(FileBuilder& map, const HierarchyObjectPtr& puzzle) {
     auto a = projecttest::AddPlaced<CMinigameObject>(map, "PieceA", puzzle, {100, 100}, {50, 50});
     auto a1 = projecttest::AddPlaced<CMinigameObject>(map, "PieceA1", a, {0, 0}, {20, 20});
     auto board = projecttest::AddPlaced<CPanel>(map, "Board", puzzle, {300, 100}, {200, 200});
     auto b = projecttest::AddPlaced<CMinigameObject>(map, "PieceB", board, {10, 10}, {50, 50});
     auto c = projecttest::AddPlaced<CMinigameObject>(map, "PieceC", puzzle, {600, 100}, {50, 50});
-    for (const auto& piece : {a, a1, b, c}) ZarnelTest::SetField(*piece, "Texture Name", kPieceTexture);
+    for (const auto& piece : {a, a1, b, c}) ZarnelTest::SetField(*piece, "Texture Name", kEndPieceTexture);
 }
 
-void AddRoomExtras(FileBuilder& map, const HierarchyObjectPtr& scene, CBaseMinigame& puzzle,
-                   const std::shared_ptr<CProject_Location>& hall, bool withInventory) {
+void EndAddRoomExtras(FileBuilder& map, const HierarchyObjectPtr& scene, CBaseMinigame& puzzle,
+                      const std::shared_ptr<CProject_Location>& hall, bool withInventory) {
     auto popup = map.Add<CPopUpContent>("Guidelines", scene);
     popup->SetVisible(false);
-    puzzle.m_GuidelinesPopup = RefTo(popup);
+    puzzle.m_GuidelinesPopup = EndRefTo(popup);
     auto rectangle = map.Add<CZoomingRectangle>("GameRect", scene);
-    puzzle.m_ZoomingRectangle = RefTo(rectangle);
+    puzzle.m_ZoomingRectangle = EndRefTo(rectangle);
     auto switcher = projecttest::AddPlaced<CLocationSwitcher>(map, "ToHall", scene, {0, 700}, {60, 60});
     switcher->m_Target = hall;
-    puzzle.m_LocationSwitcher = RefTo(switcher);
+    puzzle.m_LocationSwitcher = EndRefTo(switcher);
     auto zooms = map.Add<CZoomScene>("Zooms", scene);
     map.Add<CZoomContent>("Closeup", zooms);
     auto comment = projecttest::AddPlaced<CComment>(map, "Remark", scene, {200, 600}, {400, 80});
@@ -130,25 +130,25 @@ void AddRoomExtras(FileBuilder& map, const HierarchyObjectPtr& scene, CBaseMinig
     map.Add<CItem>("Lamp", scene)->m_Collectable = false;
 }
 
-projecttest::MapGame::Layout LayOut(const EndOptions& options) {
+projecttest::MapGame::Layout EndLayOut(const EndOptions& options) {
     return [options](MapGameLayout& layout) {
         layout.content->m_StartupHierarchy = layout.Location("Room", "dusty_room.morlmap");
         auto hall = layout.Location("Hall", "hall.morlmap");
-        AddMechanicsSounds(layout.file);
-        LayOutHud(layout);
+        EndAddMechanicsSounds(layout.file);
+        EndLayOutHud(layout);
         FileBuilder room;
         auto scene = projecttest::AddShownScene(room, "RoomScene");
         auto puzzle = projecttest::AddPlaced<CEndGame>(room, "Puzzle", scene, {0, 0}, {1024, 768});
         puzzle->m_MinigameTimeModifier = options.timeModifier;
-        AddPieces(room, puzzle);
+        EndAddPieces(room, puzzle);
         projecttest::AddLogNote(room, "OnSkipped_note", puzzle, "OnSkipped");
         projecttest::AddLogNote(room, "OnFinished_note", puzzle, "OnFinished");
         projecttest::AddLogNote(room, "OnShowHint_note", puzzle, "OnShowHint");
-        AddRoomExtras(room, scene, *puzzle, hall, options.withInventory);
+        EndAddRoomExtras(room, scene, *puzzle, hall, options.withInventory);
         auto other = projecttest::AddPlaced<CEndGame>(room, "Other", scene, {0, 0}, {1024, 768});
         projecttest::AddPlaced<CMinigameObject>(room, "OtherPiece", other, {0, 0}, {30, 30});
         room.Save(layout.folder, "dusty_room.morlmap");
-        ZarnelTest::WriteFileBytes(layout.folder + "/" + kPieceTexture, ZarnelTest::SolidPng(8, 8, 0xFF00FF00u));
+        ZarnelTest::WriteFileBytes(layout.folder + "/" + kEndPieceTexture, ZarnelTest::SolidPng(8, 8, 0xFF00FF00u));
         FileBuilder hallMap;
         auto hallScene = projecttest::AddShownScene(hallMap, "HallScene");
         projecttest::AddPlaced<CEndGame>(hallMap, "HallPuzzle", hallScene, {0, 0}, {1024, 768});
@@ -163,8 +163,8 @@ void CEndGame::SkipGame() {
     const bool zoomOpen = zooms && zooms->GetCurrentContent();
     std::shared_ptr<CHUD> hud = GetHUD();
     std::shared_ptr<CWidget> button = hud ? hud->GetSkipButton() : nullptr;
-    Note(std::string("SkipGame zoom ") + (zoomOpen ? "open" : "closed") + " button " +
-         (button && button->IsNoInput() ? "blocked" : "free") + (IsSkipping() ? " skipping" : ""));
+    EndNote(std::string("SkipGame zoom ") + (zoomOpen ? "open" : "closed") + " button " +
+            (button && button->IsNoInput() ? "blocked" : "free") + (IsSkipping() ? " skipping" : ""));
     if (finishOnSkip) CBaseMinigame::SkipGame();
 }
 
@@ -183,13 +183,13 @@ bool CEndEar::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-void CEndEar::Heard() { Note(GetName()); }
+void CEndEar::Heard() { EndNote(GetName()); }
 
 EndAnimator::EndAnimator(std::string name, float duration)
     : CForwarder(std::weak_ptr<CHierarchyObject2D>()), m_Name(std::move(name)), m_Left(duration) {}
 
 void EndAnimator::Finish() {
-    Note("finish " + m_Name);
+    EndNote("finish " + m_Name);
     m_Finished = true;
 }
 
@@ -199,32 +199,34 @@ void EndAnimator::Update(float timeStep) {
     if (m_Left <= 1e-6f) m_Finished = true;
 }
 
-void CEndReporter::ReportStartMG(const std::string& path) { Note("startmg " + path); }
+void CEndReporter::ReportStartMG(const std::string& path) { EndNote("startmg " + path); }
 
 void CEndReporter::ReportFinishMG(const std::string& path, int32_t activeTime) {
     times.push_back(activeTime);
-    Note("finishmg " + path);
+    EndNote("finishmg " + path);
 }
 
 void CEndReporter::ReportSkipMG(const std::string& path, int32_t activeTime) {
     times.push_back(activeTime);
-    Note("skipmg " + path);
+    EndNote("skipmg " + path);
 }
 
 void CEndTracker::ReportCustomEvent(const char* name, const char* value) {
-    Note("custom " + Text(name) + " " + Text(value));
+    EndNote("custom " + EndText(name) + " " + EndText(value));
 }
 
-void CEndTracker::ReportMinigameLaunch(const char* minigame) { Note("pack launch " + Text(minigame)); }
+void CEndTracker::ReportMinigameLaunch(const char* minigame) { EndNote("pack launch " + EndText(minigame)); }
 
-void CEndTracker::ReportMinigameEnd(const char* minigame) { Note("pack end " + Text(minigame)); }
+void CEndTracker::ReportMinigameEnd(const char* minigame) { EndNote("pack end " + EndText(minigame)); }
 
 std::shared_ptr<IFeaturePackService> CEndPack::GetService(int number, int /*argument*/) {
     return number == kFeaturePackEventTracker ? tracker : nullptr;
 }
 
 EndWorld::EndWorld(const EndOptions& options)
-    : game(LayOut(options)), m_Ears(CMorl::Morl()->CreateHierarchy(false, false)), m_CheatsBefore(AreCheatsEnabled()) {
+    : game(EndLayOut(options)),
+      m_Ears(CMorl::Morl()->CreateHierarchy(false, false)),
+      m_CheatsBefore(AreCheatsEnabled()) {
     m_AchievementEar =
         std::make_unique<projecttest::AchievementEar>("EndAchievements", [this](const SAchievementEventInfo& info) {
             if (info.category != EAchievementCategory::Minigame) return;
@@ -254,8 +256,8 @@ std::vector<std::string> EndWorld::Journal() const {
     for (const TestSupport::CapturedLogEntry& entry : m_Log.Entries()) {
         if (entry.kind != 'm') continue;
         const std::string& message = entry.message;
-        if (message.rfind(kJournalPrefix, 0) == 0)
-            lines.push_back(message.substr(std::string(kJournalPrefix).size()));
+        if (message.rfind(kEndJournalPrefix, 0) == 0)
+            lines.push_back(message.substr(std::string(kEndJournalPrefix).size()));
         else if (message.rfind(kSound, 0) == 0)
             lines.push_back("sound " + message.substr(kSound.size()));
         else if (message.rfind("Skipping MG ", 0) == 0 || message.rfind("Skip of MG ", 0) == 0)
