@@ -137,8 +137,7 @@ public:
     }
     std::shared_ptr<zk::CMinigameObject> Piece(const std::string& name) const;
     std::shared_ptr<zk::CHUD> Hud() const;
-    // The journal's lines since the last Clear, and those alone that begin
-    // with the prefix.
+    // The journal's lines since the last Clear, in order.
     std::vector<std::string> Journal() const;
     void Clear() { m_Log.Clear(); }
     // Hears the object's triggers as "<object>.<trigger>".
