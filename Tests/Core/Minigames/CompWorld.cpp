@@ -1,3 +1,6 @@
+// The composite tests' game over its written map files, and the builders
+// of the objects the tests place.
+
 #include "Tests/Core/Minigames/CompWorld.h"
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
