@@ -78,6 +78,11 @@ void CMultiMinigame::StartGame() {
     }
 }
 
+void CMultiMinigame::Update(float timeStep) {
+    CBaseMinigame::Update(timeStep);
+    if (IsActive() && !IsFinished() && !IsSkipping() && !IsEditorMode() && AreAllSlotsFinished()) FinishGame();
+}
+
 void CMultiMinigame::SkipGame() {
     bool skipped = false;
     for (const reference_ptr<CBaseMinigame>& slot : m_Minigames) {

@@ -31,6 +31,10 @@ public:
     void InitializeGame() override;
     // Launches every filled slot, slot 1 first, its reports switched off.
     void StartGame() override;
+    // The base's update; a running composite with no filled slot left open
+    // ends (launched with empty or ended slots, it would otherwise wait for
+    // an end that never comes).
+    void Update(float timeStep) override;
     // Launches (when needed) and skips every filled slot that has not ended;
     // the composite then ends through their ends, or at once when no filled
     // slot is left open.
