@@ -223,13 +223,52 @@ TEST(CompMulti, ASkipWithNothingLeftOpenEndsTheCompositeAtOnce) {
         TriggerLog heard(TheJournal());
         ASSERT_TRUE(heard.Listen(multi, {"Minigame skipped", "Minigame finished"}));
         ASSERT_TRUE(game.Fire("StartMulti"));
-        EXPECT_TRUE(multi->IsActive()) << "nothing ends it until it is skipped";
+        EXPECT_TRUE(multi->IsActive()) << "running until its next update or a skip";
         TheJournal()->clear();
         multi->InvokeSkip();
         EXPECT_TRUE(multi->IsFinished());
         EXPECT_TRUE(multi->WasSkipped());
         EXPECT_EQ(*TheJournal(), (Journal{"Multi.Minigame skipped", "Multi.Minigame finished", "Multi.OnFinished"}));
     }
+}
+
+TEST(CompMulti, ALaunchWithNothingLeftOpenEndsSolvedAtTheNextUpdate) {
+    struct Row {
+        const char* name;
+        bool fillSlots;
+    };
+    for (const Row& row : {Row{"five empty slots", false}, Row{"every filled slot ended before", true}}) {
+        SCOPED_TRACE(row.name);
+        CompGame game([&](CompLayout& layout) { LayOutCompMulti(layout, row.fillSlots); });
+        ASSERT_TRUE(game.EnterHall());
+        auto multi = game.Find<zk::CMultiMinigame>("Multi");
+        ASSERT_TRUE(multi);
+        if (row.fillSlots) {
+            for (const char* name : kCompSubNames) {
+                auto sub = game.Find<CCompTestMinigame>(name);
+                ASSERT_TRUE(sub);
+                sub->LaunchGame();
+                sub->FinishGame();
+            }
+        }
+        TriggerLog heard(TheJournal());
+        ASSERT_TRUE(heard.Listen(multi, {"Minigame skipped", "Minigame finished"}));
+        ASSERT_TRUE(game.Fire("StartMulti"));
+        TheJournal()->clear();
+        game.Frames(1);
+        EXPECT_TRUE(multi->IsFinished());
+        EXPECT_FALSE(multi->WasSkipped());
+        EXPECT_EQ(*TheJournal(), (Journal{"Multi.Minigame finished", "Multi.OnFinished"}));
+    }
+}
+
+TEST(CompMulti, ARunningCompositeWithOpenSlotsWaitsForThemAcrossFrames) {
+    CompMultiGame g;
+    ASSERT_TRUE(g.Ready());
+    ASSERT_TRUE(g.game.Fire("StartMulti"));
+    g.game.Frames(3);
+    EXPECT_TRUE(g.multi->IsActive());
+    EXPECT_FALSE(g.multi->IsFinished());
 }
 
 }  // namespace
