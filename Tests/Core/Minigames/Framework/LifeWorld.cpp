@@ -13,8 +13,10 @@
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
+#include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Widgets/DynamicLabel.h"
 #include "Core/Source/Widgets/Label.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -38,6 +40,22 @@ std::string ProbeState(const CLifeProbeGame& game, const char* what) {
            " started=" + (game.IsFirstTimeStarted() ? "1" : "0") + " active=" + (game.m_Active ? "1" : "0");
 }
 
+// A track of the scenario that widens the bar from 0 to 100 over a second,
+// so that the scenario has a length the HUD can stretch.
+void AddWidthRun(FileBuilder& map, zk::CScenario& scenario, zk::CHierarchyObject& bar) {
+    zk::HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario.GetObjectSelf());
+    auto* made = zk::CHierarchyObject::From(track);
+    ASSERT_TRUE(made);
+    ZarnelTest::SetField(*made, "Object", zk::MORL_GUID::ToString(*bar.GetGuid()));
+    ZarnelTest::SetField(*made, "Property", "Width");
+    for (const char* time : {"0", "1"}) {
+        auto* key = zk::CHierarchyObject::From(map.Get()->CreateObject("CKeyFloat", std::string("Key_") + time, track));
+        ASSERT_TRUE(key);
+        ZarnelTest::SetField(*key, "Time Offset", time);
+        ZarnelTest::SetField(*key, "Position", std::string(time) == "0" ? "0" : "100");
+    }
+}
+
 // The HUD map: a HUD whose help label and help dialog label carry fonts of
 // their own, and whose skip progress plays on an animation object.
 void WriteHudMap(const std::string& folder, bool withHelpLabel) {
@@ -49,7 +67,9 @@ void WriteHudMap(const std::string& folder, bool withHelpLabel) {
     auto dialogLabel = dialog ? hud.Add<zk::CDynamicLabel>("Context Label", dialog) : nullptr;
     auto progress = hud.Add<zk::CAnimationObject>("Skip Progress", made);
     auto progressScenario = progress ? hud.Add<zk::CScenario>("Skip Progress Scenario", progress) : nullptr;
-    ASSERT_TRUE(made && help && dialogLabel && progressScenario);
+    auto bar = hud.Add<zk::CPanel>("Skip Progress Bar", made);
+    ASSERT_TRUE(made && help && dialogLabel && progressScenario && bar);
+    AddWidthRun(hud, *progressScenario, *bar);
     ZarnelTest::SetField(*help, "Font Name", "MinigameHelpFont");
     ZarnelTest::SetField(*dialogLabel, "Font Name", "HelpDialogFont");
     dialog->m_ContextDynamicLabel = zk::reference_ptr<zk::CDynamicLabel>(dialogLabel->GetSelf());
