@@ -58,7 +58,8 @@ TEST(LifeLaunch, ALaunchFromAnotherMapWaitsForTheLocationAndInitialisesFirst) {
     EXPECT_FALSE(puzzle->GetStartOnEnter());
     EXPECT_FALSE(puzzle->IsFirstTimeStarted());
     EXPECT_EQ(puzzle->calls, (Strings{"initialize init=1 started=1 active=0", "start init=0 started=1 active=1"}));
-    EXPECT_EQ(game.Journal(), (Strings{"Puzzle.Minigame started", "OnStart actions"}));
+    EXPECT_EQ(game.Journal(), (Strings{"InitializeGame", "Puzzle Enter", "Puzzle Start", "StartGame",
+                                       "Puzzle.Minigame started", "OnStart actions"}));
     EXPECT_TRUE(log.Has('m', "Starting 'CLifeProbeGame' minigame on hierarchy '" + game.Attic()->GetName() + "'"));
 }
 
@@ -77,7 +78,8 @@ TEST(LifeLaunch, ALaunchOnItsOwnMapStartsAtOnceAndRepeatedLaunchesDoNothing) {
     puzzle->DoLaunchGame();
     puzzle->Activate();
     EXPECT_EQ(puzzle->starts, 1) << "a running game ignores launches";
-    EXPECT_EQ(game.Journal(), (Strings{"Puzzle.Minigame started", "OnStart actions"}));
+    EXPECT_EQ(game.Journal(),
+              (Strings{"Puzzle Enter", "Puzzle Start", "StartGame", "Puzzle.Minigame started", "OnStart actions"}));
 
     // An ended game ignores them too.
     puzzle->m_Active = false;

@@ -43,15 +43,17 @@ TEST(LifeView, PausingAndResumingStartsTheGameAgainWithoutASecondInitialisation)
     puzzle->Deactivate();
     EXPECT_FALSE(puzzle->IsActive());
     EXPECT_FALSE(puzzle->IsFinished());
-    EXPECT_EQ(running.game.Journal(), (Strings{"Puzzle.Minigame stopped", "OnPaused actions"}));
+    EXPECT_EQ(running.game.Journal(),
+              (Strings{"Puzzle.Minigame stopped", "OnPaused actions", "Puzzle Finish/Cancel", "Puzzle Leave"}));
     puzzle->PauseGame();
     puzzle->Deactivate();
-    EXPECT_EQ(running.game.Journal().size(), 2u) << "an idle game ignores pauses";
+    EXPECT_EQ(running.game.Journal().size(), 4u) << "an idle game ignores pauses";
 
     running.game.ClearJournal();
     puzzle->Activate();
     EXPECT_TRUE(puzzle->IsActive());
-    EXPECT_EQ(running.game.Journal(), (Strings{"Puzzle.Minigame started", "OnStart actions"}));
+    EXPECT_EQ(running.game.Journal(),
+              (Strings{"Puzzle Enter", "Puzzle Start", "StartGame", "Puzzle.Minigame started", "OnStart actions"}));
     EXPECT_EQ(puzzle->calls, (Strings{"initialize init=1 started=1 active=0", "start init=0 started=1 active=1",
                                       "start init=0 started=0 active=1"}))
         << "the resume's start knows it is not the first";
@@ -63,13 +65,15 @@ TEST(LifeView, LeavingAndComingBackToARunningGameFiresLeftThenRestored) {
     auto& puzzle = running.puzzle;
     ASSERT_TRUE(puzzle && puzzle->IsActive());
     ASSERT_TRUE(running.game.Enter("Hall"));
-    EXPECT_EQ(running.game.Journal(), (Strings{"Puzzle.OnMinigameLeft", "OnMinigameLeft actions"}));
+    EXPECT_EQ(running.game.Journal(),
+              (Strings{"Puzzle.OnMinigameLeft", "OnMinigameLeft actions", "Puzzle Finish/Cancel", "Puzzle Leave"}));
     EXPECT_TRUE(puzzle->IsWasLeaved());
     EXPECT_TRUE(puzzle->IsActive()) << "leaving does not pause";
 
     running.game.ClearJournal();
     ASSERT_TRUE(running.game.Enter("Attic"));
-    EXPECT_EQ(running.game.Journal(), (Strings{"Puzzle.OnMinigameRestored", "OnMinigameRestored actions"}));
+    EXPECT_EQ(running.game.Journal(),
+              (Strings{"Puzzle.OnMinigameRestored", "OnMinigameRestored actions", "Puzzle Enter", "Puzzle Start"}));
     EXPECT_EQ(puzzle->starts, 1) << "coming back is no new start";
     EXPECT_EQ(puzzle->initializations, 1);
 }

@@ -3,11 +3,14 @@
 #include "Tests/Core/Minigames/Framework/LifeWorld.h"
 
 #include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/Audio/MechanicsSound.h"
+#include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
+#include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -102,6 +105,7 @@ void WriteAtticMap(const std::string& folder, const LifeOptions& options) {
         ASSERT_TRUE(ear);
         projecttest::AddCallAction(attic, event + "_Ear", puzzle->GetObjectSelf(), *ear, "Heard");
     }
+    projecttest::AddLogNote(attic, "OnStart_Note", puzzle->GetObjectSelf(), kLifeStartNote);
     auto pad = attic.Add<zk::CGamepadInput>("PuzzlePad", scene);
     ASSERT_TRUE(pad);
     pad->SetActivationObject(puzzle->GetSelf());
@@ -109,6 +113,14 @@ void WriteAtticMap(const std::string& folder, const LifeOptions& options) {
 }
 
 void LayOutLife(MapGameLayout& layout, const LifeOptions& options) {
+    auto sounds = layout.file.Add<zk::CProject_MechanicsSounds>("MechanicsSounds");
+    auto list = sounds ? layout.file.Add<zk::CGroup>(zk::CProject_MechanicsSounds::kListName, sounds) : nullptr;
+    ASSERT_TRUE(list);
+    for (const std::string& name : kLifeMechanicsSounds) {
+        auto sound = layout.file.Add<zk::CMechanicsSound>(name, list);
+        ASSERT_TRUE(sound);
+        sound->m_SoundFile = name + ".snd";
+    }
     layout.content->m_StartupHierarchy = layout.Location("Hall", "hall.morlmap");
     layout.Location("Attic", "attic.morlmap");
     if (options.hud) {
@@ -126,11 +138,16 @@ void LayOutLife(MapGameLayout& layout, const LifeOptions& options) {
 void CLifeProbeGame::InitializeGame() {
     ++initializations;
     calls.push_back(ProbeState(*this, "initialize"));
+    if (journal) journal->push_back("InitializeGame");
 }
 
 void CLifeProbeGame::StartGame() {
     ++starts;
     calls.push_back(ProbeState(*this, "start"));
+    if (journal) journal->push_back("StartGame");
+    if (!endInStart) return;
+    m_Active = false;
+    m_Finished = true;
 }
 
 std::string LifeEventName(int32_t event, int32_t attribute) {
@@ -167,6 +184,7 @@ LifeGame::LifeGame(const LifeOptions& options)
           if (info.object != info.sender) entry += " (about another object)";
           if (info.hasTime) entry += " (with a time)";
           m_Achievements.push_back(entry);
+          if (m_HearAchievements) m_Journal->push_back(entry);
       }) {
     if (std::shared_ptr<zk::IProfile> profile = UseRealProfile()) {
         zk::SDifficultyParameters& parameters = profile->GetDifficultyParameters();
@@ -204,6 +222,8 @@ void LifeGame::Hear() {
     std::shared_ptr<CLifeProbeGame> puzzle = Puzzle();
     ASSERT_TRUE(puzzle) << "the attic is loaded";
     m_Triggers = std::make_unique<projecttest::TriggerLog>(m_Journal);
+    puzzle->journal = m_Journal;
+    m_HearAchievements = true;
     EXPECT_TRUE(m_Triggers->Listen(puzzle, kLifeTriggers));
     for (const std::string& event : kLifeHeardEvents) {
         auto ear = projecttest::FindAs<projecttest::CTriggerEar>(Attic(), "Ear " + event);
