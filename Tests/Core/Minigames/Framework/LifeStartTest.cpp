@@ -20,7 +20,7 @@ namespace lifetest {
 namespace {
 
 using projecttest::LogCapture;
-using Strings = std::vector<std::string>;
+using LifeStrings = std::vector<std::string>;
 
 // The minigame reports the reporter hears: "startmg|<path>", ...
 class CLifeReporter : public zk::IEventReporter {
@@ -35,14 +35,14 @@ public:
     void ReportSkipMG(const std::string& path, int32_t time) override {
         events.push_back("skipmg|" + path + "|" + std::to_string(time));
     }
-    Strings events;
+    LifeStrings events;
 };
 using LifeReporterScope = projecttest::ReporterScope<CLifeReporter>;
 
 // The start line, the start actions' note and the mechanics sounds, in
 // logging order.
-Strings StartLines(const LogCapture& log) {
-    Strings lines;
+LifeStrings LifeStartLines(const LogCapture& log) {
+    LifeStrings lines;
     for (const auto& entry : log.Entries()) {
         if (entry.kind != 'm') continue;
         const bool start = entry.message.rfind("Starting '", 0) == 0;
@@ -62,15 +62,15 @@ TEST(LifeStart, TheLaunchLogsStartsSoundsAndReportsInThatOrder) {
     LogCapture log;
     puzzle->LaunchGame();
     const std::string map = game.Attic()->GetName();
-    EXPECT_EQ(StartLines(log), (Strings{"Starting 'CLifeProbeGame' minigame on hierarchy '" + map + "'", kLifeStartNote,
-                                        "Playing mechanics sound Minigame_Starting"}));
-    EXPECT_EQ(reporter->events, (Strings{"startmg|" + puzzle->GetPath()}));
+    EXPECT_EQ(LifeStartLines(log), (LifeStrings{"Starting 'CLifeProbeGame' minigame on hierarchy '" + map + "'",
+                                                kLifeStartNote, "Playing mechanics sound Minigame_Starting"}));
+    EXPECT_EQ(reporter->events, (LifeStrings{"startmg|" + puzzle->GetPath()}));
 
     // A resume is a launch like the first.
     puzzle->PauseGame();
     log.Clear();
     puzzle->Activate();
-    EXPECT_EQ(StartLines(log).size(), 3u);
+    EXPECT_EQ(LifeStartLines(log).size(), 3u);
     EXPECT_EQ(reporter->events.size(), 2u);
 }
 
@@ -87,7 +87,7 @@ TEST(LifeStart, AQuietMinigameNeitherSoundsNorReports) {
     LogCapture log;
     puzzle->LaunchGame();
     ASSERT_TRUE(puzzle->IsActive());
-    EXPECT_EQ(StartLines(log).size(), 2u) << "the start line and the actions only";
+    EXPECT_EQ(LifeStartLines(log).size(), 2u) << "the start line and the actions only";
     EXPECT_FALSE(log.Contains("Playing mechanics sound"));
     EXPECT_TRUE(reporter->events.empty());
 }
@@ -120,7 +120,7 @@ TEST(LifeStart, AGameEndedByItsOwnStartAnnouncesNoStart) {
     EXPECT_TRUE(puzzle->IsFinished());
     EXPECT_FALSE(puzzle->IsActive());
     EXPECT_FALSE(puzzle->IsFirstTimeStarted());
-    EXPECT_EQ(game.Journal(), (Strings{"Puzzle Enter", "Puzzle Start", "StartGame"}));
+    EXPECT_EQ(game.Journal(), (LifeStrings{"Puzzle Enter", "Puzzle Start", "StartGame"}));
     EXPECT_FALSE(log.Contains("Playing mechanics sound"));
     EXPECT_TRUE(reporter->events.empty());
     if (std::shared_ptr<zk::CHUD> hud = game.Hud()) EXPECT_FALSE(hud->GetActiveMinigame());

@@ -38,14 +38,14 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CLifeProbeGame, CBaseMinigame, 0)
 
 namespace {
 
-std::string ProbeState(const CLifeProbeGame& game, const char* what) {
+std::string LifeProbeState(const CLifeProbeGame& game, const char* what) {
     return std::string(what) + " init=" + (game.IsFirstTimeInitialized() ? "1" : "0") +
            " started=" + (game.IsFirstTimeStarted() ? "1" : "0") + " active=" + (game.m_Active ? "1" : "0");
 }
 
 // A track of the scenario that widens the bar from 0 to 100 over a second,
 // so that the scenario has a length the HUD can stretch.
-void AddWidthRun(FileBuilder& map, zk::CScenario& scenario, zk::CHierarchyObject& bar) {
+void LifeAddWidthRun(FileBuilder& map, zk::CScenario& scenario, zk::CHierarchyObject& bar) {
     zk::HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario.GetObjectSelf());
     auto* made = zk::CHierarchyObject::From(track);
     ASSERT_TRUE(made);
@@ -61,7 +61,7 @@ void AddWidthRun(FileBuilder& map, zk::CScenario& scenario, zk::CHierarchyObject
 
 // The HUD map: a HUD whose help label and help dialog label carry fonts of
 // their own, and whose skip progress plays on an animation object.
-void WriteHudMap(const std::string& folder, bool withHelpLabel) {
+void LifeWriteHudMap(const std::string& folder, bool withHelpLabel) {
     FileBuilder hud;
     auto scene = hud.Add<zk::CNonWideScene2D>("HUDScene");
     auto made = hud.Add<zk::CHUD>("HUD", scene);
@@ -72,7 +72,7 @@ void WriteHudMap(const std::string& folder, bool withHelpLabel) {
     auto progressScenario = progress ? hud.Add<zk::CScenario>("Skip Progress Scenario", progress) : nullptr;
     auto bar = hud.Add<zk::CPanel>("Skip Progress Bar", made);
     ASSERT_TRUE(made && help && dialogLabel && progressScenario && bar);
-    AddWidthRun(hud, *progressScenario, *bar);
+    LifeAddWidthRun(hud, *progressScenario, *bar);
     ZarnelTest::SetField(*help, "Font Name", "MinigameHelpFont");
     ZarnelTest::SetField(*dialogLabel, "Font Name", "HelpDialogFont");
     dialog->m_ContextDynamicLabel = zk::reference_ptr<zk::CDynamicLabel>(dialogLabel->GetSelf());
@@ -85,7 +85,7 @@ void WriteHudMap(const std::string& folder, bool withHelpLabel) {
 
 // The attic: the puzzle (in its zoom when asked), an ear per heard event
 // list called by the list, and the gamepad controller the puzzle drives.
-void WriteAtticMap(const std::string& folder, const LifeOptions& options) {
+void LifeWriteAtticMap(const std::string& folder, const LifeOptions& options) {
     FileBuilder attic;
     auto scene = attic.Add<zk::CNonWideScene2D>("AtticScene");
     zk::HierarchyObjectPtr parent = scene;
@@ -100,6 +100,13 @@ void WriteAtticMap(const std::string& folder, const LifeOptions& options) {
     puzzle->m_DontTouchHUD = options.dontTouchHUD;
     puzzle->m_MinigameTimeModifier = options.timeModifier;
     puzzle->m_HelpText = options.helpText;
+    if (options.savedRunning) {
+        puzzle->m_Active = true;
+        puzzle->m_WasLeaved = true;
+        puzzle->m_FirstTimeInitialized = false;
+        puzzle->m_FirstTimeStarted = false;
+        puzzle->m_PlayTime = 1500;
+    }
     for (const std::string& event : kLifeHeardEvents) {
         auto ear = attic.Add<projecttest::CTriggerEar>("Ear " + event, scene);
         ASSERT_TRUE(ear);
@@ -112,7 +119,7 @@ void WriteAtticMap(const std::string& folder, const LifeOptions& options) {
     attic.Save(folder, "attic.morlmap");
 }
 
-void LayOutLife(MapGameLayout& layout, const LifeOptions& options) {
+void LifeLayOut(MapGameLayout& layout, const LifeOptions& options) {
     auto sounds = layout.file.Add<zk::CProject_MechanicsSounds>("MechanicsSounds");
     auto list = sounds ? layout.file.Add<zk::CGroup>(zk::CProject_MechanicsSounds::kListName, sounds) : nullptr;
     ASSERT_TRUE(list);
@@ -125,25 +132,25 @@ void LayOutLife(MapGameLayout& layout, const LifeOptions& options) {
     layout.Location("Attic", "attic.morlmap");
     if (options.hud) {
         layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
-        WriteHudMap(layout.folder, options.helpLabel);
+        LifeWriteHudMap(layout.folder, options.helpLabel);
     }
     FileBuilder hall;
     hall.Add<zk::CNonWideScene2D>("HallScene");
     hall.Save(layout.folder, "hall.morlmap");
-    WriteAtticMap(layout.folder, options);
+    LifeWriteAtticMap(layout.folder, options);
 }
 
 }  // namespace
 
 void CLifeProbeGame::InitializeGame() {
     ++initializations;
-    calls.push_back(ProbeState(*this, "initialize"));
+    calls.push_back(LifeProbeState(*this, "initialize"));
     if (journal) journal->push_back("InitializeGame");
 }
 
 void CLifeProbeGame::StartGame() {
     ++starts;
-    calls.push_back(ProbeState(*this, "start"));
+    calls.push_back(LifeProbeState(*this, "start"));
     if (journal) journal->push_back("StartGame");
     if (!endInStart) return;
     m_Active = false;
@@ -174,7 +181,7 @@ std::string LifeEventName(int32_t event, int32_t attribute) {
 }
 
 LifeGame::LifeGame(const LifeOptions& options)
-    : MapGame([options](MapGameLayout& layout) { LayOutLife(layout, options); }),
+    : MapGame([options](MapGameLayout& layout) { LifeLayOut(layout, options); }),
       m_AchievementEar("life test ear", [this](const zk::SAchievementEventInfo& info) {
           auto minigame = zk::rtti_pointer_cast<zk::CBaseMinigame>(info.sender);
           if (!minigame) return;

@@ -59,6 +59,10 @@ struct LifeOptions {
     bool zoomed = false;
     // The attic puzzle's "Dont touch HUD".
     bool dontTouchHUD = false;
+    // The attic's puzzle comes from the file as a game saved while it ran
+    // and after the player had left it once: "Active", "WasLeaved",
+    // "FirstTimeInitialized" and "FirstTimeStarted" cleared, "PlayTime" 1500.
+    bool savedRunning = false;
     float timeModifier = 1.0f;
     std::string helpText = "HELP_ATTIC_PUZZLE";
     // The skip recharge and difficulty of the player's profile.
