@@ -140,6 +140,10 @@ TEST(PieceDrag, ThePieceFollowsThePointerWithTheDragPositionOffsetOnlyWhileItMov
 TEST(PieceDrag, DragWithOffsetHoldsThePieceAtTheDevicesDragOffsetFromThePointer) {
     PieceGame game(LayOutTile);
     ASSERT_TRUE(game.Ready());
+    // The device profile is the process's: given back however the test ends.
+    struct DeviceScope {
+        ~DeviceScope() { projecttest::ClearDeviceProfile(); }
+    } deviceScope;
     ASSERT_TRUE(projecttest::UseDeviceProfile("iphone4"));
     const vec2 device = zk::GetPortingManager()->GetDragOffset();
     ASSERT_NE(device, (vec2{0, 0})) << "a device that lifts dragged pieces";
@@ -151,7 +155,6 @@ TEST(PieceDrag, DragWithOffsetHoldsThePieceAtTheDevicesDragOffsetFromThePointer)
     EXPECT_EQ(tile->GetPositionAbsolute(), (vec2{kDragEnd.x + device.x, kDragEnd.y + device.y}));
     game.MouseUp(kDragEnd);
     EXPECT_EQ(tile->GetPositionAbsolute(), (vec2{kDragEnd.x + device.x, kDragEnd.y + device.y}));
-    projecttest::ClearDeviceProfile();
 }
 
 TEST(PieceDrag, ADraggedPieceIsLiftedUnlessItKeepsTheDefaultRenderGroup) {
