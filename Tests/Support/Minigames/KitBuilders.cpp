@@ -127,7 +127,9 @@ bool AddReference(zk::CHierarchyObject& object, const std::string& field, zk::CH
 
 std::shared_ptr<CKitTestMinigame> AddTestMinigame(const zk::HierarchyObjectPtr& parent, const std::string& name,
                                                   int tiles, const zk::vec2& position) {
-    auto minigame = As<CKitTestMinigame>(AddWidget(parent, "CKitTestMinigame", name, position, {800, 400}));
+    const int rows = tiles > 0 ? (tiles + 4) / 5 : 1;
+    const zk::vec2 size{800.0f, 100.0f + 150.0f * static_cast<float>(rows)};
+    auto minigame = As<CKitTestMinigame>(AddWidget(parent, "CKitTestMinigame", name, position, size));
     if (!minigame) return nullptr;
     minigame->m_BoardSize = tiles;
     for (int i = 0; i < tiles; ++i) {

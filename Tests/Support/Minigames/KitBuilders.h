@@ -97,7 +97,7 @@ bool SetReference(zk::CHierarchyObject& object, const std::string& field, zk::CH
 bool AddReference(zk::CHierarchyObject& object, const std::string& field, zk::CHierarchyObject& target);
 
 // The kit's test minigame with its row of tiles ("Tile0" ...), 100 x 100
-// each, 150 apart, in a minigame panel of 800 x 400 at the position.
+// each, 150 apart, five a row, in a minigame panel 800 wide at the position.
 std::shared_ptr<CKitTestMinigame> AddTestMinigame(const zk::HierarchyObjectPtr& parent, const std::string& name,
                                                   int tiles = 4, const zk::vec2& position = {112, 184});
 

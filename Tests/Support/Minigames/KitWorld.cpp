@@ -162,6 +162,21 @@ zk::HierarchyObjectPtr World::FindHudPart(const std::string& name) const {
     return projecttest::FindNamed(map, name);
 }
 
+int World::HudMode() const {
+    std::shared_ptr<zk::CHUD> hud = Hud();
+    return hud ? hud->GetHUDMode() : -1;
+}
+
+std::shared_ptr<zk::CBaseMinigame> World::HudMinigame() const {
+    std::shared_ptr<zk::CHUD> hud = Hud();
+    return hud ? hud->GetActiveMinigame() : nullptr;
+}
+
+std::shared_ptr<zk::CWidget> World::SkipButton() const {
+    std::shared_ptr<zk::CHUD> hud = Hud();
+    return hud ? hud->GetSkipButton() : nullptr;
+}
+
 void World::KeepClockOnContent() {
     std::shared_ptr<zk::CProject_GameContent> content = project ? project->GetGameContent() : nullptr;
     if (!content) return;

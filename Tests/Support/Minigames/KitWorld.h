@@ -124,6 +124,11 @@ public:
         return As<T>(FindHudPart(name));
     }
     zk::HierarchyObjectPtr FindHudPart(const std::string& name) const;
+    // The HUD's mode, -1 without a HUD; the minigame it shows, if any.
+    int HudMode() const;
+    std::shared_ptr<zk::CBaseMinigame> HudMinigame() const;
+    // The HUD's skip button, or empty.
+    std::shared_ptr<zk::CWidget> SkipButton() const;
     // The location the player is in, or "(none)".
     std::string Location() const { return CurrentNodeName(); }
 
