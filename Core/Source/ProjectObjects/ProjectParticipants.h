@@ -110,6 +110,9 @@ public:
     virtual bool PerformFastForwardStep(CProject& project, const SHintAction& action);
     // A game object asks the hint system to stop its hint effects.
     virtual void StopHintEffects(CProject& project);
+    // The HUD's minigame buttons hide (fadeIn true) or show (false): the
+    // hint system's own button fades the other way.
+    virtual void FadeHintButton(CProject& project, bool fadeIn);
 
 private:
     std::string m_Name;
