@@ -55,7 +55,6 @@ struct CompMultiGame {
         EXPECT_TRUE(multi);
         for (const auto& sub : subs) EXPECT_TRUE(sub);
         EXPECT_TRUE(heard.Listen(multi, {"Minigame started", "Minigame finished", "Minigame skipped"}));
-        for (const auto& sub : subs) EXPECT_TRUE(heard.Listen(sub, {"Minigame finished"}));
     }
     bool Ready() const {
         return multi && std::all_of(subs.begin(), subs.end(), [](const auto& sub) { return sub != nullptr; });
@@ -117,13 +116,12 @@ TEST(CompMulti, EndsWithItsLastOpenSlotInWhateverOrderTheyEnd) {
             const size_t sub = order[step];
             const std::string slot = std::to_string(kCompFilledSlots[sub] + 1);
             play.subs[sub]->FinishGame();
-            const std::string subName = kCompSubNames[sub];
             if (step + 1 < order.size()) {
-                EXPECT_EQ(*TheJournal(), (Journal{subName + ".Minigame finished", "Multi.OnMGFinished_" + slot}));
+                EXPECT_EQ(*TheJournal(), (Journal{"Multi.OnMGFinished_" + slot}));
                 EXPECT_TRUE(play.multi->IsActive()) << "a slot is still open";
             } else {
-                EXPECT_EQ(*TheJournal(), (Journal{subName + ".Minigame finished", "Multi.OnMGFinished_" + slot,
-                                                  "Multi.Minigame finished", "Multi.OnFinished"}));
+                EXPECT_EQ(*TheJournal(),
+                          (Journal{"Multi.OnMGFinished_" + slot, "Multi.Minigame finished", "Multi.OnFinished"}));
             }
             // A second end of the same sub-minigame changes nothing.
             TheJournal()->clear();

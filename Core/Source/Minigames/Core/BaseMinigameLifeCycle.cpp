@@ -270,9 +270,12 @@ int32_t CBaseMinigame::UpdateActiveTime() {
 
 bool CBaseMinigame::WantsHint() {
     if (!(IsActive() || GetStartOnEnter()) || m_Finished) return false;
-    // Only logic objects know being active; another root (a scene, a plain
-    // object) does not hold the minigame back.
-    CHierarchyObject* root = CHierarchyObject::From(GetExistingRoot());
+    // The root of the scene the game is played in: its zoom content, else
+    // the root of its hierarchy. Only logic objects know being active; any
+    // other root (a plain root object) does not hold the game back.
+    HierarchyObjectPtr sceneRoot = GetExistingRoot();
+    if (std::shared_ptr<CZoomContent> zoom = GetZoomContent()) sceneRoot = zoom->GetObjectSelf();
+    CHierarchyObject* root = CHierarchyObject::From(sceneRoot);
     std::shared_ptr<CLogicObject> logic = root ? rtti_pointer_cast<CLogicObject>(root->GetSelf()) : nullptr;
     return !logic || logic->IsActive();
 }

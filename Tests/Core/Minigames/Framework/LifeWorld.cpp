@@ -40,7 +40,7 @@ std::string ProbeState(const CLifeProbeGame& game, const char* what) {
 
 // The HUD map: a HUD whose help label and help dialog label carry fonts of
 // their own, and whose skip progress plays on an animation object.
-void WriteHudMap(const std::string& folder) {
+void WriteHudMap(const std::string& folder, bool withHelpLabel) {
     FileBuilder hud;
     auto scene = hud.Add<zk::CNonWideScene2D>("HUDScene");
     auto made = hud.Add<zk::CHUD>("HUD", scene);
@@ -54,7 +54,7 @@ void WriteHudMap(const std::string& folder) {
     ZarnelTest::SetField(*dialogLabel, "Font Name", "HelpDialogFont");
     dialog->m_ContextDynamicLabel = zk::reference_ptr<zk::CDynamicLabel>(dialogLabel->GetSelf());
     progress->SetScenario(progressScenario);
-    made->m_HelpLabel = zk::reference_ptr<zk::CLabel>(help->GetSelf());
+    if (withHelpLabel) made->m_HelpLabel = zk::reference_ptr<zk::CLabel>(help->GetSelf());
     made->m_MGHelpDialog = zk::reference_ptr<zk::CMGHelpDialog>(dialog->GetSelf());
     made->m_SkipProgressAnimation = zk::reference_ptr<zk::CAnimationObject>(progress->GetSelf());
     hud.Save(folder, "hud.morlmap");
@@ -93,7 +93,7 @@ void LayOutLife(MapGameLayout& layout, const LifeOptions& options) {
     layout.Location("Attic", "attic.morlmap");
     if (options.hud) {
         layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
-        WriteHudMap(layout.folder);
+        WriteHudMap(layout.folder, options.helpLabel);
     }
     FileBuilder hall;
     hall.Add<zk::CNonWideScene2D>("HallScene");

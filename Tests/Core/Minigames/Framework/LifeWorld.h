@@ -44,8 +44,9 @@ public:
 };
 
 struct LifeOptions {
-    // The content has its HUD map.
+    // The content has its HUD map; its HUD has a help label.
     bool hud = true;
+    bool helpLabel = true;
     // The puzzle lies in the zoom content "Closeup", hidden at first.
     bool zoomed = false;
     // The attic puzzle's "Dont touch HUD".
