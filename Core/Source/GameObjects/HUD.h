@@ -219,36 +219,36 @@ public:
     static HierarchyObjectPtr GetHighlightParent();
 
     // --- Fields, in registration order ---
-    reference_ptr<CWidget> m_BlackbarsWidget;                       // "Blackbars widget"
-    std::vector<reference_ptr<CLabel>> m_BlackbarLabels;            // "Blackbar labels"
-    reference_ptr<CLabel> m_CursorContextLabel;                     // "Cursor context label"
-    float m_CursorContextMoveMargin = 20.0f;                        // "Cursor context label move margin"
-    reference_ptr<CHierarchyObject> m_HighlightParent;              // "Highlight parent"
-    reference_ptr<CCustomAction> m_BadUseItemAction;                // "Bad Use Item Action"
-    reference_ptr<CWidget> m_MenuButton;                            // "Menu button"
-    reference_ptr<CWidget> m_CutsceneSkipButton;                    // "Cutscene Skip button"
-    reference_ptr<CScenario> m_NoteWriteScenario;                   // "Note write scenario"
-    reference_ptr<CHierarchyObject> m_CutsceneParent;               // "Cutscene parent"
-    reference_ptr<CScenario> m_TouchSwitcherScenario;               // "Touch Device switcher scenario"
-    reference_ptr<CWidget> m_CutsceneButtonRef;                     // "Cutscene Button Ref"
+    reference_ptr<CWidget> m_BlackbarsWidget;                        // "Blackbars widget"
+    std::vector<reference_ptr<CLabel>> m_BlackbarLabels;             // "Blackbar labels"
+    reference_ptr<CLabel> m_CursorContextLabel;                      // "Cursor context label"
+    float m_CursorContextMoveMargin = 20.0f;                         // "Cursor context label move margin"
+    reference_ptr<CHierarchyObject> m_HighlightParent;               // "Highlight parent"
+    reference_ptr<CCustomAction> m_BadUseItemAction;                 // "Bad Use Item Action"
+    reference_ptr<CWidget> m_MenuButton;                             // "Menu button"
+    reference_ptr<CWidget> m_CutsceneSkipButton;                     // "Cutscene Skip button"
+    reference_ptr<CScenario> m_NoteWriteScenario;                    // "Note write scenario"
+    reference_ptr<CHierarchyObject> m_CutsceneParent;                // "Cutscene parent"
+    reference_ptr<CScenario> m_TouchSwitcherScenario;                // "Touch Device switcher scenario"
+    reference_ptr<CWidget> m_CutsceneButtonRef;                      // "Cutscene Button Ref"
     std::vector<reference_ptr<CWidget>> m_AdditionalWidgetsToBlock;  // "Additional Widgets To Block On Deactivate"
     // Category "Minigames configuration".
-    reference_ptr<CLabel> m_HelpLabel;                            // "Help Label"
-    reference_ptr<CScenario> m_ShowHelpScenario;                  // "Show Help Scenario"
-    reference_ptr<CHierarchyObject2D> m_HelpSnapLeft;             // "MG Help Snap To Object Left"
-    reference_ptr<CHierarchyObject2D> m_HelpSnapRight;            // "MG Help Snap To Object Right"
-    float m_ShowHelpTime = 0.0f;                                  // "Show Help Time"
-    reference_ptr<CMGHelpDialog> m_MGHelpDialog;                  // "MGHelpDialog Ref"
-    reference_ptr<CWidget> m_MGGuidelinesButton;                  // "MG guidelines button"
-    reference_ptr<CPopupSwitcher> m_MGGuidelinesPopupSwitcher;    // "MG guidelines popup switcher"
-    reference_ptr<CWidget> m_MGSkipButton;                        // "MG Skip button"
-    reference_ptr<CWidget> m_MGDisabledSkipButton;                // "MG Disabled Skip button"
-    reference_ptr<CHierarchyObject2D> m_MGSkipParent;             // "MG Skip parent"
-    reference_ptr<CAnimationObject> m_SkipProgressAnimation;      // "Skip Progress Animation"
-    reference_ptr<CScenario> m_ShowSkipScenario;                  // "Show Skip Scenario"
-    bool m_RestoreSkipTime = false;                               // "Restore Skip Time"
-    reference_ptr<CWidget> m_MGSwitcherButton;                    // "MG Switcher button"
-    reference_ptr<CScenario> m_MGProgressBarScenario;             // "MG Progress Bar Scenario"
+    reference_ptr<CLabel> m_HelpLabel;                          // "Help Label"
+    reference_ptr<CScenario> m_ShowHelpScenario;                // "Show Help Scenario"
+    reference_ptr<CHierarchyObject2D> m_HelpSnapLeft;           // "MG Help Snap To Object Left"
+    reference_ptr<CHierarchyObject2D> m_HelpSnapRight;          // "MG Help Snap To Object Right"
+    float m_ShowHelpTime = 0.0f;                                // "Show Help Time"
+    reference_ptr<CMGHelpDialog> m_MGHelpDialog;                // "MGHelpDialog Ref"
+    reference_ptr<CWidget> m_MGGuidelinesButton;                // "MG guidelines button"
+    reference_ptr<CPopupSwitcher> m_MGGuidelinesPopupSwitcher;  // "MG guidelines popup switcher"
+    reference_ptr<CWidget> m_MGSkipButton;                      // "MG Skip button"
+    reference_ptr<CWidget> m_MGDisabledSkipButton;              // "MG Disabled Skip button"
+    reference_ptr<CHierarchyObject2D> m_MGSkipParent;           // "MG Skip parent"
+    reference_ptr<CAnimationObject> m_SkipProgressAnimation;    // "Skip Progress Animation"
+    reference_ptr<CScenario> m_ShowSkipScenario;                // "Show Skip Scenario"
+    bool m_RestoreSkipTime = false;                             // "Restore Skip Time"
+    reference_ptr<CWidget> m_MGSwitcherButton;                  // "MG Switcher button"
+    reference_ptr<CScenario> m_MGProgressBarScenario;           // "MG Progress Bar Scenario"
     // State fields.
     bool m_TutorialSkipped = false;               // "Tutorial skipped"
     bool m_BlackbarsHidden = true;                // "Blackbars are hidden"
@@ -256,6 +256,17 @@ public:
     bool m_InventoryEnabled = true;               // "Inventory Enabled"
 
 private:
+    // Load steps: the minigame buttons' and the difficulty settings'
+    // connections.
+    void ConnectMinigameButtons();
+    void ConnectDifficultySettings();
+    // Input and enabling of the HUD and the extra widgets, on or off.
+    void SwitchWidgets(bool on);
+    // The black bars' scenarios ("ShowScenario", "HideScenario").
+    std::shared_ptr<CScenario> FindBlackbarsScenario(const char* name) const;
+    // Empties the labels of the black bars.
+    void ClearBlackbarLabels();
+
     // Cursor-context label.
     bool m_CursorContextShown = false;
     vec2 m_CursorContextAnchor{};

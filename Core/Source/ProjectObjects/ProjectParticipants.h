@@ -110,6 +110,9 @@ public:
     virtual bool PerformFastForwardStep(CProject& project, const SHintAction& action);
     // A game object asks the hint system to stop its hint effects.
     virtual void StopHintEffects(CProject& project);
+    // The HUD fast-forwards its transitions: the feature ends the one it
+    // plays beside the HUD (the inventory bar's running effect scenario).
+    virtual void FastForwardHudTransitions(CProject& project);
 
 private:
     std::string m_Name;
