@@ -61,6 +61,7 @@ public:
     bool IsSolved(World& world) override;
     std::vector<std::string> BrokenInvariants(World& world) override;
     std::vector<std::shared_ptr<zk::CWidget>> InputTargets(World& world) override;
+    bool HasSubMinigames() const override { return true; }
     std::vector<std::string> RegisteredClasses() const override;
 
     static constexpr const char* kParts[] = {"Part1", "Part2"};

@@ -93,8 +93,24 @@ std::shared_ptr<zk::CScenario> AddScenario(const zk::HierarchyObjectPtr& parent,
     return scenario;
 }
 
+namespace {
+
+// The field of that full name ("Group.Name"), else the first of that name
+// in any group.
+zk::FieldPtr FindNamedField(zk::CHierarchyObject& object, const std::string& name) {
+    const zk::ClassTypeInfoPtr type = object.GetClassTypeInfo();
+    if (!type) return nullptr;
+    if (zk::FieldPtr exact = type->FindField(name)) return exact;
+    for (const zk::FieldPtr& field : type->GetFields())
+        if (field->GetName() == name) return field;
+    return nullptr;
+}
+
+}  // namespace
+
 bool SetField(zk::CHierarchyObject& object, const std::string& field, const std::string& text) {
-    std::shared_ptr<zk::IProperty> property = object.FindProperty(field, "");
+    zk::FieldPtr found = FindNamedField(object, field);
+    std::shared_ptr<zk::IProperty> property = found ? object.GetProperty(found) : nullptr;
     EXPECT_TRUE(property) << object.GetClassTypeInfo()->GetName() << " has no field " << field;
     if (!property) return false;
     const bool set = property->SetFromText(text);
@@ -103,7 +119,7 @@ bool SetField(zk::CHierarchyObject& object, const std::string& field, const std:
 }
 
 std::string FieldText(zk::CHierarchyObject& object, const std::string& field) {
-    zk::FieldPtr found = object.GetClassTypeInfo()->FindField(field);
+    zk::FieldPtr found = FindNamedField(object, field);
     std::string text;
     EXPECT_TRUE(found && found->ToString(&object, text)) << object.GetClassTypeInfo()->GetName() << " " << field;
     return text;
@@ -116,7 +132,7 @@ bool SetReference(zk::CHierarchyObject& object, const std::string& field, zk::CH
 }
 
 bool AddReference(zk::CHierarchyObject& object, const std::string& field, zk::CHierarchyObject& target) {
-    zk::FieldPtr found = object.GetClassTypeInfo()->FindField(field);
+    zk::FieldPtr found = FindNamedField(object, field);
     EXPECT_TRUE(found) << object.GetClassTypeInfo()->GetName() << " has no field " << field;
     if (!found) return false;
     const bool added = found->AddItemFromString(&object, GuidText(target), 0);

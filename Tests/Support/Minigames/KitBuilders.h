@@ -84,8 +84,8 @@ struct STrackSpec {
 std::shared_ptr<zk::CScenario> AddScenario(const zk::HierarchyObjectPtr& parent, const std::string& name,
                                            const std::vector<STrackSpec>& tracks);
 
-// Fields through the property interface; the text form of the field's
-// type. False (and a test failure) when the class lacks the field or
+// Fields through the property interface, by full name ("Group.Name") or by
+// name in any group; the text form of the field's type. False (and a test failure) when the class lacks the field or
 // refuses the text.
 bool SetField(zk::CHierarchyObject& object, const std::string& field, const std::string& text);
 // The field's text form; empty (and a test failure) when the class lacks it.

@@ -74,6 +74,9 @@ public:
     // idle"); KnowsCalls false when the adapter cannot tell.
     virtual bool KnowsCalls() const { return false; }
     virtual std::vector<std::string> Calls(World& /*world*/) { return {}; }
+    // Whether minigames of their own play inside the one under test: their
+    // custom events and feature-pack reports then come before its own.
+    virtual bool HasSubMinigames() const { return false; }
     // The registered classes the game is made of (the minigame first).
     virtual std::vector<std::string> RegisteredClasses() const = 0;
 };
@@ -103,6 +106,9 @@ protected:
     static std::vector<std::string> AchievementsOfMinigame();
     // The journal's lines of the kind.
     static std::vector<std::string> Lines(const std::string& kind);
+    // The custom events end with these (are these alone, without
+    // sub-minigames).
+    void ExpectCustomEvents(const std::vector<std::string>& expected);
     void ExpectInvariants(World& world, const std::string& when);
 
     std::unique_ptr<MinigameAdapter> m_Adapter;

@@ -62,13 +62,16 @@ TEST_P(KitContract, SolvingEndsTheGameOnceWithItsEventsAndReportsInOrder) {
     EXPECT_EQ(EventsOfMinigame(),
               (Events{"trigger Minigame started", "action OnStart", "trigger Minigame finished", "action OnFinished"}));
     EXPECT_EQ(AchievementsOfMinigame(), (Events{"Enter", "Start", "Finish", "Leave"}));
-    EXPECT_EQ(Lines("custom"), (Events{"custom ce_minigamecomplete = solve"}));
+    ExpectCustomEvents(Events{"custom ce_minigamecomplete = solve"});
     const std::string path = minigame->GetPath();
     EXPECT_EQ(Lines("report"),
               (Events{"report startmg " + path,
                       "report finishmg " + path + " = " + std::to_string(ExpectedReportTime("finishmg", 0))}));
     EXPECT_GE(ReportLine("finishmg").time - ReportLine("startmg").time, 1500);
-    EXPECT_EQ(Lines("pack"), (Events{"pack launch " + path, "pack end " + path}));
+    EXPECT_EQ(Journal::TextsAbout(path),
+              (Events{"report startmg " + path, "pack launch " + path,
+                      "report finishmg " + path + " = " + std::to_string(ExpectedReportTime("finishmg", 0)),
+                      "pack end " + path}));
     if (world->Options().hud) EXPECT_EQ(world->HudMode(), zk::CHUD::kInventoryMode);
     ExpectInvariants(*world, "after the solve");
 }
@@ -95,8 +98,8 @@ TEST_P(KitContract, TheHudSkipButtonWaitsForItsProgressThenSkipsToTheSolvedBoard
     EXPECT_TRUE(button->IsNoInput()) << "the skip blocks the button again";
     EXPECT_EQ(EventsOfMinigame(), kSkipEvents);
     EXPECT_EQ(AchievementsOfMinigame(), (Events{"Enter", "Start", "Finish Skip", "Leave"}));
-    EXPECT_EQ(Lines("custom"),
-              (Events{"custom ce_minigamecomplete = skip", "custom ce_minigameskip = " + SpacedMapName(*minigame)}));
+    ExpectCustomEvents(
+        Events{"custom ce_minigamecomplete = skip", "custom ce_minigameskip = " + SpacedMapName(*minigame)});
     const std::string path = minigame->GetPath();
     const int32_t reported = ExpectedReportTime("skipmg", minigame->GetSkipTime());
     EXPECT_GT(reported, 0);
@@ -123,7 +126,7 @@ TEST_P(KitContract, WithCheatsHOrSCompleteTheProgressAndF1SkipsSilently) {
         EXPECT_FALSE(minigame->WasSkipped());
         EXPECT_TRUE(m_Adapter->IsSolved(*world));
         EXPECT_EQ(EventsOfMinigame(), kSkipEvents);
-        EXPECT_EQ(Lines("custom"), (Events{"custom ce_minigamecomplete = solve"}));
+        ExpectCustomEvents(Events{"custom ce_minigamecomplete = solve"});
         EXPECT_EQ(ReportLine("skipmg").what, "");
         EXPECT_EQ(ReportLine("finishmg").what, "finishmg");
     }
@@ -189,7 +192,7 @@ TEST_P(KitContract, TheFastForwardSkipEndsSilentlyAsASolve) {
     EXPECT_TRUE(m_Adapter->IsSolved(*world));
     EXPECT_EQ(EventsOfMinigame(), kSkipEvents);
     EXPECT_EQ(AchievementsOfMinigame(), (Events{"Enter", "Start", "Finish", "Leave"}));
-    EXPECT_EQ(Lines("custom"), (Events{"custom ce_minigamecomplete = solve"}));
+    ExpectCustomEvents(Events{"custom ce_minigamecomplete = solve"});
     const std::string path = minigame->GetPath();
     EXPECT_EQ(Lines("report"),
               (Events{"report startmg " + path,

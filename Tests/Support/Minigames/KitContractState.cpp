@@ -7,6 +7,7 @@
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Support/Game/ProjectWorld.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <random>
+#include <regex>
 
 namespace mgkit {
 
@@ -22,12 +24,39 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-// Every field's text form of the object.
+// The object's path below its hierarchy's root (whose name is the file's).
+std::string PathBelowRoot(zk::CHierarchyObject& object) {
+    const std::string path = object.GetPath();
+    const size_t dot = path.find('.');
+    return dot == std::string::npos ? std::string() : path.substr(dot);
+}
+
+zk::HierarchyObjectPtr FindBelowRoot(zk::CHierarchy& hierarchy, const std::string& path) {
+    zk::CHierarchyObject* root = zk::CHierarchyObject::From(hierarchy.GetRoot());
+    return root ? hierarchy.FindObjectByPath(root->GetName() + path) : nullptr;
+}
+
+// Every field's text form, each referenced identity given as the path of
+// its target: a map loaded on its own gives its objects new identities.
 std::vector<std::string> FieldTexts(zk::CHierarchyObject& object) {
+    static const std::regex guid("-?[0-9]+(:-?[0-9]+){10}");
+    zk::CHierarchy* hierarchy = object.GetHierarchyRaw();
     std::vector<std::string> texts;
     for (const zk::FieldPtr& field : object.GetClassTypeInfo()->GetFields()) {
         std::string text;
-        if (field->ToString(&object, text)) texts.push_back(field->GetFullName() + " = " + text);
+        if (!field->ToString(&object, text)) continue;
+        if ((field->GetEditorKind() & ~zk::kEditorList) == zk::kEditorReference && hierarchy) {
+            std::string named;
+            auto at = text.cbegin();
+            for (std::sregex_iterator it(text.begin(), text.end(), guid), end; it != end; ++it) {
+                named.append(at, (*it)[0].first);
+                auto target = As<zk::CHierarchyObject>(hierarchy->FindObjectByGuid(zk::StringToGuid(it->str())));
+                named += target ? "<" + PathBelowRoot(*target) + ">" : std::string("<none>");
+                at = (*it)[0].second;
+            }
+            text = named.append(at, text.cend());
+        }
+        texts.push_back(field->GetFullName() + " = " + text);
     }
     return texts;
 }
@@ -183,10 +212,9 @@ TEST_P(KitContract, TheSameSeedGivesTheSameGame) {
 }
 
 TEST_P(KitContract, TheClassesAreMadeByNameAndTheirStoredFieldsRoundTrip) {
-    World world;
-    projecttest::FileBuilder map;
-    std::vector<zk::HierarchyObjectPtr> made;
+    World world(Options());
     alignas(std::max_align_t) static unsigned char scratch[zk::CRTTISystem::kScratchSize];
+    projecttest::FileBuilder made;
     for (const std::string& className : m_Adapter->RegisteredClasses()) {
         SCOPED_TRACE(className);
         const zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(className, false);
@@ -194,20 +222,26 @@ TEST_P(KitContract, TheClassesAreMadeByNameAndTheirStoredFieldsRoundTrip) {
         zk::TestSupport::LogCapture log;
         type->CheckDefaults(scratch, sizeof(scratch));
         EXPECT_FALSE(log.Contains("Default value mismatch")) << "a constructor default differs from its field's";
-        made.push_back(Make(map.Root(), className, "Made_" + className));
-        ASSERT_TRUE(made.back());
+        EXPECT_TRUE(Make(made.Root(), className, "Made"));
     }
-    const std::string xml = world.ToXml(map);
-    std::shared_ptr<zk::CHierarchy> fromXml = world.FromXml(xml, "kit-roundtrip.morlmap");
-    std::shared_ptr<zk::CHierarchy> fromTwin = world.ToBinaryAndBack(*map.Get());
-    for (const zk::HierarchyObjectPtr& object : made) {
+    // The adapter's game as the designer stored it, read back from its XML
+    // and from its binary twin.
+    ASSERT_TRUE(m_Adapter->Build(world));
+    projecttest::FileBuilder& room = world.RoomFile();
+    const std::string xml = world.ToXml(room, "kit-roundtrip.morlmap");
+    const std::vector<std::shared_ptr<zk::CHierarchy>> copies = {world.FromXml(xml, "kit-roundtrip.morlmap"),
+                                                                 world.ToBinaryAndBack(*room.Get())};
+    std::vector<zk::HierarchyObjectPtr> written;
+    room.Get()->GetAllObjects(written);
+    for (const zk::HierarchyObjectPtr& object : written) {
         zk::CHierarchyObject* original = zk::CHierarchyObject::From(object);
-        SCOPED_TRACE(original->GetName());
-        for (const std::shared_ptr<zk::CHierarchy>& loaded : {fromXml, fromTwin}) {
-            auto copy = As<zk::CHierarchyObject>(loaded->FindObjectByPath(original->GetPath()));
-            ASSERT_TRUE(copy);
-            EXPECT_EQ(copy->GetClassTypeInfo()->GetName(), original->GetClassTypeInfo()->GetName());
-            EXPECT_EQ(FieldTexts(*copy), FieldTexts(*original));
+        if (!original || original->GetParent() == nullptr) continue;
+        SCOPED_TRACE(PathBelowRoot(*original));
+        for (const std::shared_ptr<zk::CHierarchy>& copy : copies) {
+            auto loaded = As<zk::CHierarchyObject>(FindBelowRoot(*copy, PathBelowRoot(*original)));
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(loaded->GetClassTypeInfo()->GetName(), original->GetClassTypeInfo()->GetName());
+            EXPECT_EQ(FieldTexts(*loaded), FieldTexts(*original));
         }
     }
 }

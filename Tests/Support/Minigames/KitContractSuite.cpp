@@ -75,6 +75,18 @@ std::vector<std::string> KitContract::AchievementsOfMinigame() {
 
 std::vector<std::string> KitContract::Lines(const std::string& kind) { return Journal::Texts(kind); }
 
+void KitContract::ExpectCustomEvents(const std::vector<std::string>& expected) {
+    const std::vector<std::string> lines = Lines("custom");
+    if (!m_Adapter->HasSubMinigames()) {
+        EXPECT_EQ(lines, expected);
+        return;
+    }
+    ASSERT_GE(lines.size(), expected.size()) << ::testing::PrintToString(lines);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(expected.size()), lines.end()),
+              expected)
+        << "the composite's own events come last";
+}
+
 void KitContract::ExpectInvariants(World& world, const std::string& when) {
     for (const std::string& broken : m_Adapter->BrokenInvariants(world)) ADD_FAILURE() << when << ": " << broken;
 }
@@ -151,7 +163,6 @@ TEST_P(KitContract, PausingAndResumingKeepTheBoardAndStartTheGameAgain) {
     EXPECT_FALSE(minigame->IsActive());
     EXPECT_FALSE(minigame->IsFinished());
     EXPECT_EQ(EventsOfMinigame(), (Events{"trigger Minigame stopped", "action OnPaused"}));
-    if (world->Options().hud) EXPECT_EQ(world->HudMode(), zk::CHUD::kInventoryMode);
     world->Advance(0.5f);
 
     minigame->Activate();

@@ -44,12 +44,14 @@ bool World::SkipByHudButton(zk::CBaseMinigame& minigame, bool cheatKey) {
 }
 
 bool World::SkipBySkipDialog(zk::CBaseMinigame& minigame, bool accept) {
-    std::shared_ptr<zk::CWidget> button = UsableSkipButton(*this, minigame, false);
-    if (!button) return false;
-    Click(*button);
+    // Found at home: while it is shown the question lives in the map it is
+    // shown in.
     auto dialog = As<zk::CDialog>(project->FindContentObjectOfClass("CQuestionSkipMinigameDialog"));
     EXPECT_TRUE(dialog) << "the content has no skip question";
-    if (!dialog || !dialog->IsVisible()) return false;
+    std::shared_ptr<zk::CWidget> button = UsableSkipButton(*this, minigame, false);
+    if (!button || !dialog) return false;
+    Click(*button);
+    if (!dialog->IsVisible()) return false;
     dialog->HideDialog(!accept, 0.0f);
     Frames(2);
     return true;

@@ -9,6 +9,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
+#include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/ReportForwards.h"
@@ -103,6 +104,21 @@ TEST(KitInput, AClickReachesTheWidgetUnderThePointerOnly) {
     world.RightClick();
     EXPECT_EQ(Journal::Texts(),
               (std::vector<std::string>{"action OnClick Target", "trigger OnMouseRightButtonDown Target"}));
+}
+
+TEST(KitInput, ADragCarriesAPieceThatAllowsItAlongThePointer) {
+    World world(NoHud());
+    auto piece = AddPiece(world.RoomScene(), "Draggable", {300, 300}, {100, 100});
+    ASSERT_TRUE(piece);
+    piece->SetAllowDrag(true);
+    ASSERT_TRUE(world.Start());
+    auto live = world.Find<zk::CMinigameObject>("Draggable");
+    ASSERT_TRUE(live);
+    world.Drag(*live, {650, 420});
+    const zk::vec2 center = World::CenterOf(*live);
+    EXPECT_NEAR(center.x, 650.0f, 60.0f);
+    EXPECT_NEAR(center.y, 420.0f, 60.0f);
+    EXPECT_EQ(world.Pointer().x, 650.0f);
 }
 
 TEST(KitRecorders, TheListenerRecordsTheTriggerItsSenderAndTheGameTime) {
