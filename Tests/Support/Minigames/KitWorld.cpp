@@ -69,8 +69,14 @@ World::~World() {
         if (hierarchy->IsInitialized()) hierarchy->Finalize();
     m_Loaded.clear();
     Close();
+    RemoveSaves();
     if (world.input) world.input->SetLowLevelInputSource(nullptr);
     zk::SetCheatsEnabled(false);
+}
+
+void World::RemoveSaves() {
+    std::error_code ignored;
+    for (const std::string& file : m_SaveFiles) std::filesystem::remove(file, ignored);
 }
 
 zk::HierarchyObjectPtr World::RoomScene() const { return m_RoomScene; }
@@ -114,11 +120,13 @@ void World::WriteFiles(const std::string& location) {
     world.input->SetLowLevelInputSource(m_Source);
     projecttest::MapGame::UseRealProfile();
     // The player's earlier games (the data home is the process's) are not
-    // this world's: its game starts from the map files.
+    // this world's: its game starts from the map files, and its own saves
+    // go with it.
     for (bool backup : {false, true}) {
         const std::string name = project->GetSaveName("Content_SE", backup);
-        if (!name.empty()) std::filesystem::remove(world.ProfilesFolder() + "/" + name + ".mor");
+        if (!name.empty()) m_SaveFiles.push_back(world.ProfilesFolder() + "/" + name + ".mor");
     }
+    RemoveSaves();
     ApplyPlayer();
     SeedRandom(m_Options.seed);
     project->LoadStartUpHierarchy();

@@ -234,6 +234,7 @@ private:
     void WriteFiles(const std::string& location);
     void ApplyPlayer();
     void KeepClockOnContent();
+    void RemoveSaves();
 
     WorldOptions m_Options;
     zk::TestSupport::LogCapture m_Log;
@@ -245,6 +246,7 @@ private:
     zk::HierarchyObjectPtr m_HallScene;
     TriggerListeners m_Listeners;
     std::vector<std::shared_ptr<zk::CHierarchy>> m_Loaded;
+    std::vector<std::string> m_SaveFiles;
     bool m_Started = false;
     double m_ClockMs = 0.0;
     zk::vec2 m_Pointer{-50.0f, -50.0f};
