@@ -5,6 +5,7 @@
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
+#include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
@@ -81,6 +82,8 @@ TEST_P(KitContract, SaveAndLoadMidGameRestoresTheGameIntoFreshObjects) {
     EXPECT_FALSE(fresh->IsFinished());
     EXPECT_FALSE(fresh->IsFirstTimeStarted());
     EXPECT_EQ(m_Adapter->Snapshot(*world), before) << "the game did not come back as it was saved";
+    EXPECT_EQ(Journal::Count(std::string("action OnMinigameRestored ") + kContractMinigame), 1u)
+        << "a game saved running and left is restored when it is shown again";
     EXPECT_NEAR(fresh->m_PlayTime, played, 100) << "\"PlayTime\" is kept";
     EXPECT_GT(fresh->GetSkipSavedTime(), 0.0f) << "the skip progress was saved when the game gave up the HUD";
     if (world->Options().hud) {

@@ -8,6 +8,7 @@
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 
 #include <string>
+#include <vector>
 
 namespace zk {
 class CHierarchyObject;

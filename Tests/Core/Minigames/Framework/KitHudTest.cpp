@@ -6,6 +6,7 @@
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Map/PopupSwitcher.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
+#include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Tests/Support/Minigames/KitAdapters.h"
 #include "Tests/Support/Minigames/KitJournal.h"
