@@ -42,7 +42,7 @@ constexpr float kButtonFadeTime = 0.5f;
 // The skip question opens over this time.
 constexpr float kSkipDialogFadeTime = 0.125f;
 
-std::shared_ptr<CProject> ProjectOf(CHierarchyObject& object) {
+std::shared_ptr<CProject> HudProjectOf(CHierarchyObject& object) {
     CHierarchyObject* held = CHierarchyObject::From(object.GetProject());
     return held ? rtti_pointer_cast<CProject>(held->GetSelf()) : nullptr;
 }
@@ -190,7 +190,7 @@ void CHUD::ShowMinigameButtons(bool show) {
         guidelines->FadeOut(kButtonFadeTime);
     // The hint button lives in the hints feature: it fades back in when the
     // minigame buttons go, and out while they show.
-    if (std::shared_ptr<CProject> project = ProjectOf(*this))
+    if (std::shared_ptr<CProject> project = HudProjectOf(*this))
         CProjectParticipants::ForEach(
             [&](CProjectParticipant& participant) { participant.FadeHintButton(*project, !show); });
 }
@@ -205,7 +205,7 @@ void CHUD::OnDifficultySettingsUpdate() {
 }
 
 void CHUD::PlayerPushedSkipButton() {
-    std::shared_ptr<CProject> project = ProjectOf(*this);
+    std::shared_ptr<CProject> project = HudProjectOf(*this);
     std::shared_ptr<IHUDMinigame> minigame = GetActiveHUDMinigame();
     if (!project || !minigame) return;
     CHierarchyObject* found = CHierarchyObject::From(project->FindContentObjectOfClass(kSkipDialogClass));

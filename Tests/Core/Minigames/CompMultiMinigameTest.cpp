@@ -47,6 +47,10 @@ void LayOutCompMulti(CompLayout& layout, bool fillSlots = true) {
     AddStartAction(layout.map, "StartMulti", layout.scene, *multi);
 }
 
+std::shared_ptr<zk::CMultiMinigame> CompFindMulti(CompLayout& layout) {
+    return projecttest::FindAs<zk::CMultiMinigame>(layout.map.Get(), "Multi");
+}
+
 struct CompMultiGame {
     CompMultiGame() : game([](CompLayout& layout) { LayOutCompMulti(layout); }) {
         EXPECT_TRUE(game.EnterHall());
@@ -102,6 +106,25 @@ TEST(CompMulti, LaunchingStartsEverySlotAndOnlyTheCompositeReports) {
     EXPECT_TRUE(play.multi->IsFinished());
     EXPECT_EQ(reports->events,
               (std::vector<std::string>{"startmg|" + play.multi->GetPath(), "finishmg|" + play.multi->GetPath()}));
+}
+
+TEST(CompMulti, ALaunchWaitingForTheLocationStartsEverySlotOnEnteringWithoutTheirReports) {
+    projecttest::ReporterScope<CCompReportRecorder> reports;
+    CompGame game([](CompLayout& layout) {
+        LayOutCompMulti(layout);
+        CompFindMulti(layout)->m_StartOnEnter = true;
+    });
+    ASSERT_TRUE(game.EnterHall());
+    auto multi = game.Find<zk::CMultiMinigame>("Multi");
+    ASSERT_TRUE(multi);
+    EXPECT_TRUE(multi->IsActive());
+    for (const char* name : kCompSubNames) {
+        auto sub = game.Find<CCompTestMinigame>(name);
+        ASSERT_TRUE(sub) << name;
+        EXPECT_TRUE(sub->IsActive()) << name;
+        EXPECT_EQ(sub->starts, 1) << name;
+    }
+    EXPECT_EQ(reports->events, (std::vector<std::string>{"startmg|" + multi->GetPath()}));
 }
 
 TEST(CompMulti, EndsWithItsLastOpenSlotInWhateverOrderTheyEnd) {

@@ -1,3 +1,5 @@
+// The stage-minigame tests' map and the game played on it.
+
 #include "Tests/Core/Minigames/CompStageWorld.h"
 
 #include <gtest/gtest.h>

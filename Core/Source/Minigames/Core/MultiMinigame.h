@@ -29,7 +29,7 @@ public:
     // Once per loaded object: the sub-minigames leave the HUD alone and
     // tell this minigame when they end.
     void InitializeGame() override;
-    // Launches every filled slot, slot 1 first.
+    // Launches every filled slot, slot 1 first, its reports switched off.
     void StartGame() override;
     // Launches (when needed) and skips every filled slot that has not ended;
     // the composite then ends through their ends, or at once when no filled

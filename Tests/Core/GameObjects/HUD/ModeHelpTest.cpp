@@ -20,7 +20,7 @@ namespace {
 
 const std::string kModeHelpTimer = std::string("Timers_") + zk::CHUD::kHideHelpTimer;
 
-bool HasHelpTimer(const ModeGame& game) { return static_cast<bool>(FindNamed(game.Current(), kModeHelpTimer)); }
+bool ModeHasHelpTimer(const ModeGame& game) { return static_cast<bool>(FindNamed(game.Current(), kModeHelpTimer)); }
 
 TEST(ModeHelp, TheHelpShowsWithItsTextAndTheTimerHidesItAfterTheShowHelpTime) {
     ModeLayout layout;
@@ -32,13 +32,13 @@ TEST(ModeHelp, TheHelpShowsWithItsTextAndTheTimerHidesItAfterTheShowHelpTime) {
     hud->ShowMinigameHelp("PUZZLE_HELP");
     EXPECT_EQ(game.HelpLabel()->GetCaption(), "PUZZLE_HELP");
     EXPECT_TRUE(show->IsPlaying() && show->IsForward());
-    EXPECT_TRUE(HasHelpTimer(game));
+    EXPECT_TRUE(ModeHasHelpTimer(game));
     game.Seconds(1.2);
     EXPECT_FALSE(show->IsPlaying()) << "shown";
     EXPECT_GE(show->GetCurrentTime(), 1.0f);
     game.Seconds(0.4);
     EXPECT_TRUE(show->IsPlaying() && !show->IsForward()) << "the timer hides it after 1.5 s";
-    EXPECT_FALSE(HasHelpTimer(game)) << "a one-shot timer";
+    EXPECT_FALSE(ModeHasHelpTimer(game)) << "a one-shot timer";
     game.Seconds(kModeShowHelpSeconds + 0.1);
     EXPECT_FALSE(show->IsPlaying());
     EXPECT_LE(show->GetCurrentTime(), 0.0f);
@@ -49,7 +49,7 @@ TEST(ModeHelp, WithoutAShowHelpTimeTheHelpStaysShown) {
     ASSERT_TRUE(game.entered);
     auto show = game.Scenario("ShowHelp");
     game.Hud()->ShowMinigameHelp("PUZZLE_HELP");
-    EXPECT_FALSE(HasHelpTimer(game));
+    EXPECT_FALSE(ModeHasHelpTimer(game));
     game.Seconds(3.0);
     EXPECT_FALSE(show->IsPlaying());
     EXPECT_GE(show->GetCurrentTime(), 1.0f);
@@ -106,11 +106,11 @@ TEST(ModeHelp, HidingTheHelpKillsTheTimerAndPlaysTheScenarioBack) {
     auto show = game.Scenario("ShowHelp");
     hud->ShowMinigameHelp("PUZZLE_HELP");
     game.Seconds(0.3);
-    ASSERT_TRUE(HasHelpTimer(game));
+    ASSERT_TRUE(ModeHasHelpTimer(game));
     hud->HideHelpInMinigame();
     EXPECT_TRUE(show->IsPlaying() && !show->IsForward());
     game.Frames(1, kModeFrame);
-    EXPECT_FALSE(HasHelpTimer(game));
+    EXPECT_FALSE(ModeHasHelpTimer(game));
     // Shown again without a new timer: the killed one hides nothing.
     EXPECT_TRUE(hud->SetMinigameHelpVisible(true, "PUZZLE_HELP"));
     game.Seconds(1.5);
@@ -136,7 +136,7 @@ TEST(ModeHelp, LeavingTheMinigameModeHidesTheHelp) {
     hud->LeaveMinigameMode(true);
     EXPECT_TRUE(show->IsPlaying() && !show->IsForward());
     game.Frames(1, kModeFrame);
-    EXPECT_FALSE(HasHelpTimer(game)) << "the hide timer goes with the help";
+    EXPECT_FALSE(ModeHasHelpTimer(game)) << "the hide timer goes with the help";
 }
 
 }  // namespace

@@ -30,7 +30,9 @@ namespace {
 
 using ModeMinigameHeard = std::vector<std::string>;
 
-void SetHintAndSkip(bool enabled) { MapGame::UseRealProfile()->GetDifficultyParameters().HintAndSkipEnabled = enabled; }
+void ModeSetHintAndSkip(bool enabled) {
+    MapGame::UseRealProfile()->GetDifficultyParameters().HintAndSkipEnabled = enabled;
+}
 
 // Installs a hint system whose hint button is the widget, for as long as it
 // lives; the one before comes back.
@@ -188,7 +190,7 @@ TEST(ModeMinigame, TheProfilesHintAndSkipChoosesBetweenTheSkipAndTheDisabledSkip
         ModeGame game(layout);
         ASSERT_TRUE(game.entered);
         auto hud = game.Hud();
-        SetHintAndSkip(row.hintAndSkip);
+        ModeSetHintAndSkip(row.hintAndSkip);
         game.ShowPuzzle("Puzzle", 1.0f);
         EXPECT_EQ(hud->IsHintAndSkipEnabled(), row.hintAndSkip);
         EXPECT_TRUE(game.Widget("SkipParent")->IsVisibleLocal());
@@ -205,19 +207,19 @@ TEST(ModeMinigame, ADifficultyChangeSwapsTheSkipButtonsOnlyWhileAMinigameIsActiv
     auto disabled = game.Widget("DisabledSkipButton");
     game.ShowPuzzle("Puzzle", 1.0f);
     ASSERT_TRUE(skip->IsVisibleLocal());
-    SetHintAndSkip(false);
+    ModeSetHintAndSkip(false);
     hud->OnDifficultySettingsUpdate();
     EXPECT_FALSE(hud->IsHintAndSkipEnabled());
     EXPECT_FALSE(skip->IsVisibleLocal());
     EXPECT_TRUE(disabled->IsVisibleLocal());
-    SetHintAndSkip(true);
+    ModeSetHintAndSkip(true);
     hud->OnDifficultySettingsUpdate();
     EXPECT_TRUE(skip->IsVisibleLocal());
     EXPECT_FALSE(disabled->IsVisibleLocal());
 
     hud->LeaveMinigameMode(true);
     ASSERT_FALSE(skip->IsVisibleLocal());
-    SetHintAndSkip(true);
+    ModeSetHintAndSkip(true);
     hud->OnDifficultySettingsUpdate();
     EXPECT_TRUE(hud->IsHintAndSkipEnabled()) << "the flag follows the profile";
     EXPECT_FALSE(skip->IsVisibleLocal()) << "without a minigame the buttons stay hidden";

@@ -25,7 +25,7 @@ namespace {
 using ModeSwitchLog = ::ZK_NS::TestSupport::LogCapture;
 using ModeSwitchHeard = std::vector<std::string>;
 
-const std::string kBarAccess = "Inventory.OnAccessChanged";
+const std::string kModeBarAccess = "Inventory.OnAccessChanged";
 
 TEST(ModeSwitch, EachModeIsLeftAndEnteredThroughItsManagerAndTheInventoryModeOpensAndClosesTheBar) {
     struct Row {
@@ -49,12 +49,12 @@ TEST(ModeSwitch, EachModeIsLeftAndEnteredThroughItsManagerAndTheInventoryModeOpe
         EXPECT_TRUE(hud->SetHUDMode(row.mode, false));
         EXPECT_EQ(hud->GetHUDMode(), row.mode);
         EXPECT_TRUE(bar->IsHidden()) << "leaving the inventory mode closes the bar";
-        EXPECT_EQ(heard.Heard(), ModeSwitchHeard{kBarAccess});
+        EXPECT_EQ(heard.Heard(), ModeSwitchHeard{kModeBarAccess});
 
         EXPECT_TRUE(hud->SetHUDMode(zk::CHUD::kInventoryMode, false));
         EXPECT_EQ(hud->GetHUDMode(), zk::CHUD::kInventoryMode);
         EXPECT_FALSE(bar->IsHidden()) << "entering it opens the bar again";
-        EXPECT_EQ(heard.Heard(), (ModeSwitchHeard{kBarAccess, kBarAccess}));
+        EXPECT_EQ(heard.Heard(), (ModeSwitchHeard{kModeBarAccess, kModeBarAccess}));
     }
 }
 
@@ -141,7 +141,7 @@ TEST(ModeSwitch, InventoryEnabledMovesTheBarAtOnceInTheInventoryModeOnly) {
     hud->SetInventoryEnabled(false);
     EXPECT_FALSE(hud->IsInventoryEnabled());
     EXPECT_TRUE(bar->IsHidden()) << "closed before the flag went off";
-    EXPECT_EQ(heard.Heard(), ModeSwitchHeard{kBarAccess});
+    EXPECT_EQ(heard.Heard(), ModeSwitchHeard{kModeBarAccess});
     hud->SetInventoryEnabled(false);
     EXPECT_EQ(heard.Heard().size(), 1u) << "the same value changes nothing";
     hud->SetInventoryEnabled(true);
@@ -168,7 +168,7 @@ TEST(ModeSwitch, InventoryEnabledMovesTheBarAtOnceInTheInventoryModeOnly) {
     EXPECT_TRUE(bar->IsHidden());
     ASSERT_TRUE(hud->SetHUDMode(zk::CHUD::kInventoryMode, false));
     EXPECT_FALSE(bar->IsHidden());
-    EXPECT_EQ(heard.Heard(), ModeSwitchHeard{kBarAccess});
+    EXPECT_EQ(heard.Heard(), ModeSwitchHeard{kModeBarAccess});
 }
 
 }  // namespace

@@ -30,13 +30,13 @@ namespace projecttest {
 
 namespace {
 
-void SetText(const zk::HierarchyObjectPtr& object, const std::string& field, const std::string& text) {
+void ModeSetText(const zk::HierarchyObjectPtr& object, const std::string& field, const std::string& text) {
     zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
     std::shared_ptr<zk::IProperty> property = held ? held->FindProperty(field, "") : nullptr;
     EXPECT_TRUE(property && property->SetString(text)) << field << " = " << text;
 }
 
-std::string Number(float value) {
+std::string ModeNumber(float value) {
     std::ostringstream text;
     text << value;
     return text.str();
@@ -44,21 +44,22 @@ std::string Number(float value) {
 
 // A scenario under the parent that runs the target's width from 0 to 100
 // over the seconds.
-std::shared_ptr<zk::CScenario> AddRun(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
-                                      const std::shared_ptr<zk::CHierarchyObject>& target, float seconds) {
+std::shared_ptr<zk::CScenario> ModeAddRun(FileBuilder& map, const std::string& name,
+                                          const zk::HierarchyObjectPtr& parent,
+                                          const std::shared_ptr<zk::CHierarchyObject>& target, float seconds) {
     std::shared_ptr<zk::CScenario> scenario = map.Add<zk::CScenario>(name, parent);
     zk::HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario->GetObjectSelf());
-    SetText(track, "Object", zk::MORL_GUID::ToString(*target->GetGuid()));
-    SetText(track, "Property", "Width");
+    ModeSetText(track, "Object", zk::MORL_GUID::ToString(*target->GetGuid()));
+    ModeSetText(track, "Property", "Width");
     for (float time : {0.0f, seconds}) {
-        zk::HierarchyObjectPtr key = map.Get()->CreateObject("CKeyFloat", "Key_" + Number(time), track);
-        SetText(key, "Time Offset", Number(time));
-        SetText(key, "Position", Number(time / seconds * 100.0f));
+        zk::HierarchyObjectPtr key = map.Get()->CreateObject("CKeyFloat", "Key_" + ModeNumber(time), track);
+        ModeSetText(key, "Time Offset", ModeNumber(time));
+        ModeSetText(key, "Position", ModeNumber(time / seconds * 100.0f));
     }
     return scenario;
 }
 
-void WriteDialogs(const std::string& folder, bool skipQuestion) {
+void ModeWriteDialogs(const std::string& folder, bool skipQuestion) {
     FileBuilder dialogs;
     auto scene = dialogs.Add<zk::CNonWideScene2D>("DialogScene");
     dialogs.Add<zk::CInGameMenuDialog>("Menu", scene);
@@ -69,7 +70,7 @@ void WriteDialogs(const std::string& folder, bool skipQuestion) {
     dialogs.Save(folder, "dialogs.morlmap");
 }
 
-void AddSkipControls(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObjectPtr& at, const ModeLayout& layout) {
+void ModeAddSkipControls(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObjectPtr& at, const ModeLayout& layout) {
     auto parent = AddPlaced<zk::CWidget>(map, "SkipParent", at, {880, 20}, {120, 60});
     hud.m_MGSkipParent = parent;
     hud.m_MGSkipButton = AddPlaced<zk::CWidget>(map, "SkipButton", parent->GetObjectSelf(), {0, 0}, {120, 60});
@@ -79,17 +80,18 @@ void AddSkipControls(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObjectP
     if (layout.progressAnimation) {
         auto bar = AddPlaced<zk::CPanel>(map, "ProgressBar", parent->GetObjectSelf(), {0, 50}, {0, 10});
         auto progress = map.Add<zk::CAnimationObject>("SkipProgress", at);
-        progress->SetScenario(AddRun(map, "SkipProgressRun", progress->GetObjectSelf(), bar, 1.0f));
+        progress->SetScenario(ModeAddRun(map, "SkipProgressRun", progress->GetObjectSelf(), bar, 1.0f));
         hud.m_SkipProgressAnimation = progress;
     }
     if (layout.showSkipScenario) {
         auto slide = AddPlaced<zk::CPanel>(map, "SkipSlide", at, {0, 0}, {0, 0});
-        hud.m_ShowSkipScenario = AddRun(map, "ShowSkip", at, slide, kModeShowSkipSeconds);
+        hud.m_ShowSkipScenario = ModeAddRun(map, "ShowSkip", at, slide, kModeShowSkipSeconds);
     }
     hud.m_RestoreSkipTime = layout.restoreSkipTime;
 }
 
-void AddHelpAndButtons(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObjectPtr& at, const ModeLayout& layout) {
+void ModeAddHelpAndButtons(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObjectPtr& at,
+                           const ModeLayout& layout) {
     if (layout.helpLabel) {
         auto label = AddPlaced<zk::CLabel>(map, "HelpLabel", at, {200, 10}, {600, 40});
         label->SetFont("Help Font");
@@ -97,7 +99,7 @@ void AddHelpAndButtons(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObjec
     }
     if (layout.helpScenario) {
         auto slide = AddPlaced<zk::CPanel>(map, "HelpSlide", at, {0, 0}, {0, 0});
-        hud.m_ShowHelpScenario = AddRun(map, "ShowHelp", at, slide, kModeShowHelpSeconds);
+        hud.m_ShowHelpScenario = ModeAddRun(map, "ShowHelp", at, slide, kModeShowHelpSeconds);
     }
     hud.m_ShowHelpTime = layout.showHelpTime;
     if (layout.guidelinesButton)
@@ -116,7 +118,7 @@ void AddHelpAndButtons(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObjec
 
 void LayOutModeGame(MapGameLayout& files, const ModeLayout& layout) {
     files.content->m_StartupHierarchy = files.Location("Level1", "level1.morlmap");
-    WriteDialogs(files.folder, layout.skipQuestion);
+    ModeWriteDialogs(files.folder, layout.skipQuestion);
     FileBuilder map;
     auto scene = AddShownScene(map, "Level1Scene");
     AddInventoryBar(map, "Inventory", scene->GetObjectSelf());
@@ -128,8 +130,8 @@ void LayOutModeGame(MapGameLayout& files, const ModeLayout& layout) {
         AddPlaced<zk::CIHOSInventory>(map, "ListB", scene->GetObjectSelf(), {112, 450}, {800, 100});
     }
     auto hud = map.Add<zk::CHUD>("HUD", scene->GetObjectSelf());
-    AddSkipControls(map, *hud, hud->GetObjectSelf(), layout);
-    AddHelpAndButtons(map, *hud, hud->GetObjectSelf(), layout);
+    ModeAddSkipControls(map, *hud, hud->GetObjectSelf(), layout);
+    ModeAddHelpAndButtons(map, *hud, hud->GetObjectSelf(), layout);
     map.Save(files.folder, "level1.morlmap");
 }
 
