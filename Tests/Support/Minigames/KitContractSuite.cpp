@@ -163,10 +163,12 @@ TEST_P(KitContract, PausingAndResumingKeepTheBoardAndStartTheGameAgain) {
     EXPECT_FALSE(minigame->IsActive());
     EXPECT_FALSE(minigame->IsFinished());
     EXPECT_EQ(EventsOfMinigame(), (Events{"trigger Minigame stopped", "action OnPaused"}));
+    if (world->Options().hud) EXPECT_EQ(world->HudMode(), zk::CHUD::kInventoryMode) << "a paused game gives the HUD up";
     world->Advance(0.5f);
 
     minigame->Activate();
     EXPECT_TRUE(minigame->IsActive());
+    if (world->Options().hud) EXPECT_EQ(world->HudMinigame(), minigame) << "a resumed game takes the HUD again";
     EXPECT_EQ(EventsOfMinigame(),
               (Events{"trigger Minigame stopped", "action OnPaused", "trigger Minigame started", "action OnStart"}));
     EXPECT_EQ(m_Adapter->Snapshot(*world), before) << "a resume set the board up again";
