@@ -71,23 +71,23 @@ std::shared_ptr<zk::CLabel> AddLabel(const zk::HierarchyObjectPtr& parent, const
 }
 
 std::shared_ptr<zk::CScenario> AddScenario(const zk::HierarchyObjectPtr& parent, const std::string& name,
-                                           const std::vector<STrackSpec>& tracks) {
+                                           const std::vector<SFloatTrack>& tracks) {
     auto scenario = MakeAs<zk::CScenario>(parent, "CScenario", name);
     if (!scenario) return nullptr;
     int index = 0;
-    for (const STrackSpec& spec : tracks) {
+    for (const SFloatTrack& wanted : tracks) {
         auto track = MakeAs<zk::CTrack>(scenario->GetObjectSelf(), "CTrack", name + "Track" + std::to_string(index++));
         if (!track) continue;
-        if (zk::CHierarchyObject* target = zk::CHierarchyObject::From(spec.target))
+        if (zk::CHierarchyObject* target = zk::CHierarchyObject::From(wanted.target))
             track->SetObject(*target->GetGuid());
-        SetField(*track, "Property", spec.property);
-        int key = 0;
-        for (const SKeySpec& keySpec : spec.keys) {
-            auto made = MakeAs<zk::CKeyFloat>(track->GetObjectSelf(), "CKeyFloat", "Key_" + std::to_string(key++));
+        SetField(*track, "Property", wanted.property);
+        int keys = 0;
+        for (const SFloatKey& key : wanted.keys) {
+            auto made = MakeAs<zk::CKeyFloat>(track->GetObjectSelf(), "CKeyFloat", "Key_" + std::to_string(keys++));
             if (!made) continue;
-            made->SetTimeOffset(keySpec.time);
+            made->SetTimeOffset(key.time);
             made->SetBlendMode(1);
-            SetField(*made, "Position", std::to_string(keySpec.value));
+            SetField(*made, "Position", std::to_string(key.value));
         }
     }
     return scenario;

@@ -72,17 +72,17 @@ std::shared_ptr<zk::CLabel> AddLabel(const zk::HierarchyObjectPtr& parent, const
 
 // A scenario whose tracks move one float property of their target through
 // the keys (time in seconds, value).
-struct SKeySpec {
+struct SFloatKey {
     float time;
     float value;
 };
-struct STrackSpec {
+struct SFloatTrack {
     zk::HierarchyObjectPtr target;
     std::string property;
-    std::vector<SKeySpec> keys;
+    std::vector<SFloatKey> keys;
 };
 std::shared_ptr<zk::CScenario> AddScenario(const zk::HierarchyObjectPtr& parent, const std::string& name,
-                                           const std::vector<STrackSpec>& tracks);
+                                           const std::vector<SFloatTrack>& tracks);
 
 // Fields through the property interface, by full name ("Group.Name") or by
 // name in any group; the text form of the field's type. False (and a test failure) when the class lacks the field or

@@ -1,6 +1,6 @@
 #pragma once
 // The minigame contract suite: the checks every minigame class must pass,
-// written once against the framework's specified behaviour and run on each
+// written once against the framework's behaviour and run on each
 // class through a small adapter. A test program instantiates it with its
 // cases:
 //
