@@ -190,8 +190,8 @@ public:
     // The same press with the content's skip question, answered; true when
     // the question was shown and answered.
     bool SkipBySkipDialog(zk::CBaseMinigame& minigame, bool accept = true);
-    // The skip of the project's fast-forward: the silent-skip request, then
-    // the skip. True when the minigame has finished.
+    // The skip of the project's fast-forward, whose step uses the minigame
+    // through Interact (a silent skip). True when the minigame has finished.
     bool SilentSkip(zk::CBaseMinigame& minigame);
     // The map's fast-forward (mode as the project passes it).
     void FastForward(const std::string& location = kRoom, int mode = 8);

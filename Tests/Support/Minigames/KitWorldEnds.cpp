@@ -58,8 +58,8 @@ bool World::SkipBySkipDialog(zk::CBaseMinigame& minigame, bool accept) {
 }
 
 bool World::SilentSkip(zk::CBaseMinigame& minigame) {
-    minigame.SetSilentSkip(true);
-    minigame.InvokeSkip();
+    // The fast-forward step uses a minigame through its Interact.
+    minigame.Interact(nullptr);
     Frame();
     return minigame.IsFinished();
 }

@@ -95,6 +95,9 @@ public:
     bool HasHintToShow() override { return true; }
     // Fires the actions of "OnShowHint".
     void RefreshHintState() override;
+    // The fast-forward step's use of the minigame: launched when idle, then
+    // skipped silently, so it ends as solved. False when it cannot run.
+    bool Interact(const std::shared_ptr<CWidget>& item) override;
 
     // --- Operations added by the class, in their order ---
     // Hands the minigame to the HUD (skip time, saved skip progress, help).

@@ -129,6 +129,15 @@ void CBaseMinigame::FinishGame() {
 
 void CBaseMinigame::OnStateValidated(bool /*valid*/) { TrySkip(); }
 
+bool CBaseMinigame::Interact(const std::shared_ptr<CWidget>& /*item*/) {
+    if (m_Finished) return false;
+    if (!m_Active) LaunchGame();
+    if (!m_Active) return false;
+    SetSilentSkip(true);
+    InvokeSkip();
+    return m_Finished;
+}
+
 void CBaseMinigame::ResetGame() {
     ShowMinorComment(kResetMissingText, kResetCommentTime, GetOwnerHierarchy(), true, true);
 }
