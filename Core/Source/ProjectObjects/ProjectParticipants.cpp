@@ -42,6 +42,8 @@ bool CProjectParticipant::PerformFastForwardStep(CProject&, const SHintAction&) 
 void CProjectParticipant::StopHintEffects(CProject&) {}
 void CProjectParticipant::FastForwardHudTransitions(CProject&) {}
 
+void CProjectParticipant::FadeHintButton(CProject&, bool) {}
+
 void CProjectParticipants::Register(const std::shared_ptr<CProjectParticipant>& participant) {
     if (!participant) return;
     SParticipantList& list = Participants();

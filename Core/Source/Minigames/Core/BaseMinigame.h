@@ -136,6 +136,10 @@ public:
     virtual void SkipGame() { FinishGame(); }
     // The base tells the player there is no reset (a minor comment for 2 s).
     virtual void ResetGame();
+    // The hint system's question: running or to start on entering, not
+    // finished, and the root of its scene (its zoom content, else its
+    // hierarchy's root) active, or no such root.
+    virtual bool WantsHint();
 
     // --- IHUDMinigame ---
     std::shared_ptr<CBaseMinigame> GetHUDMinigame() override;
@@ -251,23 +255,23 @@ public:
     void OnAnimEnd();
 
     // --- Saved progress (group "Logic") ---
-    bool m_Active = false;                // "Active"
-    bool m_FirstTimeInitialized = true;   // "FirstTimeInitialized"
-    bool m_FirstTimeStarted = true;       // "FirstTimeStarted"
-    bool m_WasLeaved = false;             // "WasLeaved"
-    bool m_Finished = false;              // "Finished"
-    bool m_DontTouchHUD = false;          // "Dont touch HUD"
-    bool m_StartOnEnter = false;          // "StartOnEnter"
-    int32_t m_PlayTime = 0;               // "PlayTime"
-    float m_SkipSavedTime = 0.0f;         // "SkipSavedTime"
-    float m_MinigameTimeModifier = 1.0f;  // "Minigame Time Modifier"
-    std::string m_HelpText;               // "Help Text"
-    reference_ptr<CPopUpContent> m_GuidelinesPopup;          // "Guidelines popup"
-    reference_ptr<CZoomingRectangle> m_ZoomingRectangle;     // "ZoomingRectangle for game"
-    bool m_PlaysMechanicsSounds = true;                      // "Plays mechanics sounds"
-    bool m_HideZoomsOnSkip = true;                           // "Hide Zooms/Popups on Skip"
-    std::string m_XboxLiveHelpContext;                       // "XboxLive Help Context"
-    reference_ptr<CLocationSwitcher> m_LocationSwitcher;     // "Location Switcher"
+    bool m_Active = false;                                // "Active"
+    bool m_FirstTimeInitialized = true;                   // "FirstTimeInitialized"
+    bool m_FirstTimeStarted = true;                       // "FirstTimeStarted"
+    bool m_WasLeaved = false;                             // "WasLeaved"
+    bool m_Finished = false;                              // "Finished"
+    bool m_DontTouchHUD = false;                          // "Dont touch HUD"
+    bool m_StartOnEnter = false;                          // "StartOnEnter"
+    int32_t m_PlayTime = 0;                               // "PlayTime"
+    float m_SkipSavedTime = 0.0f;                         // "SkipSavedTime"
+    float m_MinigameTimeModifier = 1.0f;                  // "Minigame Time Modifier"
+    std::string m_HelpText;                               // "Help Text"
+    reference_ptr<CPopUpContent> m_GuidelinesPopup;       // "Guidelines popup"
+    reference_ptr<CZoomingRectangle> m_ZoomingRectangle;  // "ZoomingRectangle for game"
+    bool m_PlaysMechanicsSounds = true;                   // "Plays mechanics sounds"
+    bool m_HideZoomsOnSkip = true;                        // "Hide Zooms/Popups on Skip"
+    std::string m_XboxLiveHelpContext;                    // "XboxLive Help Context"
+    reference_ptr<CLocationSwitcher> m_LocationSwitcher;  // "Location Switcher"
 
 protected:
     // Sends one achievement event or result for this minigame.
