@@ -41,6 +41,7 @@ bool CProjectParticipant::PerformFastForwardStep(CProject&, const SHintAction&) 
 
 void CProjectParticipant::StopHintEffects(CProject&) {}
 bool CProjectParticipant::FindActiveGamepadCursor(CProject&, vec2&, vec2&) { return false; }
+void CProjectParticipant::FastForwardHudTransitions(CProject&) {}
 
 void CProjectParticipants::Register(const std::shared_ptr<CProjectParticipant>& participant) {
     if (!participant) return;

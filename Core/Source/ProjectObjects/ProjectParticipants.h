@@ -115,6 +115,9 @@ public:
     // The cursor of this feature's active gamepad controller: its point and
     // size in global coordinates; false when no such controller is active.
     virtual bool FindActiveGamepadCursor(CProject& project, vec2& point, vec2& size);
+    // The HUD fast-forwards its transitions: the feature ends the one it
+    // plays beside the HUD (the inventory bar's running effect scenario).
+    virtual void FastForwardHudTransitions(CProject& project);
 
 private:
     std::string m_Name;
