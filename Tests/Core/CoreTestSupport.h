@@ -228,7 +228,9 @@ inline constexpr int kCoreClassCount = 153
                                        // and pickup, the tool and IHOS slots, the tool inventory, the three slot
                                        // layouts, the inventory event handler and open logic, and the two IHOS
                                        // list actions.
-                                       + 23;
+                                       + 23
+                                       // The HUD's skip question and minigame help dialog and the pop-up switcher.
+                                       + 3;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -43,6 +43,8 @@ void CProjectParticipant::StopHintEffects(CProject&) {}
 bool CProjectParticipant::FindActiveGamepadCursor(CProject&, vec2&, vec2&) { return false; }
 void CProjectParticipant::FastForwardHudTransitions(CProject&) {}
 
+void CProjectParticipant::FadeHintButton(CProject&, bool) {}
+
 void CProjectParticipants::Register(const std::shared_ptr<CProjectParticipant>& participant) {
     if (!participant) return;
     SParticipantList& list = Participants();

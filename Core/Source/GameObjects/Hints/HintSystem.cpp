@@ -6,6 +6,7 @@
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/Widget.h"
 
 #include <mutex>
 
@@ -50,6 +51,16 @@ bool CHintSystem::SearchFastForwardHint(std::vector<std::shared_ptr<SHintAction>
 
 bool CHintSystem::SearchHintWithCustomSeed(std::vector<std::shared_ptr<SHintAction>>& actions) {
     return SearchFastForwardHint(actions);
+}
+
+void CHintSystem::FadeHintButton(bool fadeIn) {
+    constexpr float kButtonFadeTime = 0.5f;
+    std::shared_ptr<CWidget> button = rtti_pointer_cast<CWidget>(GetHintButton());
+    if (!button) return;
+    if (fadeIn)
+        button->FadeIn(kButtonFadeTime);
+    else
+        button->FadeOut(kButtonFadeTime);
 }
 
 void CHintSystem::OnDifficultySettingsUpdate() {

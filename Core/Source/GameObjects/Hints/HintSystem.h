@@ -47,6 +47,9 @@ public:
     }
     std::shared_ptr<CHierarchyObject> GetHintButton() const { return m_HintButton.lock(); }
     std::shared_ptr<CHierarchyObject> GetSecondButton() const { return m_SecondButton.lock(); }
+    // Fades the hint button in (true) or out (false) over half a second;
+    // the HUD's minigame buttons take its place while a minigame runs.
+    virtual void FadeHintButton(bool fadeIn);
 
     // Follows the active profile's difficulty record: the glimmering and
     // recharge values are copied, and the hint button is shown only while

@@ -1,6 +1,7 @@
 // The hint system takes part in the game flow: its buttons' taps are no taps
-// on the scene, it finds the fast-forward's next step, and it runs the steps
-// that go through a hint hook.
+// on the scene, it finds the fast-forward's next step, it runs the steps
+// that go through a hint hook, and its button makes way for the HUD's
+// minigame buttons.
 
 #include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
@@ -29,6 +30,11 @@ public:
 
     void StopHintEffects(CProject&) override {
         if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance()) hints->StopHintEffects();
+    }
+
+    // Only a hint system the game already has: none is made for this.
+    void FadeHintButton(CProject&, bool fadeIn) override {
+        if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetLoadedInstance()) hints->FadeHintButton(fadeIn);
     }
 
     bool PerformFastForwardStep(CProject&, const SHintAction& action) override {

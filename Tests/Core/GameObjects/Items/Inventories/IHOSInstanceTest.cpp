@@ -405,8 +405,9 @@ TEST(InsHudModes, ModesSwitchThroughTheirManagersAndTheIHOSModeHidesTheFirstInve
         {"the IHOS mode again: not left and entered", 3, true, 3, true},
         {"an unknown mode", 7, false, 3, true},
         {"a negative mode", -1, false, 3, true},
-        {"the minigame mode has no manager", 1, false, 3, true},
-        {"the hidden-object mode has no manager", 2, false, 3, true},
+        {"the hidden-object mode: the IHOS mode leaves", 2, true, 2, false},
+        {"the minigame mode: the hidden-object mode leaves", 1, true, 1, true},
+        {"the IHOS mode once more", 3, true, 3, true},
         {"back to the inventory mode: the IHOS mode leaves", 0, true, 0, false},
     };
     for (const auto& step : steps) {

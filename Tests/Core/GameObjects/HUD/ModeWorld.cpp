@@ -1,0 +1,193 @@
+#include "Tests/Core/GameObjects/HUD/ModeWorld.h"
+
+#include "Tests/Support/Game/InventoryBar.h"
+#include "Tests/Support/Game/MapParts.h"
+
+#include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
+#include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
+#include "Core/Source/GameObjects/Dialogs/QuestionSkipMinigameDialog.h"
+#include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Items/IHOSInventory.h"
+#include "Core/Source/GameObjects/Map/PopupSwitcher.h"
+#include "Core/Source/GameObjects/Visual/AnimationObject.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/Input/NewInput.h"
+#include "Core/Source/Objects/Scenario.h"
+#include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Widgets/DynamicLabel.h"
+#include "Core/Source/Widgets/Label.h"
+#include "Core/Source/Widgets/Panel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+namespace projecttest {
+
+namespace {
+
+void SetText(const zk::HierarchyObjectPtr& object, const std::string& field, const std::string& text) {
+    zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
+    std::shared_ptr<zk::IProperty> property = held ? held->FindProperty(field, "") : nullptr;
+    EXPECT_TRUE(property && property->SetString(text)) << field << " = " << text;
+}
+
+std::string Number(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// A scenario under the parent that runs the target's width from 0 to 100
+// over the seconds.
+std::shared_ptr<zk::CScenario> AddRun(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
+                                      const std::shared_ptr<zk::CHierarchyObject>& target, float seconds) {
+    std::shared_ptr<zk::CScenario> scenario = map.Add<zk::CScenario>(name, parent);
+    zk::HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario->GetObjectSelf());
+    SetText(track, "Object", zk::MORL_GUID::ToString(*target->GetGuid()));
+    SetText(track, "Property", "Width");
+    for (float time : {0.0f, seconds}) {
+        zk::HierarchyObjectPtr key = map.Get()->CreateObject("CKeyFloat", "Key_" + Number(time), track);
+        SetText(key, "Time Offset", Number(time));
+        SetText(key, "Position", Number(time / seconds * 100.0f));
+    }
+    return scenario;
+}
+
+void WriteDialogs(const std::string& folder, bool skipQuestion) {
+    FileBuilder dialogs;
+    auto scene = dialogs.Add<zk::CNonWideScene2D>("DialogScene");
+    dialogs.Add<zk::CInGameMenuDialog>("Menu", scene);
+    dialogs.Add<zk::CQuestionQuitDialog>("Quit", scene);
+    dialogs.Add<zk::CCreateNewProfileDialog>("NewProfile", scene);
+    dialogs.Add<zk::CProfileDialog>("Profiles", scene);
+    if (skipQuestion) dialogs.Add<zk::CQuestionSkipMinigameDialog>("SkipQuestion", scene);
+    dialogs.Save(folder, "dialogs.morlmap");
+}
+
+void AddSkipControls(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObjectPtr& at, const ModeLayout& layout) {
+    auto parent = AddPlaced<zk::CWidget>(map, "SkipParent", at, {880, 20}, {120, 60});
+    hud.m_MGSkipParent = parent;
+    hud.m_MGSkipButton = AddPlaced<zk::CWidget>(map, "SkipButton", parent->GetObjectSelf(), {0, 0}, {120, 60});
+    if (layout.disabledSkipButton)
+        hud.m_MGDisabledSkipButton =
+            AddPlaced<zk::CWidget>(map, "DisabledSkipButton", parent->GetObjectSelf(), {0, 0}, {120, 60});
+    if (layout.progressAnimation) {
+        auto bar = AddPlaced<zk::CPanel>(map, "ProgressBar", parent->GetObjectSelf(), {0, 50}, {0, 10});
+        auto progress = map.Add<zk::CAnimationObject>("SkipProgress", at);
+        progress->SetScenario(AddRun(map, "SkipProgressRun", progress->GetObjectSelf(), bar, 1.0f));
+        hud.m_SkipProgressAnimation = progress;
+    }
+    if (layout.showSkipScenario) {
+        auto slide = AddPlaced<zk::CPanel>(map, "SkipSlide", at, {0, 0}, {0, 0});
+        hud.m_ShowSkipScenario = AddRun(map, "ShowSkip", at, slide, kModeShowSkipSeconds);
+    }
+    hud.m_RestoreSkipTime = layout.restoreSkipTime;
+}
+
+void AddHelpAndButtons(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObjectPtr& at, const ModeLayout& layout) {
+    if (layout.helpLabel) {
+        auto label = AddPlaced<zk::CLabel>(map, "HelpLabel", at, {200, 10}, {600, 40});
+        label->SetFont("Help Font");
+        hud.m_HelpLabel = label;
+    }
+    if (layout.helpScenario) {
+        auto slide = AddPlaced<zk::CPanel>(map, "HelpSlide", at, {0, 0}, {0, 0});
+        hud.m_ShowHelpScenario = AddRun(map, "ShowHelp", at, slide, kModeShowHelpSeconds);
+    }
+    hud.m_ShowHelpTime = layout.showHelpTime;
+    if (layout.guidelinesButton)
+        hud.m_MGGuidelinesButton = AddPlaced<zk::CWidget>(map, "GuidelinesButton", at, {880, 100}, {120, 60});
+    if (layout.guidelinesSwitcher)
+        hud.m_MGGuidelinesPopupSwitcher = map.Add<zk::CPopupSwitcher>("GuidelinesSwitcher", at);
+    hud.m_MGSwitcherButton = AddPlaced<zk::CWidget>(map, "SwitcherButton", at, {880, 180}, {120, 60});
+    if (layout.helpDialog) {
+        auto dialog = map.Add<zk::CMGHelpDialog>("HelpDialog", at);
+        auto label = map.Add<zk::CDynamicLabel>("HelpDialogLabel", dialog->GetObjectSelf());
+        label->SetFont("Dialog Font");
+        dialog->m_ContextDynamicLabel = label;
+        hud.m_MGHelpDialog = dialog;
+    }
+}
+
+void LayOutModeGame(MapGameLayout& files, const ModeLayout& layout) {
+    files.content->m_StartupHierarchy = files.Location("Level1", "level1.morlmap");
+    WriteDialogs(files.folder, layout.skipQuestion);
+    FileBuilder map;
+    auto scene = AddShownScene(map, "Level1Scene");
+    AddInventoryBar(map, "Inventory", scene->GetObjectSelf());
+    AddPlaced<zk::CWidget>(map, "HintButton", scene->GetObjectSelf(), {20, 20}, {80, 80});
+    map.Add<CModeTestMinigame>("Puzzle", scene->GetObjectSelf());
+    map.Add<CModeTestMinigame>("OtherPuzzle", scene->GetObjectSelf());
+    if (layout.ihosInventories) {
+        AddPlaced<zk::CIHOSInventory>(map, "ListA", scene->GetObjectSelf(), {112, 560}, {800, 100});
+        AddPlaced<zk::CIHOSInventory>(map, "ListB", scene->GetObjectSelf(), {112, 450}, {800, 100});
+    }
+    auto hud = map.Add<zk::CHUD>("HUD", scene->GetObjectSelf());
+    AddSkipControls(map, *hud, hud->GetObjectSelf(), layout);
+    AddHelpAndButtons(map, *hud, hud->GetObjectSelf(), layout);
+    map.Save(files.folder, "level1.morlmap");
+}
+
+}  // namespace
+
+ModeGame::ModeGame(const ModeLayout& layout)
+    : MapGame([layout](MapGameLayout& files) { LayOutModeGame(files, layout); }) {
+    if (!project || !world.input) return;
+    m_Source = std::make_shared<ZarnelTest::PointerInputSource>(
+        zk::vec2{1024, 768}, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
+    world.input->SetLowLevelInputSource(m_Source);
+    entered = static_cast<bool>(Enter("Level1"));
+}
+
+ModeGame::~ModeGame() {
+    Close();
+    if (world.input) world.input->SetLowLevelInputSource(nullptr);
+}
+
+std::shared_ptr<zk::CHUD> ModeGame::Hud() const { return In<zk::CHUD>("HUD"); }
+
+std::shared_ptr<CModeTestMinigame> ModeGame::Puzzle(const std::string& name) const {
+    return In<CModeTestMinigame>(name);
+}
+
+std::shared_ptr<zk::CInventory> ModeGame::Bar() const { return In<zk::CInventory>("Inventory"); }
+
+std::shared_ptr<zk::CWidget> ModeGame::Widget(const std::string& name) const { return In<zk::CWidget>(name); }
+
+std::shared_ptr<zk::CScenario> ModeGame::Scenario(const std::string& name) const { return In<zk::CScenario>(name); }
+
+std::shared_ptr<zk::CAnimationObject> ModeGame::Progress() const { return In<zk::CAnimationObject>("SkipProgress"); }
+
+std::shared_ptr<zk::CLabel> ModeGame::HelpLabel() const { return In<zk::CLabel>("HelpLabel"); }
+
+std::shared_ptr<zk::CQuestionSkipMinigameDialog> ModeGame::SkipQuestion() const {
+    return FindAs<zk::CQuestionSkipMinigameDialog>(project->GetDialogHierarchy(0), "SkipQuestion");
+}
+
+std::shared_ptr<zk::CMGHelpDialog> ModeGame::HelpDialog() const { return In<zk::CMGHelpDialog>("HelpDialog"); }
+
+std::shared_ptr<zk::CIHOSInventory> ModeGame::List(const std::string& name) const {
+    return In<zk::CIHOSInventory>(name);
+}
+
+void ModeGame::ShowPuzzle(const std::string& name, float skipTime, float savedProgress) {
+    std::shared_ptr<CModeTestMinigame> puzzle = Puzzle(name);
+    ASSERT_TRUE(puzzle) << name;
+    Hud()->SetActiveMinigame(skipTime, puzzle, savedProgress);
+}
+
+void ModeGame::Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / kModeFrame - 1e-6)), kModeFrame); }
+
+void ModeGame::ClickOn(const std::shared_ptr<zk::CWidget>& widget) {
+    ASSERT_TRUE(widget);
+    const zk::vec2 at = widget->LocalToGlobal({widget->GetWidth() / 2, widget->GetHeight() / 2}, true);
+    m_Source->cursor = at;
+    Click(at);
+}
+
+}  // namespace projecttest
