@@ -222,6 +222,9 @@ TEST(HOInstanceLifeCycle, AMiniSceneLaunchesWithItsZoomNotWithItsLocation) {
     game.Current()->EnterLocation();
     EXPECT_FALSE(log.Has('m', "Start Ho Instance on Enter Location"));
     EXPECT_TRUE(mini->m_LaunchOnEnter);
+    // The entry's own lines (the HUD's back-switcher search) are not the
+    // mini scene's.
+    log.Clear();
 
     // Outside an open zoom the mini scene cannot run yet; the show clears the
     // mark whatever the start did.
