@@ -83,14 +83,16 @@ void SaveChanged(const ClassTypeInfoPtr& type, const std::string& mapPath, const
 }
 
 // Fields a class fills from its other fields when it loads, so their stored
-// values do not come back: the comment label captures its font and colour.
+// values do not come back: the comment label captures its font and colour,
+// a minigame piece keeps its texture as its texture copy.
 struct SCapturedAtLoad {
     const char* className;
     const char* field;
     const char* source;
 };
 const SCapturedAtLoad kCapturedAtLoad[] = {{"CCommentLabel", "Default Font", "Font Name"},
-                                           {"CCommentLabel", "Default Color", "Color"}};
+                                           {"CCommentLabel", "Default Color", "Color"},
+                                           {"CMinigameObject", "Texture copy", "Texture Name"}};
 
 // Fields a class recomputes when it loads, whatever was stored: the fader's
 // amplitude multiplier follows "Randomize"; a tool box takes the height of
