@@ -1,6 +1,6 @@
 #pragma once
 // CMGHelpDialog: shows the running minigame's help text. Least form on the
-// dialog base (the information dialog comes with the dialogs' own issue):
+// dialog base (the information dialog comes with the other dialogs):
 // its label, and the opening that fills it.
 
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"

@@ -2,7 +2,7 @@
 // CQuestionSkipMinigameDialog: asks whether to skip the running minigame.
 // The HUD's skip button hands it the minigame and shows it; accepting skips
 // that minigame when skipping is possible. Least form on the dialog base:
-// the question dialog's buttons come with the dialogs' own issue.
+// the question dialog's buttons come with the other dialogs.
 
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 

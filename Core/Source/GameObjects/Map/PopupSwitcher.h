@@ -2,7 +2,7 @@
 // CPopupSwitcher: a zoom switcher that opens its zoom as a pop-up beside the
 // object it is used from. Least form: the registered class the HUD's
 // "MG guidelines popup switcher" names; its placement of the pop-up comes
-// with the zoom switchers' own issue.
+// with the other zoom switchers.
 
 #include "Core/Source/GameObjects/Map/ZoomSwitcher.h"
 
