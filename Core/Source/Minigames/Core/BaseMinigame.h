@@ -136,6 +136,10 @@ public:
     virtual void SkipGame() { FinishGame(); }
     // The base tells the player there is no reset (a minor comment for 2 s).
     virtual void ResetGame();
+    // The hint system's question: running or to start on entering, not
+    // finished, and the root of its scene (its zoom content, else its
+    // hierarchy's root) active, or no such root.
+    virtual bool WantsHint();
 
     // --- IHUDMinigame ---
     std::shared_ptr<CBaseMinigame> GetHUDMinigame() override;

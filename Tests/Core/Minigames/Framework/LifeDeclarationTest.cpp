@@ -1,0 +1,199 @@
+// What the minigame base declares to the reflection system, read back
+// through its class type information: its fields in order with their
+// groups, categories, flags, descriptions and the defaults a new object
+// has, the event lists, the bound methods and the triggers; and what the
+// creating tool and an editor hierarchy do with a new minigame.
+
+#include "Tests/Core/Minigames/Framework/LifeWorld.h"
+
+#include "Core/Source/Audio/Project_MechanicsSounds.h"
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/GameObjects/GameObject.h"
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/RttiSystem.h"
+#include "Core/Source/RTTI/TriggerDef.h"
+#include "Include/RTTI/FunctionTypes.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
+#include "Tests/Support/Core/SceneEditing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lifetest {
+namespace {
+
+using zk::FieldPtr;
+
+struct SLifeField {
+    const char* fullName;
+    const char* category;
+    uint32_t flags;  // of kFieldFlag1, kFieldDisplayedText and kFieldDropDown
+    const char* description;
+    const char* defaultText;  // the text form on a new object; null for event lists
+};
+
+constexpr uint32_t kState = zk::kFieldFlag1;
+constexpr uint32_t kKey = zk::kFieldDisplayedText;
+constexpr uint32_t kList = zk::kFieldDropDown;
+constexpr uint32_t kCheckedFlags = kState | kKey | kList;
+
+const char* const kEmptyReference = "0:0:0:0:0:0:0:0:0:0:0";
+
+const std::vector<SLifeField> kLifeFields = {
+    {"Active", "Logic", kState, "", "0"},
+    {"FirstTimeInitialized", "Logic", kState, "", "1"},
+    {"FirstTimeStarted", "Logic", kState, "", "1"},
+    {"WasLeaved", "Logic", kState, "", "0"},
+    {"Finished", "Logic", kState, "", "0"},
+    {"Dont touch HUD", "Logic", kState, "", "0"},
+    {"StartOnEnter", "Logic", kState, "", "0"},
+    {"PlayTime", "Logic", kState, "", "0"},
+    {"SkipSavedTime", "Logic", kState, "", nullptr},
+    {"Minigame Time Modifier", "Logic", 0, "[OPTIONAL] Minigame skip time modifier", nullptr},
+    {"Help Text", "Logic", kKey, "", ""},
+    {"Guidelines popup", "Logic", 0, "", kEmptyReference},
+    {"ZoomingRectangle for game", "Logic", 0, "", kEmptyReference},
+    {"Plays mechanics sounds", "Logic", 0, "", "1"},
+    {"Hide Zooms/Popups on Skip", "Logic", 0,
+     "If set to true all opened zooms / popups will be automaticalluy closed when this minigame is skipped", "1"},
+    {"Events.OnStart", "Events", kList, "", nullptr},
+    {"Events.OnPaused", "Events", kList, "", nullptr},
+    {"Events.OnSkipped", "Events", kList, "", nullptr},
+    {"Events.OnFinished", "Events", kList, "", nullptr},
+    {"Events.OnShowHint", "Events", kList, "", nullptr},
+    {"Events.OnMinigameRestored", "Events", kList, "When enter location with active minigame.", nullptr},
+    {"Events.OnMinigameLeft", "Events", kList, "When leave location with active minigame.", nullptr},
+    {"Events.On enter in test mode", "Events", kList,
+     "When enter location from auto-generated minigame test map. This event should be used to set up and start "
+     "off the minigame for testing and ignore all the conditions that are usually required by the game to start "
+     "it.",
+     nullptr},
+    {"Reporting.XboxLive Help Context", "", 0, "", ""},
+    {"Location Switcher", "", 0, "", kEmptyReference},
+};
+
+zk::ClassTypeInfoPtr MinigameType() { return zk::CRTTISystem::FindType("CBaseMinigame", false); }
+
+TEST(LifeDeclaration, TheFieldsComeInOrderWithTheirCategoriesFlagsAndDescriptions) {
+    const zk::ClassTypeInfoPtr type = MinigameType();
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->GetBaseClass(), zk::CGameObject::GetStaticTypeInfo());
+    const std::vector<FieldPtr>& own = type->GetOwnFields();
+    ASSERT_EQ(own.size(), kLifeFields.size());
+    for (size_t i = 0; i < own.size(); ++i) {
+        const SLifeField& expected = kLifeFields[i];
+        SCOPED_TRACE(expected.fullName);
+        EXPECT_EQ(own[i]->GetFullName(), expected.fullName);
+        EXPECT_EQ(own[i]->GetCategory(), expected.category);
+        EXPECT_EQ(own[i]->GetFlags() & kCheckedFlags, expected.flags);
+        EXPECT_EQ(own[i]->GetDescription(), expected.description);
+        const bool eventList = expected.flags == kList;
+        EXPECT_EQ(own[i]->GetDropDownProvider() == &zk::ActionClassDropDownProvider, eventList);
+    }
+}
+
+TEST(LifeDeclaration, ANewMinigameHoldsTheDefaults) {
+    auto map = ZarnelTest::MakeHierarchy("LifeDefaults");
+    auto created = map->CreateObject("CBaseMinigame", "Game", map->GetRoot());
+    auto minigame = projecttest::HeldAs<zk::CBaseMinigame>(created);
+    ASSERT_TRUE(minigame);
+    for (const SLifeField& field : kLifeFields) {
+        if (!field.defaultText) continue;
+        EXPECT_EQ(ZarnelTest::FieldText(*minigame, field.fullName), field.defaultText) << field.fullName;
+    }
+    // The two floats, whatever their text form.
+    EXPECT_FLOAT_EQ(minigame->m_SkipSavedTime, 0.0f);
+    EXPECT_FLOAT_EQ(minigame->m_MinigameTimeModifier, 1.0f);
+    EXPECT_FLOAT_EQ(minigame->GetMinigameDifficulty(), 0.25f);
+    // The reflection's defaults are the constructor's.
+    const zk::CBaseMinigame* object = minigame.get();
+    for (const SLifeField& field : kLifeFields) {
+        if (field.flags == kList) continue;
+        const FieldPtr declared = MinigameType()->FindField(field.fullName);
+        ASSERT_TRUE(declared) << field.fullName;
+        EXPECT_TRUE(declared->IsDefault(object)) << field.fullName;
+    }
+    map->Finalize();
+}
+
+TEST(LifeDeclaration, ThreeMethodsAndEightTriggersWithoutArguments) {
+    const zk::ClassTypeInfoPtr type = MinigameType();
+    ASSERT_TRUE(type);
+    for (const char* method : {"OnOpenDialog", "OnAnimStart", "OnAnimEnd"}) {
+        const zk::FunctionDefPtr function = type->FindFunction(method, nullptr);
+        ASSERT_TRUE(function) << method;
+        EXPECT_EQ(function->GetFunctionType(), zk::GetSignatureOf<void (*)()>()) << method;
+    }
+    const auto& triggers = type->GetOwnTriggers();
+    ASSERT_EQ(triggers.size(), kLifeTriggers.size());
+    for (size_t i = 0; i < triggers.size(); ++i) {
+        EXPECT_EQ(triggers[i]->GetName(), kLifeTriggers[i]);
+        EXPECT_EQ(triggers[i]->GetFunctionType(), zk::GetSignatureOf<void (*)()>()) << kLifeTriggers[i];
+    }
+}
+
+TEST(LifeDeclaration, TheAnimationMethodsRaiseTheirTriggers) {
+    auto map = ZarnelTest::MakeHierarchy("LifeAnimRelay");
+    auto minigame = projecttest::HeldAs<CLifeProbeGame>(
+        map->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", map->GetRoot()));
+    ASSERT_TRUE(minigame);
+    projecttest::TriggerLog log;
+    ASSERT_TRUE(log.Listen(minigame, {"OnAnimStart", "OnAnimEnd"}));
+    const zk::ClassTypeInfoPtr type = minigame->GetClassTypeInfo();
+    for (const char* method : {"OnAnimStart", "OnAnimEnd", "OnAnimStart"}) {
+        const zk::FunctionDefPtr function = type->FindFunction(method, nullptr);
+        ASSERT_TRUE(function) << method;
+        // Called as a trigger connection calls it.
+        function->Invoke(0, nullptr, minigame.get());
+    }
+    EXPECT_EQ(log.Heard(), (std::vector<std::string>{"Puzzle.OnAnimStart", "Puzzle.OnAnimEnd", "Puzzle.OnAnimStart"}));
+    map->Finalize();
+}
+
+TEST(LifeDeclaration, TheCreatingToolTurnsTheMinigamesOwnInputOff) {
+    auto map = ZarnelTest::MakeHierarchy("LifeCreation");
+    auto minigame = projecttest::HeldAs<CLifeProbeGame>(
+        map->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", map->GetRoot()));
+    auto piece = projecttest::HeldAs<zk::CWidget>(map->CreateObject("CWidget", "Piece", minigame->GetObjectSelf()));
+    ASSERT_TRUE(minigame && piece);
+    ASSERT_FALSE(minigame->IsNoInput());
+    minigame->ApplyCreationDefaults();
+    EXPECT_TRUE(minigame->IsNoInput());
+    EXPECT_FALSE(piece->IsNoInput()) << "its pieces keep theirs";
+    map->Finalize();
+}
+
+// The names the mechanics-sound list holds.
+std::vector<std::string> Listed(const std::shared_ptr<zk::CProject_MechanicsSounds>& list) {
+    std::vector<std::string> names;
+    auto* group = list ? zk::CHierarchyObject::From(list->FindChild(zk::CProject_MechanicsSounds::kListName)) : nullptr;
+    if (group)
+        for (zk::CHierarchyObject* child : group->GetChildren()) names.push_back(child->GetName());
+    return names;
+}
+
+TEST(LifeDeclaration, AnEditorHierarchyListsTheMechanicsSoundsAndAGameOneDoesNot) {
+    ASSERT_FALSE(zk::CProject_MechanicsSounds::GetInstance()) << "no list is left from another test";
+    auto tools = ZarnelTest::MakeHierarchy("LifeToolsProject", true);
+    auto list = projecttest::HeldAs<zk::CProject_MechanicsSounds>(
+        tools->CreateObject("CProject_MechanicsSounds", "Sounds", tools->GetRoot()));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(zk::CProject_MechanicsSounds::GetInstance(), list);
+
+    auto game = ZarnelTest::MakeHierarchy("LifeGameMap");
+    ASSERT_TRUE(game->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Played", game->GetRoot()));
+    EXPECT_TRUE(Listed(list).empty());
+    ASSERT_TRUE(tools->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Edited", tools->GetRoot()));
+    EXPECT_EQ(Listed(list), (std::vector<std::string>{"Minigame_Starting", "Minigame_Finishing", "Minigame_Skipping"}));
+    game->Finalize();
+    tools->Finalize();
+}
+
+}  // namespace
+}  // namespace lifetest

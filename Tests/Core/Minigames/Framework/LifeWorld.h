@@ -1,0 +1,101 @@
+#pragma once
+// The ground of the minigame base's own tests: a game on real map files
+// with the locations "Hall" (where the content starts) and "Attic", whose
+// scene holds the probe minigame "Puzzle" (in the closed zoom "Closeup" when
+// asked), ears for its event lists, and a gamepad controller it drives; a
+// HUD map whose HUD has a help label, a help dialog and a skip progress
+// animation. The probe records its initialisations and starts; the journal
+// hears its triggers ("Puzzle.<trigger>") and its event lists ("<event>
+// actions") in the order they run; the achievement ear keeps the events the
+// minigames send.
+
+#include "Core/Source/Minigames/Core/BaseMinigame.h"
+#include "Tests/Support/Game/AchievementEar.h"
+#include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/TriggerLog.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zk {
+class CHUD;
+class CZoomContent;
+}  // namespace zk
+
+namespace lifetest {
+
+class CLifeProbeGame : public zk::CBaseMinigame {
+    ZK_RTTI_CLASS(CLifeProbeGame)
+public:
+    CLifeProbeGame() noexcept = default;
+
+    // Each call as "<what> init=<FirstTimeInitialized> started=<FirstTimeStarted>
+    // active=<Active>".
+    void InitializeGame() override;
+    void StartGame() override;
+    bool UsesHOInventory() override { return hoInventory; }
+
+    std::vector<std::string> calls;
+    int initializations = 0;
+    int starts = 0;
+    bool hoInventory = false;
+};
+
+struct LifeOptions {
+    // The content has its HUD map; its HUD has a help label.
+    bool hud = true;
+    bool helpLabel = true;
+    // The puzzle lies in the zoom content "Closeup", hidden at first.
+    bool zoomed = false;
+    // The attic puzzle's "Dont touch HUD".
+    bool dontTouchHUD = false;
+    float timeModifier = 1.0f;
+    std::string helpText = "HELP_ATTIC_PUZZLE";
+    // The skip recharge and difficulty of the player's profile.
+    float skipRecharge = 40.0f;
+    float difficulty = 0.75f;
+};
+
+// The events of the lists the attic map has ears for.
+inline const std::vector<std::string> kLifeHeardEvents = {"OnStart", "OnPaused", "OnMinigameRestored",
+                                                          "OnMinigameLeft"};
+// Every trigger of the minigame base.
+inline const std::vector<std::string> kLifeTriggers = {"Minigame started", "Minigame stopped",   "Minigame finished",
+                                                       "Minigame skipped", "OnMinigameRestored", "OnMinigameLeft",
+                                                       "OnAnimStart",      "OnAnimEnd"};
+
+class LifeGame : public projecttest::MapGame {
+public:
+    explicit LifeGame(const LifeOptions& options = {});
+    ~LifeGame();
+
+    // The attic's loaded hierarchy (the content keeps the maps it loaded).
+    std::shared_ptr<zk::CHierarchy> Attic() const;
+    std::shared_ptr<CLifeProbeGame> Puzzle() const;
+    std::shared_ptr<zk::CZoomContent> Closeup() const;
+    std::shared_ptr<zk::CHUD> Hud() const;
+    // The content's play time, which the frames move on by the real time
+    // they take: tests set it where they measure.
+    void SetGameTime(uint32_t milliseconds);
+    // Starts the journal on the attic puzzle's triggers and event lists.
+    void Hear();
+    const std::vector<std::string>& Journal() const { return *m_Journal; }
+    void ClearJournal() { m_Journal->clear(); }
+    // The minigame achievement events heard, as "<event>" or
+    // "<event>/<attribute>" with the sender's name: "Puzzle Enter".
+    const std::vector<std::string>& Achievements() const { return m_Achievements; }
+    void ClearAchievements() { m_Achievements.clear(); }
+
+private:
+    std::shared_ptr<std::vector<std::string>> m_Journal = std::make_shared<std::vector<std::string>>();
+    std::unique_ptr<projecttest::TriggerLog> m_Triggers;
+    std::vector<std::string> m_Achievements;
+    projecttest::AchievementEar m_AchievementEar;
+};
+
+// The text of an achievement event kind or attribute the minigames send.
+std::string LifeEventName(int32_t event, int32_t attribute);
+
+}  // namespace lifetest
