@@ -230,7 +230,9 @@ inline constexpr int kCoreClassCount = 153
                                        // list actions.
                                        + 23
                                        // The HUD's skip question and minigame help dialog and the pop-up switcher.
-                                       + 3;
+                                       + 3
+                                       // The multi minigame.
+                                       + 1;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -52,7 +52,7 @@ TYPED_TEST(AnimatorList, TheStartDelayIsWaitedOutAndOnlyTheOvershootPassedOn) {
         {"a negative delay", -0.5f, {0.3f}, {"A 0.300"}},
         {"0.3 s in frames of 0.2 s", 0.3f, {0.2f, 0.2f, 0.2f}, {"A 0.100", "A 0.200"}},
         {"0.5 s in frames of 0.3 s", 0.5f, {0.3f, 0.3f, 0.3f}, {"A 0.100", "A 0.300"}},
-        {"ending with a frame", 0.25f, {0.25f, 0.25f}, {"A 0.000", "A 0.250"}},
+        {"ending with a frame", 0.25f, {0.25f, 0.25f}, {"A 0.250", "A 0.250"}},
         {"longer than a frame", 2.0f, {0.5f, 0.5f, 0.5f}, {}},
     };
     for (const auto& row : rows) {

@@ -9,6 +9,7 @@
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Minigames/Core/BaseMinigameElement.h"
 #include "Core/Source/Minigames/Core/LinePath.h"
+#include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/Minigames/Core/PathWalker.h"
 #include "Core/Source/Minigames/Core/Rotator.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
@@ -96,14 +97,14 @@ TEST(MinigameClasses, AMapFileKeepsThemAndTheirPiecesAnimateAfterLoading) {
 
 TEST(MinigameElement, ReachesItsPieceWhileItLives) {
     MinigameStage<zk::CBaseMinigame> stage;
-    auto widget = zk::rtti_pointer_cast<zk::CWidget>(
-        std::static_pointer_cast<zk::CRttiClass>(stage.map->CreateObject("CWidget", "Tile", stage.owner)));
+    auto widget = zk::rtti_pointer_cast<zk::CMinigameObject>(
+        std::static_pointer_cast<zk::CRttiClass>(stage.map->CreateObject("CMinigameObject", "Tile", stage.owner)));
     ASSERT_TRUE(widget);
     stage.owner->SetPosition(vec2{100, 0});
     widget->SetPosition(vec2{5, 6});
     widget->SetWidth(30.0f);
     widget->SetHeight(40.0f);
-    std::weak_ptr<zk::CWidget> watch = widget;
+    std::weak_ptr<zk::CMinigameObject> watch = widget;
     zk::CBaseMinigameElement element(widget);
     EXPECT_EQ(element.GetObject(), widget);
     EXPECT_FALSE(element.IsObjectExpired());

@@ -24,6 +24,16 @@ std::shared_ptr<CRotator> CBaseInteractiveObject::RotateObject(std::shared_ptr<C
     return m_Animators.RotateObject(std::move(target), angle, duration, delay);
 }
 
+std::shared_ptr<CPathWalker> CBaseInteractiveObject::MoveElementOnLinePath(
+    const std::shared_ptr<CHierarchyObject2D>& element, const vec2& target, float time) {
+    return m_Animators.MoveElementOnLinePath(element, target, time);
+}
+
+std::shared_ptr<CPathWalker> CBaseInteractiveObject::MoveElementOnLinePathAbsolute(
+    const std::shared_ptr<CHierarchyObject2D>& element, const vec2& target, float time) {
+    return m_Animators.MoveElementOnLinePathAbsolute(element, target, time, GetTransformation());
+}
+
 bool CBaseInteractiveObject::IsBusy(float& remainingTime) {
     if (m_Animators.IsEmpty()) return CGameObject::IsBusy(remainingTime);
     remainingTime = 0.0f;

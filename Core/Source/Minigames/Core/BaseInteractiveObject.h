@@ -34,6 +34,14 @@ public:
                                                      float delay);
     std::shared_ptr<CRotator> RotateObject(std::shared_ptr<CHierarchyObject2D> target, float angle, float duration,
                                            float delay);
+    // A walk of the element to the position (parent coordinates, or
+    // absolute ones turned into this object's frame); with a time of 0 or
+    // less the element is placed at once and nothing is returned.
+    std::shared_ptr<CPathWalker> MoveElementOnLinePath(const std::shared_ptr<CHierarchyObject2D>& element,
+                                                       const vec2& target, float time);
+    std::shared_ptr<CPathWalker> MoveElementOnLinePathAbsolute(const std::shared_ptr<CHierarchyObject2D>& element,
+                                                               const vec2& target, float time);
+    bool AreTimedTasksDone() const { return m_Animators.IsEmpty(); }
 
     // Busy while an animator is pending.
     bool IsBusy(float& remainingTime) override;

@@ -10,12 +10,15 @@ bool CForwarder::Tick(float frameTime) {
     float step = frameTime;
     if (m_Delay > 0.0f) {
         m_Delay -= frameTime;
-        // Still waiting; a NaN frame time leaves the delay NaN, which counts
-        // as run out rather than as waiting for ever.
         if (m_Delay > 0.0f) return false;
-        // Only the part of the frame beyond the delay is the animator's
-        // (none when the delay ends exactly with the frame).
-        step = m_Delay < 0.0f ? -m_Delay : 0.0f;
+        // Past the delay only the part of the frame beyond it is the
+        // animator's; a delay that ends exactly with the frame hands over
+        // the whole frame. A NaN frame time leaves the delay NaN, which
+        // counts as run out (with no time) rather than as waiting for ever.
+        if (m_Delay < 0.0f)
+            step = -m_Delay;
+        else if (m_Delay != 0.0f)
+            step = 0.0f;
         m_Delay = 0.0f;
     }
     Update(step);

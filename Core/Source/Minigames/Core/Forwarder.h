@@ -28,8 +28,9 @@ public:
 
     // One frame of the owner's walk: while the start delay is above 0 it is
     // lowered by the frame time; the frame time left once it has run out
-    // (all of it when there was no delay) goes to Update. True when the
-    // animator acted, false while it still waits.
+    // goes to Update (all of it when there was no delay, or when the delay
+    // ends exactly with the frame). True when the animator acted, false
+    // while it still waits.
     bool Tick(float frameTime);
 
     float GetDelay() const { return m_Delay; }

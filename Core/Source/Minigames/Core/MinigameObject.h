@@ -23,7 +23,10 @@
 
 namespace zk {
 
+class CTriggerDef;
+class ICursor;
 class IGfxImage2D;
+class IGfxRenderer;
 
 class CMinigameObject : public CLogicObject {
     ZK_RTTI_CLASS(CMinigameObject)
@@ -156,28 +159,34 @@ public:
     }
 
     // --- Fields, in registration order ---
-    bool m_RenderAfterChildren = false;             // "Render after children"
-    int32_t m_OverCursor = 0;                       // "Over cursor"
-    bool m_HideOverCursorWithEmptyTexture = true;   // "Hide over cursor with empty texture"
-    bool m_AutoMoveOnTop = false;                   // "Auto MOve On Top"
-    int32_t m_IndexSavedX = -1;                     // "Index saved X"
-    int32_t m_IndexSavedY = -1;                     // "Index saved Y"
-    bool m_State0 = false;                          // "State 0"
-    bool m_State1 = false;                          // "State 1"
-    std::string m_TextureCopy;                      // "Texture copy"
-    bool m_AllowTap = true;                         // "Allow Tap"
-    bool m_AllowDrag = false;                       // "Allow Drag"
-    bool m_AllowSimpleTouch = false;                // "Allow simple touch"
-    bool m_AllowGrab = false;                       // "Allow Grab"
-    bool m_AllowFastGrab = false;                   // "Allow fast grab"
-    bool m_HideCursorOnGrab = false;                // "Hide cursor on grab"
-    bool m_MoveWithDrag = true;                     // "Move with drag"
-    bool m_DragWithOffset = false;                  // "Drag with offset"
-    bool m_DragDefaultRenderGroup = false;          // "Drag default rendergroup"
-    vec2 m_SavedPosition{};                         // "Saved Position"
-    float m_SavedRotation = 0.0f;                   // "Saved Rotation"
+    bool m_RenderAfterChildren = false;            // "Render after children"
+    int32_t m_OverCursor = 0;                      // "Over cursor"
+    bool m_HideOverCursorWithEmptyTexture = true;  // "Hide over cursor with empty texture"
+    bool m_AutoMoveOnTop = false;                  // "Auto MOve On Top"
+    int32_t m_IndexSavedX = -1;                    // "Index saved X"
+    int32_t m_IndexSavedY = -1;                    // "Index saved Y"
+    bool m_State0 = false;                         // "State 0"
+    bool m_State1 = false;                         // "State 1"
+    std::string m_TextureCopy;                     // "Texture copy"
+    bool m_AllowTap = true;                        // "Allow Tap"
+    bool m_AllowDrag = false;                      // "Allow Drag"
+    bool m_AllowSimpleTouch = false;               // "Allow simple touch"
+    bool m_AllowGrab = false;                      // "Allow Grab"
+    bool m_AllowFastGrab = false;                  // "Allow fast grab"
+    bool m_HideCursorOnGrab = false;               // "Hide cursor on grab"
+    bool m_MoveWithDrag = true;                    // "Move with drag"
+    bool m_DragWithOffset = false;                 // "Drag with offset"
+    bool m_DragDefaultRenderGroup = false;         // "Drag default rendergroup"
+    vec2 m_SavedPosition{};                        // "Saved Position"
+    float m_SavedRotation = 0.0f;                  // "Saved Rotation"
 
 private:
+    // "OnGetExpectedGestures", kept from the class definition.
+    static std::shared_ptr<CTriggerDef> GetExpectedGesturesTrigger();
+    // The engine root's renderer and cursor; empty without a root.
+    std::shared_ptr<IGfxRenderer> PieceRenderer() const;
+    std::shared_ptr<ICursor> PieceCursor() const;
+
     bool m_MoveWithGrab = true;
     bool m_RotationAllowed = false;
     bool m_FirstTouchAllowed = false;

@@ -45,6 +45,21 @@ void CPathWalker::Update(float timeStep) {
     }
 }
 
+vec2 CPathWalker::GetEndPosition() const {
+    std::shared_ptr<CHierarchyObject2D> object = GetTarget();
+    if (!object) return vec2{};
+    vec2 end = object->GetPositionAbsolute();
+    float start = m_Walked;
+    for (const std::shared_ptr<CPath>& path : m_Paths) {
+        const vec2 to = path->GetPoint(path->GetDuration());
+        const vec2 from = path->GetPoint(start);
+        end.x += to.x - from.x;
+        end.y += to.y - from.y;
+        start = 0.0f;
+    }
+    return end;
+}
+
 void CPathWalker::MoveAlong(float from, float to) {
     std::shared_ptr<CHierarchyObject2D> object = GetTarget();
     if (!object) return;

@@ -4,6 +4,7 @@
 // gone still spends its paths' time, moving nothing.
 
 #include "Core/Source/Minigames/Core/Forwarder.h"
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <deque>
 #include <memory>
@@ -29,6 +30,11 @@ public:
     // Walks the step along the paths, going on to the next path within the
     // same step when the front one ends.
     void Update(float timeStep) override;
+
+    // Where the target stands once every remaining path is walked: its
+    // absolute position plus what is left of each path (the front path from
+    // the time already walked). The zero vector without a target.
+    vec2 GetEndPosition() const;
 
     size_t GetPathCount() const { return m_Paths.size(); }
     // Seconds already walked on the front path.

@@ -10,10 +10,13 @@ namespace zk {
 namespace {
 
 // Reached when the rotation is at or past the end angle in the direction of
-// the speed; comparisons with a NaN count as reached, so a rotator never
-// turns for ever.
+// the speed; a speed of 0 (an angle of 0, or a time too long to turn at
+// all) has always arrived. Comparisons with a NaN count as reached, so a
+// rotator never turns for ever.
 bool HasReached(float rotation, float targetAngle, float speed) {
-    return speed >= 0.0f ? !(rotation < targetAngle) : !(rotation > targetAngle);
+    if (speed > 0.0f) return !(rotation < targetAngle);
+    if (speed < 0.0f) return !(rotation > targetAngle);
+    return true;
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ TEST(MinigameObjectDrop, TheLastDragRecordsTheWidgetUnderThePointerUntilCancelle
 
     SDragGestureEventInfo drag;
     drag.State = EGestureState::Ended;
-    drag.HoverWidget = slot;
+    drag.TargetWidget = slot;
     piece->DragEnd(&drag);
     EXPECT_EQ(piece->GetLastDropObject(), slot);
 
@@ -142,18 +142,18 @@ TEST(MinigameObjectDrop, TheLastDragRecordsTheWidgetUnderThePointerUntilCancelle
     // A widget that is gone is no drop object.
     std::shared_ptr<CRttiClass> loose;
     CWidget::GetStaticTypeInfo()->CreateInstance(loose, MORL_GUID(), "Loose");
-    drag.HoverWidget = rtti_pointer_cast<CWidget>(loose);
-    ASSERT_TRUE(drag.HoverWidget);
+    drag.TargetWidget = rtti_pointer_cast<CWidget>(loose);
+    ASSERT_TRUE(drag.TargetWidget);
     piece->DragEnd(&drag);
     EXPECT_TRUE(piece->GetLastDropObject());
-    drag.HoverWidget.reset();
+    drag.TargetWidget.reset();
     loose.reset();
     EXPECT_FALSE(piece->GetLastDropObject());
 
     // A drag ending over nothing forgets the previous drop object.
-    drag.HoverWidget = slot;
+    drag.TargetWidget = slot;
     piece->DragEnd(&drag);
-    drag.HoverWidget.reset();
+    drag.TargetWidget.reset();
     piece->DragEnd(&drag);
     EXPECT_FALSE(piece->GetLastDropObject());
 }
