@@ -153,8 +153,8 @@ public:
     // The first parent (upwards) that is a T; empty when none is.
     template <typename T>
     std::shared_ptr<T> GetMinigame() {
-        for (HierarchyObjectPtr parent = GetParent(); parent; parent = parent->GetParent())
-            if (std::shared_ptr<T> found = rtti_pointer_cast<T>(parent)) return found;
+        for (CHierarchyObject* parent = GetParentRaw(); parent; parent = parent->GetParentRaw())
+            if (std::shared_ptr<T> found = rtti_pointer_cast<T>(parent->GetSelf())) return found;
         return nullptr;
     }
 
