@@ -5,23 +5,7 @@
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
-#include <mutex>
-#include <vector>
-
 namespace zk {
-namespace {
-
-std::mutex& CallbackLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::vector<std::function<void()>>& Callbacks() {
-    static std::vector<std::function<void()>> callbacks;
-    return callbacks;
-}
-
-}  // namespace
 
 bool LoadXmlDocument(const std::string& fileName, SXmlDocument& document) {
     std::shared_ptr<IFileSystem> fileSystem = GetFileSystem();
@@ -37,21 +21,6 @@ bool LoadXmlDocument(const std::string& fileName, SXmlDocument& document) {
         return false;
     }
     return true;
-}
-
-void AddFinalizeCallback(std::function<void()> callback) {
-    std::lock_guard<std::mutex> lock(CallbackLock());
-    Callbacks().push_back(std::move(callback));
-}
-
-void RunFinalizeCallbacks() {
-    std::vector<std::function<void()>> callbacks;
-    {
-        std::lock_guard<std::mutex> lock(CallbackLock());
-        callbacks.swap(Callbacks());
-    }
-    for (const auto& callback : callbacks)
-        if (callback) callback();
 }
 
 }  // namespace zk

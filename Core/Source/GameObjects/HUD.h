@@ -256,6 +256,17 @@ public:
     bool m_InventoryEnabled = true;               // "Inventory Enabled"
 
 private:
+    // Load steps: the minigame buttons' and the difficulty settings'
+    // connections.
+    void ConnectMinigameButtons();
+    void ConnectDifficultySettings();
+    // Input and enabling of the HUD and the extra widgets, on or off.
+    void SwitchWidgets(bool on);
+    // The black bars' scenarios ("ShowScenario", "HideScenario").
+    std::shared_ptr<CScenario> FindBlackbarsScenario(const char* name) const;
+    // Empties the labels of the black bars.
+    void ClearBlackbarLabels();
+
     // Cursor-context label.
     bool m_CursorContextShown = false;
     vec2 m_CursorContextAnchor{};

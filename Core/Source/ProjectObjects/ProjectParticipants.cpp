@@ -40,6 +40,7 @@ bool CProjectParticipant::FindFastForwardSteps(CProject&, bool, std::vector<std:
 bool CProjectParticipant::PerformFastForwardStep(CProject&, const SHintAction&) { return false; }
 
 void CProjectParticipant::StopHintEffects(CProject&) {}
+void CProjectParticipant::FastForwardHudTransitions(CProject&) {}
 
 void CProjectParticipant::FadeHintButton(CProject&, bool) {}
 

@@ -113,6 +113,9 @@ public:
     // The HUD's minigame buttons hide (fadeIn true) or show (false): the
     // hint system's own button fades the other way.
     virtual void FadeHintButton(CProject& project, bool fadeIn);
+    // The HUD fast-forwards its transitions: the feature ends the one it
+    // plays beside the HUD (the inventory bar's running effect scenario).
+    virtual void FastForwardHudTransitions(CProject& project);
 
 private:
     std::string m_Name;

@@ -1,7 +1,8 @@
 // The inventory takes part in the game flow: the back key sends the item
-// panel's item back to the inventory, and the item in hand is let go where
-// it is when the project asks (a dialog opened over the game, a close-up
-// closed by key). It also answers the 2D scenes' view gestures: the bar
+// panel's item back to the inventory, the item in hand is let go where it
+// is when the project asks (a dialog opened over the game, a close-up
+// closed by key), and the bar's running effect ends when the HUD
+// fast-forwards its transitions. It also answers the 2D scenes' view gestures: the bar
 // whose band keeps a drag that starts on it from scrolling down, and the
 // shown item panel, which stops view dragging.
 
@@ -30,6 +31,10 @@ public:
 
     void LetGoOfItemInHand(CProject&) override {
         if (std::shared_ptr<CInventory> inventory = CInventory::GetInstance()) inventory->DropSelectedWithoutReturn();
+    }
+
+    void FastForwardHudTransitions(CProject&) override {
+        if (std::shared_ptr<CInventory> inventory = CInventory::GetInstance()) inventory->FinishEffectScenario();
     }
 };
 
