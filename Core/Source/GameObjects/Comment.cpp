@@ -1,13 +1,15 @@
-// CComment: declaration, the box's show and hide, and the comment module's
-// free operations (invocation, voice-overs and their switches, presets).
+// CComment: declaration, the box's show, countdown and hide, its label and
+// gestures, the global comment list and the module's invocation, preset and
+// font look-ups. The voice-overs and their switches are in CommentVoice.cpp.
 
 #include "Core/Source/GameObjects/Comment.h"
 
-#include "Core/Source/Audio/SoundInstance.h"
-#include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/CommentPreset.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/ProjectObjects/ProjectCommentPresets.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
@@ -15,7 +17,7 @@
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
-#include <atomic>
+#include <algorithm>
 #include <vector>
 
 namespace zk {
@@ -24,38 +26,33 @@ ZK_RTTI_IMPLEMENT(CComment, CGameObject, 0)
 
 namespace {
 
-// The voice-over that started last.
-struct SCommentVoice {
-    std::weak_ptr<CSoundInstance> sound;
-    std::string key;
-    bool stopOnLocationLeave = true;
-};
+// Main thread only, like the hierarchies that load the comments. Destroyed
+// comments are dropped from it, so it holds one entry per live comment.
+std::vector<std::weak_ptr<CComment>> g_CommentList;
 
-// The voice-over switch is read by comments as they start to speak; the
-// rest is main thread only, like the sound manager and the hierarchies.
-std::atomic<bool> g_VoiceoversEnabled{true};
-std::atomic<bool> g_CommentVoicesAllowed{true};
-std::shared_ptr<SCommentVoice> g_CurrentVoice;
-// Never shrinks: a destroyed comment leaves an expired entry.
-std::vector<std::weak_ptr<CComment>> g_LiveComments;
+// The live comments in list order; expired entries go on the way.
+std::vector<std::shared_ptr<CComment>> LiveComments() {
+    std::erase_if(g_CommentList, [](const std::weak_ptr<CComment>& entry) { return entry.expired(); });
+    std::vector<std::shared_ptr<CComment>> live;
+    live.reserve(g_CommentList.size());
+    for (const std::weak_ptr<CComment>& entry : g_CommentList)
+        if (std::shared_ptr<CComment> comment = entry.lock()) live.push_back(std::move(comment));
+    return live;
+}
 
-bool IsSpeaking(const std::shared_ptr<CSoundInstance>& sound) { return sound && sound->IsActive(); }
-
-void StopCurrentVoice() {
-    if (!g_CurrentVoice) return;
-    if (std::shared_ptr<CSoundInstance> sound = g_CurrentVoice->sound.lock(); IsSpeaking(sound)) sound->Stop();
-    g_CurrentVoice.reset();
+std::shared_ptr<CComment> FirstLiveComment(const std::string& kind) {
+    for (const std::shared_ptr<CComment>& comment : LiveComments())
+        if (comment->GetCommentType() == kind) return comment;
+    return nullptr;
 }
 
 void SetCommentText(CComment& comment, std::string* text) {
     if (text) comment.SetText(*text);
 }
 
-std::shared_ptr<CComment> FirstLiveComment(const std::string& kind) {
-    for (const std::weak_ptr<CComment>& weak : g_LiveComments)
-        if (std::shared_ptr<CComment> comment = weak.lock(); comment && comment->GetCommentType() == kind)
-            return comment;
-    return nullptr;
+std::shared_ptr<CWidgetsInputManager> CommentWidgetsInput() {
+    std::shared_ptr<IInput> input = GetInput();
+    return input ? input->GetWidgetsInputManager() : nullptr;
 }
 
 }  // namespace
@@ -112,10 +109,25 @@ void CComment::SetTextWithPreset(const std::string& text, const std::string& pre
 
 void CComment::SetText(const std::string& text) { SetTextWithPreset(text, "Default"); }
 
+bool CComment::HidesOnGesture() { return m_HideOnGesture && !IsEditorMode(); }
+
+void CComment::ListenToGestures(bool listen) {
+    if (listen == m_ListeningToGestures) return;
+    std::shared_ptr<CWidgetsInputManager> widgets = CommentWidgetsInput();
+    auto self = rtti_pointer_cast<CHierarchyObject>(GetSelf());
+    if (!widgets || !self) return;
+    if (listen)
+        widgets->AddInputListener(self, {EGestureType::FirstTouch});
+    else
+        widgets->RemoveInputListener(self);
+    m_ListeningToGestures = listen;
+}
+
 void CComment::ShowComment(float seconds) {
     const std::shared_ptr<CRttiClass> keepAlive = GetSelf();
     // A comment still on screen goes at once, with its hide events.
     FastForward();
+    if (!m_Shown && HidesOnGesture()) ListenToGestures(true);
     FireTrigger("OnShowComment");
     FireActions("OnShowComment");
     m_RemainingTime = seconds;
@@ -136,16 +148,17 @@ void CComment::DoHideComment(bool fade) {
         FadeOut(m_CommentFadeTime);
     else
         Hide();
+    if (HidesOnGesture()) ListenToGestures(false);
 }
 
 void CComment::HideComment() { DoHideComment(true); }
 
-void CComment::Update(float timeStep) {
-    CGameObject::Update(timeStep);
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!m_Shown || (hierarchy && hierarchy->IsToolHierarchy())) return;
-    m_RemainingTime -= timeStep;
-    if (m_RemainingTime <= 0.0f) HideComment();
+bool CComment::IsBusy(float& remainingTime) {
+    if (m_RemainingTime > 0.0f) {
+        remainingTime = m_RemainingTime;
+        return true;
+    }
+    return CGameObject::IsBusy(remainingTime);
 }
 
 void CComment::FastForward() {
@@ -155,45 +168,64 @@ void CComment::FastForward() {
     m_RemainingTime = 0.0f;
 }
 
+void CComment::RemChild(uint32_t index) {
+    std::shared_ptr<CLabel> label = GetTextLabel();
+    if (label && CHierarchyObject::From(GetChild(index)) == label.get()) m_CommentTextLabel.reset();
+    CGameObject::RemChild(index);
+}
+
+void CComment::Update(float timeStep) {
+    CGameObject::Update(timeStep);
+    if (!m_Shown || IsEditorMode()) return;
+    m_RemainingTime -= timeStep;
+    if (m_RemainingTime <= 0.0f) HideComment();
+}
+
+void CComment::LeaveLocation() {
+    CGameObject::LeaveLocation();
+    m_Shown = false;
+    // Nothing counts down while it is not shown: a time left would keep the
+    // comment busy for good.
+    m_RemainingTime = 0.0f;
+    SetAlpha(0.0f);
+    ListenToGestures(false);
+}
+
+void CComment::OnCreate(bool loading) {
+    CGameObject::OnCreate(loading);
+    // The children of a loading comment are its stored ones.
+    m_AdoptsLabels = !loading;
+}
+
 void CComment::OnLoad() {
     CGameObject::OnLoad();
-    if (auto self = rtti_pointer_cast<CComment>(GetSelf())) g_LiveComments.push_back(self);
+    m_AdoptsLabels = true;
+    if (auto self = rtti_pointer_cast<CComment>(GetSelf())) AddToCommentList(self);
 }
+
+bool CComment::AddChild(const HierarchyObjectPtr& child) {
+    const bool added = CGameObject::AddChild(child);
+    CHierarchyObject* object = CHierarchyObject::From(child);
+    if (!added || !m_AdoptsLabels || !object || !GetTextLabel()) return added;
+    if (auto label = rtti_pointer_cast<CLabel>(object->GetSelf())) m_CommentTextLabel = label;
+    return added;
+}
+
+void CComment::OnGesturePerformed(const std::shared_ptr<CWidget>& widget, SGestureEventInfo* info) {
+    CGameObject::OnGesturePerformed(widget, info);
+    if (m_Shown && info && info->State != EGestureState::Cancelled) HideComment();
+}
+
+void CComment::AddToCommentList(const std::shared_ptr<CComment>& comment) {
+    const std::vector<std::shared_ptr<CComment>> live = LiveComments();
+    if (std::find(live.begin(), live.end(), comment) == live.end()) g_CommentList.push_back(comment);
+}
+
+size_t CComment::GetCommentListSize() { return LiveComments().size(); }
 
 void CComment::HideAll() {
     // A copy: hiding runs actions that may load comments.
-    const std::vector<std::weak_ptr<CComment>> live = g_LiveComments;
-    for (const std::weak_ptr<CComment>& weak : live)
-        if (std::shared_ptr<CComment> comment = weak.lock()) comment->HideComment();
-}
-
-void CComment::SetVoiceoversEnabled(bool enabled) {
-    g_VoiceoversEnabled = enabled;
-    if (!enabled || !g_CommentVoicesAllowed) StopCurrentVoice();
-}
-
-bool CComment::AreVoiceoversEnabled() { return g_VoiceoversEnabled; }
-
-void CComment::SetCommentVoicesAllowed(bool allowed) {
-    g_CommentVoicesAllowed = allowed;
-    if (!allowed || !g_VoiceoversEnabled) StopCurrentVoice();
-}
-
-void CComment::PauseCurrentCommentSound(bool pause, bool lower) {
-    std::shared_ptr<CSoundInstance> voice = GetCurrentCommentSound();
-    if (!IsSpeaking(voice)) return;
-    if (lower) voice->SetVolume(0.5f);
-    voice->SetUserPaused(pause);
-}
-
-std::shared_ptr<CSoundInstance> CComment::GetCurrentCommentSound() {
-    return g_CurrentVoice ? g_CurrentVoice->sound.lock() : nullptr;
-}
-
-const std::string& CComment::GetCurrentCommentKey() { return g_CurrentVoice ? g_CurrentVoice->key : EmptyText(); }
-
-void CComment::StopVoiceOnLocationLeave() {
-    if (g_CurrentVoice && g_CurrentVoice->stopOnLocationLeave) StopCurrentVoice();
+    for (const std::shared_ptr<CComment>& comment : LiveComments()) comment->HideComment();
 }
 
 bool CComment::GetMinorFontName(std::string& font) { return GetCommentFontName("Minor", "Default", font); }
@@ -212,24 +244,6 @@ bool ShowMinorComment(const std::string& textKey, float fadeOutDelay, const std:
                       bool playVoice, bool stopVoiceOnLocationLeave) {
     if (textKey.empty()) return true;
     return InvokeComment("Minor", "Default", textKey, fadeOutDelay, hierarchy, playVoice, stopVoiceOnLocationLeave);
-}
-
-void PlayCommentVoice(const std::string& textKey, bool stopOnLocationLeave) {
-    if (!g_VoiceoversEnabled || !g_CommentVoicesAllowed) return;
-    if (g_CurrentVoice && g_CurrentVoice->key == textKey && IsSpeaking(g_CurrentVoice->sound.lock())) return;
-    auto record = std::make_shared<SCommentVoice>();
-    std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance();
-    std::shared_ptr<CSoundInstance> sound =
-        sounds && !textKey.empty() ? sounds->PlayVoiceover(textKey + ".snd", false) : nullptr;
-    // Without a new voice the one speaking stays the current one.
-    if (!sound) return;
-    record->sound = sound;
-    if (g_CurrentVoice)
-        if (std::shared_ptr<CSoundInstance> old = g_CurrentVoice->sound.lock(); IsSpeaking(old) && old != sound)
-            old->Stop();
-    record->key = textKey;
-    record->stopOnLocationLeave = stopOnLocationLeave;
-    g_CurrentVoice = record;
 }
 
 std::shared_ptr<CCommentPreset> FindCommentPreset(const std::string& name) {

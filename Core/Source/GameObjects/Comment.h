@@ -15,6 +15,8 @@
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Include/Reference/ReferencePtr.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,9 +46,30 @@ public:
     std::shared_ptr<CLabel> GetTextLabel();
     float GetRemainingTime() const { return m_RemainingTime; }
 
-    void Update(float timeStep) override;
-    void OnLoad() override;
+    // --- Inherited operations ---
+    // Busy while the countdown runs, with the time left; else the panel's
+    // answer.
+    bool IsBusy(float& remainingTime) override;
+    // The panel's; then a running countdown ends at once, without a fade.
     void FastForward() override;
+    // Removing the text label forgets it.
+    using CGameObject::RemChild;
+    void RemChild(uint32_t index) override;
+    // The countdown outside editor hierarchies; at 0 the comment fades out.
+    void Update(float timeStep) override;
+    // Gone at once, without events.
+    void LeaveLocation() override;
+    // A comment made while its hierarchy loads adopts no labels until it
+    // has loaded.
+    void OnCreate(bool loading) override;
+    // Joins the global comment list.
+    void OnLoad() override;
+    // A label added to a comment whose text label resolves becomes its
+    // text label.
+    bool AddChild(const HierarchyObjectPtr& child) override;
+    // With "Hide on Gesture": any gesture that is not cancelled fades the
+    // shown comment out.
+    void OnGesturePerformed(const std::shared_ptr<CWidget>& widget, SGestureEventInfo* info) override;
     bool CanGlimmer() override { return false; }
 
     // --- The module ---
@@ -67,6 +90,11 @@ public:
     static void StopVoiceOnLocationLeave();
     // The font of a "Minor" comment in the preset "Default".
     static bool GetMinorFontName(std::string& font);
+    // The entries of the global comment list: one per live loaded comment
+    // (destroyed ones are dropped).
+    static size_t GetCommentListSize();
+    // Listening to the input's gestures ("Hide on Gesture" while shown).
+    bool IsListeningToGestures() const { return m_ListeningToGestures; }
 
 private:
     reference_ptr<CLabel> m_CommentTextLabel;             // "Comment Text Label"
@@ -81,6 +109,14 @@ private:
     float m_BackgroundSizeAdd = 0.0f;                     // "Background Size Add"
     bool m_Shown = false;
     float m_RemainingTime = 0.0f;
+    bool m_ListeningToGestures = false;
+    bool m_AdoptsLabels = true;
+
+    // The comment joins the global list once.
+    static void AddToCommentList(const std::shared_ptr<CComment>& comment);
+    // Outside editor hierarchies, with "Hide on Gesture".
+    bool HidesOnGesture();
+    void ListenToGestures(bool listen);
 };
 
 // Shows the text on the first live comment of the kind (exact, case counts)

@@ -1,6 +1,8 @@
 // Gamepad play takes part in the game flow: the project's gamepad object
-// hears when the application loses the focus.
+// hears when the application loses the focus, and the active controller's
+// cursor is where the HUD places its cursor-context label.
 
+#include "Core/Source/InputObjects/GamepadSelector.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
@@ -16,6 +18,15 @@ public:
         if (focused) return;
         if (std::shared_ptr<CProject_GamepadInput> gamepad = FindGamepadInput(project))
             gamepad->OnApplicationFocusLost();
+    }
+
+    bool FindActiveGamepadCursor(CProject&, vec2& point, vec2& size) override {
+        std::shared_ptr<CProject_GamepadInput> gamepad = CProject_GamepadInput::GetInstance();
+        auto cursor = rtti_pointer_cast<CGamepadSelector>(gamepad ? gamepad->FindActiveController() : nullptr);
+        if (!cursor) return false;
+        point = cursor->GetCursorPosition();
+        size = cursor->GetCursorSize();
+        return true;
     }
 };
 

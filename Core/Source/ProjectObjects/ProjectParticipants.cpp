@@ -40,6 +40,7 @@ bool CProjectParticipant::FindFastForwardSteps(CProject&, bool, std::vector<std:
 bool CProjectParticipant::PerformFastForwardStep(CProject&, const SHintAction&) { return false; }
 
 void CProjectParticipant::StopHintEffects(CProject&) {}
+bool CProjectParticipant::FindActiveGamepadCursor(CProject&, vec2&, vec2&) { return false; }
 void CProjectParticipant::FastForwardHudTransitions(CProject&) {}
 
 void CProjectParticipant::FadeHintButton(CProject&, bool) {}

@@ -17,6 +17,8 @@
 // the hooks run on the main thread. A participant holds no state of the
 // project: it finds its feature's objects through the project it is handed.
 
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -110,12 +112,15 @@ public:
     virtual bool PerformFastForwardStep(CProject& project, const SHintAction& action);
     // A game object asks the hint system to stop its hint effects.
     virtual void StopHintEffects(CProject& project);
-    // The HUD's minigame buttons hide (fadeIn true) or show (false): the
-    // hint system's own button fades the other way.
-    virtual void FadeHintButton(CProject& project, bool fadeIn);
+    // The cursor of this feature's active gamepad controller: its point and
+    // size in global coordinates; false when no such controller is active.
+    virtual bool FindActiveGamepadCursor(CProject& project, vec2& point, vec2& size);
     // The HUD fast-forwards its transitions: the feature ends the one it
     // plays beside the HUD (the inventory bar's running effect scenario).
     virtual void FastForwardHudTransitions(CProject& project);
+    // The HUD's minigame buttons hide (fadeIn true) or show (false): the
+    // hint system's own button fades the other way.
+    virtual void FadeHintButton(CProject& project, bool fadeIn);
 
 private:
     std::string m_Name;

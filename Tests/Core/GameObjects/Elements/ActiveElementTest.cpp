@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace elementtest {
@@ -25,6 +26,14 @@ namespace {
 
 using zk::CActiveElement;
 using zk::CActiveElementState;
+
+// The HUD with its cursor-context label (font "ContextFont").
+void AddHud(ElementWorld& world) {
+    auto hud = world.Add("CHUD", "HUD");
+    auto label = world.Add("CLabel", "ContextLabel", hud);
+    EXPECT_TRUE(world.Set(label, "Font Name", "ContextFont"));
+    EXPECT_TRUE(world.Link(hud, "Cursor context label", label));
+}
 
 // A door of 64 x 32 with three states: "Open" (open.png, 100 x 50), "Broken"
 // whose picture is missing, and a second "Open" (small.png).
@@ -221,7 +230,7 @@ TEST(PassiveElementCursor, LayerFourOnlyWithTheCloseUpCursor) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.type);
         ElementWorld world;
-        world.Add("CHUD", "HUD");
+        AddHud(world);
         auto element = world.Add("CPassiveElement", "Picture");
         world.Set(element, "Close up cursor", row.closeUp ? "1" : "0");
         world.Set(element, "Cursor type", std::to_string(row.type));
@@ -246,7 +255,7 @@ TEST(PassiveElementCursor, LayerFourOnlyWithTheCloseUpCursor) {
 
 TEST(ActiveElementCursor, TheContextTextGoesToTheHud) {
     ElementWorld world;
-    world.Add("CHUD", "HUD");
+    AddHud(world);
     auto element = world.Add("CActiveElement", "Door");
     world.Set(element, "Cursor Context", "CTX_DOOR");
     ASSERT_TRUE(world.SaveAndLoad());
@@ -259,7 +268,7 @@ TEST(ActiveElementCursor, TheContextTextGoesToTheHud) {
     EXPECT_EQ(hud->GetCursorContextColor().a, 1.0f);
     door->MouseLeave(nullptr, {});
     EXPECT_FALSE(hud->IsCursorContextTextShown());
-    // The fonts: the HUD has no context font yet, the comments none.
+    // The fonts: the context text in the HUD label's; the comments have none.
     world.log.Clear();
     std::vector<std::pair<std::string, std::string>> texts;
     door->GatherFontTexts(texts);
@@ -269,7 +278,10 @@ TEST(ActiveElementCursor, TheContextTextGoesToTheHud) {
               1u);
     EXPECT_EQ(
         world.log.Count('e', "[GatherFontTexts] Unable to get font name for CursorContext from HUD in " + path + "!"),
-        1u);
+        0u);
+    EXPECT_NE(
+        std::find(texts.begin(), texts.end(), std::make_pair(std::string("ContextFont"), std::string("CTX_DOOR"))),
+        texts.end());
     std::vector<std::string> fonts;
     std::string extra;
     EXPECT_TRUE(door->GetTextFontName("Cursor Context", 0, fonts, extra));

@@ -23,6 +23,8 @@
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/PortingManager.h"
+#include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/Widgets/Label.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +152,10 @@ void LayOutGrabMap(MapGameLayout& layout, const GrabOptions& options) {
     ASSERT_TRUE(hud);
     hud->SetWidth(0.0f);
     hud->SetHeight(0.0f);
+    // The label the held items' names show in.
+    std::shared_ptr<zk::CLabel> context = file.Add<zk::CLabel>("ContextLabel", hud->GetObjectSelf());
+    ASSERT_TRUE(context);
+    ZarnelTest::SetField(*hud, "Cursor context label", zk::MORL_GUID::ToString(*context->GetGuid()));
     GrabDefinition(file, "KeyDef", "Key", false, scene);
     GrabDefinition(file, "FlatDef", "Flat", true, scene);
     GrabOwner(file, "Home", scene, kGrabHomeAt);

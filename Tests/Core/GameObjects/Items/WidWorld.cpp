@@ -23,6 +23,7 @@
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Widgets/Label.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +190,12 @@ void LayOutWidLevel(MapGameLayout& layout) {
     FileBuilder file;
     auto scene = projecttest::AddShownScene(file, "Level1Scene");
     ASSERT_TRUE(scene);
-    file.Add<zk::CHUD>("HUD", scene);
+    // The HUD with the label the items' names show in.
+    std::shared_ptr<zk::CHUD> hud = file.Add<zk::CHUD>("HUD", scene);
+    ASSERT_TRUE(hud);
+    std::shared_ptr<zk::CLabel> context = file.Add<zk::CLabel>("ContextLabel", hud->GetObjectSelf());
+    ASSERT_TRUE(context);
+    WidLink(*hud, "Cursor context label", *context);
     projecttest::AddPlaced<zk::CWidget>(file, "Area", scene, zk::vec2{0.0f, 0.0f}, zk::vec2{1024.0f, 768.0f});
     std::shared_ptr<zk::CItemV2Def> key = WidKeyDefinition(file, scene);
     ASSERT_TRUE(key);

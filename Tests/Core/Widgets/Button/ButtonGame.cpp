@@ -14,8 +14,10 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/LabelWithBackground.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/FileContents.h"
@@ -123,6 +125,10 @@ void ButtonGame::WriteFiles(bool toolHierarchy) {
     hud->SetPosition({1200, 700});
     hud->SetWidth(10);
     hud->SetHeight(10);
+    // Its cursor-context label, framed, so that a button's background shows.
+    auto context = menu.Add<CLabelWithBackground>("ContextLabel", hud->GetObjectSelf());
+    SetField(*context, "Font Name", "Context");
+    SetField(*hud, "Cursor context label", MORL_GUID::ToString(*context->GetGuid()));
     menu.Save(game, "menu.morlmap");
     file.SaveProject(game);
 }

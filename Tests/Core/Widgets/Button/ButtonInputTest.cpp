@@ -90,16 +90,20 @@ TEST_F(BTInput, FontTextsPairTheContextTextWithTheGamepadsFonts) {
     using Pairs = std::vector<std::pair<std::string, std::string>>;
     Pairs gathered;
     cursored->GatherFontTexts(gathered);
-    // The button's own texts in its font; the HUD has no context label yet.
-    EXPECT_EQ(gathered, (Pairs{{"Default", ""}, {"Default", "MENU_HINT"}}));
+    // The button's own texts in its font, and the context text in the font
+    // of the HUD's cursor-context label.
+    EXPECT_EQ(gathered, (Pairs{{"Default", ""}, {"Default", "MENU_HINT"}, {"Context", "MENU_HINT"}}));
     std::shared_ptr<CProject_GamepadInput> gamepad = CProject_GamepadInput::GetInstance();
     ASSERT_TRUE(gamepad);
     gamepad->AddLabelFontName("Caption");
     gamepad->AddLabelFontName("Small");
     gathered.clear();
     cursored->GatherFontTexts(gathered);
-    EXPECT_EQ(gathered,
-              (Pairs{{"Default", ""}, {"Default", "MENU_HINT"}, {"Caption", "MENU_HINT"}, {"Small", "MENU_HINT"}}));
+    EXPECT_EQ(gathered, (Pairs{{"Default", ""},
+                               {"Default", "MENU_HINT"},
+                               {"Context", "MENU_HINT"},
+                               {"Caption", "MENU_HINT"},
+                               {"Small", "MENU_HINT"}}));
 }
 
 TEST_F(BTInput, ARightClickRunsOnlyTheWidgetsClickHandlingAndATouchClickNothing) {

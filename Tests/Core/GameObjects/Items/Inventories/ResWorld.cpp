@@ -26,6 +26,8 @@
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
+#include "Core/Source/RTTI/Guid.h"
+#include "Core/Source/Widgets/Label.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,10 @@ void LayOutShed(MapGameLayout& layout, const SResWorldOptions& options) {
     ASSERT_TRUE(hud);
     hud->SetWidth(0.0f);
     hud->SetHeight(0.0f);
+    // The label the slots' item names show in.
+    std::shared_ptr<zk::CLabel> context = map.Add<zk::CLabel>("ContextLabel", hud->GetObjectSelf());
+    ASSERT_TRUE(context);
+    ZarnelTest::SetField(*hud, "Cursor context label", zk::MORL_GUID::ToString(*context->GetGuid()));
     ResTools(map, scene, options, ResDefinitions(map, scene));
     auto cupSlot = ResPlaced<zk::CIHOSItemSlot>(map, "CupSlot", scene, kResCupSlotAt, {80.0f, 40.0f});
     ASSERT_TRUE(cupSlot);
