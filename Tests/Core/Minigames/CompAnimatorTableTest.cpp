@@ -20,6 +20,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -290,6 +291,9 @@ struct SCompAnimatorCase {
     CompCaseRun onMinigame;
     CompCaseRunInteractive onInteractiveObject;
 };
+
+// Failure messages name the case.
+void PrintTo(const SCompAnimatorCase& row, std::ostream* out) { *out << row.name; }
 
 // The case's name without its "Comp" prefix.
 #define COMP_ANIMATOR_CASE(function) \

@@ -47,6 +47,10 @@ void LayOutCompMulti(CompLayout& layout, bool fillSlots = true) {
     AddStartAction(layout.map, "StartMulti", layout.scene, *multi);
 }
 
+std::shared_ptr<zk::CMultiMinigame> CompFindMulti(CompLayout& layout) {
+    return projecttest::FindAs<zk::CMultiMinigame>(layout.map.Get(), "Multi");
+}
+
 struct CompMultiGame {
     CompMultiGame() : game([](CompLayout& layout) { LayOutCompMulti(layout); }) {
         EXPECT_TRUE(game.EnterHall());
@@ -55,7 +59,6 @@ struct CompMultiGame {
         EXPECT_TRUE(multi);
         for (const auto& sub : subs) EXPECT_TRUE(sub);
         EXPECT_TRUE(heard.Listen(multi, {"Minigame started", "Minigame finished", "Minigame skipped"}));
-        for (const auto& sub : subs) EXPECT_TRUE(heard.Listen(sub, {"Minigame finished"}));
     }
     bool Ready() const {
         return multi && std::all_of(subs.begin(), subs.end(), [](const auto& sub) { return sub != nullptr; });
@@ -105,6 +108,25 @@ TEST(CompMulti, LaunchingStartsEverySlotAndOnlyTheCompositeReports) {
               (std::vector<std::string>{"startmg|" + play.multi->GetPath(), "finishmg|" + play.multi->GetPath()}));
 }
 
+TEST(CompMulti, ALaunchWaitingForTheLocationStartsEverySlotOnEnteringWithoutTheirReports) {
+    projecttest::ReporterScope<CCompReportRecorder> reports;
+    CompGame game([](CompLayout& layout) {
+        LayOutCompMulti(layout);
+        CompFindMulti(layout)->m_StartOnEnter = true;
+    });
+    ASSERT_TRUE(game.EnterHall());
+    auto multi = game.Find<zk::CMultiMinigame>("Multi");
+    ASSERT_TRUE(multi);
+    EXPECT_TRUE(multi->IsActive());
+    for (const char* name : kCompSubNames) {
+        auto sub = game.Find<CCompTestMinigame>(name);
+        ASSERT_TRUE(sub) << name;
+        EXPECT_TRUE(sub->IsActive()) << name;
+        EXPECT_EQ(sub->starts, 1) << name;
+    }
+    EXPECT_EQ(reports->events, (std::vector<std::string>{"startmg|" + multi->GetPath()}));
+}
+
 TEST(CompMulti, EndsWithItsLastOpenSlotInWhateverOrderTheyEnd) {
     const std::vector<std::array<size_t, 3>> orders = {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}};
     for (const auto& order : orders) {
@@ -117,13 +139,12 @@ TEST(CompMulti, EndsWithItsLastOpenSlotInWhateverOrderTheyEnd) {
             const size_t sub = order[step];
             const std::string slot = std::to_string(kCompFilledSlots[sub] + 1);
             play.subs[sub]->FinishGame();
-            const std::string subName = kCompSubNames[sub];
             if (step + 1 < order.size()) {
-                EXPECT_EQ(*TheJournal(), (Journal{subName + ".Minigame finished", "Multi.OnMGFinished_" + slot}));
+                EXPECT_EQ(*TheJournal(), (Journal{"Multi.OnMGFinished_" + slot}));
                 EXPECT_TRUE(play.multi->IsActive()) << "a slot is still open";
             } else {
-                EXPECT_EQ(*TheJournal(), (Journal{subName + ".Minigame finished", "Multi.OnMGFinished_" + slot,
-                                                  "Multi.Minigame finished", "Multi.OnFinished"}));
+                EXPECT_EQ(*TheJournal(),
+                          (Journal{"Multi.OnMGFinished_" + slot, "Multi.Minigame finished", "Multi.OnFinished"}));
             }
             // A second end of the same sub-minigame changes nothing.
             TheJournal()->clear();
@@ -202,13 +223,52 @@ TEST(CompMulti, ASkipWithNothingLeftOpenEndsTheCompositeAtOnce) {
         TriggerLog heard(TheJournal());
         ASSERT_TRUE(heard.Listen(multi, {"Minigame skipped", "Minigame finished"}));
         ASSERT_TRUE(game.Fire("StartMulti"));
-        EXPECT_TRUE(multi->IsActive()) << "nothing ends it until it is skipped";
+        EXPECT_TRUE(multi->IsActive()) << "running until its next update or a skip";
         TheJournal()->clear();
         multi->InvokeSkip();
         EXPECT_TRUE(multi->IsFinished());
         EXPECT_TRUE(multi->WasSkipped());
         EXPECT_EQ(*TheJournal(), (Journal{"Multi.Minigame skipped", "Multi.Minigame finished", "Multi.OnFinished"}));
     }
+}
+
+TEST(CompMulti, ALaunchWithNothingLeftOpenEndsSolvedAtTheNextUpdate) {
+    struct Row {
+        const char* name;
+        bool fillSlots;
+    };
+    for (const Row& row : {Row{"five empty slots", false}, Row{"every filled slot ended before", true}}) {
+        SCOPED_TRACE(row.name);
+        CompGame game([&](CompLayout& layout) { LayOutCompMulti(layout, row.fillSlots); });
+        ASSERT_TRUE(game.EnterHall());
+        auto multi = game.Find<zk::CMultiMinigame>("Multi");
+        ASSERT_TRUE(multi);
+        if (row.fillSlots) {
+            for (const char* name : kCompSubNames) {
+                auto sub = game.Find<CCompTestMinigame>(name);
+                ASSERT_TRUE(sub);
+                sub->LaunchGame();
+                sub->FinishGame();
+            }
+        }
+        TriggerLog heard(TheJournal());
+        ASSERT_TRUE(heard.Listen(multi, {"Minigame skipped", "Minigame finished"}));
+        ASSERT_TRUE(game.Fire("StartMulti"));
+        TheJournal()->clear();
+        game.Frames(1);
+        EXPECT_TRUE(multi->IsFinished());
+        EXPECT_FALSE(multi->WasSkipped());
+        EXPECT_EQ(*TheJournal(), (Journal{"Multi.Minigame finished", "Multi.OnFinished"}));
+    }
+}
+
+TEST(CompMulti, ARunningCompositeWithOpenSlotsWaitsForThemAcrossFrames) {
+    CompMultiGame g;
+    ASSERT_TRUE(g.Ready());
+    ASSERT_TRUE(g.game.Fire("StartMulti"));
+    g.game.Frames(3);
+    EXPECT_TRUE(g.multi->IsActive());
+    EXPECT_FALSE(g.multi->IsFinished());
 }
 
 }  // namespace

@@ -43,16 +43,13 @@ TEST(CompStages, StagesThatStartByThemselvesPlayInTurnAndTheLastEndsTheComposite
     EXPECT_FALSE(play.Stage(2)->IsActive());
 
     play.Stage(1)->FinishGame();
-    EXPECT_EQ(play.Take(), (Journal{"S1.Minigame finished", "Stages.OnStageFinished_1", "Stages.OnStageStarted_2",
-                                    "S2.Minigame started"}))
+    EXPECT_EQ(play.Take(), (Journal{"Stages.OnStageFinished_1", "Stages.OnStageStarted_2", "S2.Minigame started"}))
         << "no switch events while stages start by themselves";
     play.Stage(2)->FinishGame();
-    EXPECT_EQ(play.Take(), (Journal{"S2.Minigame finished", "Stages.OnStageFinished_2", "Stages.OnStageStarted_3",
-                                    "S3.Minigame started"}));
+    EXPECT_EQ(play.Take(), (Journal{"Stages.OnStageFinished_2", "Stages.OnStageStarted_3", "S3.Minigame started"}));
     EXPECT_TRUE(play.composite->IsActive());
     play.Stage(3)->FinishGame();
-    EXPECT_EQ(play.Take(), (Journal{"S3.Minigame finished", "Stages.OnStageFinished_3", "Stages.Minigame finished",
-                                    "Stages.OnFinished"}));
+    EXPECT_EQ(play.Take(), (Journal{"Stages.OnStageFinished_3", "Stages.Minigame finished", "Stages.OnFinished"}));
     EXPECT_TRUE(play.composite->IsFinished());
     EXPECT_FALSE(play.composite->WasSkipped());
     for (const auto& stage : play.stages) EXPECT_EQ(stage->starts, 1) << stage->GetName();
@@ -68,7 +65,7 @@ TEST(CompStages, WithoutAutostartTheDesignersActionStartsEachLaterStageBetweenTh
     EXPECT_EQ(play.Take(), (Journal{"Stages.OnStageStarted_1", "S1.Minigame started"}))
         << "the first stage starts with the composite, without switch events";
     play.Stage(1)->FinishGame();
-    EXPECT_EQ(play.Take(), (Journal{"S1.Minigame finished", "Stages.OnStageFinished_1"}));
+    EXPECT_EQ(play.Take(), (Journal{"Stages.OnStageFinished_1"}));
     EXPECT_FALSE(play.Stage(2)->IsActive()) << "nothing starts until the action asks";
     EXPECT_TRUE(play.composite->IsActive());
 
@@ -84,8 +81,7 @@ TEST(CompStages, WithoutAutostartTheDesignersActionStartsEachLaterStageBetweenTh
     EXPECT_EQ(play.Take(), (Journal{"Stages.OnStageStarted_3", "Stages.OnSwitchStage", "S3.Minigame started",
                                     "Stages.OnSwitchedStageStarted"}));
     play.Stage(3)->FinishGame();
-    EXPECT_EQ(play.Take(), (Journal{"S3.Minigame finished", "Stages.OnStageFinished_3", "Stages.Minigame finished",
-                                    "Stages.OnFinished"}));
+    EXPECT_EQ(play.Take(), (Journal{"Stages.OnStageFinished_3", "Stages.Minigame finished", "Stages.OnFinished"}));
     EXPECT_TRUE(play.composite->IsFinished());
 }
 
@@ -137,7 +133,7 @@ TEST(CompStages, ASixthStageEndsTheCompositeLikeTheFirstFiveWithoutStageEvents) 
     EXPECT_EQ(play.CountHeard("Stages.OnStageStarted_6"), 0u) << "no entry for the sixth stage";
     play.Take();
     play.Stage(6)->FinishGame();
-    EXPECT_EQ(play.Take(), (Journal{"S6.Minigame finished", "Stages.Minigame finished", "Stages.OnFinished"}));
+    EXPECT_EQ(play.Take(), (Journal{"Stages.Minigame finished", "Stages.OnFinished"}));
     EXPECT_TRUE(play.composite->IsFinished());
 }
 

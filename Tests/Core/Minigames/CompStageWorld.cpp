@@ -1,3 +1,5 @@
+// The stage-minigame tests' map and the game played on it.
+
 #include "Tests/Core/Minigames/CompStageWorld.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,7 @@ CompStageGame::CompStageGame(const CompStageOptions& options)
         return;
     for (size_t number = 1; number <= options.stages; ++number) {
         auto stage = game.Find<CCompTestMinigame>("S" + std::to_string(number));
-        if (!stage || !heard.Listen(stage, {"Minigame started", "Minigame skipped", "Minigame finished"})) return;
+        if (!stage || !heard.Listen(stage, {"Minigame started", "Minigame skipped"})) return;
         stages.push_back(stage);
     }
     TheJournal()->clear();

@@ -3,7 +3,9 @@
 // (help texts "Help S1", ...), journal actions under the composite's stage,
 // hint and end events, a start action "StartStages" and a start-next-stage
 // action "NextStage"; and the game played on it, with the triggers the
-// tests follow heard into the journal.
+// tests follow heard into the journal. A stage's end is heard through the
+// composite's "OnStageFinished_<n>": the composite's own connection to the
+// stage's "Minigame finished" is made first, so it answers before any ear.
 
 #include "Tests/Core/Minigames/CompTestMinigame.h"
 #include "Tests/Core/Minigames/CompWorld.h"

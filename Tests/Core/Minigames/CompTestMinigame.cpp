@@ -1,3 +1,5 @@
+// The composite tests' counting minigame, journal action and journal.
+
 #include "Tests/Core/Minigames/CompTestMinigame.h"
 
 #include "Include/RTTI/ClassRegistration.h"

@@ -1,3 +1,6 @@
+// The composite tests' game over its written map files, and the builders
+// of the objects the tests place.
+
 #include "Tests/Core/Minigames/CompWorld.h"
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
@@ -8,6 +11,8 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/Track.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Tests/Support/Core/SceneEditing.h"
@@ -18,6 +23,14 @@
 namespace comptest {
 
 namespace {
+
+// Sets the HUD's field of that name, whatever group it is registered in.
+void SetCompHudField(zk::CHUD& hud, const std::string& name, const std::string& text) {
+    std::string fullName = name;
+    for (const zk::FieldPtr& field : zk::CHUD::GetStaticTypeInfo()->GetFields())
+        if (field->GetName() == name) fullName = field->GetFullName();
+    ZarnelTest::SetField(hud, fullName, text);
+}
 
 // The HUD map: the HUD with a help label and a help scenario of 0.5 s that
 // the HUD plays when it shows a help text.
@@ -34,8 +47,8 @@ void WriteCompHud(const std::string& folder) {
     track->SetProperty("Width", "");
     map.Add<zk::CKeyBaseFloat>("K0", track->GetObjectSelf());
     if (auto last = map.Add<zk::CKeyBaseFloat>("K1", track->GetObjectSelf())) last->SetTimeOffset(0.5f);
-    ZarnelTest::SetField(*hud, "Help Label", IdOf(*label));
-    ZarnelTest::SetField(*hud, "Show Help Scenario", IdOf(*show));
+    SetCompHudField(*hud, "Help Label", IdOf(*label));
+    SetCompHudField(*hud, "Show Help Scenario", IdOf(*show));
     map.Save(folder, "hud.morlmap");
 }
 

@@ -117,8 +117,11 @@ void CBaseMinigame::DoLaunchGame() {
 
 void CBaseMinigame::PauseGame() {
     if (!m_Active || m_Finished) return;
-    m_Active = false;
+    // The view is given back while the game still counts as running: the
+    // release is for running games only, and a paused game left in the HUD
+    // would keep the minigame controls up wherever the player goes.
     ReleaseMinigameView(false);
+    m_Active = false;
     DropHoldObject();
     FireTrigger("Minigame stopped");
     FireActions("OnPaused");

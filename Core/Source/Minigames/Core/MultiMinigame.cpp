@@ -68,8 +68,19 @@ void CMultiMinigame::InitializeGame() {
 }
 
 void CMultiMinigame::StartGame() {
-    for (const reference_ptr<CBaseMinigame>& slot : m_Minigames)
-        if (std::shared_ptr<CBaseMinigame> minigame = slot.lock()) minigame->LaunchGame();
+    for (const reference_ptr<CBaseMinigame>& slot : m_Minigames) {
+        std::shared_ptr<CBaseMinigame> minigame = slot.lock();
+        if (!minigame) continue;
+        // A launch that waited for the location runs inside the base's
+        // entering, before the slots' reports are switched off there.
+        minigame->DisableEventReports();
+        minigame->LaunchGame();
+    }
+}
+
+void CMultiMinigame::Update(float timeStep) {
+    CBaseMinigame::Update(timeStep);
+    if (IsActive() && !IsFinished() && !IsSkipping() && !IsEditorMode() && AreAllSlotsFinished()) FinishGame();
 }
 
 void CMultiMinigame::SkipGame() {

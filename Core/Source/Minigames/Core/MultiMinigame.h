@@ -29,8 +29,12 @@ public:
     // Once per loaded object: the sub-minigames leave the HUD alone and
     // tell this minigame when they end.
     void InitializeGame() override;
-    // Launches every filled slot, slot 1 first.
+    // Launches every filled slot, slot 1 first, its reports switched off.
     void StartGame() override;
+    // The base's update; a running composite with no filled slot left open
+    // ends (launched with empty or ended slots, it would otherwise wait for
+    // an end that never comes).
+    void Update(float timeStep) override;
     // Launches (when needed) and skips every filled slot that has not ended;
     // the composite then ends through their ends, or at once when no filled
     // slot is left open.

@@ -222,6 +222,9 @@ TEST(HOInstanceLifeCycle, AMiniSceneLaunchesWithItsZoomNotWithItsLocation) {
     game.Current()->EnterLocation();
     EXPECT_FALSE(log.Has('m', "Start Ho Instance on Enter Location"));
     EXPECT_TRUE(mini->m_LaunchOnEnter);
+    // The entry's own lines (the HUD's back-switcher search) are not the
+    // mini scene's.
+    log.Clear();
 
     // Outside an open zoom the mini scene cannot run yet; the show clears the
     // mark whatever the start did.
@@ -286,7 +289,9 @@ TEST_P(HOInstanceFinishTest, FinishedEventsFireAtOnceBuiltInAndOnLeaveStandAlone
     ASSERT_TRUE(scene && hud);
     scene->StartHoGame();
     ASSERT_TRUE(scene->IsActive());
-    hud->Hide();
+    // The HUD's input is away while the scene runs (activation is input and
+    // enabling; it does not show or hide the HUD).
+    hud->Deactivate();
     TriggerLog heard;
     ASSERT_TRUE(heard.Listen(scene, kHoiTriggers));
     LogCapture log;
@@ -296,7 +301,7 @@ TEST_P(HOInstanceFinishTest, FinishedEventsFireAtOnceBuiltInAndOnLeaveStandAlone
     for (const std::string& action : HoiActions(log)) fired.push_back(action);
     EXPECT_EQ(fired, c.atFinish);
     EXPECT_FALSE(scene->IsActive());
-    EXPECT_EQ(hud->IsVisible(), c.builtIn) << "the HUD comes back with the finished events";
+    EXPECT_EQ(hud->IsActive(), c.builtIn) << "the HUD comes back with the finished events";
 
     heard.Clear();
     log.Clear();
@@ -306,7 +311,7 @@ TEST_P(HOInstanceFinishTest, FinishedEventsFireAtOnceBuiltInAndOnLeaveStandAlone
     EXPECT_EQ(fired, c.onLeave);
     EXPECT_EQ(scene->m_CallOnFinishedEvents, c.pendingAfterLeave);
     EXPECT_FALSE(scene->m_LaunchOnEnter) << "a solved scene does not launch again";
-    EXPECT_TRUE(hud->IsVisible());
+    EXPECT_TRUE(hud->IsActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(

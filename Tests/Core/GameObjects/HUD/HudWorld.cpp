@@ -21,16 +21,17 @@ using projecttest::FileBuilder;
 
 namespace {
 
-void WriteLevel(projecttest::MapGameLayout& layout, const std::vector<std::shared_ptr<zk::CProject_Location>>& levels,
-                const std::string& index, const std::function<void(HudMap&)>& lay) {
+void WriteHudLevel(projecttest::MapGameLayout& layout,
+                   const std::vector<std::shared_ptr<zk::CProject_Location>>& levels, const std::string& index,
+                   const std::function<void(HudMap&)>& lay) {
     FileBuilder file;
     HudMap map{file, projecttest::AddShownScene(file, "Level" + index + "Scene"), nullptr, levels};
     if (lay) lay(map);
     file.Save(layout.folder, "level" + index + ".morlmap");
 }
 
-void WriteHud(projecttest::MapGameLayout& layout, const std::vector<std::shared_ptr<zk::CProject_Location>>& levels,
-              const std::function<void(HudMap&)>& lay) {
+void WriteHudMap(projecttest::MapGameLayout& layout, const std::vector<std::shared_ptr<zk::CProject_Location>>& levels,
+                 const std::function<void(HudMap&)>& lay) {
     FileBuilder file;
     auto scene = projecttest::AddShownScene(file, "HUDScene");
     auto hud = file.Add<zk::CHUD>("HUD", scene);
@@ -42,17 +43,17 @@ void WriteHud(projecttest::MapGameLayout& layout, const std::vector<std::shared_
     file.Save(layout.folder, "hud.morlmap");
 }
 
-projecttest::MapGame::Layout LayOut(const HudLayout& layout) {
+projecttest::MapGame::Layout LayOutHudGame(const HudLayout& layout) {
     return [layout](projecttest::MapGameLayout& files) {
         std::vector<std::shared_ptr<zk::CProject_Location>> levels;
         for (const char* index : {"1", "2", "3"})
             levels.push_back(files.Location(std::string("Level") + index, std::string("level") + index + ".morlmap"));
         files.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", files.content);
         if (layout.difficulty) files.file.Add<zk::CProject_DifficultySettings>("Difficulty");
-        WriteLevel(files, levels, "1", layout.level1);
-        WriteLevel(files, levels, "2", layout.level2);
-        WriteLevel(files, levels, "3", layout.level3);
-        WriteHud(files, levels, layout.hud);
+        WriteHudLevel(files, levels, "1", layout.level1);
+        WriteHudLevel(files, levels, "2", layout.level2);
+        WriteHudLevel(files, levels, "3", layout.level3);
+        WriteHudMap(files, levels, layout.hud);
         if (layout.written) layout.written(files.folder);
     };
 }
@@ -73,7 +74,8 @@ std::shared_ptr<zk::CScenario> HudMap::AddTimeline(const std::string& name, cons
 }
 
 HudGame::HudGame(const HudLayout& layout)
-    : MapGame(LayOut(layout)), m_Ears(zk::CMorl::Morl() ? zk::CMorl::Morl()->CreateHierarchy(false, false) : nullptr) {}
+    : MapGame(LayOutHudGame(layout)),
+      m_Ears(zk::CMorl::Morl() ? zk::CMorl::Morl()->CreateHierarchy(false, false) : nullptr) {}
 
 HudGame::~HudGame() {
     for (const std::shared_ptr<zk::CHierarchy>& extra : m_Extra) extra->Finalize();
@@ -102,7 +104,7 @@ std::shared_ptr<projecttest::CTriggerEar> HudGame::Ear(const std::string& as) {
     return ear;
 }
 
-std::string IdOf(const zk::CHierarchyObject& object) { return zk::MORL_GUID::ToString(*object.GetGuid()); }
+std::string HudIdOf(const zk::CHierarchyObject& object) { return zk::MORL_GUID::ToString(*object.GetGuid()); }
 
 uint32_t ConnectionCount(zk::CHierarchyObject& object, const std::string& trigger) {
     std::shared_ptr<zk::CTrigger> found = object.FindTrigger(trigger);

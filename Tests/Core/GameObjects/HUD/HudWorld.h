@@ -81,7 +81,7 @@ private:
 };
 
 // The object's GUID in its text form, as reference fields store it.
-std::string IdOf(const zk::CHierarchyObject& object);
+std::string HudIdOf(const zk::CHierarchyObject& object);
 // How many connections the object's trigger has (0 without the trigger).
 uint32_t ConnectionCount(zk::CHierarchyObject& object, const std::string& trigger);
 // Whether the object's trigger calls the target's function.

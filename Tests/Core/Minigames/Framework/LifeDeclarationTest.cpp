@@ -38,50 +38,50 @@ struct SLifeField {
     const char* defaultText;  // the text form on a new object; null for event lists
 };
 
-constexpr uint32_t kState = zk::kFieldFlag1;
-constexpr uint32_t kKey = zk::kFieldDisplayedText;
-constexpr uint32_t kList = zk::kFieldDropDown;
-constexpr uint32_t kCheckedFlags = kState | kKey | kList;
+constexpr uint32_t kLifeState = zk::kFieldFlag1;
+constexpr uint32_t kLifeKey = zk::kFieldDisplayedText;
+constexpr uint32_t kLifeList = zk::kFieldDropDown;
+constexpr uint32_t kLifeCheckedFlags = kLifeState | kLifeKey | kLifeList;
 
-const char* const kEmptyReference = "0:0:0:0:0:0:0:0:0:0:0";
+const char* const kLifeEmptyReference = "0:0:0:0:0:0:0:0:0:0:0";
 
 const std::vector<SLifeField> kLifeFields = {
-    {"Active", "Logic", kState, "", "0"},
-    {"FirstTimeInitialized", "Logic", kState, "", "1"},
-    {"FirstTimeStarted", "Logic", kState, "", "1"},
-    {"WasLeaved", "Logic", kState, "", "0"},
-    {"Finished", "Logic", kState, "", "0"},
-    {"Dont touch HUD", "Logic", kState, "", "0"},
-    {"StartOnEnter", "Logic", kState, "", "0"},
-    {"PlayTime", "Logic", kState, "", "0"},
-    {"SkipSavedTime", "Logic", kState, "", nullptr},
+    {"Active", "Logic", kLifeState, "", "0"},
+    {"FirstTimeInitialized", "Logic", kLifeState, "", "1"},
+    {"FirstTimeStarted", "Logic", kLifeState, "", "1"},
+    {"WasLeaved", "Logic", kLifeState, "", "0"},
+    {"Finished", "Logic", kLifeState, "", "0"},
+    {"Dont touch HUD", "Logic", kLifeState, "", "0"},
+    {"StartOnEnter", "Logic", kLifeState, "", "0"},
+    {"PlayTime", "Logic", kLifeState, "", "0"},
+    {"SkipSavedTime", "Logic", kLifeState, "", nullptr},
     {"Minigame Time Modifier", "Logic", 0, "[OPTIONAL] Minigame skip time modifier", nullptr},
-    {"Help Text", "Logic", kKey, "", ""},
-    {"Guidelines popup", "Logic", 0, "", kEmptyReference},
-    {"ZoomingRectangle for game", "Logic", 0, "", kEmptyReference},
+    {"Help Text", "Logic", kLifeKey, "", ""},
+    {"Guidelines popup", "Logic", 0, "", kLifeEmptyReference},
+    {"ZoomingRectangle for game", "Logic", 0, "", kLifeEmptyReference},
     {"Plays mechanics sounds", "Logic", 0, "", "1"},
     {"Hide Zooms/Popups on Skip", "Logic", 0,
      "If set to true all opened zooms / popups will be automaticalluy closed when this minigame is skipped", "1"},
-    {"Events.OnStart", "Events", kList, "", nullptr},
-    {"Events.OnPaused", "Events", kList, "", nullptr},
-    {"Events.OnSkipped", "Events", kList, "", nullptr},
-    {"Events.OnFinished", "Events", kList, "", nullptr},
-    {"Events.OnShowHint", "Events", kList, "", nullptr},
-    {"Events.OnMinigameRestored", "Events", kList, "When enter location with active minigame.", nullptr},
-    {"Events.OnMinigameLeft", "Events", kList, "When leave location with active minigame.", nullptr},
-    {"Events.On enter in test mode", "Events", kList,
+    {"Events.OnStart", "Events", kLifeList, "", nullptr},
+    {"Events.OnPaused", "Events", kLifeList, "", nullptr},
+    {"Events.OnSkipped", "Events", kLifeList, "", nullptr},
+    {"Events.OnFinished", "Events", kLifeList, "", nullptr},
+    {"Events.OnShowHint", "Events", kLifeList, "", nullptr},
+    {"Events.OnMinigameRestored", "Events", kLifeList, "When enter location with active minigame.", nullptr},
+    {"Events.OnMinigameLeft", "Events", kLifeList, "When leave location with active minigame.", nullptr},
+    {"Events.On enter in test mode", "Events", kLifeList,
      "When enter location from auto-generated minigame test map. This event should be used to set up and start "
      "off the minigame for testing and ignore all the conditions that are usually required by the game to start "
      "it.",
      nullptr},
     {"Reporting.XboxLive Help Context", "", 0, "", ""},
-    {"Location Switcher", "", 0, "", kEmptyReference},
+    {"Location Switcher", "", 0, "", kLifeEmptyReference},
 };
 
-zk::ClassTypeInfoPtr MinigameType() { return zk::CRTTISystem::FindType("CBaseMinigame", false); }
+zk::ClassTypeInfoPtr LifeMinigameType() { return zk::CRTTISystem::FindType("CBaseMinigame", false); }
 
 TEST(LifeDeclaration, TheFieldsComeInOrderWithTheirCategoriesFlagsAndDescriptions) {
-    const zk::ClassTypeInfoPtr type = MinigameType();
+    const zk::ClassTypeInfoPtr type = LifeMinigameType();
     ASSERT_TRUE(type);
     EXPECT_EQ(type->GetBaseClass(), zk::CGameObject::GetStaticTypeInfo());
     const std::vector<FieldPtr>& own = type->GetOwnFields();
@@ -91,9 +91,9 @@ TEST(LifeDeclaration, TheFieldsComeInOrderWithTheirCategoriesFlagsAndDescription
         SCOPED_TRACE(expected.fullName);
         EXPECT_EQ(own[i]->GetFullName(), expected.fullName);
         EXPECT_EQ(own[i]->GetCategory(), expected.category);
-        EXPECT_EQ(own[i]->GetFlags() & kCheckedFlags, expected.flags);
+        EXPECT_EQ(own[i]->GetFlags() & kLifeCheckedFlags, expected.flags);
         EXPECT_EQ(own[i]->GetDescription(), expected.description);
-        const bool eventList = expected.flags == kList;
+        const bool eventList = expected.flags == kLifeList;
         EXPECT_EQ(own[i]->GetDropDownProvider() == &zk::ActionClassDropDownProvider, eventList);
     }
 }
@@ -114,8 +114,8 @@ TEST(LifeDeclaration, ANewMinigameHoldsTheDefaults) {
     // The reflection's defaults are the constructor's.
     const zk::CBaseMinigame* object = minigame.get();
     for (const SLifeField& field : kLifeFields) {
-        if (field.flags == kList) continue;
-        const FieldPtr declared = MinigameType()->FindField(field.fullName);
+        if (field.flags == kLifeList) continue;
+        const FieldPtr declared = LifeMinigameType()->FindField(field.fullName);
         ASSERT_TRUE(declared) << field.fullName;
         EXPECT_TRUE(declared->IsDefault(object)) << field.fullName;
     }
@@ -123,7 +123,7 @@ TEST(LifeDeclaration, ANewMinigameHoldsTheDefaults) {
 }
 
 TEST(LifeDeclaration, ThreeMethodsAndEightTriggersWithoutArguments) {
-    const zk::ClassTypeInfoPtr type = MinigameType();
+    const zk::ClassTypeInfoPtr type = LifeMinigameType();
     ASSERT_TRUE(type);
     for (const char* method : {"OnOpenDialog", "OnAnimStart", "OnAnimEnd"}) {
         const zk::FunctionDefPtr function = type->FindFunction(method, nullptr);
@@ -170,7 +170,7 @@ TEST(LifeDeclaration, TheCreatingToolTurnsTheMinigamesOwnInputOff) {
 }
 
 // The names the mechanics-sound list holds.
-std::vector<std::string> Listed(const std::shared_ptr<zk::CProject_MechanicsSounds>& list) {
+std::vector<std::string> LifeListed(const std::shared_ptr<zk::CProject_MechanicsSounds>& list) {
     std::vector<std::string> names;
     auto* group = list ? zk::CHierarchyObject::From(list->FindChild(zk::CProject_MechanicsSounds::kListName)) : nullptr;
     if (group)
@@ -188,9 +188,10 @@ TEST(LifeDeclaration, AnEditorHierarchyListsTheMechanicsSoundsAndAGameOneDoesNot
 
     auto game = ZarnelTest::MakeHierarchy("LifeGameMap");
     ASSERT_TRUE(game->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Played", game->GetRoot()));
-    EXPECT_TRUE(Listed(list).empty());
+    EXPECT_TRUE(LifeListed(list).empty());
     ASSERT_TRUE(tools->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Edited", tools->GetRoot()));
-    EXPECT_EQ(Listed(list), (std::vector<std::string>{"Minigame_Starting", "Minigame_Finishing", "Minigame_Skipping"}));
+    EXPECT_EQ(LifeListed(list),
+              (std::vector<std::string>{"Minigame_Starting", "Minigame_Finishing", "Minigame_Skipping"}));
     game->Finalize();
     tools->Finalize();
 }

@@ -21,7 +21,7 @@ namespace lifetest {
 namespace {
 
 using projecttest::LogCapture;
-using FontTexts = std::vector<std::pair<std::string, std::string>>;
+using LifeFontTexts = std::vector<std::pair<std::string, std::string>>;
 
 TEST(LifeFonts, TheHelpTextTakesTheHelpFontOfTheContentKind) {
     auto map = ZarnelTest::MakeHierarchy("LifeFontNames");
@@ -47,8 +47,8 @@ TEST(LifeFonts, TheHelpTextTakesTheHelpFontOfTheContentKind) {
 }
 
 // The gathered pairs that carry the text.
-FontTexts WithText(const FontTexts& all, const std::string& text) {
-    FontTexts found;
+LifeFontTexts LifeWithText(const LifeFontTexts& all, const std::string& text) {
+    LifeFontTexts found;
     for (const auto& pair : all)
         if (pair.second == text) found.push_back(pair);
     return found;
@@ -60,10 +60,10 @@ TEST(LifeFonts, TheHelpTextIsGatheredWithTheHudsHelpLabelAndHelpDialogFonts) {
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     LogCapture log;
-    FontTexts gathered;
+    LifeFontTexts gathered;
     puzzle->GatherFontTexts(gathered);
-    EXPECT_EQ(WithText(gathered, "HELP_ATTIC_PUZZLE"),
-              (FontTexts{{"MinigameHelpFont", "HELP_ATTIC_PUZZLE"}, {"HelpDialogFont", "HELP_ATTIC_PUZZLE"}}));
+    EXPECT_EQ(LifeWithText(gathered, "HELP_ATTIC_PUZZLE"),
+              (LifeFontTexts{{"MinigameHelpFont", "HELP_ATTIC_PUZZLE"}, {"HelpDialogFont", "HELP_ATTIC_PUZZLE"}}));
     EXPECT_TRUE(log.Messages('e').empty());
 }
 
@@ -75,9 +75,9 @@ TEST(LifeFonts, AHudWithoutAHelpLabelIsLoggedAndOnlyTheDialogFontIsGathered) {
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     LogCapture log;
-    FontTexts gathered;
+    LifeFontTexts gathered;
     puzzle->GatherFontTexts(gathered);
-    EXPECT_EQ(WithText(gathered, "HELP_ATTIC_PUZZLE"), (FontTexts{{"HelpDialogFont", "HELP_ATTIC_PUZZLE"}}));
+    EXPECT_EQ(LifeWithText(gathered, "HELP_ATTIC_PUZZLE"), (LifeFontTexts{{"HelpDialogFont", "HELP_ATTIC_PUZZLE"}}));
     EXPECT_TRUE(log.Has(
         'e', "[GatherFontTexts] Unable to get font name for MiniGameHelp from HUD in " + puzzle->GetPath() + "!"));
 }
@@ -91,9 +91,9 @@ TEST(LifeFonts, WithoutAHudNothingIsGatheredAndNothingLogged) {
     ASSERT_TRUE(puzzle);
     ASSERT_FALSE(zk::GetActiveHUD());
     LogCapture log;
-    FontTexts gathered;
+    LifeFontTexts gathered;
     puzzle->GatherFontTexts(gathered);
-    EXPECT_TRUE(WithText(gathered, "HELP_ATTIC_PUZZLE").empty());
+    EXPECT_TRUE(LifeWithText(gathered, "HELP_ATTIC_PUZZLE").empty());
     EXPECT_TRUE(log.Messages('e').empty());
 }
 

@@ -67,7 +67,7 @@ TEST(LifeHud, TheSkipProgressTakenWhenLeavingIsGivenBackOnReturn) {
     EXPECT_FLOAT_EQ(hud->GetSavedSkipProgress(), saved);
 }
 
-TEST(LifeHud, PausingKeepsTheHudBecauseTheGameHasStoppedFirst) {
+TEST(LifeHud, PausingGivesTheHudBackAndResumingTakesItWithTheSavedProgress) {
     LifeGame game;
     ASSERT_TRUE(game.Enter("Hall"));
     ASSERT_TRUE(game.Enter("Attic"));
@@ -76,11 +76,20 @@ TEST(LifeHud, PausingKeepsTheHudBecauseTheGameHasStoppedFirst) {
     ASSERT_TRUE(puzzle && hud);
     puzzle->LaunchGame();
     ASSERT_EQ(hud->GetActiveMinigame(), puzzle);
-    puzzle->m_SkipSavedTime = 7.0f;
+    auto progress = hud->GetSkipProgressAnimation();
+    ASSERT_TRUE(progress);
+    progress->SetCurrentTime(1.5f);
     puzzle->PauseGame();
-    // The release asks whether the game runs, and a pause stops it first.
-    EXPECT_FLOAT_EQ(puzzle->GetSkipSavedTime(), 7.0f);
-    EXPECT_EQ(hud->GetHUDMode(), zk::CHUD::kMinigameMode);
+    EXPECT_FLOAT_EQ(puzzle->GetSkipSavedTime(), 1.5f);
+    EXPECT_EQ(hud->GetHUDMode(), zk::CHUD::kInventoryMode);
+    EXPECT_FALSE(hud->GetActiveMinigame());
+    ASSERT_TRUE(game.Enter("Hall"));
+    EXPECT_EQ(hud->GetHUDMode(), zk::CHUD::kInventoryMode) << "no minigame controls elsewhere";
+    ASSERT_TRUE(game.Enter("Attic"));
+    EXPECT_FALSE(hud->GetActiveMinigame()) << "a paused game does not take the HUD when shown";
+    puzzle->Activate();
+    EXPECT_EQ(hud->GetActiveMinigame(), puzzle);
+    EXPECT_FLOAT_EQ(hud->GetSavedSkipProgress(), 1.5f);
 }
 
 TEST(LifeHud, DontTouchHudLeavesTheHudAndTheInventoryAlone) {

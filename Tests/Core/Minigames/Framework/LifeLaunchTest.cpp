@@ -19,7 +19,7 @@ namespace lifetest {
 namespace {
 
 using projecttest::LogCapture;
-using Strings = std::vector<std::string>;
+using LifeStrings = std::vector<std::string>;
 
 TEST(LifeLaunch, TheFirstEnteringInitialisesOnceAndStartsNothing) {
     LifeGame game;
@@ -27,7 +27,7 @@ TEST(LifeLaunch, TheFirstEnteringInitialisesOnceAndStartsNothing) {
     ASSERT_TRUE(game.Enter("Attic"));
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
-    EXPECT_EQ(puzzle->calls, (Strings{"initialize init=1 started=1 active=0"}));
+    EXPECT_EQ(puzzle->calls, (LifeStrings{"initialize init=1 started=1 active=0"}));
     EXPECT_FALSE(puzzle->IsFirstTimeInitialized());
     EXPECT_TRUE(puzzle->IsFirstTimeStarted());
     EXPECT_FALSE(puzzle->IsActive());
@@ -57,8 +57,9 @@ TEST(LifeLaunch, ALaunchFromAnotherMapWaitsForTheLocationAndInitialisesFirst) {
     EXPECT_TRUE(puzzle->IsActive());
     EXPECT_FALSE(puzzle->GetStartOnEnter());
     EXPECT_FALSE(puzzle->IsFirstTimeStarted());
-    EXPECT_EQ(puzzle->calls, (Strings{"initialize init=1 started=1 active=0", "start init=0 started=1 active=1"}));
-    EXPECT_EQ(game.Journal(), (Strings{"Puzzle.Minigame started", "OnStart actions"}));
+    EXPECT_EQ(puzzle->calls, (LifeStrings{"initialize init=1 started=1 active=0", "start init=0 started=1 active=1"}));
+    EXPECT_EQ(game.Journal(), (LifeStrings{"InitializeGame", "Puzzle Enter", "Puzzle Start", "StartGame",
+                                           "Puzzle.Minigame started", "OnStart actions"}));
     EXPECT_TRUE(log.Has('m', "Starting 'CLifeProbeGame' minigame on hierarchy '" + game.Attic()->GetName() + "'"));
 }
 
@@ -77,7 +78,8 @@ TEST(LifeLaunch, ALaunchOnItsOwnMapStartsAtOnceAndRepeatedLaunchesDoNothing) {
     puzzle->DoLaunchGame();
     puzzle->Activate();
     EXPECT_EQ(puzzle->starts, 1) << "a running game ignores launches";
-    EXPECT_EQ(game.Journal(), (Strings{"Puzzle.Minigame started", "OnStart actions"}));
+    EXPECT_EQ(game.Journal(),
+              (LifeStrings{"Puzzle Enter", "Puzzle Start", "StartGame", "Puzzle.Minigame started", "OnStart actions"}));
 
     // An ended game ignores them too.
     puzzle->m_Active = false;

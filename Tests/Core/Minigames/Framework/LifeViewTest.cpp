@@ -19,11 +19,11 @@ namespace lifetest {
 namespace {
 
 using projecttest::LogCapture;
-using Strings = std::vector<std::string>;
+using LifeStrings = std::vector<std::string>;
 
 // In the attic with the puzzle heard and running.
-struct RunningPuzzle {
-    explicit RunningPuzzle(const LifeOptions& options = {}) : game(options) {
+struct LifeRunningPuzzle {
+    explicit LifeRunningPuzzle(const LifeOptions& options = {}) : game(options) {
         if (!game.Enter("Hall") || !game.Enter("Attic")) return;
         puzzle = game.Puzzle();
         if (!puzzle) return;
@@ -37,39 +37,43 @@ struct RunningPuzzle {
 };
 
 TEST(LifeView, PausingAndResumingStartsTheGameAgainWithoutASecondInitialisation) {
-    RunningPuzzle running;
+    LifeRunningPuzzle running;
     auto& puzzle = running.puzzle;
     ASSERT_TRUE(puzzle && puzzle->IsActive());
     puzzle->Deactivate();
     EXPECT_FALSE(puzzle->IsActive());
     EXPECT_FALSE(puzzle->IsFinished());
-    EXPECT_EQ(running.game.Journal(), (Strings{"Puzzle.Minigame stopped", "OnPaused actions"}));
+    EXPECT_EQ(running.game.Journal(),
+              (LifeStrings{"Puzzle.Minigame stopped", "OnPaused actions", "Puzzle Finish/Cancel", "Puzzle Leave"}));
     puzzle->PauseGame();
     puzzle->Deactivate();
-    EXPECT_EQ(running.game.Journal().size(), 2u) << "an idle game ignores pauses";
+    EXPECT_EQ(running.game.Journal().size(), 4u) << "an idle game ignores pauses";
 
     running.game.ClearJournal();
     puzzle->Activate();
     EXPECT_TRUE(puzzle->IsActive());
-    EXPECT_EQ(running.game.Journal(), (Strings{"Puzzle.Minigame started", "OnStart actions"}));
-    EXPECT_EQ(puzzle->calls, (Strings{"initialize init=1 started=1 active=0", "start init=0 started=1 active=1",
-                                      "start init=0 started=0 active=1"}))
+    EXPECT_EQ(running.game.Journal(),
+              (LifeStrings{"Puzzle Enter", "Puzzle Start", "StartGame", "Puzzle.Minigame started", "OnStart actions"}));
+    EXPECT_EQ(puzzle->calls, (LifeStrings{"initialize init=1 started=1 active=0", "start init=0 started=1 active=1",
+                                          "start init=0 started=0 active=1"}))
         << "the resume's start knows it is not the first";
     EXPECT_EQ(puzzle->initializations, 1);
 }
 
 TEST(LifeView, LeavingAndComingBackToARunningGameFiresLeftThenRestored) {
-    RunningPuzzle running;
+    LifeRunningPuzzle running;
     auto& puzzle = running.puzzle;
     ASSERT_TRUE(puzzle && puzzle->IsActive());
     ASSERT_TRUE(running.game.Enter("Hall"));
-    EXPECT_EQ(running.game.Journal(), (Strings{"Puzzle.OnMinigameLeft", "OnMinigameLeft actions"}));
+    EXPECT_EQ(running.game.Journal(),
+              (LifeStrings{"Puzzle.OnMinigameLeft", "OnMinigameLeft actions", "Puzzle Finish/Cancel", "Puzzle Leave"}));
     EXPECT_TRUE(puzzle->IsWasLeaved());
     EXPECT_TRUE(puzzle->IsActive()) << "leaving does not pause";
 
     running.game.ClearJournal();
     ASSERT_TRUE(running.game.Enter("Attic"));
-    EXPECT_EQ(running.game.Journal(), (Strings{"Puzzle.OnMinigameRestored", "OnMinigameRestored actions"}));
+    EXPECT_EQ(running.game.Journal(),
+              (LifeStrings{"Puzzle.OnMinigameRestored", "OnMinigameRestored actions", "Puzzle Enter", "Puzzle Start"}));
     EXPECT_EQ(puzzle->starts, 1) << "coming back is no new start";
     EXPECT_EQ(puzzle->initializations, 1);
 }
@@ -98,19 +102,20 @@ TEST(LifeView, AGameLeftBeforeItsFirstStartFiresNeitherEvent) {
 }
 
 TEST(LifeView, EachShowingOfARunningGameSendsEnterAndStartThenFinishAndLeave) {
-    RunningPuzzle running;
+    LifeRunningPuzzle running;
     auto& game = running.game;
     ASSERT_TRUE(running.puzzle);
     game.Frames(1);
-    EXPECT_EQ(game.Achievements(), (Strings{"Puzzle Enter", "Puzzle Start"}));
+    EXPECT_EQ(game.Achievements(), (LifeStrings{"Puzzle Enter", "Puzzle Start"}));
     game.ClearAchievements();
     ASSERT_TRUE(game.Enter("Hall"));
     ASSERT_TRUE(game.Enter("Attic"));
     running.puzzle->PauseGame();
     running.puzzle->PauseGame();
     running.puzzle->Activate();
-    EXPECT_EQ(game.Achievements(), (Strings{"Puzzle Finish/Cancel", "Puzzle Leave", "Puzzle Enter", "Puzzle Start",
-                                            "Puzzle Finish/Cancel", "Puzzle Leave", "Puzzle Enter", "Puzzle Start"}));
+    EXPECT_EQ(game.Achievements(),
+              (LifeStrings{"Puzzle Finish/Cancel", "Puzzle Leave", "Puzzle Enter", "Puzzle Start",
+                           "Puzzle Finish/Cancel", "Puzzle Leave", "Puzzle Enter", "Puzzle Start"}));
     EXPECT_TRUE(running.puzzle->IsAchievementReported());
 }
 
@@ -131,8 +136,27 @@ TEST(LifeView, AGameOnTheHiddenObjectInventorySendsNoAchievementEvent) {
     EXPECT_FALSE(puzzle->IsAchievementReported());
 }
 
+TEST(LifeView, AGameSavedWhileRunningInitialisesAgainAndIsRestoredWithoutAStart) {
+    LifeOptions options;
+    options.savedRunning = true;
+    LifeGame game(options);
+    ASSERT_TRUE(game.Enter("Hall"));
+    auto puzzle = game.Puzzle();
+    ASSERT_TRUE(puzzle);
+    ASSERT_TRUE(puzzle->IsActive()) << "the saved flags come back with the object";
+    game.Hear();
+    game.SetGameTime(1000);
+    ASSERT_TRUE(game.Enter("Attic"));
+    EXPECT_EQ(game.Journal(), (LifeStrings{"InitializeGame", "Puzzle.OnMinigameRestored", "OnMinigameRestored actions",
+                                           "Puzzle Enter", "Puzzle Start"}));
+    EXPECT_EQ(puzzle->calls, (LifeStrings{"initialize init=0 started=0 active=1"}));
+    EXPECT_EQ(puzzle->starts, 0);
+    EXPECT_TRUE(puzzle->IsPlayClockRunning());
+    EXPECT_GE(puzzle->GetPlayTime(), 1500) << "the saved play time goes on";
+}
+
 // The minigame's own "OnOpenDialog" lines (channel 4).
-size_t OpenDialogLines(const LogCapture& log) {
+size_t LifeOpenDialogLines(const LogCapture& log) {
     size_t count = 0;
     for (const auto& entry : log.Entries())
         count += entry.kind == 'm' && entry.level == 4 && entry.message == "OnOpenDialog";
@@ -146,16 +170,16 @@ TEST(LifeView, AnOpeningDialogReachesTheMinigameOnlyWhileItIsShown) {
     ASSERT_TRUE(game.Puzzle());
     LogCapture log;
     game.project->FireTrigger("OnOpenDialog");
-    EXPECT_EQ(OpenDialogLines(log), 1u) << "shown, even before a launch";
+    EXPECT_EQ(LifeOpenDialogLines(log), 1u) << "shown, even before a launch";
     ASSERT_TRUE(game.Enter("Hall"));
     log.Clear();
     game.project->FireTrigger("OnOpenDialog");
-    EXPECT_EQ(OpenDialogLines(log), 0u);
+    EXPECT_EQ(LifeOpenDialogLines(log), 0u);
     ASSERT_TRUE(game.Enter("Attic"));
     ASSERT_TRUE(game.Enter("Hall"));
     ASSERT_TRUE(game.Enter("Attic"));
     game.project->FireTrigger("OnOpenDialog");
-    EXPECT_EQ(OpenDialogLines(log), 1u) << "connected once however often it was shown";
+    EXPECT_EQ(LifeOpenDialogLines(log), 1u) << "connected once however often it was shown";
 }
 
 }  // namespace

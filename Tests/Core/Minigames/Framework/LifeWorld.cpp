@@ -3,11 +3,14 @@
 #include "Tests/Core/Minigames/Framework/LifeWorld.h"
 
 #include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/Audio/MechanicsSound.h"
+#include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
+#include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -35,14 +38,14 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CLifeProbeGame, CBaseMinigame, 0)
 
 namespace {
 
-std::string ProbeState(const CLifeProbeGame& game, const char* what) {
+std::string LifeProbeState(const CLifeProbeGame& game, const char* what) {
     return std::string(what) + " init=" + (game.IsFirstTimeInitialized() ? "1" : "0") +
            " started=" + (game.IsFirstTimeStarted() ? "1" : "0") + " active=" + (game.m_Active ? "1" : "0");
 }
 
 // A track of the scenario that widens the bar from 0 to 100 over a second,
 // so that the scenario has a length the HUD can stretch.
-void AddWidthRun(FileBuilder& map, zk::CScenario& scenario, zk::CHierarchyObject& bar) {
+void LifeAddWidthRun(FileBuilder& map, zk::CScenario& scenario, zk::CHierarchyObject& bar) {
     zk::HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario.GetObjectSelf());
     auto* made = zk::CHierarchyObject::From(track);
     ASSERT_TRUE(made);
@@ -58,7 +61,7 @@ void AddWidthRun(FileBuilder& map, zk::CScenario& scenario, zk::CHierarchyObject
 
 // The HUD map: a HUD whose help label and help dialog label carry fonts of
 // their own, and whose skip progress plays on an animation object.
-void WriteHudMap(const std::string& folder, bool withHelpLabel) {
+void LifeWriteHudMap(const std::string& folder, bool withHelpLabel) {
     FileBuilder hud;
     auto scene = hud.Add<zk::CNonWideScene2D>("HUDScene");
     auto made = hud.Add<zk::CHUD>("HUD", scene);
@@ -69,7 +72,7 @@ void WriteHudMap(const std::string& folder, bool withHelpLabel) {
     auto progressScenario = progress ? hud.Add<zk::CScenario>("Skip Progress Scenario", progress) : nullptr;
     auto bar = hud.Add<zk::CPanel>("Skip Progress Bar", made);
     ASSERT_TRUE(made && help && dialogLabel && progressScenario && bar);
-    AddWidthRun(hud, *progressScenario, *bar);
+    LifeAddWidthRun(hud, *progressScenario, *bar);
     ZarnelTest::SetField(*help, "Font Name", "MinigameHelpFont");
     ZarnelTest::SetField(*dialogLabel, "Font Name", "HelpDialogFont");
     dialog->m_ContextDynamicLabel = zk::reference_ptr<zk::CDynamicLabel>(dialogLabel->GetSelf());
@@ -82,7 +85,7 @@ void WriteHudMap(const std::string& folder, bool withHelpLabel) {
 
 // The attic: the puzzle (in its zoom when asked), an ear per heard event
 // list called by the list, and the gamepad controller the puzzle drives.
-void WriteAtticMap(const std::string& folder, const LifeOptions& options) {
+void LifeWriteAtticMap(const std::string& folder, const LifeOptions& options) {
     FileBuilder attic;
     auto scene = attic.Add<zk::CNonWideScene2D>("AtticScene");
     zk::HierarchyObjectPtr parent = scene;
@@ -97,40 +100,61 @@ void WriteAtticMap(const std::string& folder, const LifeOptions& options) {
     puzzle->m_DontTouchHUD = options.dontTouchHUD;
     puzzle->m_MinigameTimeModifier = options.timeModifier;
     puzzle->m_HelpText = options.helpText;
+    if (options.savedRunning) {
+        puzzle->m_Active = true;
+        puzzle->m_WasLeaved = true;
+        puzzle->m_FirstTimeInitialized = false;
+        puzzle->m_FirstTimeStarted = false;
+        puzzle->m_PlayTime = 1500;
+    }
     for (const std::string& event : kLifeHeardEvents) {
         auto ear = attic.Add<projecttest::CTriggerEar>("Ear " + event, scene);
         ASSERT_TRUE(ear);
         projecttest::AddCallAction(attic, event + "_Ear", puzzle->GetObjectSelf(), *ear, "Heard");
     }
+    projecttest::AddLogNote(attic, "OnStart_Note", puzzle->GetObjectSelf(), kLifeStartNote);
     auto pad = attic.Add<zk::CGamepadInput>("PuzzlePad", scene);
     ASSERT_TRUE(pad);
     pad->SetActivationObject(puzzle->GetSelf());
     attic.Save(folder, "attic.morlmap");
 }
 
-void LayOutLife(MapGameLayout& layout, const LifeOptions& options) {
+void LifeLayOut(MapGameLayout& layout, const LifeOptions& options) {
+    auto sounds = layout.file.Add<zk::CProject_MechanicsSounds>("MechanicsSounds");
+    auto list = sounds ? layout.file.Add<zk::CGroup>(zk::CProject_MechanicsSounds::kListName, sounds) : nullptr;
+    ASSERT_TRUE(list);
+    for (const std::string& name : kLifeMechanicsSounds) {
+        auto sound = layout.file.Add<zk::CMechanicsSound>(name, list);
+        ASSERT_TRUE(sound);
+        sound->m_SoundFile = name + ".snd";
+    }
     layout.content->m_StartupHierarchy = layout.Location("Hall", "hall.morlmap");
     layout.Location("Attic", "attic.morlmap");
     if (options.hud) {
         layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
-        WriteHudMap(layout.folder, options.helpLabel);
+        LifeWriteHudMap(layout.folder, options.helpLabel);
     }
     FileBuilder hall;
     hall.Add<zk::CNonWideScene2D>("HallScene");
     hall.Save(layout.folder, "hall.morlmap");
-    WriteAtticMap(layout.folder, options);
+    LifeWriteAtticMap(layout.folder, options);
 }
 
 }  // namespace
 
 void CLifeProbeGame::InitializeGame() {
     ++initializations;
-    calls.push_back(ProbeState(*this, "initialize"));
+    calls.push_back(LifeProbeState(*this, "initialize"));
+    if (journal) journal->push_back("InitializeGame");
 }
 
 void CLifeProbeGame::StartGame() {
     ++starts;
-    calls.push_back(ProbeState(*this, "start"));
+    calls.push_back(LifeProbeState(*this, "start"));
+    if (journal) journal->push_back("StartGame");
+    if (!endInStart) return;
+    m_Active = false;
+    m_Finished = true;
 }
 
 std::string LifeEventName(int32_t event, int32_t attribute) {
@@ -157,7 +181,7 @@ std::string LifeEventName(int32_t event, int32_t attribute) {
 }
 
 LifeGame::LifeGame(const LifeOptions& options)
-    : MapGame([options](MapGameLayout& layout) { LayOutLife(layout, options); }),
+    : MapGame([options](MapGameLayout& layout) { LifeLayOut(layout, options); }),
       m_AchievementEar("life test ear", [this](const zk::SAchievementEventInfo& info) {
           auto minigame = zk::rtti_pointer_cast<zk::CBaseMinigame>(info.sender);
           if (!minigame) return;
@@ -167,6 +191,7 @@ LifeGame::LifeGame(const LifeOptions& options)
           if (info.object != info.sender) entry += " (about another object)";
           if (info.hasTime) entry += " (with a time)";
           m_Achievements.push_back(entry);
+          if (m_HearAchievements) m_Journal->push_back(entry);
       }) {
     if (std::shared_ptr<zk::IProfile> profile = UseRealProfile()) {
         zk::SDifficultyParameters& parameters = profile->GetDifficultyParameters();
@@ -204,6 +229,8 @@ void LifeGame::Hear() {
     std::shared_ptr<CLifeProbeGame> puzzle = Puzzle();
     ASSERT_TRUE(puzzle) << "the attic is loaded";
     m_Triggers = std::make_unique<projecttest::TriggerLog>(m_Journal);
+    puzzle->journal = m_Journal;
+    m_HearAchievements = true;
     EXPECT_TRUE(m_Triggers->Listen(puzzle, kLifeTriggers));
     for (const std::string& event : kLifeHeardEvents) {
         auto ear = projecttest::FindAs<projecttest::CTriggerEar>(Attic(), "Ear " + event);

@@ -4,10 +4,13 @@
 // scene holds the probe minigame "Puzzle" (in the closed zoom "Closeup" when
 // asked), ears for its event lists, and a gamepad controller it drives; a
 // HUD map whose HUD has a help label, a help dialog and a skip progress
-// animation. The probe records its initialisations and starts; the journal
-// hears its triggers ("Puzzle.<trigger>") and its event lists ("<event>
-// actions") in the order they run; the achievement ear keeps the events the
-// minigames send.
+// animation; the project's mechanics sounds of minigames. The probe records
+// its initialisations and starts; once heard, the journal takes in the
+// order they run the puzzle's triggers ("Puzzle.<trigger>"), its event
+// lists ("<event> actions"), its "InitializeGame" and "StartGame" and the
+// achievement events it sends ("Puzzle Enter"); the achievement ear keeps
+// those events apart too. The attic's "OnStart" list also logs the note
+// "puzzle start actions".
 
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Tests/Support/Game/AchievementEar.h"
@@ -36,11 +39,16 @@ public:
     void InitializeGame() override;
     void StartGame() override;
     bool UsesHOInventory() override { return hoInventory; }
+    // With endInStart the start ends the game (as a composite with nothing
+    // left to play does).
 
     std::vector<std::string> calls;
+    // Where the calls are heard too, when set.
+    std::shared_ptr<std::vector<std::string>> journal;
     int initializations = 0;
     int starts = 0;
     bool hoInventory = false;
+    bool endInStart = false;
 };
 
 struct LifeOptions {
@@ -51,6 +59,10 @@ struct LifeOptions {
     bool zoomed = false;
     // The attic puzzle's "Dont touch HUD".
     bool dontTouchHUD = false;
+    // The attic's puzzle comes from the file as a game saved while it ran
+    // and after the player had left it once: "Active", "WasLeaved",
+    // "FirstTimeInitialized" and "FirstTimeStarted" cleared, "PlayTime" 1500.
+    bool savedRunning = false;
     float timeModifier = 1.0f;
     std::string helpText = "HELP_ATTIC_PUZZLE";
     // The skip recharge and difficulty of the player's profile.
@@ -61,6 +73,10 @@ struct LifeOptions {
 // The events of the lists the attic map has ears for.
 inline const std::vector<std::string> kLifeHeardEvents = {"OnStart", "OnPaused", "OnMinigameRestored",
                                                           "OnMinigameLeft"};
+// The mechanics sounds minigames play, and the note of the attic's start.
+inline const std::vector<std::string> kLifeMechanicsSounds = {"Minigame_Starting", "Minigame_Finishing",
+                                                              "Minigame_Skipping"};
+inline const char* const kLifeStartNote = "puzzle start actions";
 // Every trigger of the minigame base.
 inline const std::vector<std::string> kLifeTriggers = {"Minigame started", "Minigame stopped",   "Minigame finished",
                                                        "Minigame skipped", "OnMinigameRestored", "OnMinigameLeft",
@@ -79,7 +95,8 @@ public:
     // The content's play time, which the frames move on by the real time
     // they take: tests set it where they measure.
     void SetGameTime(uint32_t milliseconds);
-    // Starts the journal on the attic puzzle's triggers and event lists.
+    // Starts the journal on the attic puzzle's triggers, event lists,
+    // calls and achievement events.
     void Hear();
     const std::vector<std::string>& Journal() const { return *m_Journal; }
     void ClearJournal() { m_Journal->clear(); }
@@ -92,6 +109,7 @@ private:
     std::shared_ptr<std::vector<std::string>> m_Journal = std::make_shared<std::vector<std::string>>();
     std::unique_ptr<projecttest::TriggerLog> m_Triggers;
     std::vector<std::string> m_Achievements;
+    bool m_HearAchievements = false;
     projecttest::AchievementEar m_AchievementEar;
 };
 

@@ -1,2 +1,0 @@
-// The kit's first source; replaced by the kit itself.
-namespace mgkit {}
