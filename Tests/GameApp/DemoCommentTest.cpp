@@ -9,8 +9,9 @@
 // label on a dark plate beside the pointer: left of it, and right of it
 // near the screen's left edge, keeping its side while the pointer moves
 // less than the label's move margin; the label goes when the pointer
-// leaves the sign. The pointer is moved as SDL moves it (a warp), so the
-// game sees it over its window.
+// leaves the sign. The pointer is moved as SDL moves it (a warp); SDL's
+// off-screen driver tracks no mouse focus, so the input asks where SDL's
+// pointer is to know it is over the window (ContextPointerOverWindow).
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoWalk.h"
