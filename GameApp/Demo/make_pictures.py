@@ -902,6 +902,44 @@ def mushroom(width, height, margin=0):
     return picture
 
 
+def rounded_box(width, height, radius, rim, fill, rim_width):
+    # A box with rounded corners: the rim colour all round, the fill inside
+    # it, and clear outside the corners' arcs.
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+
+    def inside(x, y, inset):
+        # The pixel's middle within the box shrunk by inset on every side.
+        r = max(radius - inset, 0)
+        cx = min(max(x + 0.5, inset + r), width - inset - r)
+        cy = min(max(y + 0.5, inset + r), height - inset - r)
+        dx, dy = x + 0.5 - cx, y + 0.5 - cy
+        if not (inset <= x + 0.5 <= width - inset and inset <= y + 0.5 <= height - inset):
+            return False
+        return dx * dx + dy * dy <= r * r
+
+    for y in range(height):
+        for x in range(width):
+            if inside(x, y, rim_width):
+                picture.put(x, y, fill)
+            elif inside(x, y, 0):
+                picture.put(x, y, rim)
+    return picture
+
+
+def comment_box():
+    # The box of the protagonist's remarks in the HUD, under the fireflies'
+    # counter: a dark night blue, a little see-through, in a thin gold rim
+    # like the in-game menu's. The remark's label lies over its middle.
+    return rounded_box(330, 48, 12, (196, 140, 44, 255), (16, 20, 40, 224), 2)
+
+
+def context_back():
+    # What the HUD's cursor-context label draws behind the name of what the
+    # pointer is over: a small dark rounded plate with a light gold edge,
+    # stretched round the text.
+    return rounded_box(24, 24, 8, (240, 204, 80, 255), (20, 24, 44, 240), 2)
+
+
 def silhouette(picture):
     # The thing's outline in one pale tone: what the cell shows while it
     # waits for the thing.
@@ -974,6 +1012,8 @@ def main():
     shell(64, 64).save(os.path.join(GAME, "shell_icon.png"))
     pouch().save(os.path.join(GAME, "pouch.png"))
     hunt_cell().save(os.path.join(GAME, "hunt_cell.png"))
+    comment_box().save(os.path.join(GAME, "comment_box.png"))
+    context_back().save(os.path.join(GAME, "context_back.png"))
     for name, draw, width, height in (("ladybird", ladybird, 28, 24), ("snail", snail, 40, 30),
                                       ("mushroom", mushroom, 32, 36)):
         draw(width, height).save(os.path.join(GAME, name + ".png"))

@@ -36,9 +36,17 @@ public:
     CComment() noexcept;
 
     // --- The box ---
+    // The label's own font and colour (captured at the first show), then
+    // the preset's, then the text; a scaling background follows the label's
+    // height. Nothing without the text label.
     void SetTextWithPreset(const std::string& text, const std::string& presetName);
+    // In the preset "Default".
     void SetText(const std::string& text);
+    // A comment still shown goes at once; then "OnShowComment" and the
+    // comment shows for the seconds.
     void ShowComment(float seconds);
+    // "OnHideComment", then the comment fades out over "Fade time" or, without
+    // the fade, goes at once. Nothing while it is not shown.
     void DoHideComment(bool fade);
     void HideComment();
     const std::string& GetCommentType() const { return m_CommentType; }

@@ -217,6 +217,8 @@ class CLocationSwitcher : public CHierarchySwitcher {
 public:
     // A tap on a location switcher first shows its touch hint.
     CLocationSwitcher() noexcept { m_TwoTapOnTouch = 1; }
+    // Its "Cursor Context Text" names the way beside the pointer.
+    bool ShowsCursorContextText() override { return true; }
 };
 
 // Leads back to where the player came from; the project sets its target.

@@ -210,11 +210,12 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // first names the game and holds the menus' texts, the names of the
     // study's six hidden things, those of the courtyard's four things to
     // pick up and its door key, the garden's shell, the three things of the
-    // garden's hunt, and the fireflies' counter separator.
+    // garden's hunt, the fireflies' counter separator, the courtyard's
+    // remark on entering and the name its way back shows by the pointer.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 24}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 26}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -237,6 +238,8 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(texts["ITEM_LADYBIRD"], "Ladybird");
     EXPECT_EQ(texts["ITEM_SNAIL"], "Snail");
     EXPECT_EQ(texts["ITEM_MUSHROOM"], "Mushroom");
+    EXPECT_EQ(texts["COURTYARD_COMMENT"], "Is anyone home?");
+    EXPECT_EQ(texts["CONTEXT_MENU"], "Menu");
 
     // Backgrounds fill the non-wide scene's design; the buttons, the
     // courtyard's lantern and its flame's glow are small; the in-game menu's

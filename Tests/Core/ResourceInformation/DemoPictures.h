@@ -4,9 +4,10 @@
 // things with their icons, the door key and the door's two pictures, the
 // open hand of the cursor preset, the study's found-name seal, the
 // fireflies of the courtyard, the garden and the HUD's counter, the
-// garden's shell with its look in the HUD's pouch, and the garden's hunt:
-// its three things with their looks and silhouettes and the row's framed
-// cell among them).
+// garden's shell with its look in the HUD's pouch, the garden's hunt: its
+// three things with their looks and silhouettes and the row's framed cell
+// among them, and the HUD's comment box and the plate of its cursor-context
+// label).
 
 #include <string>
 #include <vector>
@@ -18,20 +19,21 @@ inline const std::vector<std::string>& DemoUsedPictures() {
     // clang-format off
     static const std::vector<std::string> pictures = {
         "acorn.png",            "acorn_icon.png",       "back.png",             "bell.png",
-        "coin.png",             "coin_icon.png",        "courtyard.png",        "cursor.png",
-        "cursor_hand.png",      "cursor_look.png",      "cursor_punish.png",    "cursor_use.png",
-        "door_locked.png",      "door_open.png",        "feather.png",          "feather_icon.png",
-        "firefly.png",          "garden.png",           "horseshoe.png",        "horseshoe_icon.png",
-        "hunt_cell.png",        "inventory_bar.png",    "key.png",              "key_icon.png",
-        "ladybird.png",         "ladybird_help.png",    "ladybird_icon.png",    "lantern.png",
-        "lantern_glow.png",     "mainmenu.png",         "menu.png",             "menu_corner.png",
-        "menu_edge_h.png",      "menu_edge_v.png",      "mushroom.png",         "mushroom_help.png",
-        "mushroom_icon.png",    "play_down.png",        "play_over.png",        "play_up.png",
-        "pouch.png",            "shell.png",            "shell_icon.png",       "slide_left.png",
-        "slide_right.png",      "slot.png",             "snail.png",            "snail_help.png",
-        "snail_icon.png",       "study.png",            "study_book.png",       "study_candle.png",
-        "study_cup.png",        "study_key.png",        "study_list.png",       "study_quill.png",
-        "study_seal.png",       "study_spectacles.png", "to_garden.png",        "to_study.png"};
+        "coin.png",             "coin_icon.png",        "comment_box.png",      "context_back.png",
+        "courtyard.png",        "cursor.png",           "cursor_hand.png",      "cursor_look.png",
+        "cursor_punish.png",    "cursor_use.png",       "door_locked.png",      "door_open.png",
+        "feather.png",          "feather_icon.png",     "firefly.png",          "garden.png",
+        "horseshoe.png",        "horseshoe_icon.png",   "hunt_cell.png",        "inventory_bar.png",
+        "key.png",              "key_icon.png",         "ladybird.png",         "ladybird_help.png",
+        "ladybird_icon.png",    "lantern.png",          "lantern_glow.png",     "mainmenu.png",
+        "menu.png",             "menu_corner.png",      "menu_edge_h.png",      "menu_edge_v.png",
+        "mushroom.png",         "mushroom_help.png",    "mushroom_icon.png",    "play_down.png",
+        "play_over.png",        "play_up.png",          "pouch.png",            "shell.png",
+        "shell_icon.png",       "slide_left.png",       "slide_right.png",      "slot.png",
+        "snail.png",            "snail_help.png",       "snail_icon.png",       "study.png",
+        "study_book.png",       "study_candle.png",     "study_cup.png",        "study_key.png",
+        "study_list.png",       "study_quill.png",      "study_seal.png",       "study_spectacles.png",
+        "to_garden.png",        "to_study.png"};
     // clang-format on
     return pictures;
 }

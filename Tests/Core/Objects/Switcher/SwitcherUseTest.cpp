@@ -118,11 +118,14 @@ TEST(SwitcherRegistration, TheKindsAnswerWhatTheProjectAsks) {
         const char* className;
         bool exitGame, forceNewGame, back;
         int32_t twoTap;
+        bool contextText;
     };
     for (const Case& c :
-         {Case{"CHierarchySwitcher", false, false, false, 0}, Case{"CLocationSwitcher", false, false, false, 1},
-          Case{"CBackSwitcher", false, false, true, 1}, Case{"CExitGameSwitcher", true, false, false, 0},
-          Case{"CForceNewGameSwitcher", false, true, false, 0}, Case{"CExtrasSwitcher", false, false, false, 0}}) {
+         {Case{"CHierarchySwitcher", false, false, false, 0, false},
+          Case{"CLocationSwitcher", false, false, false, 1, true}, Case{"CBackSwitcher", false, false, true, 1, true},
+          Case{"CExitGameSwitcher", true, false, false, 0, false},
+          Case{"CForceNewGameSwitcher", false, true, false, 0, false},
+          Case{"CExtrasSwitcher", false, false, false, 0, false}}) {
         std::shared_ptr<CHierarchySwitcher> switcher = Fresh(c.className);
         ASSERT_TRUE(switcher) << c.className;
         EXPECT_EQ(switcher->IsExitGame(), c.exitGame) << c.className;
@@ -132,7 +135,7 @@ TEST(SwitcherRegistration, TheKindsAnswerWhatTheProjectAsks) {
         EXPECT_TRUE(switcher->GetShowInGameMenuOnBack()) << c.className;
         EXPECT_FALSE(switcher->HasBackCursor());
         EXPECT_TRUE(switcher->IsOnDiaryMap());
-        EXPECT_FALSE(switcher->ShowsCursorContextText());
+        EXPECT_EQ(switcher->ShowsCursorContextText(), c.contextText) << c.className;
         EXPECT_EQ(switcher->GetCursorName(), "Default");
         EXPECT_FLOAT_EQ(switcher->GetTargetScale(), 170.0f);
         EXPECT_FALSE(switcher->IsNoFade());
