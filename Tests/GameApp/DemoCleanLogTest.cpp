@@ -46,8 +46,6 @@ const SKnownLine kKnownLines[] = {
     {'E', "File \"DEJAVUSANS", "the demo's fonts are TrueType files; baked font data is looked for first"},
     {'E', "Renderer: Failed to load data for baked font DEJAVUSANS", "the same, from the renderer"},
     {'E', "Load time = ", "a game content's load reports its time at error level"},
-    {'E', "Failed to connect trigger 'OnClick' to 'PlayerPushedSkipButton' event",
-     "the demo has no minigames, so its HUD has no skip button to connect"},
 };
 
 bool IsKnownDemoLine(const LogLine& line) {

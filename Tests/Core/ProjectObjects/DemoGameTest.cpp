@@ -182,13 +182,11 @@ private:
 // its memory surface; the demo has no zoom scene, and each switch says so
 // when it looks for the zoom to close; the demo ships no cursor pictures and
 // the offscreen driver makes no system cursors, so the cursor service says
-// it falls back to the arrow; a game load reports its time at error level;
-// the demo has no minigames, so its HUD has no skip button to connect.
+// it falls back to the arrow; a game load reports its time at error level.
 bool IsExpectedDemoError(const std::string& line) {
     return line == "Renderer: Creating new mem surface" || line == "Zooms scene not found" ||
            line == "Failed to load cursor image: Default" || line == "Failed to ser cursor: Default" ||
-           line.rfind("Load time = ", 0) == 0 ||
-           line == "Failed to connect trigger 'OnClick' to 'PlayerPushedSkipButton' event";
+           line.rfind("Load time = ", 0) == 0;
 }
 
 TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
