@@ -125,11 +125,13 @@ void CHOInstance::FinishHoGame() {
     StopPlayTimer();
     const std::string path = GetPath();
     if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) {
-        // The framework minigame keeps no play clock of its own yet: its
-        // time is reported as 0; the HO minigame's is its "PlayTime".
+        // The play times of the framework minigame and of the HO minigame
+        // shown in the scene (0 for the one it does not have).
         if (m_MinigamePlayed) {
+            std::shared_ptr<CBaseMinigame> minigame = GetHoMinigame();
             std::shared_ptr<CHoMinigameBase> game = GetHoMinigameBase();
-            reporter->ReportHoMinigameTimes(path, 0, game ? game->GetPlayTime() : 0);
+            reporter->ReportHoMinigameTimes(path, minigame ? minigame->GetPlayTime() : 0,
+                                            game ? game->GetPlayTime() : 0);
         }
         reporter->ReportHoInstancePlayTime(path, m_RunPlayTime);
     }
@@ -211,8 +213,12 @@ void CHOInstance::LeaveLocation() {
 void CHOInstance::OnZoomClosed() { PerformActionsOnLeave(); }
 
 void CHOInstance::PerformActionsOnLeave() {
-    if (IsMinigameLoaded())
+    if (IsMinigameLoaded()) {
+        // The framework minigame hears of the switch while the scene still
+        // runs; a paused one has nothing to keep.
+        if (std::shared_ptr<CBaseMinigame> game = GetHoMinigame(); game && !game->IsPaused()) game->OnGameSwitched();
         if (std::shared_ptr<CHoMinigameBase> minigame = GetHoMinigameBase()) minigame->LeaveMinigame();
+    }
     if (m_Running) {
         LogMessage(__FILE__, __LINE__, "zk::CHOInstance::PerformActionsOnLeave", 0,
                    "Stopping HoInstance on Leave Location");

@@ -60,9 +60,9 @@ bool CHOInstance::IsMinigameRunning() const {
     if (!IsMinigameLoaded()) return false;
     if (std::shared_ptr<CHoMinigameBase> minigame = GetHoMinigameBase())
         if (minigame->IsMinigameActive() && !minigame->IsMinigamePaused()) return true;
-    // "Active" of a framework minigame is false while it is paused.
+    // A paused game stays "Active" in the hidden-object minigames.
     std::shared_ptr<CBaseMinigame> minigame = GetHoMinigame();
-    return minigame && minigame->IsActive();
+    return minigame && minigame->IsActive() && !minigame->IsPaused();
 }
 
 void CHOInstance::SetupMinigame(bool show) {
@@ -70,7 +70,16 @@ void CHOInstance::SetupMinigame(bool show) {
     std::shared_ptr<CBaseMinigame> minigame = GetHoMinigame();
     if (!minigame) return;
     m_MinigamePlayed = true;
-    if (show && !minigame->IsActive()) minigame->LaunchGame();
+    if (!show) {
+        minigame->OnHintRequested(true);
+    } else if (!minigame->IsActive()) {
+        minigame->LaunchGame();
+        minigame->OnHintRequested(false);
+    } else if (minigame->IsPaused()) {
+        minigame->OnHintRequested(false);
+    }
+    // The list's labels make room for the game shown, or take it back.
+    if (std::shared_ptr<CHOInventory> inventory = GetHoInventory()) inventory->ActualizeLabels(nullptr);
 }
 
 void CHOInstance::OnMinigameLoaded() {
@@ -79,7 +88,11 @@ void CHOInstance::OnMinigameLoaded() {
         hierarchy->DisconnectTrigger("OnLoad", GetSelf(), "OnMinigameLoaded");
     // Loaded for a scene that is over or was left meanwhile: not needed.
     if (IsFinished(false) || !m_Running) RemoveMinigameContent();
-    if (IsMinigameLoaded()) AdoptLoadedHoMinigame();
+    if (IsMinigameLoaded()) {
+        // A framework minigame waits put away until the scene shows it.
+        if (std::shared_ptr<CBaseMinigame> minigame = GetHoMinigame()) minigame->OnHintRequested(true);
+        AdoptLoadedHoMinigame();
+    }
     FireTrigger("OnMinigameLoaded");
 }
 
@@ -143,7 +156,12 @@ bool CHOInstance::ResumeHoMinigame() {
 }
 
 bool CHOInstance::IsHintAvailable() const {
-    if (!IsMinigameLoaded() || !IsHoMinigameActive()) return false;
+    if (!IsMinigameLoaded()) return false;
+    // A running framework minigame of the hidden-object kind takes hints.
+    if (IsMinigameRunning())
+        if (std::shared_ptr<CBaseMinigame> minigame = GetHoMinigame(); minigame && minigame->IsHOMinigame())
+            return true;
+    if (!IsHoMinigameActive()) return false;
     std::shared_ptr<CHoMinigameBase> minigame = GetHoMinigameBase();
     return minigame->SupportsHints() && minigame->IsMinigameShown();
 }
@@ -154,6 +172,10 @@ void CHOInstance::IncreaseFoundItems() {
     ++m_FoundItems;
     if (m_ItemsInPlay > 0) --m_ItemsInPlay;
     if (m_FoundItems < m_RealHoItemsToFound) return;
+    // The search is solved: a framework minigame still in play is asked to
+    // give way.
+    if (IsMinigameLoaded())
+        if (std::shared_ptr<CBaseMinigame> game = GetHoMinigame(); game && !game->IsPaused()) game->OnSkipRequested();
     // Every item is found while the HO minigame waits paused: it is over.
     std::shared_ptr<CHoMinigameBase> minigame = GetHoMinigameBase();
     if (minigame && minigame->IsMinigamePaused()) minigame->CancelMinigame();

@@ -129,6 +129,10 @@ public:
     // Bound methods "OnHoItemLabelMouseEnter" and "OnHoItemLabelMouseLeave".
     void OnHoItemLabelMouseEnter(const SEventCallInfo& info);
     void OnHoItemLabelMouseLeave(const SEventCallInfo& info);
+    // The effects place the labels of the item list again, the item just
+    // found (or none) crossed off; a scene that shows or hides its minigame
+    // asks for it too.
+    void ActualizeLabels(const std::shared_ptr<CHOItemBase>& found);
     float GetLabelsAreaWidth();
     float GetLabelsAreaHeight();
     reference_ptr<CScenario> GetFrogItemFlyScenario() const { return m_FrogItemFlyScenario; }
@@ -199,8 +203,6 @@ private:
     bool JudgePendingClick();
     // The tap indicator for a touch tap, after the punishment step.
     void ShowPendingTapIndicator(bool miss);
-    // The effects place the labels of the item list again.
-    void ActualizeLabels(const std::shared_ptr<CHOItemBase>& found);
     // The items of a starting instance into the item list.
     void FillItemList(const std::shared_ptr<CHOInstance>& instance);
     // The old logic's choice kept as the instance's items to collect.
