@@ -54,8 +54,10 @@ public:
     // Whether the object presents its hint itself; the hint system then
     // calls RefreshHintState.
     virtual bool HasHintToShow() { return false; }
-    // The hint system asked this object for a hint.
-    virtual void OnHintRequested() {}
+    // The object is put away (true) or brought back (false) by what hosts
+    // it, as a hidden-object scene does with the puzzle it plays in place of
+    // its search; a puzzle pauses and resumes here.
+    virtual void OnHintRequested(bool /*pause*/) {}
     virtual void OnItemHighlighted(const std::shared_ptr<CWidget>& /*item*/) {}
     virtual const std::string& GetHintText();
     virtual const std::string& GetSwitcherHintText();

@@ -105,13 +105,11 @@ public:
     // Takes it back: the skip progress saved, the HUD back in inventory
     // mode, the guidelines hidden.
     virtual void ReleaseMinigameView(bool immediately);
-    void OnHintRequested() override {}
     // The hidden-object scene that hosts the minigame puts it away (true:
     // loaded, or the scene goes back to its search) or brings it back
     // (false: shown as the scene's replacement game). Nothing in the base;
-    // the hidden-object minigames pause and resume here. An override adds
-    // `using CBaseMinigame::OnHintRequested;` to keep the hint system's form.
-    virtual void OnHintRequested(bool /*hidden*/) {}
+    // the hidden-object minigames pause and resume here.
+    void OnHintRequested(bool /*pause*/) override {}
     // ("Active" or "StartOnEnter"), not "Finished", not "Dont touch HUD",
     // and outside a zoom content or inside an active one.
     virtual bool ShouldUseHUD();

@@ -40,7 +40,6 @@ class CHoMgPuzzle : public zk::CBaseMinigame {
 
 public:
     CHoMgPuzzle() noexcept = default;
-    using zk::CBaseMinigame::OnHintRequested;
     void OnHintRequested(bool hidden) override;
     void StartGame() override;
     void OnSkipRequested() override;

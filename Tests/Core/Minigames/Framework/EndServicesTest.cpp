@@ -107,7 +107,10 @@ TEST(EndHint, TheHintRunsTheActionsOfOnShowHint) {
     EXPECT_TRUE(world.puzzle->HasHintToShow());
     world.Clear();
     world.puzzle->RefreshHintState();
-    world.puzzle->OnHintRequested();
+    // Putting the game away and back is the hosting scene's business: the
+    // base does nothing there.
+    world.puzzle->OnHintRequested(true);
+    world.puzzle->OnHintRequested(false);
     EXPECT_EQ(world.Journal(), EndNames{"note OnShowHint"});
 }
 
