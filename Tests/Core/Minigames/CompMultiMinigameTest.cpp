@@ -8,7 +8,7 @@
 #include "Tests/Core/Minigames/CompWorld.h"
 
 #include "Core/Source/Minigames/Core/MultiMinigame.h"
-#include "Tests/Support/Game/ReporterScope.h"
+#include "Tests/Support/Game/MinigameReports.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(CompMulti, EnteringHandsTheSubMinigamesOffTheHUDAndTheReports) {
 }
 
 TEST(CompMulti, LaunchingStartsEverySlotAndOnlyTheCompositeReports) {
-    projecttest::ReporterScope<CCompReportRecorder> reports;
+    projecttest::MinigameReportScope reports;
     CompMultiGame play;
     ASSERT_TRUE(play.Ready());
     ASSERT_TRUE(play.game.Fire("StartMulti"));
@@ -104,12 +104,12 @@ TEST(CompMulti, LaunchingStartsEverySlotAndOnlyTheCompositeReports) {
     }
     for (const auto& sub : play.subs) sub->FinishGame();
     EXPECT_TRUE(play.multi->IsFinished());
-    EXPECT_EQ(reports->events,
+    EXPECT_EQ(reports->Untimed(),
               (std::vector<std::string>{"startmg|" + play.multi->GetPath(), "finishmg|" + play.multi->GetPath()}));
 }
 
 TEST(CompMulti, ALaunchWaitingForTheLocationStartsEverySlotOnEnteringWithoutTheirReports) {
-    projecttest::ReporterScope<CCompReportRecorder> reports;
+    projecttest::MinigameReportScope reports;
     CompGame game([](CompLayout& layout) {
         LayOutCompMulti(layout);
         CompFindMulti(layout)->m_StartOnEnter = true;
@@ -124,7 +124,7 @@ TEST(CompMulti, ALaunchWaitingForTheLocationStartsEverySlotOnEnteringWithoutThei
         EXPECT_TRUE(sub->IsActive()) << name;
         EXPECT_EQ(sub->starts, 1) << name;
     }
-    EXPECT_EQ(reports->events, (std::vector<std::string>{"startmg|" + multi->GetPath()}));
+    EXPECT_EQ(reports->Untimed(), (std::vector<std::string>{"startmg|" + multi->GetPath()}));
 }
 
 TEST(CompMulti, EndsWithItsLastOpenSlotInWhateverOrderTheyEnd) {

@@ -7,10 +7,13 @@
 #include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Property.h"
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace projecttest {
 
@@ -20,6 +23,40 @@ std::shared_ptr<zk::CNonWideScene2D> AddShownScene(FileBuilder& map, const std::
     if (scene) ZarnelTest::SetField(*scene, "Visible rect.Bottom right", corner);
     EXPECT_TRUE(scene) << name;
     return scene;
+}
+
+namespace {
+
+std::string PartNumber(float value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+}  // namespace
+
+void AddWidthTrack(FileBuilder& map, zk::CHierarchyObject& scenario, zk::CHierarchyObject& target, float seconds) {
+    zk::HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario.GetObjectSelf());
+    zk::CHierarchyObject* held = zk::CHierarchyObject::From(track);
+    ASSERT_TRUE(held) << scenario.GetName();
+    ZarnelTest::SetField(*held, "Object", zk::MORL_GUID::ToString(*target.GetGuid()));
+    ZarnelTest::SetField(*held, "Property", "Width");
+    for (float time : {0.0f, seconds}) {
+        zk::CHierarchyObject* key =
+            zk::CHierarchyObject::From(map.Get()->CreateObject("CKeyFloat", "Key_" + PartNumber(time), track));
+        ASSERT_TRUE(key) << scenario.GetName();
+        ZarnelTest::SetField(*key, "Time Offset", PartNumber(time));
+        ZarnelTest::SetField(*key, "Position", PartNumber(time / seconds * 100.0f));
+    }
+}
+
+std::shared_ptr<zk::CScenario> AddWidthRun(FileBuilder& map, const std::string& name,
+                                           const zk::HierarchyObjectPtr& parent, zk::CHierarchyObject& target,
+                                           float seconds) {
+    std::shared_ptr<zk::CScenario> scenario = map.Add<zk::CScenario>(name, parent);
+    EXPECT_TRUE(scenario) << name;
+    if (scenario) AddWidthTrack(map, *scenario, target, seconds);
+    return scenario;
 }
 
 void AddLogNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,

@@ -1,9 +1,9 @@
 #pragma once
 // Objects the tests lay into the map files they write, as a designer would
 // place them: a 2D scene that shows its area whole, a widget at a corner
-// with its size, an action that logs a note when its event runs (and the
-// notes read back from the log), and an action that calls a function of
-// another object of the map.
+// with its size, a scenario that widens its target, an action that logs a
+// note when its event runs (and the notes read back from the log), and an
+// action that calls a function of another object of the map.
 
 #include "Tests/Support/Game/ProjectWorld.h"
 
@@ -13,6 +13,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace zk {
+class CScenario;
+}  // namespace zk
 
 namespace projecttest {
 
@@ -33,6 +37,16 @@ std::shared_ptr<T> AddPlaced(FileBuilder& map, const std::string& name, const zk
     made->SetHeight(size.y);
     return made;
 }
+
+// A track "Width" of the scenario that runs the target's width from 0 to
+// 100 over the seconds (keys "Key_0" and "Key_<seconds>"), so that the
+// scenario has a length to play or stretch.
+void AddWidthTrack(FileBuilder& map, zk::CHierarchyObject& scenario, zk::CHierarchyObject& target,
+                   float seconds = 1.0f);
+// A scenario of that name under the parent with that one track.
+std::shared_ptr<zk::CScenario> AddWidthRun(FileBuilder& map, const std::string& name,
+                                           const zk::HierarchyObjectPtr& parent, zk::CHierarchyObject& target,
+                                           float seconds = 1.0f);
 
 // A debug-info action under the parent (its event, by the action's name)
 // that logs the text as a message.

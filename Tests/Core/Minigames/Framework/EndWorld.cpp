@@ -52,8 +52,6 @@ constexpr const char* kEndPieceTexture = "piece.png";
 
 void EndNote(const std::string& text) { ZK_LOG_MESSAGE(0, "end| %s", text.c_str()); }
 
-std::string EndText(const char* text) { return text ? text : "(null)"; }
-
 template <class T>
 reference_ptr<T> EndRefTo(const std::shared_ptr<T>& object) {
     return reference_ptr<T>(object);
@@ -66,23 +64,6 @@ void EndAddMechanicsSounds(projecttest::ProjectBuilder& file) {
         if (auto sound = file.Add<CMechanicsSound>(name, group)) sound->m_SoundFile = "minigame.wav";
 }
 
-// A one-second scenario under the parent that runs the target's width from
-// 0 to 100.
-std::shared_ptr<CScenario> EndAddRun(FileBuilder& map, const std::string& name, const HierarchyObjectPtr& parent,
-                                     CHierarchyObject& target) {
-    std::shared_ptr<CScenario> scenario = map.Add<CScenario>(name, parent);
-    HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario->GetObjectSelf());
-    CHierarchyObject& held = *CHierarchyObject::From(track);
-    ZarnelTest::SetField(held, "Object", MORL_GUID::ToString(*target.GetGuid()));
-    ZarnelTest::SetField(held, "Property", "Width");
-    for (const char* time : {"0", "1"}) {
-        HierarchyObjectPtr key = map.Get()->CreateObject("CKeyFloat", std::string("Key_") + time, track);
-        ZarnelTest::SetField(*CHierarchyObject::From(key), "Time Offset", time);
-        ZarnelTest::SetField(*CHierarchyObject::From(key), "Position", std::string(time) == "0" ? "0" : "100");
-    }
-    return scenario;
-}
-
 void EndLayOutHud(MapGameLayout& layout) {
     layout.file.Node<CProject_HUD>("HUD", "hud.morlmap", layout.content);
     FileBuilder map;
@@ -91,7 +72,7 @@ void EndLayOutHud(MapGameLayout& layout) {
     auto skip = projecttest::AddPlaced<CButton>(map, "SkipButton", hud, {900, 20}, {100, 40});
     auto bar = projecttest::AddPlaced<CPanel>(map, "ProgressBar", hud, {900, 70}, {0, 10});
     auto progress = map.Add<CAnimationObject>("SkipProgress", hud);
-    progress->SetScenario(EndAddRun(map, "SkipProgressRun", progress->GetObjectSelf(), *bar));
+    progress->SetScenario(projecttest::AddWidthRun(map, "SkipProgressRun", progress->GetObjectSelf(), *bar));
     hud->m_MGSkipButton = EndRefTo<CWidget>(skip);
     hud->m_SkipProgressAnimation = EndRefTo(progress);
     map.Save(layout.folder, "hud.morlmap");
@@ -199,34 +180,19 @@ void EndAnimator::Update(float timeStep) {
     if (m_Left <= 1e-6f) m_Finished = true;
 }
 
-void CEndReporter::ReportStartMG(const std::string& path) { EndNote("startmg " + path); }
-
-void CEndReporter::ReportFinishMG(const std::string& path, int32_t activeTime) {
-    times.push_back(activeTime);
-    EndNote("finishmg " + path);
-}
-
-void CEndReporter::ReportSkipMG(const std::string& path, int32_t activeTime) {
-    times.push_back(activeTime);
-    EndNote("skipmg " + path);
-}
-
-void CEndTracker::ReportCustomEvent(const char* name, const char* value) {
-    EndNote("custom " + EndText(name) + " " + EndText(value));
-}
-
-void CEndTracker::ReportMinigameLaunch(const char* minigame) { EndNote("pack launch " + EndText(minigame)); }
-
-void CEndTracker::ReportMinigameEnd(const char* minigame) { EndNote("pack end " + EndText(minigame)); }
-
-std::shared_ptr<IFeaturePackService> CEndPack::GetService(int number, int /*argument*/) {
-    return number == kFeaturePackEventTracker ? tracker : nullptr;
-}
-
 EndWorld::EndWorld(const EndOptions& options)
     : game(EndLayOut(options)),
       m_Ears(CMorl::Morl()->CreateHierarchy(false, false)),
       m_CheatsBefore(AreCheatsEnabled()) {
+    reporter->listener = [](const projecttest::SMinigameReport& report) {
+        EndNote(report.event + " " + report.subject);
+    };
+    pack->tracker->listener = [](const projecttest::SMinigameReport& report) {
+        if (report.event == "custom")
+            EndNote("custom " + report.subject + " " + report.value);
+        else
+            EndNote("pack " + report.event + " " + report.subject);
+    };
     m_AchievementEar =
         std::make_unique<projecttest::AchievementEar>("EndAchievements", [this](const SAchievementEventInfo& info) {
             if (info.category != EAchievementCategory::Minigame) return;
