@@ -38,8 +38,7 @@ LifeStrings LifeStartLines(const LogCapture& log) {
 TEST(LifeStart, TheLaunchLogsStartsSoundsAndReportsInThatOrder) {
     projecttest::MinigameReportScope reporter;
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     LogCapture log;
@@ -60,8 +59,7 @@ TEST(LifeStart, TheLaunchLogsStartsSoundsAndReportsInThatOrder) {
 TEST(LifeStart, AQuietMinigameNeitherSoundsNorReports) {
     projecttest::MinigameReportScope reporter;
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     puzzle->m_PlaysMechanicsSounds = false;
@@ -77,8 +75,7 @@ TEST(LifeStart, AQuietMinigameNeitherSoundsNorReports) {
 
 TEST(LifeStart, WithoutAReporterTheLaunchStillRuns) {
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     auto previous = zk::GetEventReporter();
@@ -92,8 +89,7 @@ TEST(LifeStart, WithoutAReporterTheLaunchStillRuns) {
 TEST(LifeStart, AGameEndedByItsOwnStartAnnouncesNoStart) {
     projecttest::MinigameReportScope reporter;
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     game.Hear();

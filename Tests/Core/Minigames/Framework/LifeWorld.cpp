@@ -149,6 +149,11 @@ std::string LifeEventName(int32_t event, int32_t attribute) {
     return name;
 }
 
+std::shared_ptr<CLifeProbeGame> MakeLifeProbe(zk::CHierarchy& map, const zk::HierarchyObjectPtr& parent) {
+    return projecttest::HeldAs<CLifeProbeGame>(
+        map.CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", parent ? parent : map.GetRoot()));
+}
+
 LifeGame::LifeGame(const LifeOptions& options)
     : MapGame([options](MapGameLayout& layout) { LifeLayOut(layout, options); }),
       m_AchievementEar("life test ear", [this](const zk::SAchievementEventInfo& info) {
@@ -170,6 +175,11 @@ LifeGame::LifeGame(const LifeOptions& options)
 }
 
 LifeGame::~LifeGame() { m_Triggers.reset(); }
+
+::testing::AssertionResult LifeGame::EnterAttic() {
+    ::testing::AssertionResult hall = Enter("Hall");
+    return hall ? Enter("Attic") : hall;
+}
 
 std::shared_ptr<zk::CHierarchy> LifeGame::Attic() const {
     std::shared_ptr<zk::CProject_GameContent> content = project ? project->GetGameContent() : nullptr;
