@@ -4,9 +4,12 @@
 
 #include "Tests/Support/Core/SceneEditing.h"
 
+#include "Core/Source/Audio/MechanicsSound.h"
+#include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/GameObjects/Actions/CallFunctionAction.h"
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Property.h"
@@ -16,6 +19,8 @@
 #include <sstream>
 
 namespace projecttest {
+
+std::string IdOf(const zk::CHierarchyObject& object) { return zk::MORL_GUID::ToString(*object.GetGuid()); }
 
 std::shared_ptr<zk::CNonWideScene2D> AddShownScene(FileBuilder& map, const std::string& name,
                                                    const std::string& corner) {
@@ -34,6 +39,17 @@ std::string PartNumber(float value) {
 }
 
 }  // namespace
+
+void AddMechanicsSounds(ProjectBuilder& file, const std::vector<std::pair<std::string, std::string>>& sounds) {
+    auto object = file.Add<zk::CProject_MechanicsSounds>("MechanicsSounds");
+    auto list = object ? file.Add<zk::CGroup>(zk::CProject_MechanicsSounds::kListName, object) : nullptr;
+    ASSERT_TRUE(list);
+    for (const auto& [name, soundFile] : sounds) {
+        auto sound = file.Add<zk::CMechanicsSound>(name, list);
+        ASSERT_TRUE(sound) << name;
+        sound->m_SoundFile = soundFile;
+    }
+}
 
 void AddWidthTrack(FileBuilder& map, zk::CHierarchyObject& scenario, zk::CHierarchyObject& target, float seconds) {
     zk::HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario.GetObjectSelf());

@@ -143,7 +143,7 @@ TEST(HudGamepad, ItsGamepadInputsConnectToItsEvents) {
              {std::pair<const char*, const char*>{"LocationPad", "11"}, {"MinigamePad", "17"}, {"TutorialPad", "13"}}) {
             auto pad = map.Add<zk::CGamepadInput>(name);
             ZarnelTest::SetField(*pad, "Gamepad Input Type", kind);
-            ZarnelTest::SetField(*pad, "Activation Object", HudIdOf(*map.hud));
+            ZarnelTest::SetField(*pad, "Activation Object", IdOf(*map.hud));
         }
     };
     HudGame game(layout);
@@ -303,7 +303,7 @@ TEST(HudFastForward, TheSkipControlsAndTheInventoryBarsEffectEnd) {
         ASSERT_TRUE(inventory);
         map.file.Add<zk::CInventorySlot>("InventorySlot", inventory->GetObjectSelf());
         auto hideEffect = map.AddTimeline("FullHide", inventory->GetObjectSelf(), inventory->GetObjectSelf(), 1.0f);
-        ZarnelTest::SetField(*inventory, "Full Hide effect scenario", HudIdOf(*hideEffect));
+        ZarnelTest::SetField(*inventory, "Full Hide effect scenario", IdOf(*hideEffect));
     };
     HudGame game(layout);
     ASSERT_TRUE(game.Enter("Level1"));

@@ -3,8 +3,6 @@
 #include "Tests/Core/Minigames/Framework/EndWorld.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/Audio/MechanicsSound.h"
-#include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
@@ -12,10 +10,8 @@
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Map/ZoomGroup.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
-#include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/ZoomingRectangle.h"
@@ -31,6 +27,7 @@
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/GameFiles.h"
+#include "Tests/Support/Minigames/KitHud.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <utility>
@@ -57,24 +54,11 @@ reference_ptr<T> EndRefTo(const std::shared_ptr<T>& object) {
     return reference_ptr<T>(object);
 }
 
-void EndAddMechanicsSounds(projecttest::ProjectBuilder& file) {
-    auto list = file.Add<CProject_MechanicsSounds>("MechanicsSounds");
-    auto group = file.Add<CGroup>(CProject_MechanicsSounds::kListName, list);
-    for (const char* name : {"Minigame_Starting", "Minigame_Finishing", "Minigame_Skipping"})
-        if (auto sound = file.Add<CMechanicsSound>(name, group)) sound->m_SoundFile = "minigame.wav";
-}
-
+// The kit's standard HUD: the skip button, blocked while its progress runs.
 void EndLayOutHud(MapGameLayout& layout) {
     layout.file.Node<CProject_HUD>("HUD", "hud.morlmap", layout.content);
     FileBuilder map;
-    auto scene = map.Add<CNonWideScene2D>("HUDScene");
-    auto hud = projecttest::AddPlaced<CHUD>(map, "HUD", scene, {0, 0}, {1024, 768});
-    auto skip = projecttest::AddPlaced<CButton>(map, "SkipButton", hud, {900, 20}, {100, 40});
-    auto bar = projecttest::AddPlaced<CPanel>(map, "ProgressBar", hud, {900, 70}, {0, 10});
-    auto progress = map.Add<CAnimationObject>("SkipProgress", hud);
-    progress->SetScenario(projecttest::AddWidthRun(map, "SkipProgressRun", progress->GetObjectSelf(), *bar));
-    hud->m_MGSkipButton = EndRefTo<CWidget>(skip);
-    hud->m_SkipProgressAnimation = EndRefTo(progress);
+    mgkit::WriteStandardHud(map, mgkit::SHudOptions{});
     map.Save(layout.folder, "hud.morlmap");
 }
 
@@ -115,7 +99,9 @@ projecttest::MapGame::Layout EndLayOut(const EndOptions& options) {
     return [options](MapGameLayout& layout) {
         layout.content->m_StartupHierarchy = layout.Location("Room", "dusty_room.morlmap");
         auto hall = layout.Location("Hall", "hall.morlmap");
-        EndAddMechanicsSounds(layout.file);
+        projecttest::AddMechanicsSounds(layout.file, {{"Minigame_Starting", "minigame.wav"},
+                                                      {"Minigame_Finishing", "minigame.wav"},
+                                                      {"Minigame_Skipping", "minigame.wav"}});
         EndLayOutHud(layout);
         FileBuilder room;
         auto scene = projecttest::AddShownScene(room, "RoomScene");

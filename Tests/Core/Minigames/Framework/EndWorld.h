@@ -1,9 +1,10 @@
 #pragma once
 // The game the minigame-end tests play: a real project on real map files
-// with its HUD (a skip button and a skip progress animation), the mechanics
-// sounds of minigames, an inventory bar with a static item, and the room
-// "Room" (file "dusty_room.morlmap") with the test minigame "Puzzle" and its
-// pieces, notes under its events, a guidelines pop-up, a zoom scene with an
+// with the kit's standard HUD (its skip button blocked while the skip
+// progress animation runs), the mechanics sounds of minigames, an
+// inventory bar with a static item, and the room "Room" (file
+// "dusty_room.morlmap") with the test minigame "Puzzle" and its pieces,
+// notes under its events, a guidelines pop-up, a zoom scene with an
 // open-able close-up, a zooming rectangle, a switcher to "Hall", a comment
 // box and a second minigame "Other". "Hall" holds the minigame
 // "HallPuzzle".

@@ -3,14 +3,11 @@
 #include "Tests/Core/Minigames/Framework/LifeWorld.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/Audio/MechanicsSound.h"
-#include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
-#include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -105,14 +102,9 @@ void LifeWriteAtticMap(const std::string& folder, const LifeOptions& options) {
 }
 
 void LifeLayOut(MapGameLayout& layout, const LifeOptions& options) {
-    auto sounds = layout.file.Add<zk::CProject_MechanicsSounds>("MechanicsSounds");
-    auto list = sounds ? layout.file.Add<zk::CGroup>(zk::CProject_MechanicsSounds::kListName, sounds) : nullptr;
-    ASSERT_TRUE(list);
-    for (const std::string& name : kLifeMechanicsSounds) {
-        auto sound = layout.file.Add<zk::CMechanicsSound>(name, list);
-        ASSERT_TRUE(sound);
-        sound->m_SoundFile = name + ".snd";
-    }
+    std::vector<std::pair<std::string, std::string>> sounds;
+    for (const std::string& name : kLifeMechanicsSounds) sounds.emplace_back(name, name + ".snd");
+    projecttest::AddMechanicsSounds(layout.file, sounds);
     layout.content->m_StartupHierarchy = layout.Location("Hall", "hall.morlmap");
     layout.Location("Attic", "attic.morlmap");
     if (options.hud) {
