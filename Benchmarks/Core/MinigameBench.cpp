@@ -95,6 +95,25 @@ constexpr float kMgBenchFrame = 1.0f / 60.0f;
 constexpr int kMgBenchAnimators = 1000;
 constexpr float kMgBenchLongDuration = 1.0e6f;
 constexpr int kMgBenchWarmFrames = 100;
+
+// The heap allocations of kMgBenchWarmFrames frames, counted after as many
+// frames of warm-up.
+template <class Played>
+long long MgBenchWarmAllocations(Played& played) {
+    for (int i = 0; i < kMgBenchWarmFrames; ++i) played.Frame();
+    return CountHeapAllocationsDuring([&played] {
+        for (int i = 0; i < kMgBenchWarmFrames; ++i) played.Frame();
+    });
+}
+
+// A frame benchmark's counters: the allocations per frame, the time per
+// object of the frame (counter "ns per <what>") and the objects processed.
+void MgBenchFrameCounters(benchmark::State& state, long long allocations, const char* perWhat, int objects) {
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / kMgBenchWarmFrames;
+    state.counters[perWhat] = benchmark::Counter(static_cast<double>(state.iterations()) * objects,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * objects);
+}
 constexpr int kMgBenchTreeTop = 5;
 constexpr int kMgBenchTreeFan = 10;
 constexpr int kMgBenchPiecesPerPanel = 10;
@@ -219,16 +238,10 @@ void BM_MinigameUpdate1000LiveAnimators(benchmark::State& state) {
                                  "the minigame and its 1,000 pieces were not made"))
         return;
     game.AddAnimators(kMgBenchLongDuration);
-    for (int i = 0; i < kMgBenchWarmFrames; ++i) game.Frame();
-    const long long allocations = CountHeapAllocationsDuring([&game] {
-        for (int i = 0; i < kMgBenchWarmFrames; ++i) game.Frame();
-    });
+    const long long allocations = MgBenchWarmAllocations(game);
     for (auto _ : state) game.Frame();
     benchguard::BenchExpect(state, game.AllAdvanced(), "an animator finished or its target did not follow the frames");
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / kMgBenchWarmFrames;
-    state.counters["ns per animator"] = benchmark::Counter(static_cast<double>(state.iterations()) * kMgBenchAnimators,
-                                                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetItemsProcessed(state.iterations() * kMgBenchAnimators);
+    MgBenchFrameCounters(state, allocations, "ns per animator", kMgBenchAnimators);
 }
 BENCHMARK(BM_MinigameUpdate1000LiveAnimators)->Unit(benchmark::kMicrosecond);
 
@@ -626,17 +639,11 @@ void RunMgBenchPulse(benchmark::State& state, bool afterChildren) {
     if (!benchguard::BenchExpect(state, scene.renderer && scene.pieces.size() == kMgBenchPulsePieces,
                                  "the renderer or the 500 pieces were not made"))
         return;
-    for (int i = 0; i < kMgBenchWarmFrames; ++i) scene.Frame();
-    const long long allocations = CountHeapAllocationsDuring([&scene] {
-        for (int i = 0; i < kMgBenchWarmFrames; ++i) scene.Frame();
-    });
+    const long long allocations = MgBenchWarmAllocations(scene);
     for (auto _ : state) scene.Frame();
     benchguard::BenchExpect(state, scene.Pulsing() && scene.Numbered(),
                             "a piece's highlight did not follow the frames or a piece was not numbered");
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / kMgBenchWarmFrames;
-    state.counters["ns per object"] = benchmark::Counter(static_cast<double>(state.iterations()) * kMgBenchPulsePieces,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetItemsProcessed(state.iterations() * kMgBenchPulsePieces);
+    MgBenchFrameCounters(state, allocations, "ns per object", kMgBenchPulsePieces);
 }
 
 // The pieces drawn after their children ("Render after children"): each
@@ -654,16 +661,10 @@ void BM_MinigamePlainPanelsFrame500(benchmark::State& state) {
     if (!benchguard::BenchExpect(state, scene.renderer && scene.objects.size() == kMgBenchPulsePieces,
                                  "the renderer or the 500 panels were not made"))
         return;
-    for (int i = 0; i < kMgBenchWarmFrames; ++i) scene.Frame();
-    const long long allocations = CountHeapAllocationsDuring([&scene] {
-        for (int i = 0; i < kMgBenchWarmFrames; ++i) scene.Frame();
-    });
+    const long long allocations = MgBenchWarmAllocations(scene);
     for (auto _ : state) scene.Frame();
     benchguard::BenchExpect(state, scene.Numbered(), "a panel was not numbered by the pre-render walk");
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / kMgBenchWarmFrames;
-    state.counters["ns per object"] = benchmark::Counter(static_cast<double>(state.iterations()) * kMgBenchPulsePieces,
-                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.SetItemsProcessed(state.iterations() * kMgBenchPulsePieces);
+    MgBenchFrameCounters(state, allocations, "ns per object", kMgBenchPulsePieces);
 }
 BENCHMARK(BM_MinigamePlainPanelsFrame500)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,7 @@
 #include "Tests/Core/Minigames/CompWorld.h"
 
 #include "Core/Source/Minigames/Core/MultiMinigame.h"
-#include "Tests/Support/Game/ReporterScope.h"
+#include "Tests/Support/Game/MinigameReports.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(CompMulti, EnteringHandsTheSubMinigamesOffTheHUDAndTheReports) {
 }
 
 TEST(CompMulti, LaunchingStartsEverySlotAndOnlyTheCompositeReports) {
-    projecttest::ReporterScope<CCompReportRecorder> reports;
+    projecttest::MinigameReportScope reports;
     CompMultiGame play;
     ASSERT_TRUE(play.Ready());
     ASSERT_TRUE(play.game.Fire("StartMulti"));
@@ -104,12 +104,12 @@ TEST(CompMulti, LaunchingStartsEverySlotAndOnlyTheCompositeReports) {
     }
     for (const auto& sub : play.subs) sub->FinishGame();
     EXPECT_TRUE(play.multi->IsFinished());
-    EXPECT_EQ(reports->events,
+    EXPECT_EQ(reports->Untimed(),
               (std::vector<std::string>{"startmg|" + play.multi->GetPath(), "finishmg|" + play.multi->GetPath()}));
 }
 
 TEST(CompMulti, ALaunchWaitingForTheLocationStartsEverySlotOnEnteringWithoutTheirReports) {
-    projecttest::ReporterScope<CCompReportRecorder> reports;
+    projecttest::MinigameReportScope reports;
     CompGame game([](CompLayout& layout) {
         LayOutCompMulti(layout);
         CompFindMulti(layout)->m_StartOnEnter = true;
@@ -124,7 +124,7 @@ TEST(CompMulti, ALaunchWaitingForTheLocationStartsEverySlotOnEnteringWithoutThei
         EXPECT_TRUE(sub->IsActive()) << name;
         EXPECT_EQ(sub->starts, 1) << name;
     }
-    EXPECT_EQ(reports->events, (std::vector<std::string>{"startmg|" + multi->GetPath()}));
+    EXPECT_EQ(reports->Untimed(), (std::vector<std::string>{"startmg|" + multi->GetPath()}));
 }
 
 TEST(CompMulti, EndsWithItsLastOpenSlotInWhateverOrderTheyEnd) {
@@ -201,18 +201,17 @@ TEST(CompMulti, ASkipSkipsEveryOpenSlotAndEndsTheCompositeOnce) {
     EXPECT_LT(last, end);
 }
 
-TEST(CompMulti, ASkipWithNothingLeftOpenEndsTheCompositeAtOnce) {
-    struct Row {
-        const char* name;
-        bool fillSlots;
-    };
-    for (const Row& row : {Row{"five empty slots", false}, Row{"every filled slot ended before", true}}) {
-        SCOPED_TRACE(row.name);
-        CompGame game([&](CompLayout& layout) { LayOutCompMulti(layout, row.fillSlots); });
+// "Multi" with nothing left open (five empty slots, or every filled slot
+// launched and finished before), its skip and finish heard, started.
+struct CompSpentMulti {
+    explicit CompSpentMulti(bool fillSlots)
+        : fillSlots(fillSlots), game([fillSlots](CompLayout& layout) { LayOutCompMulti(layout, fillSlots); }) {}
+
+    void Start() {
         ASSERT_TRUE(game.EnterHall());
-        auto multi = game.Find<zk::CMultiMinigame>("Multi");
+        multi = game.Find<zk::CMultiMinigame>("Multi");
         ASSERT_TRUE(multi);
-        if (row.fillSlots) {
+        if (fillSlots) {
             for (const char* name : kCompSubNames) {
                 auto sub = game.Find<CCompTestMinigame>(name);
                 ASSERT_TRUE(sub);
@@ -220,44 +219,46 @@ TEST(CompMulti, ASkipWithNothingLeftOpenEndsTheCompositeAtOnce) {
                 sub->FinishGame();
             }
         }
-        TriggerLog heard(TheJournal());
-        ASSERT_TRUE(heard.Listen(multi, {"Minigame skipped", "Minigame finished"}));
+        heard = std::make_unique<TriggerLog>(TheJournal());
+        ASSERT_TRUE(heard->Listen(multi, {"Minigame skipped", "Minigame finished"}));
         ASSERT_TRUE(game.Fire("StartMulti"));
-        EXPECT_TRUE(multi->IsActive()) << "running until its next update or a skip";
+    }
+
+    bool fillSlots;
+    CompGame game;
+    std::shared_ptr<zk::CMultiMinigame> multi;
+    std::unique_ptr<TriggerLog> heard;
+};
+
+struct CompSpentRow {
+    const char* name;
+    bool fillSlots;
+};
+const CompSpentRow kCompSpentRows[] = {{"five empty slots", false}, {"every filled slot ended before", true}};
+
+TEST(CompMulti, ASkipWithNothingLeftOpenEndsTheCompositeAtOnce) {
+    for (const CompSpentRow& row : kCompSpentRows) {
+        SCOPED_TRACE(row.name);
+        CompSpentMulti spent(row.fillSlots);
+        ASSERT_NO_FATAL_FAILURE(spent.Start());
+        EXPECT_TRUE(spent.multi->IsActive()) << "running until its next update or a skip";
         TheJournal()->clear();
-        multi->InvokeSkip();
-        EXPECT_TRUE(multi->IsFinished());
-        EXPECT_TRUE(multi->WasSkipped());
+        spent.multi->InvokeSkip();
+        EXPECT_TRUE(spent.multi->IsFinished());
+        EXPECT_TRUE(spent.multi->WasSkipped());
         EXPECT_EQ(*TheJournal(), (Journal{"Multi.Minigame skipped", "Multi.Minigame finished", "Multi.OnFinished"}));
     }
 }
 
 TEST(CompMulti, ALaunchWithNothingLeftOpenEndsSolvedAtTheNextUpdate) {
-    struct Row {
-        const char* name;
-        bool fillSlots;
-    };
-    for (const Row& row : {Row{"five empty slots", false}, Row{"every filled slot ended before", true}}) {
+    for (const CompSpentRow& row : kCompSpentRows) {
         SCOPED_TRACE(row.name);
-        CompGame game([&](CompLayout& layout) { LayOutCompMulti(layout, row.fillSlots); });
-        ASSERT_TRUE(game.EnterHall());
-        auto multi = game.Find<zk::CMultiMinigame>("Multi");
-        ASSERT_TRUE(multi);
-        if (row.fillSlots) {
-            for (const char* name : kCompSubNames) {
-                auto sub = game.Find<CCompTestMinigame>(name);
-                ASSERT_TRUE(sub);
-                sub->LaunchGame();
-                sub->FinishGame();
-            }
-        }
-        TriggerLog heard(TheJournal());
-        ASSERT_TRUE(heard.Listen(multi, {"Minigame skipped", "Minigame finished"}));
-        ASSERT_TRUE(game.Fire("StartMulti"));
+        CompSpentMulti spent(row.fillSlots);
+        ASSERT_NO_FATAL_FAILURE(spent.Start());
         TheJournal()->clear();
-        game.Frames(1);
-        EXPECT_TRUE(multi->IsFinished());
-        EXPECT_FALSE(multi->WasSkipped());
+        spent.game.Frames(1);
+        EXPECT_TRUE(spent.multi->IsFinished());
+        EXPECT_FALSE(spent.multi->WasSkipped());
         EXPECT_EQ(*TheJournal(), (Journal{"Multi.Minigame finished", "Multi.OnFinished"}));
     }
 }

@@ -8,7 +8,7 @@
 
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/Widgets/Label.h"
-#include "Tests/Support/Game/ReporterScope.h"
+#include "Tests/Support/Game/MinigameReports.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ TEST(CompStages, EnteringHandsTheStagesOffTheHUDAndTheReports) {
 }
 
 TEST(CompStages, StagesThatStartByThemselvesPlayInTurnAndTheLastEndsTheComposite) {
-    projecttest::ReporterScope<CCompReportRecorder> reports;
+    projecttest::MinigameReportScope reports;
     CompStageGame play;
     ASSERT_TRUE(play.Ready());
     ASSERT_TRUE(play.Launch());
@@ -54,7 +54,7 @@ TEST(CompStages, StagesThatStartByThemselvesPlayInTurnAndTheLastEndsTheComposite
     EXPECT_FALSE(play.composite->WasSkipped());
     for (const auto& stage : play.stages) EXPECT_EQ(stage->starts, 1) << stage->GetName();
     const std::string path = play.composite->GetPath();
-    EXPECT_EQ(reports->events, (std::vector<std::string>{"startmg|" + path, "finishmg|" + path}))
+    EXPECT_EQ(reports->Untimed(), (std::vector<std::string>{"startmg|" + path, "finishmg|" + path}))
         << "the stages do not report";
 }
 

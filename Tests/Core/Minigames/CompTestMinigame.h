@@ -6,11 +6,9 @@
 // actions and triggers (heard through a TriggerLog on the same journal)
 // line up in one order.
 
-#include "Core/Source/EventReporter.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,20 +47,6 @@ public:
 
 protected:
     bool DoFireAction() override;
-};
-
-// The game event reporter's minigame reports as "startmg|<path>",
-// "finishmg|<path>" and "skipmg|<path>", in the order heard.
-class CCompReportRecorder : public zk::IEventReporter {
-public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
-    void ReportLeftHandedModeChanged(bool) override {}
-    void ReportDifficultyChanged(int) override {}
-    void ReportStartMG(const std::string& path) override { events.push_back("startmg|" + path); }
-    void ReportFinishMG(const std::string& path, int32_t) override { events.push_back("finishmg|" + path); }
-    void ReportSkipMG(const std::string& path, int32_t) override { events.push_back("skipmg|" + path); }
-
-    std::vector<std::string> events;
 };
 
 }  // namespace comptest

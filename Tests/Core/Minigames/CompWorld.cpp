@@ -13,7 +13,6 @@
 #include "Core/Source/Objects/Track.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -53,8 +52,6 @@ void WriteCompHud(const std::string& folder) {
 }
 
 }  // namespace
-
-std::string IdOf(const zk::CHierarchyObject& object) { return zk::MORL_GUID::ToString(*object.GetGuid()); }
 
 CompGame::CompGame(const Lay& lay, const CompGameOptions& options)
     : MapGame([&](projecttest::MapGameLayout& layout) {

@@ -8,6 +8,7 @@
 
 #include "Tests/Core/Minigames/CompTestMinigame.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/MapParts.h"
 
 #include <functional>
 #include <memory>
@@ -72,6 +73,6 @@ void AddNextStageAction(FileBuilder& map, const std::string& name, const zk::Hie
                         zk::CHierarchyObject& stages);
 
 // The identity text of an object, as a reference field's text form.
-std::string IdOf(const zk::CHierarchyObject& object);
+using projecttest::IdOf;
 
 }  // namespace comptest

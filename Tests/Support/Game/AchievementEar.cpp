@@ -30,4 +30,47 @@ AchievementEar::AchievementEar(const std::string& name, Listener listener)
 
 AchievementEar::~AchievementEar() = default;
 
+std::string AchievementEventName(int32_t event) {
+    switch (event) {
+        case zk::EAchievementEvent::Enter:
+            return "Enter";
+        case zk::EAchievementEvent::Leave:
+            return "Leave";
+        case zk::EAchievementEvent::Start:
+            return "Start";
+        case zk::EAchievementEvent::Finish:
+            return "Finish";
+        default:
+            return std::to_string(event);
+    }
+}
+
+std::string AchievementAttributeName(int32_t attribute) {
+    switch (attribute) {
+        case zk::EAchievementEventAttribute::None:
+            return std::string();
+        case zk::EAchievementEventAttribute::Skip:
+            return "Skip";
+        case zk::EAchievementEventAttribute::Cancel:
+            return "Cancel";
+        default:
+            return std::to_string(attribute);
+    }
+}
+
+std::string AchievementCategoryName(int32_t category) {
+    switch (category) {
+        case zk::EAchievementCategory::Minigame:
+            return "Minigame";
+        case zk::EAchievementCategory::Level:
+            return "Level";
+        case zk::EAchievementCategory::Game:
+            return "Game";
+        case zk::EAchievementCategory::HiddenObject:
+            return "HiddenObject";
+        default:
+            return std::to_string(category);
+    }
+}
+
 }  // namespace projecttest

@@ -14,38 +14,36 @@
 
 namespace projecttest {
 
-namespace {
-
-void WriteMenuAndDialogs(const std::string& folder) {
-    FileBuilder menu;
-    menu.Add<zk::CNonWideScene2D>("MenuScene");
-    menu.Save(folder, "menu.morlmap");
-
+void WriteMapGameDialogs(const std::string& folder, const ExtraDialogs& extra) {
     FileBuilder dialogs;
     auto scene = dialogs.Add<zk::CNonWideScene2D>("DialogScene");
     dialogs.Add<zk::CInGameMenuDialog>("Menu", scene);
     dialogs.Add<zk::CQuestionQuitDialog>("Quit", scene);
     dialogs.Add<zk::CCreateNewProfileDialog>("NewProfile", scene);
     dialogs.Add<zk::CProfileDialog>("Profiles", scene);
+    if (extra) extra(dialogs, scene);
     dialogs.Save(folder, "dialogs.morlmap");
 }
 
-}  // namespace
-
 MapGame::MapGame(const Layout& layout) {
-    {
-        ProjectBuilder file;
-        file.MainMenu();
-        file.Node<zk::CProject_Dialogs>("Dialogs", "dialogs.morlmap");
-        auto content = file.Content();
-        WriteMenuAndDialogs(world.Game());
-        MapGameLayout written{file, content, world.Game()};
-        if (layout) layout(written);
-        file.SaveProject(world.Game());
-    }
+    WriteFiles(world.Game(), layout);
     if (!Open()) return;
     UseRealProfile();
     project->LoadStartUpHierarchy();
+}
+
+void MapGame::WriteFiles(const std::string& folder, const Layout& layout) {
+    ProjectBuilder file;
+    file.MainMenu();
+    file.Node<zk::CProject_Dialogs>("Dialogs", "dialogs.morlmap");
+    auto content = file.Content();
+    FileBuilder menu;
+    menu.Add<zk::CNonWideScene2D>("MenuScene");
+    menu.Save(folder, "menu.morlmap");
+    WriteMapGameDialogs(folder);
+    MapGameLayout written{file, content, folder};
+    if (layout) layout(written);
+    file.SaveProject(folder);
 }
 
 std::shared_ptr<zk::IProfile> MapGame::UseRealProfile() {
@@ -59,14 +57,6 @@ std::shared_ptr<zk::IProfile> MapGame::UseRealProfile() {
 
 std::shared_ptr<zk::CDialog> MapGame::Dialog(const std::string& name) const {
     return FindAs<zk::CDialog>(project->GetDialogHierarchy(0), name);
-}
-
-std::shared_ptr<zk::CProject_Hierarchy> MapGame::Node(const std::string& name) const {
-    std::vector<std::shared_ptr<zk::CProject_Hierarchy>> nodes;
-    project->CollectHierarchyNodes(nodes);
-    for (const auto& node : nodes)
-        if (node->GetName() == name) return node;
-    return nullptr;
 }
 
 std::string MapGame::TopDialogName() const {

@@ -47,10 +47,23 @@ struct MapGameLayout {
     }
 };
 
+// Adds a test's own dialogs to the dialogs map, under its scene.
+using ExtraDialogs = std::function<void(FileBuilder& map, const zk::HierarchyObjectPtr& scene)>;
+// Writes the dialogs map (dialogs.morlmap) into the folder: the scene
+// "DialogScene" with the in-game menu, the quit question, the new-profile
+// dialog and the profile list, then the extra dialogs. A layout calls it to
+// write the map again with dialogs of its own.
+void WriteMapGameDialogs(const std::string& folder, const ExtraDialogs& extra = {});
+
 class MapGame : public ProjectGame {
 public:
     using Layout = std::function<void(MapGameLayout&)>;
     explicit MapGame(const Layout& layout);
+
+    // Writes the game's files into the folder: the project file, the main
+    // menu's and the dialogs' maps, then what the layout adds (it may write
+    // those maps again). For games that open the project later themselves.
+    static void WriteFiles(const std::string& folder, const Layout& layout);
 
     // The active profile: "Alice", made real (not the stand-by profile).
     static std::shared_ptr<zk::IProfile> UseRealProfile();
@@ -59,7 +72,6 @@ public:
         return FindAs<T>(Current(), name);
     }
     std::shared_ptr<zk::CDialog> Dialog(const std::string& name) const;
-    std::shared_ptr<zk::CProject_Hierarchy> Node(const std::string& name) const;
     // The top dialog of the current map, or "(none)".
     std::string TopDialogName() const;
     // Frames of the given step, each updated and drawn.

@@ -5,6 +5,8 @@
 #include "Tests/Support/Core/FixedSizeHost.h"
 #include "Tests/Support/Renderer/NullRenderer.h"
 
+#include <vector>
+
 namespace projecttest {
 
 ProjectGame::ProjectGame() = default;
@@ -46,6 +48,15 @@ std::shared_ptr<zk::CHierarchy> ProjectGame::Current() const {
 std::string ProjectGame::CurrentNodeName() const {
     auto node = project->GetCurrentNode();
     return node ? node->GetName() : std::string("(none)");
+}
+
+std::shared_ptr<zk::CProject_Hierarchy> ProjectGame::Node(const std::string& name) const {
+    if (!project) return nullptr;
+    std::vector<std::shared_ptr<zk::CProject_Hierarchy>> nodes;
+    project->CollectHierarchyNodes(nodes);
+    for (const auto& node : nodes)
+        if (node->GetName() == name) return node;
+    return nullptr;
 }
 
 }  // namespace projecttest

@@ -22,6 +22,8 @@ public:
     std::shared_ptr<zk::CHierarchy> Current() const;
     // The name of the node the player is in, or "(none)".
     std::string CurrentNodeName() const;
+    // The project's hierarchy node of that name, or empty.
+    std::shared_ptr<zk::CProject_Hierarchy> Node(const std::string& name) const;
 
 private:
     // Declared before the world: it outlives the renderer the world releases.

@@ -100,6 +100,8 @@ protected:
     std::unique_ptr<World> Play(const WorldOptions& options, const std::string& location = kRoom);
     std::unique_ptr<World> Play() { return Play(Options()); }
     std::shared_ptr<zk::CBaseMinigame> Minigame(World& world);
+    // The minigame under test, launched; empty when the game has none.
+    std::shared_ptr<zk::CBaseMinigame> Launched(World& world);
     // The triggers and actions of the minigame under test, in order.
     static std::vector<std::string> EventsOfMinigame();
     // The achievement events the minigame under test sent, in order.
@@ -110,6 +112,10 @@ protected:
     // sub-minigames).
     void ExpectCustomEvents(const std::vector<std::string>& expected);
     void ExpectInvariants(World& world, const std::string& when);
+    // What a solve (and a silent skip, which ends as one) tells: the
+    // achievement events, the custom event and the start and finish
+    // reports.
+    void ExpectSolveReports(zk::CBaseMinigame& minigame);
 
     std::unique_ptr<MinigameAdapter> m_Adapter;
 };

@@ -47,11 +47,19 @@ const Events kSkipEvents = {"trigger Minigame started",  "action OnStart",
 
 }  // namespace
 
+void KitContract::ExpectSolveReports(zk::CBaseMinigame& minigame) {
+    EXPECT_EQ(AchievementsOfMinigame(), (Events{"Enter", "Start", "Finish", "Leave"}));
+    ExpectCustomEvents(Events{"custom ce_minigamecomplete = solve"});
+    const std::string path = minigame.GetPath();
+    EXPECT_EQ(Lines("report"),
+              (Events{"report startmg " + path,
+                      "report finishmg " + path + " = " + std::to_string(ExpectedReportTime("finishmg", 0))}));
+}
+
 TEST_P(KitContract, SolvingEndsTheGameOnceWithItsEventsAndReportsInOrder) {
     std::unique_ptr<World> world = Play();
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     world->Advance(1.5f);
     m_Adapter->Solve(*world);
     world->Frame();
@@ -61,12 +69,8 @@ TEST_P(KitContract, SolvingEndsTheGameOnceWithItsEventsAndReportsInOrder) {
     EXPECT_TRUE(m_Adapter->IsSolved(*world));
     EXPECT_EQ(EventsOfMinigame(),
               (Events{"trigger Minigame started", "action OnStart", "trigger Minigame finished", "action OnFinished"}));
-    EXPECT_EQ(AchievementsOfMinigame(), (Events{"Enter", "Start", "Finish", "Leave"}));
-    ExpectCustomEvents(Events{"custom ce_minigamecomplete = solve"});
+    ExpectSolveReports(*minigame);
     const std::string path = minigame->GetPath();
-    EXPECT_EQ(Lines("report"),
-              (Events{"report startmg " + path,
-                      "report finishmg " + path + " = " + std::to_string(ExpectedReportTime("finishmg", 0))}));
     EXPECT_GE(ReportLine("finishmg").time - ReportLine("startmg").time, 1500);
     EXPECT_EQ(Journal::TextsAbout(path),
               (Events{"report startmg " + path, "pack launch " + path,
@@ -78,9 +82,8 @@ TEST_P(KitContract, SolvingEndsTheGameOnceWithItsEventsAndReportsInOrder) {
 
 TEST_P(KitContract, TheHudSkipButtonWaitsForItsProgressThenSkipsToTheSolvedBoard) {
     std::unique_ptr<World> world = Play();
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     std::shared_ptr<zk::CWidget> button = world->SkipButton();
     ASSERT_TRUE(button);
     EXPECT_TRUE(button->IsNoInput()) << "blocked while the skip progress runs";
@@ -114,9 +117,8 @@ TEST_P(KitContract, WithCheatsHOrSCompleteTheProgressAndF1SkipsSilently) {
         WorldOptions options = Options();
         options.cheats = true;
         std::unique_ptr<World> world = Play(options);
-        std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+        std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
         ASSERT_TRUE(minigame);
-        world->Launch(*minigame);
         std::shared_ptr<zk::CWidget> button = world->SkipButton();
         ASSERT_TRUE(button);
         world->Key(key);
@@ -134,9 +136,8 @@ TEST_P(KitContract, WithCheatsHOrSCompleteTheProgressAndF1SkipsSilently) {
 
 TEST_P(KitContract, WithoutCheatsTheCheatKeysDoNothing) {
     std::unique_ptr<World> world = Play();
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     std::shared_ptr<zk::CWidget> button = world->SkipButton();
     ASSERT_TRUE(button);
     for (int key : {kKeyH, kKeyS, kKeyF1}) world->Key(key);
@@ -149,9 +150,8 @@ TEST_P(KitContract, AQuickSkipReportsNoNegativeTime) {
     WorldOptions options = Options();
     options.cheats = true;
     std::unique_ptr<World> world = Play(options);
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     EXPECT_TRUE(world->SkipByHudButton(*minigame, true));
     EXPECT_TRUE(minigame->WasSkipped());
     EXPECT_EQ(Journal::Count("report skipmg " + minigame->GetPath() + " = 0"), 1u);
@@ -161,9 +161,8 @@ TEST_P(KitContract, TheSkipQuestionSkipsOnlyWhenAccepted) {
     WorldOptions options = Options();
     options.skipDialog = true;
     std::unique_ptr<World> world = Play(options);
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     EXPECT_TRUE(world->SkipBySkipDialog(*minigame, false));
     EXPECT_FALSE(minigame->IsFinished()) << "a cancelled question skipped";
     EXPECT_TRUE(minigame->IsActive());
@@ -191,12 +190,7 @@ TEST_P(KitContract, TheFastForwardSkipEndsSilentlyAsASolve) {
     EXPECT_FALSE(minigame->IsSkipping());
     EXPECT_TRUE(m_Adapter->IsSolved(*world));
     EXPECT_EQ(EventsOfMinigame(), kSkipEvents);
-    EXPECT_EQ(AchievementsOfMinigame(), (Events{"Enter", "Start", "Finish", "Leave"}));
-    ExpectCustomEvents(Events{"custom ce_minigamecomplete = solve"});
-    const std::string path = minigame->GetPath();
-    EXPECT_EQ(Lines("report"),
-              (Events{"report startmg " + path,
-                      "report finishmg " + path + " = " + std::to_string(ExpectedReportTime("finishmg", 0))}));
+    ExpectSolveReports(*minigame);
 }
 
 }  // namespace mgkit

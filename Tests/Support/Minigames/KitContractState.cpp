@@ -66,9 +66,8 @@ std::vector<std::string> FieldTexts(zk::CHierarchyObject& object) {
 
 TEST_P(KitContract, SaveAndLoadMidGameRestoresTheGameIntoFreshObjects) {
     std::unique_ptr<World> world = Play();
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     m_Adapter->PlayAMove(*world);
     world->Advance(2.0f);
     const std::string before = m_Adapter->Snapshot(*world);
@@ -102,9 +101,8 @@ TEST_P(KitContract, SaveAndLoadMidGameRestoresTheGameIntoFreshObjects) {
 
 TEST_P(KitContract, FastForwardLeavesNoAnimatorAndAConsistentScene) {
     std::unique_ptr<World> world = Play();
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     m_Adapter->PlayAMove(*world);
     world->FastForward();
     EXPECT_TRUE(minigame->AreTimedTasksDone());
@@ -139,9 +137,8 @@ TEST_P(KitContract, InputIsIgnoredWhileTheGameDoesNotRun) {
 
 TEST_P(KitContract, TheRightButtonDropsTheHeldPiece) {
     std::unique_ptr<World> world = Play();
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     if (!m_Adapter->TakeAPiece(*world)) GTEST_SKIP() << GetParam().name << " holds no pieces under the pointer";
     const std::shared_ptr<zk::CMinigameObject> held = minigame->GetHoldObject();
     ASSERT_TRUE(held);
@@ -160,9 +157,8 @@ TEST_P(KitContract, TheRightButtonDropsTheHeldPiece) {
 
 TEST_P(KitContract, ASeededStormOfRandomInputKeepsTheInvariants) {
     std::unique_ptr<World> world = Play();
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     const std::vector<std::shared_ptr<zk::CWidget>> targets = m_Adapter->InputTargets(*world);
     ASSERT_FALSE(targets.empty());
     std::mt19937 random(20261220u);
@@ -206,9 +202,8 @@ TEST_P(KitContract, TheSameSeedGivesTheSameGame) {
         WorldOptions options = Options();
         options.seed = 4242;
         std::unique_ptr<World> world = Play(options);
-        std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+        std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
         ASSERT_TRUE(minigame);
-        world->Launch(*minigame);
         snapshots.push_back(m_Adapter->Snapshot(*world));
     }
     EXPECT_EQ(snapshots[0], snapshots[1]);

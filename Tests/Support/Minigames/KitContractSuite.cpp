@@ -58,6 +58,12 @@ std::unique_ptr<World> KitContract::Play(const WorldOptions& options, const std:
 
 std::shared_ptr<zk::CBaseMinigame> KitContract::Minigame(World& world) { return m_Adapter->Minigame(world); }
 
+std::shared_ptr<zk::CBaseMinigame> KitContract::Launched(World& world) {
+    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(world);
+    if (minigame) world.Launch(*minigame);
+    return minigame;
+}
+
 std::vector<std::string> KitContract::EventsOfMinigame() {
     std::vector<std::string> events;
     for (const SJournalLine& line : Journal::Lines())
@@ -103,9 +109,8 @@ size_t CountOf(const Events& events, const std::string& event) {
 
 TEST_P(KitContract, ALaunchFromAnotherMapStartsWhenItsLocationIsEntered) {
     std::unique_ptr<World> world = Play(Options(), kHall);
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     EXPECT_FALSE(minigame->IsActive());
     EXPECT_TRUE(minigame->GetStartOnEnter());
     EXPECT_EQ(CountOf(EventsOfMinigame(), "trigger Minigame started"), 0u);
@@ -151,9 +156,8 @@ TEST_P(KitContract, EnteringWithoutALaunchInitialisesOnlyAndALaunchThenStarts) {
 
 TEST_P(KitContract, PausingAndResumingKeepTheBoardAndStartTheGameAgain) {
     std::unique_ptr<World> world = Play();
-    std::shared_ptr<zk::CBaseMinigame> minigame = Minigame(*world);
+    std::shared_ptr<zk::CBaseMinigame> minigame = Launched(*world);
     ASSERT_TRUE(minigame);
-    world->Launch(*minigame);
     m_Adapter->PlayAMove(*world);
     world->Advance(0.5f);
     const std::string before = m_Adapter->Snapshot(*world);

@@ -5,13 +5,15 @@
 // keeps the custom events and the minigame launch and end reports, and an
 // ear on the project's achievement events. ReportRecorders installs all
 // three for as long as it lives and puts back what it replaced.
+//
+// The journal's lines: "report startmg <path>", "report finishmg <path> =
+// <active time>", "report skipmg <path> = <time>", "custom <name> =
+// <value>", "pack launch <minigame>", "pack end <minigame>" and
+// "achievement <event>[ <attribute>] <sender> = <category>".
 
-#include "Core/Source/EventReporter.h"
-#include "Core/Source/Services/FeaturePackServices.h"
-#include "Tests/Support/Core/QuietFeaturePack.h"
+#include "Tests/Support/Game/MinigameReports.h"
 
 #include <memory>
-#include <string>
 
 namespace projecttest {
 class AchievementEar;
@@ -19,41 +21,6 @@ class PackInstalled;
 }  // namespace projecttest
 
 namespace mgkit {
-
-// "report startmg <path>", "report finishmg <path> = <active time>",
-// "report skipmg <path> = <time>".
-class CKitEventReporter : public zk::IEventReporter {
-public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
-    void ReportLeftHandedModeChanged(bool) override {}
-    void ReportDifficultyChanged(int) override {}
-    void ReportStartMG(const std::string& path) override;
-    void ReportFinishMG(const std::string& path, int32_t activeTime) override;
-    void ReportSkipMG(const std::string& path, int32_t activeTime) override;
-};
-
-// "custom <name> = <value>", "pack launch <minigame>", "pack end <minigame>".
-class CKitEventTracker : public zk::IEventTracker {
-public:
-    void ReportCustomEvent(const char* name, const char* value) override;
-    void ReportAchievementEvent(const zk::SAchievementEventInfo&) override {}
-    void ReportOptionsEvent() override {}
-    void ReportMinigameLaunch(const char* minigame) override;
-    void ReportUseHint(const char*) override {}
-    void ReportMinigameEnd(const char* minigame) override;
-    void ReportActionEvent() override {}
-};
-
-class CKitReportingPack : public ZarnelTest::QuietFeaturePack {
-public:
-    std::shared_ptr<zk::IFeaturePackService> GetService(int number, int argument) override;
-    std::shared_ptr<CKitEventTracker> tracker = std::make_shared<CKitEventTracker>();
-};
-
-// The names the journal gives achievement events and attributes.
-std::string AchievementEventName(int32_t event);
-std::string AchievementAttributeName(int32_t attribute);
-std::string AchievementCategoryName(int32_t category);
 
 class ReportRecorders {
 public:
@@ -63,7 +30,7 @@ public:
     ReportRecorders& operator=(const ReportRecorders&) = delete;
 
 private:
-    std::shared_ptr<zk::IEventReporter> m_PreviousReporter;
+    projecttest::MinigameReportScope m_Reporter;
     std::unique_ptr<projecttest::PackInstalled> m_Pack;
     std::unique_ptr<projecttest::AchievementEar> m_Achievements;
 };

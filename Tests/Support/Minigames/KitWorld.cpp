@@ -2,14 +2,11 @@
 
 #include "Tests/Support/Minigames/KitWorld.h"
 
-#include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
-#include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 #include "Core/Source/GameObjects/Dialogs/QuestionSkipMinigameDialog.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
@@ -32,18 +29,8 @@ namespace {
 
 using projecttest::FileBuilder;
 
-void WriteMenuAndDialogs(const std::string& folder, bool skipDialog) {
-    FileBuilder menu;
-    menu.Add<zk::CNonWideScene2D>("MenuScene");
-    menu.Save(folder, "menu.morlmap");
-    FileBuilder dialogs;
-    auto scene = dialogs.Add<zk::CNonWideScene2D>("DialogScene");
-    dialogs.Add<zk::CInGameMenuDialog>("Menu", scene);
-    dialogs.Add<zk::CQuestionQuitDialog>("Quit", scene);
-    dialogs.Add<zk::CCreateNewProfileDialog>("NewProfile", scene);
-    dialogs.Add<zk::CProfileDialog>("Profiles", scene);
-    if (skipDialog) dialogs.Add<zk::CQuestionSkipMinigameDialog>("SkipQuestion", scene);
-    dialogs.Save(folder, "dialogs.morlmap");
+void AddSkipQuestion(FileBuilder& dialogs, const zk::HierarchyObjectPtr& scene) {
+    dialogs.Add<zk::CQuestionSkipMinigameDialog>("SkipQuestion", scene);
 }
 
 // Every minigame written into the map gets "Dont touch HUD".
@@ -84,30 +71,25 @@ zk::HierarchyObjectPtr World::RoomScene() const { return m_RoomScene; }
 zk::HierarchyObjectPtr World::HallScene() const { return m_HallScene; }
 
 void World::WriteFiles(const std::string& location) {
-    const std::string folder = world.Game();
-    projecttest::ProjectBuilder file;
-    // A 1024 x 768 screen: the scenes' coordinates are the screen's.
-    ZarnelTest::SetField(*file.project, "Native Resolution", "0");
-    file.MainMenu();
-    file.Node<zk::CProject_Dialogs>("Dialogs", "dialogs.morlmap");
-    auto content = file.Content();
-    auto room = file.Node<zk::CProject_Location>(kRoom, "room.morlmap", content);
-    auto hall = file.Node<zk::CProject_Location>(kHall, "hall.morlmap", content);
-    content->m_StartupHierarchy = location == kHall ? hall : room;
-    WriteMenuAndDialogs(folder, m_Options.skipDialog);
-    if (m_Options.dontTouchHud) {
-        KeepMinigamesOffTheHud(*m_Room);
-        KeepMinigamesOffTheHud(*m_Hall);
-    }
-    m_Room->Save(folder, "room.morlmap");
-    m_Hall->Save(folder, "hall.morlmap");
-    if (m_Options.hud) {
-        file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", content);
+    projecttest::MapGame::WriteFiles(world.Game(), [&](projecttest::MapGameLayout& layout) {
+        // A 1024 x 768 screen: the scenes' coordinates are the screen's.
+        ZarnelTest::SetField(*layout.file.project, "Native Resolution", "0");
+        auto room = layout.Location(kRoom, "room.morlmap");
+        auto hall = layout.Location(kHall, "hall.morlmap");
+        layout.content->m_StartupHierarchy = location == kHall ? hall : room;
+        if (m_Options.skipDialog) projecttest::WriteMapGameDialogs(layout.folder, &AddSkipQuestion);
+        if (m_Options.dontTouchHud) {
+            KeepMinigamesOffTheHud(*m_Room);
+            KeepMinigamesOffTheHud(*m_Hall);
+        }
+        m_Room->Save(layout.folder, "room.morlmap");
+        m_Hall->Save(layout.folder, "hall.morlmap");
+        if (!m_Options.hud) return;
+        layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
         FileBuilder hudMap;
         WriteStandardHud(hudMap, m_Options.hudOptions);
-        hudMap.Save(folder, "hud.morlmap");
-    }
-    file.SaveProject(folder);
+        hudMap.Save(layout.folder, "hud.morlmap");
+    });
 }
 
 ::testing::AssertionResult World::Start(const std::string& location) {
@@ -133,15 +115,6 @@ void World::WriteFiles(const std::string& location) {
     ::testing::AssertionResult entered = Enter(location);
     ApplyPlayer();
     return entered;
-}
-
-std::shared_ptr<zk::CProject_Hierarchy> World::Node(const std::string& location) const {
-    if (!project) return nullptr;
-    std::vector<std::shared_ptr<zk::CProject_Hierarchy>> nodes;
-    project->CollectHierarchyNodes(nodes);
-    for (const auto& node : nodes)
-        if (node->GetName() == location) return node;
-    return nullptr;
 }
 
 std::shared_ptr<zk::CHierarchy> World::Map(const std::string& location) const {

@@ -101,7 +101,6 @@ public:
     const WorldOptions& Options() const { return m_Options; }
 
     // --- The running game ---
-    std::shared_ptr<zk::CProject_Hierarchy> Node(const std::string& location) const;
     // The loaded map of the location (loaded while the content is).
     std::shared_ptr<zk::CHierarchy> Map(const std::string& location = kRoom) const;
     // The first object of that name in the location's map, as a T.

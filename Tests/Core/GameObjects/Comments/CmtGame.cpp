@@ -6,7 +6,6 @@
 #include "Core/Source/GameObjects/CommentPreset.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/ProjectObjects/ProjectCommentPresets.h"
-#include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -36,7 +35,7 @@ void CCmtLogEar::Heard() { ZK_LOG_MESSAGE(0, "heard %s", heardAs.c_str()); }
 
 namespace {
 
-std::string IdOf(const CHierarchyObject& object) { return MORL_GUID::ToString(*object.GetGuid()); }
+using projecttest::IdOf;
 
 std::shared_ptr<CLabel> AddLabel(FileBuilder& map, const std::string& name, const HierarchyObjectPtr& parent,
                                  const std::string& font) {

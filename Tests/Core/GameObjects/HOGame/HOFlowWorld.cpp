@@ -44,41 +44,15 @@ int32_t g_hoFlowTick = 0;
 
 int32_t HOFlowTick() { return g_hoFlowTick; }
 
-std::string HOFlowEventName(int32_t event) {
-    switch (event) {
-        case zk::EAchievementEvent::Enter:
-            return "Enter";
-        case zk::EAchievementEvent::Leave:
-            return "Leave";
-        case zk::EAchievementEvent::Start:
-            return "Start";
-        case zk::EAchievementEvent::Finish:
-            return "Finish";
-        default:
-            return std::to_string(event);
-    }
-}
-
-std::string HOFlowAttributeName(int32_t attribute) {
-    switch (attribute) {
-        case 0:
-            return std::string();
-        case 512:
-            return "/Skip";
-        case 768:
-            return "/Cancel";
-        default:
-            return "/" + std::to_string(attribute);
-    }
-}
-
 // An instance's achievement event, as "<instance> <event>[/<attribute>]"
 // (category "HiddenObject" is checked: anything else is written whole);
 // empty for an event of anything but an instance.
 std::string HOFlowAchievementLine(const zk::SAchievementEventInfo& info) {
     auto instance = zk::rtti_pointer_cast<zk::CHOGameInstance>(info.sender);
     if (!instance) return std::string();
-    std::string line = instance->GetName() + " " + HOFlowEventName(info.event) + HOFlowAttributeName(info.attribute);
+    std::string line = instance->GetName() + " " + AchievementEventName(info.event);
+    if (const std::string attribute = AchievementAttributeName(info.attribute); !attribute.empty())
+        line += "/" + attribute;
     if (info.category != zk::EAchievementCategory::HiddenObject) line += " category " + std::to_string(info.category);
     if (info.object) line += " about another object";
     return line;

@@ -5,7 +5,6 @@
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/InputObjects/GamepadCursor.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
-#include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/Widgets/LabelWithBackground.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Core/SceneEditing.h"
@@ -19,7 +18,7 @@ using ZarnelTest::SetField;
 
 namespace {
 
-std::string IdOf(const CHierarchyObject& object) { return MORL_GUID::ToString(*object.GetGuid()); }
+using projecttest::IdOf;
 
 void WriteHud(const std::string& folder) {
     FileBuilder map;

@@ -109,13 +109,24 @@ TEST(HudBlackbars, WithoutTheWidgetNothingHappens) {
     EXPECT_TRUE(hud->IsActive());
 }
 
-TEST(HudBlackbars, TheScenariosPlayAndEachCallbackRunsOnceAtTheirEnd) {
-    HudGame game(BarsLayout({.scenarios = true, .listed = false}));
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto hud = game.Hud();
-    auto show = game.In<zk::CScenario>("ShowScenario");
-    auto hide = game.In<zk::CScenario>("HideScenario");
-    ASSERT_TRUE(hud && show && hide);
+// The bars with their show and hide scenarios, in the level.
+class HudBlackbarScenarios : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Enter("Level1"));
+        hud = game.Hud();
+        show = game.In<zk::CScenario>("ShowScenario");
+        hide = game.In<zk::CScenario>("HideScenario");
+        ASSERT_TRUE(hud && show && hide);
+    }
+
+    HudGame game{BarsLayout({.scenarios = true, .listed = false})};
+    std::shared_ptr<zk::CHUD> hud;
+    std::shared_ptr<zk::CScenario> show;
+    std::shared_ptr<zk::CScenario> hide;
+};
+
+TEST_F(HudBlackbarScenarios, TheScenariosPlayAndEachCallbackRunsOnceAtTheirEnd) {
     auto shown = game.Ear("shown");
     auto hidden = game.Ear("hidden");
 
@@ -141,25 +152,14 @@ TEST(HudBlackbars, TheScenariosPlayAndEachCallbackRunsOnceAtTheirEnd) {
     EXPECT_EQ(ConnectionCount(*hide, "OnEnd"), 0u);
 }
 
-TEST(HudBlackbars, WithoutACallbackTheScenarioPlaysButNothingIsConnected) {
-    HudGame game(BarsLayout({.scenarios = true, .listed = false}));
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto hud = game.Hud();
-    auto show = game.In<zk::CScenario>("ShowScenario");
-    ASSERT_TRUE(hud && show);
+TEST_F(HudBlackbarScenarios, WithoutACallbackTheScenarioPlaysButNothingIsConnected) {
     EXPECT_FALSE(hud->ShowBlackbars(game.Ear("shown"), std::string()));
     EXPECT_TRUE(show->IsPlaying());
     EXPECT_FALSE(hud->AreBlackbarsHidden());
     EXPECT_EQ(ConnectionCount(*show, "OnEnd"), 0u);
 }
 
-TEST(HudBlackbars, EachScenarioEndsTheOtherOneStillPlaying) {
-    HudGame game(BarsLayout({.scenarios = true, .listed = false}));
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto hud = game.Hud();
-    auto show = game.In<zk::CScenario>("ShowScenario");
-    auto hide = game.In<zk::CScenario>("HideScenario");
-    ASSERT_TRUE(hud && show && hide);
+TEST_F(HudBlackbarScenarios, EachScenarioEndsTheOtherOneStillPlaying) {
     auto shown = game.Ear("shown");
 
     ASSERT_TRUE(hud->ShowBlackbars(shown, "Heard"));

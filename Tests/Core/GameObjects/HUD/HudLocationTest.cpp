@@ -143,7 +143,7 @@ TEST(HudGamepad, ItsGamepadInputsConnectToItsEvents) {
              {std::pair<const char*, const char*>{"LocationPad", "11"}, {"MinigamePad", "17"}, {"TutorialPad", "13"}}) {
             auto pad = map.Add<zk::CGamepadInput>(name);
             ZarnelTest::SetField(*pad, "Gamepad Input Type", kind);
-            ZarnelTest::SetField(*pad, "Activation Object", HudIdOf(*map.hud));
+            ZarnelTest::SetField(*pad, "Activation Object", IdOf(*map.hud));
         }
     };
     HudGame game(layout);
@@ -303,7 +303,7 @@ TEST(HudFastForward, TheSkipControlsAndTheInventoryBarsEffectEnd) {
         ASSERT_TRUE(inventory);
         map.file.Add<zk::CInventorySlot>("InventorySlot", inventory->GetObjectSelf());
         auto hideEffect = map.AddTimeline("FullHide", inventory->GetObjectSelf(), inventory->GetObjectSelf(), 1.0f);
-        ZarnelTest::SetField(*inventory, "Full Hide effect scenario", HudIdOf(*hideEffect));
+        ZarnelTest::SetField(*inventory, "Full Hide effect scenario", IdOf(*hideEffect));
     };
     HudGame game(layout);
     ASSERT_TRUE(game.Enter("Level1"));
@@ -351,12 +351,22 @@ HudLayout SnapLayout() {
     return layout;
 }
 
-TEST(HudHelpResizing, TheLabelSpansItsSnapObjectsInWholeUnits) {
-    HudGame game(SnapLayout());
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto hud = game.Hud();
-    auto label = game.In<zk::CLabel>("HelpLabel");
-    ASSERT_TRUE(hud && label);
+// The snap layout's game in its level, with its HUD and help label.
+class HudHelpResizing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.Enter("Level1"));
+        hud = game.Hud();
+        label = game.In<zk::CLabel>("HelpLabel");
+        ASSERT_TRUE(hud && label);
+    }
+
+    HudGame game{SnapLayout()};
+    std::shared_ptr<zk::CHUD> hud;
+    std::shared_ptr<zk::CLabel> label;
+};
+
+TEST_F(HudHelpResizing, TheLabelSpansItsSnapObjectsInWholeUnits) {
     hud->RefreshResizing();
     EXPECT_FLOAT_EQ(label->GetWidth(), 349.0f);
     EXPECT_FLOAT_EQ(label->GetPosition().x, 150.75f + 10.0f);
@@ -374,12 +384,7 @@ TEST(HudHelpResizing, TheLabelSpansItsSnapObjectsInWholeUnits) {
     EXPECT_FLOAT_EQ(label->GetWidth(), 150.0f);
 }
 
-TEST(HudHelpResizing, AWindowChangeLaysTheLabelOutOnceAtTheProjectsNextChange) {
-    HudGame game(SnapLayout());
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto hud = game.Hud();
-    auto label = game.In<zk::CLabel>("HelpLabel");
-    ASSERT_TRUE(hud && label);
+TEST_F(HudHelpResizing, AWindowChangeLaysTheLabelOutOnceAtTheProjectsNextChange) {
     hud->OnWindowChanged({800, 600});
     EXPECT_TRUE(Connects(*game.project, "OnWindowChanged", hud, "RefreshResizing"));
     EXPECT_FLOAT_EQ(label->GetWidth(), 80.0f);
@@ -395,12 +400,7 @@ TEST(HudHelpResizing, AWindowChangeLaysTheLabelOutOnceAtTheProjectsNextChange) {
     EXPECT_FLOAT_EQ(label->GetWidth(), 449.0f);
 }
 
-TEST(HudHelpResizing, WithoutASnapObjectTheLabelStaysButTheOneShotEnds) {
-    HudGame game(SnapLayout());
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto hud = game.Hud();
-    auto label = game.In<zk::CLabel>("HelpLabel");
-    ASSERT_TRUE(hud && label);
+TEST_F(HudHelpResizing, WithoutASnapObjectTheLabelStaysButTheOneShotEnds) {
     hud->m_HelpSnapRight.reset();
     hud->OnWindowChanged({800, 600});
     ASSERT_TRUE(Connects(*game.project, "OnWindowChanged", hud, "RefreshResizing"));

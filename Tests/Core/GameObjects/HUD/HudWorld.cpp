@@ -8,7 +8,6 @@
 #include "Core/Source/Objects/Track.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
-#include "Core/Source/RTTI/Guid.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/TriggerEar.h"
@@ -103,8 +102,6 @@ std::shared_ptr<projecttest::CTriggerEar> HudGame::Ear(const std::string& as) {
     ear->journal = m_Journal;
     return ear;
 }
-
-std::string HudIdOf(const zk::CHierarchyObject& object) { return zk::MORL_GUID::ToString(*object.GetGuid()); }
 
 uint32_t ConnectionCount(zk::CHierarchyObject& object, const std::string& trigger) {
     std::shared_ptr<zk::CTrigger> found = object.FindTrigger(trigger);

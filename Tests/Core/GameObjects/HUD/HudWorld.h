@@ -9,6 +9,7 @@
 // the parts it needs into the maps.
 
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/MapParts.h"
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
@@ -81,7 +82,7 @@ private:
 };
 
 // The object's GUID in its text form, as reference fields store it.
-std::string HudIdOf(const zk::CHierarchyObject& object);
+using projecttest::IdOf;
 // How many connections the object's trigger has (0 without the trigger).
 uint32_t ConnectionCount(zk::CHierarchyObject& object, const std::string& trigger);
 // Whether the object's trigger calls the target's function.

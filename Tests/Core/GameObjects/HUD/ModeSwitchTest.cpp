@@ -58,13 +58,25 @@ TEST(ModeSwitch, EachModeIsLeftAndEnteredThroughItsManagerAndTheInventoryModeOpe
     }
 }
 
-TEST(ModeSwitch, TheCurrentModeAskedAgainIsNeitherLeftNorEntered) {
+// The game in its level with its HUD and bar, the bar's access changes
+// heard.
+class ModeSwitchBar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(game.entered);
+        hud = game.Hud();
+        bar = game.Bar();
+        ASSERT_TRUE(hud && bar);
+        ASSERT_TRUE(heard.Listen(bar, {"OnAccessChanged"}));
+    }
+
     ModeGame game;
-    ASSERT_TRUE(game.entered);
-    auto hud = game.Hud();
-    auto bar = game.Bar();
+    std::shared_ptr<zk::CHUD> hud;
+    std::shared_ptr<zk::CInventory> bar;
     TriggerLog heard;
-    ASSERT_TRUE(heard.Listen(bar, {"OnAccessChanged"}));
+};
+
+TEST_F(ModeSwitchBar, TheCurrentModeAskedAgainIsNeitherLeftNorEntered) {
     // The bar closed by hand: entering the inventory mode again would open it.
     bar->HideInventory();
     heard.Clear();
@@ -129,14 +141,7 @@ TEST(ModeSwitch, LeavingTheIHOSModeHidesTheFirstIHOSInventoryOfTheHudsMap) {
     }
 }
 
-TEST(ModeSwitch, InventoryEnabledMovesTheBarAtOnceInTheInventoryModeOnly) {
-    ModeGame game;
-    ASSERT_TRUE(game.entered);
-    auto hud = game.Hud();
-    auto bar = game.Bar();
-    TriggerLog heard;
-    ASSERT_TRUE(heard.Listen(bar, {"OnAccessChanged"}));
-
+TEST_F(ModeSwitchBar, InventoryEnabledMovesTheBarAtOnceInTheInventoryModeOnly) {
     // In the inventory mode the bar follows the flag at once.
     hud->SetInventoryEnabled(false);
     EXPECT_FALSE(hud->IsInventoryEnabled());

@@ -3,8 +3,6 @@
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapParts.h"
 
-#include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
-#include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 #include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
 #include "Core/Source/GameObjects/Dialogs/QuestionSkipMinigameDialog.h"
 #include "Core/Source/GameObjects/HUD.h"
@@ -16,7 +14,6 @@
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Objects/Scenario.h"
-#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/DynamicLabel.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
@@ -24,50 +21,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 namespace projecttest {
 
 namespace {
 
-void ModeSetText(const zk::HierarchyObjectPtr& object, const std::string& field, const std::string& text) {
-    zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
-    std::shared_ptr<zk::IProperty> property = held ? held->FindProperty(field, "") : nullptr;
-    EXPECT_TRUE(property && property->SetString(text)) << field << " = " << text;
-}
-
-std::string ModeNumber(float value) {
-    std::ostringstream text;
-    text << value;
-    return text.str();
-}
-
-// A scenario under the parent that runs the target's width from 0 to 100
-// over the seconds.
-std::shared_ptr<zk::CScenario> ModeAddRun(FileBuilder& map, const std::string& name,
-                                          const zk::HierarchyObjectPtr& parent,
-                                          const std::shared_ptr<zk::CHierarchyObject>& target, float seconds) {
-    std::shared_ptr<zk::CScenario> scenario = map.Add<zk::CScenario>(name, parent);
-    zk::HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario->GetObjectSelf());
-    ModeSetText(track, "Object", zk::MORL_GUID::ToString(*target->GetGuid()));
-    ModeSetText(track, "Property", "Width");
-    for (float time : {0.0f, seconds}) {
-        zk::HierarchyObjectPtr key = map.Get()->CreateObject("CKeyFloat", "Key_" + ModeNumber(time), track);
-        ModeSetText(key, "Time Offset", ModeNumber(time));
-        ModeSetText(key, "Position", ModeNumber(time / seconds * 100.0f));
-    }
-    return scenario;
-}
-
-void ModeWriteDialogs(const std::string& folder, bool skipQuestion) {
-    FileBuilder dialogs;
-    auto scene = dialogs.Add<zk::CNonWideScene2D>("DialogScene");
-    dialogs.Add<zk::CInGameMenuDialog>("Menu", scene);
-    dialogs.Add<zk::CQuestionQuitDialog>("Quit", scene);
-    dialogs.Add<zk::CCreateNewProfileDialog>("NewProfile", scene);
-    dialogs.Add<zk::CProfileDialog>("Profiles", scene);
-    if (skipQuestion) dialogs.Add<zk::CQuestionSkipMinigameDialog>("SkipQuestion", scene);
-    dialogs.Save(folder, "dialogs.morlmap");
+void ModeAddSkipQuestion(FileBuilder& dialogs, const zk::HierarchyObjectPtr& scene) {
+    dialogs.Add<zk::CQuestionSkipMinigameDialog>("SkipQuestion", scene);
 }
 
 void ModeAddSkipControls(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObjectPtr& at, const ModeLayout& layout) {
@@ -80,12 +40,12 @@ void ModeAddSkipControls(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyObj
     if (layout.progressAnimation) {
         auto bar = AddPlaced<zk::CPanel>(map, "ProgressBar", parent->GetObjectSelf(), {0, 50}, {0, 10});
         auto progress = map.Add<zk::CAnimationObject>("SkipProgress", at);
-        progress->SetScenario(ModeAddRun(map, "SkipProgressRun", progress->GetObjectSelf(), bar, 1.0f));
+        progress->SetScenario(AddWidthRun(map, "SkipProgressRun", progress->GetObjectSelf(), *bar, 1.0f));
         hud.m_SkipProgressAnimation = progress;
     }
     if (layout.showSkipScenario) {
         auto slide = AddPlaced<zk::CPanel>(map, "SkipSlide", at, {0, 0}, {0, 0});
-        hud.m_ShowSkipScenario = ModeAddRun(map, "ShowSkip", at, slide, kModeShowSkipSeconds);
+        hud.m_ShowSkipScenario = AddWidthRun(map, "ShowSkip", at, *slide, kModeShowSkipSeconds);
     }
     hud.m_RestoreSkipTime = layout.restoreSkipTime;
 }
@@ -99,7 +59,7 @@ void ModeAddHelpAndButtons(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyO
     }
     if (layout.helpScenario) {
         auto slide = AddPlaced<zk::CPanel>(map, "HelpSlide", at, {0, 0}, {0, 0});
-        hud.m_ShowHelpScenario = ModeAddRun(map, "ShowHelp", at, slide, kModeShowHelpSeconds);
+        hud.m_ShowHelpScenario = AddWidthRun(map, "ShowHelp", at, *slide, kModeShowHelpSeconds);
     }
     hud.m_ShowHelpTime = layout.showHelpTime;
     if (layout.guidelinesButton)
@@ -118,7 +78,7 @@ void ModeAddHelpAndButtons(FileBuilder& map, zk::CHUD& hud, const zk::HierarchyO
 
 void LayOutModeGame(MapGameLayout& files, const ModeLayout& layout) {
     files.content->m_StartupHierarchy = files.Location("Level1", "level1.morlmap");
-    ModeWriteDialogs(files.folder, layout.skipQuestion);
+    if (layout.skipQuestion) WriteMapGameDialogs(files.folder, &ModeAddSkipQuestion);
     FileBuilder map;
     auto scene = AddShownScene(map, "Level1Scene");
     AddInventoryBar(map, "Inventory", scene->GetObjectSelf());

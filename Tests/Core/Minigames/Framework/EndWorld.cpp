@@ -3,8 +3,6 @@
 #include "Tests/Core/Minigames/Framework/EndWorld.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/Audio/MechanicsSound.h"
-#include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
@@ -12,10 +10,8 @@
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Map/ZoomGroup.h"
 #include "Core/Source/GameObjects/Map/ZoomScene.h"
-#include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/ZoomingRectangle.h"
@@ -31,6 +27,7 @@
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/GameFiles.h"
+#include "Tests/Support/Minigames/KitHud.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <utility>
@@ -52,48 +49,16 @@ constexpr const char* kEndPieceTexture = "piece.png";
 
 void EndNote(const std::string& text) { ZK_LOG_MESSAGE(0, "end| %s", text.c_str()); }
 
-std::string EndText(const char* text) { return text ? text : "(null)"; }
-
 template <class T>
 reference_ptr<T> EndRefTo(const std::shared_ptr<T>& object) {
     return reference_ptr<T>(object);
 }
 
-void EndAddMechanicsSounds(projecttest::ProjectBuilder& file) {
-    auto list = file.Add<CProject_MechanicsSounds>("MechanicsSounds");
-    auto group = file.Add<CGroup>(CProject_MechanicsSounds::kListName, list);
-    for (const char* name : {"Minigame_Starting", "Minigame_Finishing", "Minigame_Skipping"})
-        if (auto sound = file.Add<CMechanicsSound>(name, group)) sound->m_SoundFile = "minigame.wav";
-}
-
-// A one-second scenario under the parent that runs the target's width from
-// 0 to 100.
-std::shared_ptr<CScenario> EndAddRun(FileBuilder& map, const std::string& name, const HierarchyObjectPtr& parent,
-                                     CHierarchyObject& target) {
-    std::shared_ptr<CScenario> scenario = map.Add<CScenario>(name, parent);
-    HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario->GetObjectSelf());
-    CHierarchyObject& held = *CHierarchyObject::From(track);
-    ZarnelTest::SetField(held, "Object", MORL_GUID::ToString(*target.GetGuid()));
-    ZarnelTest::SetField(held, "Property", "Width");
-    for (const char* time : {"0", "1"}) {
-        HierarchyObjectPtr key = map.Get()->CreateObject("CKeyFloat", std::string("Key_") + time, track);
-        ZarnelTest::SetField(*CHierarchyObject::From(key), "Time Offset", time);
-        ZarnelTest::SetField(*CHierarchyObject::From(key), "Position", std::string(time) == "0" ? "0" : "100");
-    }
-    return scenario;
-}
-
+// The kit's standard HUD: the skip button, blocked while its progress runs.
 void EndLayOutHud(MapGameLayout& layout) {
     layout.file.Node<CProject_HUD>("HUD", "hud.morlmap", layout.content);
     FileBuilder map;
-    auto scene = map.Add<CNonWideScene2D>("HUDScene");
-    auto hud = projecttest::AddPlaced<CHUD>(map, "HUD", scene, {0, 0}, {1024, 768});
-    auto skip = projecttest::AddPlaced<CButton>(map, "SkipButton", hud, {900, 20}, {100, 40});
-    auto bar = projecttest::AddPlaced<CPanel>(map, "ProgressBar", hud, {900, 70}, {0, 10});
-    auto progress = map.Add<CAnimationObject>("SkipProgress", hud);
-    progress->SetScenario(EndAddRun(map, "SkipProgressRun", progress->GetObjectSelf(), *bar));
-    hud->m_MGSkipButton = EndRefTo<CWidget>(skip);
-    hud->m_SkipProgressAnimation = EndRefTo(progress);
+    mgkit::WriteStandardHud(map, mgkit::SHudOptions{});
     map.Save(layout.folder, "hud.morlmap");
 }
 
@@ -134,7 +99,9 @@ projecttest::MapGame::Layout EndLayOut(const EndOptions& options) {
     return [options](MapGameLayout& layout) {
         layout.content->m_StartupHierarchy = layout.Location("Room", "dusty_room.morlmap");
         auto hall = layout.Location("Hall", "hall.morlmap");
-        EndAddMechanicsSounds(layout.file);
+        projecttest::AddMechanicsSounds(layout.file, {{"Minigame_Starting", "minigame.wav"},
+                                                      {"Minigame_Finishing", "minigame.wav"},
+                                                      {"Minigame_Skipping", "minigame.wav"}});
         EndLayOutHud(layout);
         FileBuilder room;
         auto scene = projecttest::AddShownScene(room, "RoomScene");
@@ -199,34 +166,19 @@ void EndAnimator::Update(float timeStep) {
     if (m_Left <= 1e-6f) m_Finished = true;
 }
 
-void CEndReporter::ReportStartMG(const std::string& path) { EndNote("startmg " + path); }
-
-void CEndReporter::ReportFinishMG(const std::string& path, int32_t activeTime) {
-    times.push_back(activeTime);
-    EndNote("finishmg " + path);
-}
-
-void CEndReporter::ReportSkipMG(const std::string& path, int32_t activeTime) {
-    times.push_back(activeTime);
-    EndNote("skipmg " + path);
-}
-
-void CEndTracker::ReportCustomEvent(const char* name, const char* value) {
-    EndNote("custom " + EndText(name) + " " + EndText(value));
-}
-
-void CEndTracker::ReportMinigameLaunch(const char* minigame) { EndNote("pack launch " + EndText(minigame)); }
-
-void CEndTracker::ReportMinigameEnd(const char* minigame) { EndNote("pack end " + EndText(minigame)); }
-
-std::shared_ptr<IFeaturePackService> CEndPack::GetService(int number, int /*argument*/) {
-    return number == kFeaturePackEventTracker ? tracker : nullptr;
-}
-
 EndWorld::EndWorld(const EndOptions& options)
     : game(EndLayOut(options)),
       m_Ears(CMorl::Morl()->CreateHierarchy(false, false)),
       m_CheatsBefore(AreCheatsEnabled()) {
+    reporter->listener = [](const projecttest::SMinigameReport& report) {
+        EndNote(report.event + " " + report.subject);
+    };
+    pack->tracker->listener = [](const projecttest::SMinigameReport& report) {
+        if (report.event == "custom")
+            EndNote("custom " + report.subject + " " + report.value);
+        else
+            EndNote("pack " + report.event + " " + report.subject);
+    };
     m_AchievementEar =
         std::make_unique<projecttest::AchievementEar>("EndAchievements", [this](const SAchievementEventInfo& info) {
             if (info.category != EAchievementCategory::Minigame) return;

@@ -1,9 +1,10 @@
 #pragma once
 // The game the minigame-end tests play: a real project on real map files
-// with its HUD (a skip button and a skip progress animation), the mechanics
-// sounds of minigames, an inventory bar with a static item, and the room
-// "Room" (file "dusty_room.morlmap") with the test minigame "Puzzle" and its
-// pieces, notes under its events, a guidelines pop-up, a zoom scene with an
+// with the kit's standard HUD (its skip button blocked while the skip
+// progress animation runs), the mechanics sounds of minigames, an
+// inventory bar with a static item, and the room "Room" (file
+// "dusty_room.morlmap") with the test minigame "Puzzle" and its pieces,
+// notes under its events, a guidelines pop-up, a zoom scene with an
 // open-able close-up, a zooming rectangle, a switcher to "Hall", a comment
 // box and a second minigame "Other". "Hall" holds the minigame
 // "HallPuzzle".
@@ -13,14 +14,11 @@
 // listened to, the game event reporter's and the feature pack's reports and
 // what the test minigame sees when its skip runs.
 
-#include "Core/Source/EventReporter.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Minigames/Core/Forwarder.h"
-#include "Core/Source/Services/FeaturePackServices.h"
-#include "Tests/Support/Core/QuietFeaturePack.h"
 #include "Tests/Support/Game/FeaturePackStandIn.h"
 #include "Tests/Support/Game/MapGame.h"
-#include "Tests/Support/Game/ReporterScope.h"
+#include "Tests/Support/Game/MinigameReports.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <cstdint>
@@ -33,7 +31,6 @@ class CHUD;
 class CInventory;
 class CItem;
 class CMinigameObject;
-struct SAchievementEventInfo;
 }  // namespace zk
 
 namespace projecttest {
@@ -86,37 +83,6 @@ private:
     bool m_Finished = false;
 };
 
-// The game event reporter's minigame reports: "<event> <path>" in the
-// journal, the times kept in order.
-class CEndReporter : public zk::IEventReporter {
-public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
-    void ReportLeftHandedModeChanged(bool) override {}
-    void ReportDifficultyChanged(int) override {}
-    void ReportStartMG(const std::string& path) override;
-    void ReportFinishMG(const std::string& path, int32_t activeTime) override;
-    void ReportSkipMG(const std::string& path, int32_t activeTime) override;
-    std::vector<int32_t> times;
-};
-
-// The feature pack's tracker: custom events and minigame reports.
-class CEndTracker : public zk::IEventTracker {
-public:
-    void ReportCustomEvent(const char* name, const char* value) override;
-    void ReportAchievementEvent(const zk::SAchievementEventInfo&) override {}
-    void ReportOptionsEvent() override {}
-    void ReportMinigameLaunch(const char* minigame) override;
-    void ReportUseHint(const char*) override {}
-    void ReportMinigameEnd(const char* minigame) override;
-    void ReportActionEvent() override {}
-};
-
-class CEndPack : public ZarnelTest::QuietFeaturePack {
-public:
-    std::shared_ptr<zk::IFeaturePackService> GetService(int number, int argument) override;
-    std::shared_ptr<CEndTracker> tracker = std::make_shared<CEndTracker>();
-};
-
 struct EndOptions {
     float timeModifier = 1.0f;
     bool withInventory = true;
@@ -151,8 +117,13 @@ public:
     void Launch(const std::shared_ptr<CEndGame>& minigame);
 
     projecttest::MapGame game;
-    projecttest::ReporterScope<CEndReporter> reporter;
-    std::shared_ptr<CEndPack> pack = std::make_shared<CEndPack>();
+    // The game event reporter's minigame reports, "<event> <path>" in the
+    // journal, the times kept in order.
+    projecttest::MinigameReportScope reporter;
+    // The feature pack's tracker: custom events ("custom <name> <value>")
+    // and minigame reports ("pack launch <minigame>", "pack end
+    // <minigame>") in the journal.
+    std::shared_ptr<projecttest::CMinigameTrackingPack> pack = std::make_shared<projecttest::CMinigameTrackingPack>();
     std::shared_ptr<CEndGame> puzzle;
 
 private:

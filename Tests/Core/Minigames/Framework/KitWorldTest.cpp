@@ -42,6 +42,14 @@ std::shared_ptr<zk::CPanel> AddTarget(World& world) {
     return target;
 }
 
+// The target laid into the room and the world started: the loaded target,
+// or empty when the start failed.
+std::shared_ptr<zk::CPanel> StartWithTarget(World& world) {
+    AddTarget(world);
+    EXPECT_TRUE(world.Start());
+    return world.IsStarted() ? world.Find<zk::CPanel>("Target") : nullptr;
+}
+
 TEST(KitWorld, StartsInTheRoomOfItsOwnProjectWithEveryMapLoaded) {
     World world(NoHud());
     AddTarget(world);
@@ -91,9 +99,7 @@ TEST(KitClock, AdvanceMovesTheGameTimeByWholeFramesOfTheStep) {
 
 TEST(KitInput, AClickReachesTheWidgetUnderThePointerOnly) {
     World world(NoHud());
-    AddTarget(world);
-    ASSERT_TRUE(world.Start());
-    auto target = world.Find<zk::CPanel>("Target");
+    auto target = StartWithTarget(world);
     ASSERT_TRUE(target);
     ASSERT_TRUE(world.ListenTo(target, {"OnMouseRightButtonDown"}));
     Journal::Clear();
@@ -123,9 +129,7 @@ TEST(KitInput, ADragCarriesAPieceThatAllowsItAlongThePointer) {
 
 TEST(KitRecorders, TheListenerRecordsTheTriggerItsSenderAndTheGameTime) {
     World world(NoHud());
-    AddTarget(world);
-    ASSERT_TRUE(world.Start());
-    auto target = world.Find<zk::CPanel>("Target");
+    auto target = StartWithTarget(world);
     ASSERT_TRUE(target);
     ASSERT_TRUE(world.ListenTo(target, {"OnMouseLeftButtonDown", "OnMouseButtonUp"}));
     EXPECT_FALSE(world.ListenTo(target, {"No such trigger"}));
@@ -179,9 +183,7 @@ TEST(KitRecorders, TheRecordersGoWithTheWorld) {
 
 TEST(KitSave, SaveAndReloadGivesFreshObjectsWithTheirSavedFields) {
     World world(NoHud());
-    AddTarget(world);
-    ASSERT_TRUE(world.Start());
-    auto target = world.Find<zk::CPanel>("Target");
+    auto target = StartWithTarget(world);
     ASSERT_TRUE(target);
     target->SetPosition({420, 310});
     SetField(*target, "Width", "64");
@@ -201,9 +203,7 @@ TEST(KitSave, SaveAndReloadGivesFreshObjectsWithTheirSavedFields) {
 
 TEST(KitReadBack, TheCursorLayersTheInputFilterAndTheLogReadBack) {
     World world(NoHud());
-    AddTarget(world);
-    ASSERT_TRUE(world.Start());
-    auto target = world.Find<zk::CPanel>("Target");
+    auto target = StartWithTarget(world);
     ASSERT_TRUE(target);
     std::shared_ptr<zk::ICursor> cursor = zk::GetCursor();
     ASSERT_TRUE(cursor);

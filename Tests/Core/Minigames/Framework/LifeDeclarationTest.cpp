@@ -140,8 +140,7 @@ TEST(LifeDeclaration, ThreeMethodsAndEightTriggersWithoutArguments) {
 
 TEST(LifeDeclaration, TheAnimationMethodsRaiseTheirTriggers) {
     auto map = ZarnelTest::MakeHierarchy("LifeAnimRelay");
-    auto minigame = projecttest::HeldAs<CLifeProbeGame>(
-        map->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", map->GetRoot()));
+    auto minigame = MakeLifeProbe(*map);
     ASSERT_TRUE(minigame);
     projecttest::TriggerLog log;
     ASSERT_TRUE(log.Listen(minigame, {"OnAnimStart", "OnAnimEnd"}));
@@ -158,8 +157,7 @@ TEST(LifeDeclaration, TheAnimationMethodsRaiseTheirTriggers) {
 
 TEST(LifeDeclaration, TheCreatingToolTurnsTheMinigamesOwnInputOff) {
     auto map = ZarnelTest::MakeHierarchy("LifeCreation");
-    auto minigame = projecttest::HeldAs<CLifeProbeGame>(
-        map->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", map->GetRoot()));
+    auto minigame = MakeLifeProbe(*map);
     auto piece = projecttest::HeldAs<zk::CWidget>(map->CreateObject("CWidget", "Piece", minigame->GetObjectSelf()));
     ASSERT_TRUE(minigame && piece);
     ASSERT_FALSE(minigame->IsNoInput());

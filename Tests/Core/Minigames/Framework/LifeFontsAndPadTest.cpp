@@ -25,8 +25,7 @@ using LifeFontTexts = std::vector<std::pair<std::string, std::string>>;
 
 TEST(LifeFonts, TheHelpTextTakesTheHelpFontOfTheContentKind) {
     auto map = ZarnelTest::MakeHierarchy("LifeFontNames");
-    auto minigame = projecttest::HeldAs<CLifeProbeGame>(
-        map->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", map->GetRoot()));
+    auto minigame = MakeLifeProbe(*map);
     ASSERT_TRUE(minigame);
     const std::pair<int, const char*> kinds[] = {
         {0, "HelpText_MG_SE"}, {1, "HelpText_MG_CE"}, {2, "HelpText_MG_Extras"}, {4, "HelpText_MG"}};
@@ -55,52 +54,49 @@ LifeFontTexts LifeWithText(const LifeFontTexts& all, const std::string& text) {
 }
 
 TEST(LifeFonts, TheHelpTextIsGatheredWithTheHudsHelpLabelAndHelpDialogFonts) {
-    LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    auto puzzle = game.Puzzle();
-    ASSERT_TRUE(puzzle);
-    LogCapture log;
-    LifeFontTexts gathered;
-    puzzle->GatherFontTexts(gathered);
-    EXPECT_EQ(LifeWithText(gathered, "HELP_ATTIC_PUZZLE"),
-              (LifeFontTexts{{"MinigameHelpFont", "HELP_ATTIC_PUZZLE"}, {"HelpDialogFont", "HELP_ATTIC_PUZZLE"}}));
-    EXPECT_TRUE(log.Messages('e').empty());
-}
-
-TEST(LifeFonts, AHudWithoutAHelpLabelIsLoggedAndOnlyTheDialogFontIsGathered) {
-    LifeOptions options;
-    options.helpLabel = false;
-    LifeGame game(options);
-    ASSERT_TRUE(game.Enter("Hall"));
-    auto puzzle = game.Puzzle();
-    ASSERT_TRUE(puzzle);
-    LogCapture log;
-    LifeFontTexts gathered;
-    puzzle->GatherFontTexts(gathered);
-    EXPECT_EQ(LifeWithText(gathered, "HELP_ATTIC_PUZZLE"), (LifeFontTexts{{"HelpDialogFont", "HELP_ATTIC_PUZZLE"}}));
-    EXPECT_TRUE(log.Has(
-        'e', "[GatherFontTexts] Unable to get font name for MiniGameHelp from HUD in " + puzzle->GetPath() + "!"));
-}
-
-TEST(LifeFonts, WithoutAHudNothingIsGatheredAndNothingLogged) {
-    LifeOptions options;
-    options.hud = false;
-    LifeGame game(options);
-    ASSERT_TRUE(game.Enter("Hall"));
-    auto puzzle = game.Puzzle();
-    ASSERT_TRUE(puzzle);
-    ASSERT_FALSE(zk::GetActiveHUD());
-    LogCapture log;
-    LifeFontTexts gathered;
-    puzzle->GatherFontTexts(gathered);
-    EXPECT_TRUE(LifeWithText(gathered, "HELP_ATTIC_PUZZLE").empty());
-    EXPECT_TRUE(log.Messages('e').empty());
+    const char* const text = "HELP_ATTIC_PUZZLE";
+    struct Row {
+        const char* name;
+        bool hud;
+        bool helpLabel;
+        LifeFontTexts gathered;
+        // The HUD's missing help label is logged; otherwise no error is.
+        bool logsTheLabel;
+    };
+    const Row rows[] = {
+        {"the help label's and the help dialog's fonts",
+         true,
+         true,
+         {{"MinigameHelpFont", text}, {"HelpDialogFont", text}},
+         false},
+        {"a HUD without a help label: logged, only the dialog's font", true, false, {{"HelpDialogFont", text}}, true},
+        {"without a HUD: nothing gathered and nothing logged", false, true, {}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        LifeOptions options;
+        options.hud = row.hud;
+        options.helpLabel = row.helpLabel;
+        LifeGame game(options);
+        ASSERT_TRUE(game.Enter("Hall"));
+        auto puzzle = game.Puzzle();
+        ASSERT_TRUE(puzzle);
+        if (!row.hud) ASSERT_FALSE(zk::GetActiveHUD());
+        LogCapture log;
+        LifeFontTexts gathered;
+        puzzle->GatherFontTexts(gathered);
+        EXPECT_EQ(LifeWithText(gathered, text), row.gathered);
+        if (row.logsTheLabel)
+            EXPECT_TRUE(log.Has('e', "[GatherFontTexts] Unable to get font name for MiniGameHelp from HUD in " +
+                                         puzzle->GetPath() + "!"));
+        else
+            EXPECT_TRUE(log.Messages('e').empty());
+    }
 }
 
 TEST(LifePad, TheBindingsSwitchThePadOnAndOffAndPauseItDuringAnimations) {
     auto map = ZarnelTest::MakeHierarchy("LifePadPairs");
-    auto minigame = projecttest::HeldAs<CLifeProbeGame>(
-        map->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", map->GetRoot()));
+    auto minigame = MakeLifeProbe(*map);
     ASSERT_TRUE(minigame);
     for (const int32_t type : {0, 9, 17}) {
         std::vector<std::pair<int32_t, std::string>> pairs;
@@ -119,8 +115,7 @@ TEST(LifePad, TheBindingsSwitchThePadOnAndOffAndPauseItDuringAnimations) {
 
 TEST(LifePad, TheAtticsControllerFollowsThePuzzle) {
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     auto pad = projecttest::FindAs<zk::CGamepadInput>(game.Attic(), "PuzzlePad");
     ASSERT_TRUE(puzzle && pad);

@@ -26,8 +26,7 @@ TEST(LifeHud, ALaunchHandsTheGameToTheHudWithTheSkipTimeOfTheDifficulty) {
     options.timeModifier = 0.5f;
     options.skipRecharge = 40.0f;
     LifeGame game(options);
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     auto hud = game.Hud();
     ASSERT_TRUE(puzzle);
@@ -42,17 +41,32 @@ TEST(LifeHud, ALaunchHandsTheGameToTheHudWithTheSkipTimeOfTheDifficulty) {
     EXPECT_EQ(puzzle->GetHUD(), hud);
 }
 
-TEST(LifeHud, TheSkipProgressTakenWhenLeavingIsGivenBackOnReturn) {
+// The attic's puzzle launched and handed to the HUD, whose skip progress is
+// then moved on to the time.
+struct LifeLaunchedPuzzle {
+    void Launch(float progressTime) {
+        ASSERT_TRUE(game.EnterAttic());
+        puzzle = game.Puzzle();
+        hud = game.Hud();
+        ASSERT_TRUE(puzzle && hud);
+        puzzle->LaunchGame();
+        ASSERT_EQ(hud->GetActiveMinigame(), puzzle);
+        std::shared_ptr<zk::CAnimationObject> progress = hud->GetSkipProgressAnimation();
+        ASSERT_TRUE(progress);
+        progress->SetCurrentTime(progressTime);
+    }
+
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
-    auto puzzle = game.Puzzle();
-    auto hud = game.Hud();
-    ASSERT_TRUE(puzzle && hud);
-    puzzle->LaunchGame();
-    auto progress = hud->GetSkipProgressAnimation();
-    ASSERT_TRUE(progress);
-    progress->SetCurrentTime(2.5f);
+    std::shared_ptr<CLifeProbeGame> puzzle;
+    std::shared_ptr<zk::CHUD> hud;
+};
+
+TEST(LifeHud, TheSkipProgressTakenWhenLeavingIsGivenBackOnReturn) {
+    LifeLaunchedPuzzle launched;
+    ASSERT_NO_FATAL_FAILURE(launched.Launch(2.5f));
+    LifeGame& game = launched.game;
+    auto& puzzle = launched.puzzle;
+    auto& hud = launched.hud;
     const float before = hud->GetSkipProgressTime();
     ASSERT_GT(before, 0.0f);
     ASSERT_TRUE(game.Enter("Hall"));
@@ -68,17 +82,11 @@ TEST(LifeHud, TheSkipProgressTakenWhenLeavingIsGivenBackOnReturn) {
 }
 
 TEST(LifeHud, PausingGivesTheHudBackAndResumingTakesItWithTheSavedProgress) {
-    LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
-    auto puzzle = game.Puzzle();
-    auto hud = game.Hud();
-    ASSERT_TRUE(puzzle && hud);
-    puzzle->LaunchGame();
-    ASSERT_EQ(hud->GetActiveMinigame(), puzzle);
-    auto progress = hud->GetSkipProgressAnimation();
-    ASSERT_TRUE(progress);
-    progress->SetCurrentTime(1.5f);
+    LifeLaunchedPuzzle launched;
+    ASSERT_NO_FATAL_FAILURE(launched.Launch(1.5f));
+    LifeGame& game = launched.game;
+    auto& puzzle = launched.puzzle;
+    auto& hud = launched.hud;
     puzzle->PauseGame();
     EXPECT_FLOAT_EQ(puzzle->GetSkipSavedTime(), 1.5f);
     EXPECT_EQ(hud->GetHUDMode(), zk::CHUD::kInventoryMode);
@@ -96,8 +104,7 @@ TEST(LifeHud, DontTouchHudLeavesTheHudAndTheInventoryAlone) {
     LifeOptions options;
     options.dontTouchHUD = true;
     LifeGame game(options);
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     auto hud = game.Hud();
     ASSERT_TRUE(puzzle && hud);
@@ -118,8 +125,7 @@ TEST(LifeHud, AGameWithoutAHudRunsItsWholeLifeCycle) {
     LifeOptions options;
     options.hud = false;
     LifeGame game(options);
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     ASSERT_FALSE(puzzle->GetHUD());
@@ -128,8 +134,7 @@ TEST(LifeHud, AGameWithoutAHudRunsItsWholeLifeCycle) {
     EXPECT_TRUE(puzzle->IsActive());
     puzzle->PauseGame();
     puzzle->Activate();
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     EXPECT_TRUE(puzzle->IsActive());
     EXPECT_FLOAT_EQ(puzzle->GetSkipSavedTime(), 4.0f);
 }
@@ -138,8 +143,7 @@ TEST(LifeHud, AGameInAClosedZoomTakesTheHudOnlyWhenTheZoomIsShown) {
     LifeOptions options;
     options.zoomed = true;
     LifeGame game(options);
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     auto zoom = game.Closeup();
     auto hud = game.Hud();
@@ -162,8 +166,7 @@ TEST(LifeHud, AGameInAClosedZoomTakesTheHudOnlyWhenTheZoomIsShown) {
 
 TEST(LifeHud, TheGameWantsTheHudWhileRunningOrDueToStart) {
     auto map = ZarnelTest::MakeHierarchy("LifeWants");
-    auto puzzle = projecttest::HeldAs<CLifeProbeGame>(
-        map->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", map->GetRoot()));
+    auto puzzle = MakeLifeProbe(*map);
     ASSERT_TRUE(puzzle);
     struct SCase {
         bool active, startOnEnter, finished, dontTouchHUD, wantsHud, wantsHint;
@@ -190,8 +193,7 @@ TEST(LifeHud, AGameInAClosedZoomWantsNoHintAndOneInAnOpenZoomDoes) {
     auto map = ZarnelTest::MakeHierarchy("LifeHintZoom");
     auto zoom = projecttest::HeldAs<zk::CZoomContent>(map->CreateObject("CZoomContent", "Closeup", map->GetRoot()));
     ASSERT_TRUE(zoom);
-    auto puzzle = projecttest::HeldAs<CLifeProbeGame>(
-        map->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", zoom->GetObjectSelf()));
+    auto puzzle = MakeLifeProbe(*map, zoom->GetObjectSelf());
     ASSERT_TRUE(puzzle);
     puzzle->m_StartOnEnter = true;
     zoom->SetVisible(false);

@@ -23,8 +23,7 @@ using LifeStrings = std::vector<std::string>;
 
 TEST(LifeLaunch, TheFirstEnteringInitialisesOnceAndStartsNothing) {
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     EXPECT_EQ(puzzle->calls, (LifeStrings{"initialize init=1 started=1 active=0"}));
@@ -33,8 +32,7 @@ TEST(LifeLaunch, TheFirstEnteringInitialisesOnceAndStartsNothing) {
     EXPECT_FALSE(puzzle->IsActive());
     EXPECT_EQ(puzzle->starts, 0);
 
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     ASSERT_EQ(game.Puzzle(), puzzle) << "the content keeps the map it loaded";
     EXPECT_EQ(puzzle->initializations, 1) << "once per loaded object";
     EXPECT_EQ(puzzle->starts, 0);
@@ -65,8 +63,7 @@ TEST(LifeLaunch, ALaunchFromAnotherMapWaitsForTheLocationAndInitialisesFirst) {
 
 TEST(LifeLaunch, ALaunchOnItsOwnMapStartsAtOnceAndRepeatedLaunchesDoNothing) {
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     game.Hear();
@@ -91,8 +88,7 @@ TEST(LifeLaunch, ALaunchOnItsOwnMapStartsAtOnceAndRepeatedLaunchesDoNothing) {
 
 TEST(LifeLaunch, AnEditorHierarchyNeverLaunches) {
     auto map = ZarnelTest::MakeHierarchy("LifeEditorMap", true);
-    auto puzzle = projecttest::HeldAs<CLifeProbeGame>(
-        map->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", map->GetRoot()));
+    auto puzzle = MakeLifeProbe(*map);
     ASSERT_TRUE(puzzle);
     puzzle->LaunchGame();
     EXPECT_FALSE(puzzle->IsActive());

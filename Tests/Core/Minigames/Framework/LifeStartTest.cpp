@@ -8,7 +8,7 @@
 #include "Core/Source/EventReporter.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Tests/Support/Game/ReporterScope.h"
+#include "Tests/Support/Game/MinigameReports.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -21,23 +21,6 @@ namespace {
 
 using projecttest::LogCapture;
 using LifeStrings = std::vector<std::string>;
-
-// The minigame reports the reporter hears: "startmg|<path>", ...
-class CLifeReporter : public zk::IEventReporter {
-public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
-    void ReportLeftHandedModeChanged(bool) override {}
-    void ReportDifficultyChanged(int) override {}
-    void ReportStartMG(const std::string& path) override { events.push_back("startmg|" + path); }
-    void ReportFinishMG(const std::string& path, int32_t time) override {
-        events.push_back("finishmg|" + path + "|" + std::to_string(time));
-    }
-    void ReportSkipMG(const std::string& path, int32_t time) override {
-        events.push_back("skipmg|" + path + "|" + std::to_string(time));
-    }
-    LifeStrings events;
-};
-using LifeReporterScope = projecttest::ReporterScope<CLifeReporter>;
 
 // The start line, the start actions' note and the mechanics sounds, in
 // logging order.
@@ -53,10 +36,9 @@ LifeStrings LifeStartLines(const LogCapture& log) {
 }
 
 TEST(LifeStart, TheLaunchLogsStartsSoundsAndReportsInThatOrder) {
-    LifeReporterScope reporter;
+    projecttest::MinigameReportScope reporter;
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     LogCapture log;
@@ -75,10 +57,9 @@ TEST(LifeStart, TheLaunchLogsStartsSoundsAndReportsInThatOrder) {
 }
 
 TEST(LifeStart, AQuietMinigameNeitherSoundsNorReports) {
-    LifeReporterScope reporter;
+    projecttest::MinigameReportScope reporter;
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     puzzle->m_PlaysMechanicsSounds = false;
@@ -94,8 +75,7 @@ TEST(LifeStart, AQuietMinigameNeitherSoundsNorReports) {
 
 TEST(LifeStart, WithoutAReporterTheLaunchStillRuns) {
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     auto previous = zk::GetEventReporter();
@@ -107,10 +87,9 @@ TEST(LifeStart, WithoutAReporterTheLaunchStillRuns) {
 }
 
 TEST(LifeStart, AGameEndedByItsOwnStartAnnouncesNoStart) {
-    LifeReporterScope reporter;
+    projecttest::MinigameReportScope reporter;
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     game.Hear();

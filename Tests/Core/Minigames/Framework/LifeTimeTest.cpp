@@ -21,8 +21,7 @@ namespace {
 
 TEST(LifeTime, ThePlayClockRunsWhileARunningGameIsShown) {
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     EXPECT_FALSE(puzzle->IsPlayClockRunning()) << "shown, but not launched";
@@ -75,8 +74,7 @@ TEST(LifeTime, StartingARunningClockBanksItsTimeFirst) {
 
 TEST(LifeTime, TheActiveTimeCountsFromTheLaunchWhileShown) {
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     game.SetGameTime(5000);
@@ -114,8 +112,7 @@ TEST(LifeTime, TheSkipTimeAndTheDifficultyComeFromTheProfile) {
 
 TEST(LifeTime, WithoutAProjectEveryTimeReadsZero) {
     auto map = ZarnelTest::MakeHierarchy("LifeLooseMap");
-    auto puzzle = projecttest::HeldAs<CLifeProbeGame>(
-        map->CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", map->GetRoot()));
+    auto puzzle = MakeLifeProbe(*map);
     ASSERT_TRUE(puzzle);
     EXPECT_EQ(puzzle->GetGameTimeNow(), 0);
     puzzle->LaunchGame();

@@ -80,8 +80,7 @@ TEST(LifeView, LeavingAndComingBackToARunningGameFiresLeftThenRestored) {
 
 TEST(LifeView, AGameLeftBeforeItsFirstStartFiresNeitherEvent) {
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     auto puzzle = game.Puzzle();
     ASSERT_TRUE(puzzle);
     game.Hear();
@@ -108,8 +107,7 @@ TEST(LifeView, EachShowingOfARunningGameSendsEnterAndStartThenFinishAndLeave) {
     game.Frames(1);
     EXPECT_EQ(game.Achievements(), (LifeStrings{"Puzzle Enter", "Puzzle Start"}));
     game.ClearAchievements();
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     running.puzzle->PauseGame();
     running.puzzle->PauseGame();
     running.puzzle->Activate();
@@ -130,8 +128,7 @@ TEST(LifeView, AGameOnTheHiddenObjectInventorySendsNoAchievementEvent) {
     ASSERT_TRUE(puzzle->IsActive());
     puzzle->PauseGame();
     puzzle->Activate();
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     EXPECT_TRUE(game.Achievements().empty());
     EXPECT_FALSE(puzzle->IsAchievementReported());
 }
@@ -165,8 +162,7 @@ size_t LifeOpenDialogLines(const LogCapture& log) {
 
 TEST(LifeView, AnOpeningDialogReachesTheMinigameOnlyWhileItIsShown) {
     LifeGame game;
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     ASSERT_TRUE(game.Puzzle());
     LogCapture log;
     game.project->FireTrigger("OnOpenDialog");
@@ -176,8 +172,7 @@ TEST(LifeView, AnOpeningDialogReachesTheMinigameOnlyWhileItIsShown) {
     game.project->FireTrigger("OnOpenDialog");
     EXPECT_EQ(LifeOpenDialogLines(log), 0u);
     ASSERT_TRUE(game.Enter("Attic"));
-    ASSERT_TRUE(game.Enter("Hall"));
-    ASSERT_TRUE(game.Enter("Attic"));
+    ASSERT_TRUE(game.EnterAttic());
     game.project->FireTrigger("OnOpenDialog");
     EXPECT_EQ(LifeOpenDialogLines(log), 1u) << "connected once however often it was shown";
 }

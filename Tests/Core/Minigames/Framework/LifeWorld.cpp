@@ -3,14 +3,11 @@
 #include "Tests/Core/Minigames/Framework/LifeWorld.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/Audio/MechanicsSound.h"
-#include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
-#include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -22,6 +19,7 @@
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/Game/AchievementEar.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/TriggerEar.h"
 
@@ -43,22 +41,6 @@ std::string LifeProbeState(const CLifeProbeGame& game, const char* what) {
            " started=" + (game.IsFirstTimeStarted() ? "1" : "0") + " active=" + (game.m_Active ? "1" : "0");
 }
 
-// A track of the scenario that widens the bar from 0 to 100 over a second,
-// so that the scenario has a length the HUD can stretch.
-void LifeAddWidthRun(FileBuilder& map, zk::CScenario& scenario, zk::CHierarchyObject& bar) {
-    zk::HierarchyObjectPtr track = map.Get()->CreateObject("CTrack", "Width", scenario.GetObjectSelf());
-    auto* made = zk::CHierarchyObject::From(track);
-    ASSERT_TRUE(made);
-    ZarnelTest::SetField(*made, "Object", zk::MORL_GUID::ToString(*bar.GetGuid()));
-    ZarnelTest::SetField(*made, "Property", "Width");
-    for (const char* time : {"0", "1"}) {
-        auto* key = zk::CHierarchyObject::From(map.Get()->CreateObject("CKeyFloat", std::string("Key_") + time, track));
-        ASSERT_TRUE(key);
-        ZarnelTest::SetField(*key, "Time Offset", time);
-        ZarnelTest::SetField(*key, "Position", std::string(time) == "0" ? "0" : "100");
-    }
-}
-
 // The HUD map: a HUD whose help label and help dialog label carry fonts of
 // their own, and whose skip progress plays on an animation object.
 void LifeWriteHudMap(const std::string& folder, bool withHelpLabel) {
@@ -72,7 +54,7 @@ void LifeWriteHudMap(const std::string& folder, bool withHelpLabel) {
     auto progressScenario = progress ? hud.Add<zk::CScenario>("Skip Progress Scenario", progress) : nullptr;
     auto bar = hud.Add<zk::CPanel>("Skip Progress Bar", made);
     ASSERT_TRUE(made && help && dialogLabel && progressScenario && bar);
-    LifeAddWidthRun(hud, *progressScenario, *bar);
+    projecttest::AddWidthTrack(hud, *progressScenario, *bar);
     ZarnelTest::SetField(*help, "Font Name", "MinigameHelpFont");
     ZarnelTest::SetField(*dialogLabel, "Font Name", "HelpDialogFont");
     dialog->m_ContextDynamicLabel = zk::reference_ptr<zk::CDynamicLabel>(dialogLabel->GetSelf());
@@ -120,14 +102,9 @@ void LifeWriteAtticMap(const std::string& folder, const LifeOptions& options) {
 }
 
 void LifeLayOut(MapGameLayout& layout, const LifeOptions& options) {
-    auto sounds = layout.file.Add<zk::CProject_MechanicsSounds>("MechanicsSounds");
-    auto list = sounds ? layout.file.Add<zk::CGroup>(zk::CProject_MechanicsSounds::kListName, sounds) : nullptr;
-    ASSERT_TRUE(list);
-    for (const std::string& name : kLifeMechanicsSounds) {
-        auto sound = layout.file.Add<zk::CMechanicsSound>(name, list);
-        ASSERT_TRUE(sound);
-        sound->m_SoundFile = name + ".snd";
-    }
+    std::vector<std::pair<std::string, std::string>> sounds;
+    for (const std::string& name : kLifeMechanicsSounds) sounds.emplace_back(name, name + ".snd");
+    projecttest::AddMechanicsSounds(layout.file, sounds);
     layout.content->m_StartupHierarchy = layout.Location("Hall", "hall.morlmap");
     layout.Location("Attic", "attic.morlmap");
     if (options.hud) {
@@ -158,26 +135,15 @@ void CLifeProbeGame::StartGame() {
 }
 
 std::string LifeEventName(int32_t event, int32_t attribute) {
-    std::string name;
-    switch (event) {
-        case zk::EAchievementEvent::Enter:
-            name = "Enter";
-            break;
-        case zk::EAchievementEvent::Leave:
-            name = "Leave";
-            break;
-        case zk::EAchievementEvent::Start:
-            name = "Start";
-            break;
-        case zk::EAchievementEvent::Finish:
-            name = "Finish";
-            break;
-        default:
-            name = std::to_string(event);
-    }
-    if (attribute == zk::EAchievementEventAttribute::Cancel) name += "/Cancel";
-    if (attribute == zk::EAchievementEventAttribute::Skip) name += "/Skip";
+    std::string name = projecttest::AchievementEventName(event);
+    if (attribute == zk::EAchievementEventAttribute::Cancel || attribute == zk::EAchievementEventAttribute::Skip)
+        name += "/" + projecttest::AchievementAttributeName(attribute);
     return name;
+}
+
+std::shared_ptr<CLifeProbeGame> MakeLifeProbe(zk::CHierarchy& map, const zk::HierarchyObjectPtr& parent) {
+    return projecttest::HeldAs<CLifeProbeGame>(
+        map.CreateObject(CLifeProbeGame::GetStaticTypeInfo(), "Puzzle", parent ? parent : map.GetRoot()));
 }
 
 LifeGame::LifeGame(const LifeOptions& options)
@@ -201,6 +167,11 @@ LifeGame::LifeGame(const LifeOptions& options)
 }
 
 LifeGame::~LifeGame() { m_Triggers.reset(); }
+
+::testing::AssertionResult LifeGame::EnterAttic() {
+    ::testing::AssertionResult hall = Enter("Hall");
+    return hall ? Enter("Attic") : hall;
+}
 
 std::shared_ptr<zk::CHierarchy> LifeGame::Attic() const {
     std::shared_ptr<zk::CProject_GameContent> content = project ? project->GetGameContent() : nullptr;

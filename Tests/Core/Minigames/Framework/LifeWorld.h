@@ -87,6 +87,9 @@ public:
     explicit LifeGame(const LifeOptions& options = {});
     ~LifeGame();
 
+    // The player's way to the puzzle: into the hall (the start-up
+    // location), then the attic.
+    ::testing::AssertionResult EnterAttic();
     // The attic's loaded hierarchy (the content keeps the maps it loaded).
     std::shared_ptr<zk::CHierarchy> Attic() const;
     std::shared_ptr<CLifeProbeGame> Puzzle() const;
@@ -112,6 +115,10 @@ private:
     bool m_HearAchievements = false;
     projecttest::AchievementEar m_AchievementEar;
 };
+
+// A probe game "Puzzle" made in the hierarchy, under the parent (the root
+// when none is given).
+std::shared_ptr<CLifeProbeGame> MakeLifeProbe(zk::CHierarchy& map, const zk::HierarchyObjectPtr& parent = nullptr);
 
 // The text of an achievement event kind or attribute the minigames send.
 std::string LifeEventName(int32_t event, int32_t attribute);
