@@ -20,12 +20,6 @@ namespace {
 constexpr int32_t kLiftedRenderLayer = 13;
 constexpr int kMaxRenderLayer = 15;
 
-IActiveWidgetsFilter* ActiveFilter() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
-    return manager ? manager->GetActiveWidgetsFilter() : nullptr;
-}
-
 bool IsGestureKind(int kind) { return kind >= 0 && kind < CInputEventsProxy::kKindCount; }
 
 vec2 Sum(const vec2& a, const vec2& b) { return vec2{a.x + b.x, a.y + b.y}; }
@@ -71,14 +65,14 @@ void CInputEventsProxy::DispatchGesture(SGestureEventInfo* info) {
 void CInputEventsProxy::Lift(CWidget& widget, int32_t& renderLayer, int& savedLayer) {
     savedLayer = widget.GetRenderLayer();
     std::shared_ptr<CWidget> self = CWidget::Cast(widget.GetObjectSelf());
-    if (IActiveWidgetsFilter* filter = ActiveFilter()) filter->AddIgnoredWidget(self);
+    if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->AddIgnoredWidget(self);
     renderLayer = kLiftedRenderLayer;
 }
 
 void CInputEventsProxy::Lower(CWidget& widget, int32_t renderLayer, int savedLayer) {
     if (renderLayer >= 0) widget.SetTreeRenderLayer(static_cast<uint8_t>(std::min(savedLayer, kMaxRenderLayer)));
     std::shared_ptr<CWidget> self = CWidget::Cast(widget.GetObjectSelf());
-    if (IActiveWidgetsFilter* filter = ActiveFilter()) filter->RemoveIgnoredWidget(self);
+    if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->RemoveIgnoredWidget(self);
 }
 
 void CInputEventsProxy::DragPath(CWidget& widget, SDragGestureEventInfo* info) {

@@ -121,9 +121,8 @@ void CTouchGrabManager::ShowProxyFor(const std::shared_ptr<CWidget>& item) {
     proxy->SetVisible(true);
     proxy->SetNoInput(false);
     HandProxyGeometry(*proxy, *hand, false);
-    if (std::shared_ptr<IInput> input = GetInput())
-        if (std::shared_ptr<CWidgetsInputManager> manager = input->GetWidgetsInputManager())
-            manager->GetActiveWidgetsFilter()->AddActiveWidget(proxy, kTouchGrabItemFilterKind);
+    if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter())
+        filter->AddActiveWidget(proxy, kTouchGrabItemFilterKind);
     proxy->SetTarget(item);
 }
 

@@ -12,6 +12,12 @@
 
 namespace zk {
 
+IActiveWidgetsFilter* GetInputWidgetsFilter() {
+    std::shared_ptr<IInput> input = GetInput();
+    std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
+    return manager ? manager->GetActiveWidgetsFilter() : nullptr;
+}
+
 namespace {
 
 template <class T>

@@ -183,4 +183,8 @@ private:
     bool m_GrabClickDragged = false;
 };
 
+// The active-widgets filter of the engine's input; null without input or
+// its widgets manager.
+IActiveWidgetsFilter* GetInputWidgetsFilter();
+
 }  // namespace zk

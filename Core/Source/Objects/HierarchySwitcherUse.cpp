@@ -30,12 +30,6 @@ constexpr int32_t kSwitcherTouchClick = 3;
 constexpr int kZoomFaderSet = 1;
 constexpr int kZoomFaderIndex = 0;
 
-IActiveWidgetsFilter* SwitcherInputFilter() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
-    return manager ? manager->GetActiveWidgetsFilter() : nullptr;
-}
-
 std::shared_ptr<CProject> ProjectOf(CHierarchySwitcher& switcher) {
     CHierarchyObject* held = CHierarchyObject::From(switcher.GetProject());
     return held ? rtti_pointer_cast<CProject>(held->GetSelf()) : nullptr;
@@ -64,7 +58,7 @@ void CHierarchySwitcher::SwitchToTarget() {
     if (std::shared_ptr<CScenario> scenario = GetSwitchScenario()) {
         scenario->Play();
         scenario->TryConnectUniqueTriggerTo("OnEnd", keepAlive, "DoSwitchTarget");
-        if (IActiveWidgetsFilter* filter = SwitcherInputFilter()) {
+        if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) {
             filter->ClearFilter(kSwitchInputFilterLayer);
             filter->AddBlockedClass("CWidget", kSwitchInputFilterLayer);
         }
@@ -81,7 +75,7 @@ void CHierarchySwitcher::SwitchToTarget() {
 void CHierarchySwitcher::DoSwitchTarget() {
     if (std::shared_ptr<CScenario> scenario = GetSwitchScenario()) {
         scenario->DisconnectTrigger("OnEnd", GetSelf(), "DoSwitchTarget");
-        if (IActiveWidgetsFilter* filter = SwitcherInputFilter()) filter->ClearFilter(kSwitchInputFilterLayer);
+        if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->ClearFilter(kSwitchInputFilterLayer);
     }
     SetActiveFlag(true);
 }

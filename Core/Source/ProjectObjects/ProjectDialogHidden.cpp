@@ -16,25 +16,19 @@ namespace {
 // The layer a dialog's cursor request sits on.
 constexpr int kDialogCursorLayer = 17;
 
-IActiveWidgetsFilter* ProjectWidgetsFilter() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> widgets = input ? input->GetWidgetsInputManager() : nullptr;
-    return widgets ? widgets->GetActiveWidgetsFilter() : nullptr;
-}
-
 }  // namespace
 
 void CProject::OnDialogHidden(bool lastDialog) {
     if (!lastDialog) return;
     std::shared_ptr<CProject_Hierarchy> node = GetCurrentNode();
     if (node && IsGameContentNode(node.get())) {
-        if (IActiveWidgetsFilter* filter = ProjectWidgetsFilter()) filter->ClearAllFilters();
+        if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->ClearAllFilters();
         if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->RemoveCursor(kDialogCursorLayer);
         if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance()) sounds->PauseAll(false);
     }
     FireTrigger("OnHideDialog");
     // The dialogs' restriction of the widgets is lifted.
-    if (IActiveWidgetsFilter* filter = ProjectWidgetsFilter()) filter->ClearFilter(FilterDialog);
+    if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->ClearFilter(FilterDialog);
 }
 
 }  // namespace zk

@@ -41,9 +41,7 @@ bool InGameContent(const CProject& project) {
 // While a dialog is up only widgets take pointer input (set, not added, so a
 // missed hide does not pile the entry up).
 void RestrictInputToDialogs() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> widgets = input ? input->GetWidgetsInputManager() : nullptr;
-    IActiveWidgetsFilter* filter = widgets ? widgets->GetActiveWidgetsFilter() : nullptr;
+    IActiveWidgetsFilter* filter = GetInputWidgetsFilter();
     if (!filter) return;
     filter->ClearActiveClasses(FilterDialog);
     filter->AddActiveClass("CWidget", FilterDialog);

@@ -55,9 +55,7 @@ bool InContent(const std::shared_ptr<CProject_Hierarchy>& node) {
 }
 
 void ClearActiveWidgets() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> widgets = input ? input->GetWidgetsInputManager() : nullptr;
-    if (widgets) widgets->GetActiveWidgetsFilter()->ClearAllFilters();
+    if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->ClearAllFilters();
 }
 
 std::shared_ptr<CHierarchy> AsMap(const std::shared_ptr<IHierarchy>& hierarchy) {

@@ -2,13 +2,13 @@
 // and the small map operations they share with map switching.
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/JSON/JSONManager.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Objects/InGameConsole.h"
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -118,10 +118,8 @@ void CProject::EnterStartNode(const std::shared_ptr<CProject_Hierarchy>& node) {
                    renderer->GetUsedTextureMemory());
     }
     m_SwitchRequests->FindSwitchers();
-    if (std::shared_ptr<IInput> input = GetInput())
-        if (std::shared_ptr<CWidgetsInputManager> widgets = input->GetWidgetsInputManager())
-            for (int kind = FilterEvidence; kind <= FilterDialog; ++kind)
-                widgets->GetActiveWidgetsFilter()->ClearFilter(kind);
+    if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter())
+        for (int kind = FilterEvidence; kind <= FilterDialog; ++kind) filter->ClearFilter(kind);
     if (structureHierarchy) structureHierarchy->EnterLocation();
     if (std::shared_ptr<IInGameConsole> console = GetInGameConsole()) console->SetHierarchy(currentHierarchy);
 }

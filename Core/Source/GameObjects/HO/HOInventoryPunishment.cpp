@@ -45,12 +45,6 @@ constexpr int kHoPunishCursorLayer = 2;
 // The cursor preset entry "HO Punish".
 constexpr int kHoPunishCursorType = 22;
 
-IActiveWidgetsFilter* HoWidgetsFilter() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
-    return manager ? manager->GetActiveWidgetsFilter() : nullptr;
-}
-
 std::shared_ptr<CWidgetsInputManager> HoWidgetsInputManager() {
     std::shared_ptr<IInput> input = GetInput();
     return input ? input->GetWidgetsInputManager() : nullptr;
@@ -197,7 +191,7 @@ void CHOInventory::Punish() {
     FireTrigger(ho_names::kEventOnHoPunish);
     FireActions(ho_names::kEventOnHoPunish);
     if (std::shared_ptr<CInventory> bar = CInventory::GetInstance()) bar->DropSelected();
-    if (IActiveWidgetsFilter* filter = HoWidgetsFilter()) {
+    if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) {
         filter->AddBlockedClass("CGameObject", FilterHoPunish);
         filter->AddBlockedClass("CHOItemBase", FilterHoPunish);
         std::shared_ptr<CHUD> hud = GetActiveHUD();
@@ -222,7 +216,7 @@ void CHOInventory::Punish() {
 
 void CHOInventory::EndPunishment() {
     if (IsPunished()) {
-        if (IActiveWidgetsFilter* filter = HoWidgetsFilter()) filter->ClearFilter(FilterHoPunish);
+        if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->ClearFilter(FilterHoPunish);
         FireTrigger(ho_names::kEventOnHoPunishEnd);
         FireActions(ho_names::kEventOnHoPunishEnd);
     }

@@ -38,12 +38,6 @@ constexpr int kExtrasFastForwardBit = 1;
 // Old files stored the uncollected items one per field.
 constexpr int kLegacyUncollectedFields = 8;
 
-IActiveWidgetsFilter* NewObjectPanelInputFilter() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
-    return manager ? manager->GetActiveWidgetsFilter() : nullptr;
-}
-
 bool IsSameObject(const MORL_GUID* a, const MORL_GUID* b) { return a && b && *a == *b; }
 
 }  // namespace
@@ -120,7 +114,7 @@ bool CNewObjectPanel::HasPendingItems() {
 
 void CNewObjectPanel::DropToInventory() {
     m_Shown = false;
-    if (IActiveWidgetsFilter* filter = NewObjectPanelInputFilter()) filter->ClearFilter(FilterNewObjectPanel);
+    if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->ClearFilter(FilterNewObjectPanel);
     FireTrigger("OnPanelHide");
     std::shared_ptr<CInventory> inventory = CInventory::GetInstance();
     if (m_Pending.empty() || !inventory) return;
@@ -217,7 +211,7 @@ std::shared_ptr<CClassField> CNewObjectPanel::FindLegacyField(const std::string&
 void CNewObjectPanel::EnterLocation() {
     CPanel::EnterLocation();
     if (m_Shown)
-        if (IActiveWidgetsFilter* filter = NewObjectPanelInputFilter())
+        if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter())
             filter->AddActiveClass(kSlotInputClass, FilterNewObjectPanel);
     if (m_RestoreOnEnter && CInventory::GetInstance()) RestoreUncollected();
 }

@@ -26,12 +26,6 @@ namespace {
 
 std::weak_ptr<CTriggerDef> g_suddenZoomOnEnd;
 
-IActiveWidgetsFilter* SuddenZoomInputFilter() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
-    return manager ? manager->GetActiveWidgetsFilter() : nullptr;
-}
-
 }  // namespace
 
 bool CSuddenZoom::DeclareFields(const ClassTypeInfoPtr& type) {
@@ -91,7 +85,7 @@ bool CSuddenZoom::StartSuddenZoom() {
     m_Started = true;
     m_Scene = scene;
     if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetCursorVisible(kCursorRequestKey, false);
-    if (IActiveWidgetsFilter* filter = SuddenZoomInputFilter()) filter->AddBlockedClass("CWidget", kInputBlockId);
+    if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->AddBlockedClass("CWidget", kInputBlockId);
     return true;
 }
 
@@ -112,7 +106,7 @@ void CSuddenZoom::OnScenarioEnd() {
         scene->SetViewSize(m_SavedViewSize);
     }
     if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->RemoveCursor(kCursorRequestKey);
-    if (IActiveWidgetsFilter* filter = SuddenZoomInputFilter()) filter->ClearFilter(kInputBlockId);
+    if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->ClearFilter(kInputBlockId);
     m_Started = false;
     OnEnd();
 }

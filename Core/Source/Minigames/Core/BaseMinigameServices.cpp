@@ -26,13 +26,6 @@ namespace {
 
 constexpr float kZoomingRectangleTime = 1.0f;
 
-// The input filter layer of minigames and interactive objects.
-IActiveWidgetsFilter* MinigameInputFilter() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
-    return manager ? manager->GetActiveWidgetsFilter() : nullptr;
-}
-
 }  // namespace
 
 void CBaseMinigame::DropHoldObject() {
@@ -73,7 +66,7 @@ void CBaseMinigame::SetCursorTextAt(const std::string& text, const vec2& offset)
 }
 
 void CBaseMinigame::RestrictInputToMinigame(bool restrict) {
-    IActiveWidgetsFilter* filter = MinigameInputFilter();
+    IActiveWidgetsFilter* filter = GetInputWidgetsFilter();
     if (!filter) return;
     filter->ClearFilter(FilterMinigame);
     if (!restrict) return;
@@ -84,7 +77,7 @@ void CBaseMinigame::RestrictInputToMinigame(bool restrict) {
 }
 
 void CBaseMinigame::BlockButtonsWhileHolding(bool block) {
-    IActiveWidgetsFilter* filter = MinigameInputFilter();
+    IActiveWidgetsFilter* filter = GetInputWidgetsFilter();
     if (!filter) return;
     if (!block) {
         filter->ClearFilter(FilterMinigame);

@@ -29,12 +29,6 @@ ZK_RTTI_IMPLEMENT(CPlayCursorAnimationAction, CActionLogic, 0)
 
 namespace {
 
-IActiveWidgetsFilter* CursorAnimationInputFilter() {
-    std::shared_ptr<IInput> input = GetInput();
-    std::shared_ptr<CWidgetsInputManager> manager = input ? input->GetWidgetsInputManager() : nullptr;
-    return manager ? manager->GetActiveWidgetsFilter() : nullptr;
-}
-
 void PauseGamepadController(bool pause) {
     if (std::shared_ptr<CProject_GamepadInput> gamepad = CProject_GamepadInput::GetInstance())
         gamepad->PauseActiveController(pause);
@@ -107,8 +101,7 @@ void CPlayCursorAnimationAction::BlockInput(CInventory* inventory) {
         PauseGamepadController(true);
     }
     if (m_BlockScreen)
-        if (IActiveWidgetsFilter* filter = CursorAnimationInputFilter())
-            filter->AddBlockedClass("CWidget", kInputBlockId);
+        if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->AddBlockedClass("CWidget", kInputBlockId);
 }
 
 void CPlayCursorAnimationAction::RaiseAffectedObjects() {
@@ -144,7 +137,7 @@ void CPlayCursorAnimationAction::ShowCursor() {
     CItemV2Widget::SetKeepLookWhileHeld(true);
     if (std::shared_ptr<CWidget> widget = m_CursorFollowingWidget.lock()) widget->Hide();
     if (m_BlockScreen)
-        if (IActiveWidgetsFilter* filter = CursorAnimationInputFilter()) filter->ClearFilter(kInputBlockId);
+        if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->ClearFilter(kInputBlockId);
     if (std::shared_ptr<CInventory> inventory = CInventory::GetInstance()) {
         if (m_BlockItemDrop) {
             inventory->SetItemDropEnabled(true);
