@@ -8,9 +8,10 @@ namespace {
 
 std::atomic<bool> g_counting{false};
 std::atomic<long long> g_allocations{0};
+thread_local bool t_counting = false;
 
 void CountAllocation() {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_counting.load(std::memory_order_relaxed) || t_counting) g_allocations.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -42,6 +43,14 @@ long long AllocationsDuring(const std::function<void()>& work) {
     g_counting = true;
     work();
     g_counting = false;
+    return g_allocations.load();
+}
+
+long long ThreadAllocationsDuring(const std::function<void()>& work) {
+    g_allocations = 0;
+    t_counting = true;
+    work();
+    t_counting = false;
     return g_allocations.load();
 }
 

@@ -1,7 +1,8 @@
 // The project's update allocates nothing once warm: the helpers it hands the
 // frame to keep their state between frames. (The drawing is the renderer's
-// and is counted with it.) A process of its own, because the allocation
-// count replaces operator new.
+// and is counted with it.) Only the updating thread is counted: the engine's
+// loader and audio threads go on meanwhile. A process of its own, because the
+// allocation count replaces operator new.
 
 #include "Tests/Support/AllocationCount.h"
 #include "Tests/Support/Game/MapGame.h"
@@ -27,7 +28,7 @@ TEST(ProjectFrameAllocations, NoneInTheUpdateOnceTheMapIsWarm) {
     game.Switch("Level1");
     ASSERT_EQ(game.CurrentNodeName(), "Level1");
     game.Frames(30);
-    EXPECT_EQ(ZarnelTest::AllocationsDuring([&] {
+    EXPECT_EQ(ZarnelTest::ThreadAllocationsDuring([&] {
                   for (int frame = 0; frame < 10; ++frame) game.project->UpdateProject(0.05);
               }),
               0);
