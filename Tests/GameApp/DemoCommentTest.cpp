@@ -44,9 +44,6 @@
 namespace democomment {
 namespace {
 
-using HostTest::kPlayX;
-using HostTest::kPlayY;
-
 constexpr int kCommentStepLimit = 600;
 // The sky between the two houses: nothing to click there.
 constexpr int kCommentSkyX = 520, kCommentSkyY = 300;
@@ -73,14 +70,7 @@ constexpr float kContextGap = 10.0f;
 template <class T>
 std::shared_ptr<T> InHud(const std::string& name) {
     std::shared_ptr<zk::CHUD> hud = zk::GetActiveHUD();
-    auto map = hud ? std::dynamic_pointer_cast<zk::CHierarchy>(hud->GetHierarchy()) : nullptr;
-    if (!map) return nullptr;
-    std::vector<zk::HierarchyObjectPtr> all;
-    map->GetAllObjects(all);
-    for (const zk::HierarchyObjectPtr& object : all)
-        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object); held && held->GetName() == name)
-            if (auto typed = zk::rtti_pointer_cast<T>(held->GetSelf())) return typed;
-    return nullptr;
+    return HostTest::InMap<T>(hud ? std::dynamic_pointer_cast<zk::CHierarchy>(hud->GetHierarchy()) : nullptr, name);
 }
 
 bool SameColour(const zk::color& a, const zk::color& b) {
@@ -175,22 +165,18 @@ struct SCommentSeen {
     SCommentRect box;
 };
 
-class CommentScript : public HostTest::DemoScript {
+enum class ECommentState { Menu, ToCourtyard, Courtyard, Later, Clicked, Faded, Closing };
+
+class CommentScript : public HostTest::DemoStageScript<ECommentState> {
 public:
     CommentScript(Application& application, SCommentSeen& seen)
-        : HostTest::DemoScript(application, kCommentStepLimit, seen.gaveUp), m_Seen(seen) {}
+        : DemoStageScript(application, kCommentStepLimit, seen.gaveUp, seen.stage, State::Menu), m_Seen(seen) {}
 
 private:
-    enum class State { Menu, ToCourtyard, Courtyard, Later, Clicked, Faded, Closing };
+    using State = ECommentState;
 
-    void Enter(State state) {
-        m_State = state;
-        m_Seen.stage = int(state);
-        RestartPasses();
-    }
     bool Finish() {
-        Close();
-        m_State = State::Closing;
+        Stop();
         return false;
     }
 
@@ -224,11 +210,9 @@ private:
     }
 
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
-        switch (m_State) {
+        switch (Current()) {
             case State::Menu:
-                if (Passes() < 30 || HostTest::CurrentNodeName(project) != "MainMenu") return true;
-                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
-                Enter(State::ToCourtyard);
+                if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::ToCourtyard);
                 return true;
             case State::ToCourtyard:
                 if (HostTest::ArrivedAt(project, "Courtyard")) Enter(State::Courtyard);
@@ -261,7 +245,6 @@ private:
     }
 
     SCommentSeen& m_Seen;
-    State m_State = State::Menu;
 };
 
 TEST(DemoComment, EnteringTheCourtyardShowsItsRemarkInThePresetsStyleAndAClickHidesIt) {
@@ -400,26 +383,22 @@ const SContextStep kContextSteps[] = {
     {180, false, &SContextSeen::back},  // far again: left of it
 };
 
-class ContextScript : public HostTest::DemoScript {
+enum class EContextState { Menu, ToCourtyard, Courtyard, Sky, Steps, Away, Countdown, Closing };
+
+class ContextScript : public HostTest::DemoStageScript<EContextState> {
 public:
     ContextScript(Application& application, SContextSeen& seen)
-        : HostTest::DemoScript(application, kCommentStepLimit, seen.gaveUp), m_Seen(seen) {}
+        : DemoStageScript(application, kCommentStepLimit, seen.gaveUp, seen.stage, State::Menu), m_Seen(seen) {}
 
 private:
-    enum class State { Menu, ToCourtyard, Courtyard, Sky, Steps, Away, Countdown, Closing };
+    using State = EContextState;
 
-    void Enter(State state) {
-        m_State = state;
-        m_Seen.stage = int(state);
-        RestartPasses();
-    }
     bool Finish() {
         // The desktop source again, as the application attached it.
         if (std::shared_ptr<zk::IInput> input = zk::GetInput(); input && m_OverWindow)
             input->SetLowLevelInputSource(App().GetInputSource());
         m_OverWindow.reset();
-        Close();
-        m_State = State::Closing;
+        Stop();
         return false;
     }
 
@@ -487,12 +466,11 @@ private:
     }
 
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
-        if (m_State != State::Menu && m_State != State::ToCourtyard && m_State != State::Closing) ++m_SinceArrival;
-        switch (m_State) {
+        if (Current() != State::Menu && Current() != State::ToCourtyard && Current() != State::Closing)
+            ++m_SinceArrival;
+        switch (Current()) {
             case State::Menu:
-                if (Passes() < 30 || HostTest::CurrentNodeName(project) != "MainMenu") return true;
-                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
-                Enter(State::ToCourtyard);
+                if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::ToCourtyard);
                 return true;
             case State::ToCourtyard:
                 if (!HostTest::ArrivedAt(project, "Courtyard")) return true;
@@ -540,7 +518,6 @@ private:
     }
 
     SContextSeen& m_Seen;
-    State m_State = State::Menu;
     size_t m_Step = 0;
     int m_SinceArrival = 0;
     std::shared_ptr<ContextPointerOverWindow> m_OverWindow;

@@ -25,9 +25,6 @@
 namespace demofireflies {
 namespace {
 
-using HostTest::kPlayX;
-using HostTest::kPlayY;
-
 constexpr int kFirefliesStepLimit = 600;
 constexpr int32_t kFireflyGroup = 1;
 // The courtyard's "GARDEN" sign, 240 x 64 at (752, 672) of the 1024 x 768 window.
@@ -84,23 +81,15 @@ std::string CounterText() {
     return label ? label->BuildDisplayText() : std::string();
 }
 
-class FirefliesScript : public HostTest::DemoScript {
+enum class EFirefliesState { Menu, ToCourtyard, Watching, Caught, ToGarden, Closing };
+
+class FirefliesScript : public HostTest::DemoStageScript<EFirefliesState> {
 public:
     FirefliesScript(Application& application, SFirefliesSeen& seen)
-        : HostTest::DemoScript(application, kFirefliesStepLimit, seen.gaveUp), m_Seen(seen) {}
+        : DemoStageScript(application, kFirefliesStepLimit, seen.gaveUp, seen.stage, State::Menu), m_Seen(seen) {}
 
 private:
-    enum class State { Menu, ToCourtyard, Watching, Caught, ToGarden, Closing };
-
-    void Enter(State state) {
-        m_State = state;
-        m_Seen.stage = int(state);
-        RestartPasses();
-    }
-    void Finish() {
-        Close();
-        m_State = State::Closing;
-    }
+    using State = EFirefliesState;
 
     void ReadData(const std::shared_ptr<zk::CMorphingObject>& firefly) {
         m_Seen.fireflyLoaded = true;
@@ -161,11 +150,9 @@ private:
     }
 
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
-        switch (m_State) {
+        switch (Current()) {
             case State::Menu:
-                if (Passes() < 30 || HostTest::CurrentNodeName(project) != "MainMenu") return true;
-                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
-                Enter(State::ToCourtyard);
+                if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::ToCourtyard);
                 return true;
             case State::ToCourtyard: {
                 if (!HostTest::ArrivedAt(project, "Courtyard")) return true;
@@ -173,7 +160,7 @@ private:
                     HostTest::InCurrentMap<zk::CMorphingObject>(project, "Firefly");
                 m_Seen.enteredCourtyard = true;
                 if (!firefly) {
-                    Finish();
+                    Stop();
                     return false;
                 }
                 ReadData(firefly);
@@ -202,7 +189,7 @@ private:
                 if (std::shared_ptr<zk::CMorphingObjectsManager> manager = FireflyManager())
                     m_Seen.collectedInGarden = manager->m_CollectedMOCount;
                 m_Seen.counterInGarden = CounterText();
-                Finish();
+                Stop();
                 return false;
             }
             case State::Closing:
@@ -212,7 +199,6 @@ private:
     }
 
     SFirefliesSeen& m_Seen;
-    State m_State = State::Menu;
     std::weak_ptr<zk::CMorphingObject> m_Firefly;
     int m_HiddenPasses = 0;
 };

@@ -5,6 +5,7 @@
 // player drags the view sideways to see more of it, and the garden's "BACK"
 // sign back to the courtyard.
 #include "Tests/GameApp/DemoHostSupport.h"
+#include "Tests/GameApp/DemoWalk.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -22,9 +23,6 @@
 
 namespace demogarden {
 namespace {
-
-using HostTest::kPlayX;
-using HostTest::kPlayY;
 
 constexpr int kStepLimit = 500;
 // The courtyard's "GARDEN" sign, 240 x 64 at (752, 672) of the 1024 x 768 window.
@@ -85,9 +83,7 @@ private:
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (m_State) {
             case State::Menu:
-                if (Passes() < 30 || CurrentNodeName(project) != "MainMenu") return true;
-                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
-                Enter(State::ToCourtyard);
+                if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::ToCourtyard);
                 return true;
             case State::ToCourtyard:
                 if (!Arrived(project, "Courtyard")) return true;

@@ -95,6 +95,33 @@ private:
     bool m_Closing = false;
 };
 
+// A DemoScript that moves through the states of its enum `State`, which has
+// a state Closing: each state entered counts its passes anew and leaves its
+// number in `stage`, where the test reads how far a script that gave up came.
+template <class State>
+class DemoStageScript : public DemoScript {
+public:
+    DemoStageScript(Application& application, int stepLimit, bool& gaveUp, int& stage, State first)
+        : DemoScript(application, stepLimit, gaveUp), m_Stage(stage), m_State(first) {}
+
+protected:
+    State Current() const { return m_State; }
+    void Enter(State state) {
+        m_State = state;
+        m_Stage = int(state);
+        RestartPasses();
+    }
+    // Queues the window's close; the script stays in Closing.
+    void Stop() {
+        Close();
+        m_State = State::Closing;
+    }
+
+private:
+    int& m_Stage;
+    State m_State;
+};
+
 // The exit code RunDemoScript gives when the demo beside the program did not
 // start.
 constexpr int kDemoDidNotStart = -1000;

@@ -49,9 +49,6 @@
 namespace demohunt {
 namespace {
 
-using HostTest::kPlayX;
-using HostTest::kPlayY;
-
 constexpr int kHuntStepLimit = 600;
 // The courtyard's "GARDEN" sign, 240 x 64 at (752, 672) of the 1024 x 768 window.
 constexpr int kHuntGardenX = 872, kHuntGardenY = 704;
@@ -458,9 +455,9 @@ private:
     bool Walk(const std::shared_ptr<zk::CProject>& project) {
         switch (m_State) {
             case State::Menu:
-                if (Passes() < 30 || HostTest::CurrentNodeName(project) != "MainMenu") return true;
+                if (!HostTest::MenuTakesClicks(project, Passes())) return true;
                 m_Reports = std::make_unique<migtest::MigRecordedReports>();
-                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
+                HostTest::PushLeftClick(WindowId(), HostTest::kPlayX, HostTest::kPlayY);
                 Enter(State::ToCourtyard);
                 return true;
             case State::ToCourtyard:

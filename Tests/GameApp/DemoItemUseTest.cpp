@@ -14,6 +14,7 @@
 // the door through its use, then the click through the doorway.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
+#include "Tests/GameApp/DemoWalk.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -40,8 +41,6 @@ namespace {
 
 using HostTest::CurrentNodeName;
 using HostTest::InCurrentMap;
-using HostTest::kPlayX;
-using HostTest::kPlayY;
 
 constexpr int kKeyStepLimit = 500;
 // The key on the courtyard's ground (56 x 28 at (560, 450)), its middle.
@@ -254,9 +253,7 @@ private:
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (m_State) {
             case State::Menu:
-                if (Passes() < 30 || CurrentNodeName(project) != "MainMenu") return true;
-                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
-                Enter(State::ToCourtyard);
+                if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::ToCourtyard);
                 return true;
             case State::ToCourtyard:
                 if (CurrentNodeName(project) != "Courtyard" || project->IsSwitchingMap()) return true;

@@ -1,7 +1,7 @@
 #pragma once
-// Looking into the demo's running game from a test's step: an object of the
-// current map by name and class, the name of the current location, and the
-// item flights under way in the bar.
+// Looking into the demo's running game from a test's step: an object of a
+// map, or of the current map, by name and class, the name of the current
+// location, and the item flights under way in the bar.
 
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/ItemFlight.h"
@@ -16,11 +16,10 @@
 
 namespace HostTest {
 
-// The first object of the current map with the name that is a T; empty
-// without a current map or such an object.
+// The first object of the map with the name that is a T; empty without a
+// map or such an object.
 template <class T>
-std::shared_ptr<T> InCurrentMap(const std::shared_ptr<zk::CProject>& project, const std::string& name) {
-    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+std::shared_ptr<T> InMap(const std::shared_ptr<zk::CHierarchy>& map, const std::string& name) {
     if (!map) return nullptr;
     std::vector<zk::HierarchyObjectPtr> all;
     map->GetAllObjects(all);
@@ -28,6 +27,13 @@ std::shared_ptr<T> InCurrentMap(const std::shared_ptr<zk::CProject>& project, co
         if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object); held && held->GetName() == name)
             if (auto typed = zk::rtti_pointer_cast<T>(held->GetSelf())) return typed;
     return nullptr;
+}
+
+// The same in the current map.
+template <class T>
+std::shared_ptr<T> InCurrentMap(const std::shared_ptr<zk::CProject>& project, const std::string& name) {
+    return InMap<T>(project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr,
+                    name);
 }
 
 inline std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {

@@ -49,9 +49,6 @@
 namespace demoshell {
 namespace {
 
-using HostTest::kPlayX;
-using HostTest::kPlayY;
-
 constexpr int kShellStepLimit = 500;
 // The courtyard's "GARDEN" sign, 240 x 64 at (752, 672) of the 1024 x 768 window.
 constexpr int kShellGardenX = 872, kShellGardenY = 704;
@@ -298,9 +295,7 @@ private:
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (m_State) {
             case State::Menu:
-                if (Passes() < 30 || HostTest::CurrentNodeName(project) != "MainMenu") return true;
-                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
-                Enter(State::ToCourtyard);
+                if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::ToCourtyard);
                 return true;
             case State::ToCourtyard:
                 if (HostTest::ArrivedAt(project, "Courtyard")) Enter(State::Courtyard);

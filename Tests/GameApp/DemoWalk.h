@@ -21,6 +21,18 @@ inline bool ArrivedAt(const std::shared_ptr<zk::CProject>& project, const char* 
     return project && CurrentNodeName(project) == node && !project->IsSwitchingMap();
 }
 
+// The main menu shows and, `passes` passes into it, takes clicks.
+inline bool MenuTakesClicks(const std::shared_ptr<zk::CProject>& project, int passes) {
+    return passes >= 30 && CurrentNodeName(project) == "MainMenu";
+}
+
+// Clicks "PLAY" once the menu takes clicks; true when it clicked.
+inline bool PlayFromMenu(const std::shared_ptr<zk::CProject>& project, int passes, uint32_t windowId) {
+    if (!MenuTakesClicks(project, passes)) return false;
+    PushLeftClick(windowId, kPlayX, kPlayY);
+    return true;
+}
+
 class StudyWalk {
 public:
     enum class Leg { Menu, ToCourtyard, Courtyard, ToStudy, InStudy };
@@ -31,9 +43,7 @@ public:
         switch (m_Leg) {
             case Leg::Menu:
                 // The menu takes a moment to accept clicks.
-                if (passes < 30 || CurrentNodeName(project) != "MainMenu") return false;
-                PushLeftClick(windowId, kPlayX, kPlayY);
-                return Next(Leg::ToCourtyard);
+                return PlayFromMenu(project, passes, windowId) && Next(Leg::ToCourtyard);
             case Leg::ToCourtyard:
                 return ArrivedAt(project, "Courtyard") && Next(Leg::Courtyard);
             case Leg::Courtyard:

@@ -10,7 +10,6 @@
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBackground.h"
 #include "Core/Source/Objects/Key.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/Track.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -21,7 +20,6 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
-#include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <gtest/gtest.h>
@@ -103,8 +101,6 @@ public:
 };
 ZK_PROJECT_PARTICIPANT(CPuzzleReportEar);
 
-std::string ItemName(int i) { return "Item" + std::to_string(i); }
-
 // A scenario whose one track widens the target over the frame's time.
 std::shared_ptr<zk::CScenario> AddWidening(FileBuilder& map, const std::string& name,
                                            const std::shared_ptr<zk::CHoMinigameBackground>& parent,
@@ -156,29 +152,7 @@ void LayOutPuzzleGame(const SPuzzleLayout& options, MapGameLayout& layout) {
     auto puzzleFile = layout.file.Node<zk::CProject_CustomMap>("PuzzleFile", "puzzle.morlmap", layout.content);
     hud.Save(layout.folder, "hud.morlmap");
 
-    FileBuilder room;
-    auto scene = room.Add<zk::CNonWideScene2D>("RoomScene");
-    auto shelf = room.Add<zk::CPanel>("Shelf", scene);
-    shelf->SetWidth(1024.0f);
-    shelf->SetHeight(768.0f);
-    for (int i = 0; i < kPuzzleItemCount; ++i) {
-        auto item = room.Add<zk::CHOItem>(ItemName(i), shelf);
-        item->SetPosition(zk::vec2{200.0f + 150.0f * static_cast<float>(i), 300.0f});
-        item->SetWidth(80.0f);
-        item->SetHeight(80.0f);
-        item->m_ItemName = ItemName(i);
-    }
-    auto slot = room.Add<zk::CWidget>("Slot", scene);
-    auto hunt = room.Add<zk::CHOInstance>("Hunt", scene);
-    hunt->m_HOSceneRoot = shelf;
-    hunt->m_RequiredItemsCount = kPuzzleItemCount;
-    hunt->m_MinigameHierarchy = puzzleFile->GetSelf();
-    hunt->m_MinigameTargetNode = slot->GetSelf();
-    room.Save(layout.folder, "room.morlmap");
-
-    FileBuilder hall;
-    hall.Add<zk::CNonWideScene2D>("HallScene");
-    hall.Save(layout.folder, "hall.morlmap");
+    projecttest::WriteHuntRoomAndHall(layout, kPuzzleItemCount, puzzleFile);
 
     WritePuzzleFile(options, layout.folder);
 }
@@ -243,7 +217,7 @@ void PuzzleGame::SetGameTime(uint32_t milliseconds) {
 
 void PuzzleGame::FindAllItems() {
     for (int i = 0; i < kPuzzleItemCount; ++i) {
-        auto item = In<zk::CHOItemBase>(ItemName(i));
+        auto item = In<zk::CHOItemBase>(projecttest::ShelfItemName(i));
         if (!item || item->IsItemFound()) continue;
         item->PickItem();
         if (!item->IsItemInInventory()) item->PerformOnFinishedFlightToInventory();

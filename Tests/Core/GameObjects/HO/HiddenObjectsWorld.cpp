@@ -2,10 +2,13 @@
 
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
+#include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/ProjectObjects/ProjectCustomMap.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/Widgets/Panel.h"
 
 namespace projecttest {
 
@@ -41,6 +44,35 @@ SHudInventory AddHudInventory(MapGameLayout& layout, FileBuilder& hud) {
     made.inventory = hud.Add<zk::CHOInventory>("Inventory", scene);
     made.inventory->m_ShowVisualsOnHoItemFound = false;
     return made;
+}
+
+std::string ShelfItemName(int index) { return "Item" + std::to_string(index); }
+
+void WriteHuntRoomAndHall(MapGameLayout& layout, int itemCount,
+                          const std::shared_ptr<zk::CProject_CustomMap>& minigameFile) {
+    FileBuilder room;
+    auto scene = room.Add<zk::CNonWideScene2D>("RoomScene");
+    auto shelf = room.Add<zk::CPanel>("Shelf", scene);
+    shelf->SetWidth(1024.0f);
+    shelf->SetHeight(768.0f);
+    for (int i = 0; i < itemCount; ++i) {
+        auto item = room.Add<zk::CHOItem>(ShelfItemName(i), shelf);
+        item->SetPosition(zk::vec2{200.0f + 150.0f * static_cast<float>(i), 300.0f});
+        item->SetWidth(80.0f);
+        item->SetHeight(80.0f);
+        item->m_ItemName = ShelfItemName(i);
+    }
+    auto slot = room.Add<zk::CWidget>("Slot", scene);
+    auto hunt = room.Add<zk::CHOInstance>("Hunt", scene);
+    hunt->m_HOSceneRoot = shelf;
+    hunt->m_RequiredItemsCount = itemCount;
+    hunt->m_MinigameHierarchy = minigameFile->GetSelf();
+    hunt->m_MinigameTargetNode = slot->GetSelf();
+    room.Save(layout.folder, "room.morlmap");
+
+    FileBuilder hall;
+    hall.Add<zk::CNonWideScene2D>("HallScene");
+    hall.Save(layout.folder, "hall.morlmap");
 }
 
 void MarkMinigameStarted(zk::CHoMinigameBase& minigame) { minigame.m_MinigameActive = true; }

@@ -10,10 +10,12 @@
 #include "Tests/Support/Game/MapGame.h"
 
 #include <memory>
+#include <string>
 
 namespace zk {
 class CHOInventory;
 class CHoMinigameBase;
+class CProject_CustomMap;
 }  // namespace zk
 
 namespace projecttest {
@@ -29,6 +31,15 @@ struct SHudInventory {
     std::shared_ptr<zk::CHOInventory> inventory;
 };
 SHudInventory AddHudInventory(MapGameLayout& layout, FileBuilder& hud);
+
+// The room (room.morlmap) whose scene "Hunt" over the panel "Shelf" and its
+// items ShelfItemName(0) .. ShelfItemName(itemCount - 1), all required,
+// loads the map of the node `minigameFile` into the widget "Slot" on its
+// first start; and the hall (hall.morlmap), a bare scene to leave to. The
+// caller adds the locations of both maps.
+void WriteHuntRoomAndHall(MapGameLayout& layout, int itemCount,
+                          const std::shared_ptr<zk::CProject_CustomMap>& minigameFile);
+std::string ShelfItemName(int index);
 
 // The minigame as the player left it after starting it: "Minigame Active"
 // set, as a saved game keeps it. The base class has no game of its own to

@@ -39,14 +39,27 @@ void HoMgLaunchAndPause(HoMgGame& game) {
 
 void HoMgNothing(HoMgGame&) {}
 
+// The game entered into the room, the scene and the puzzle it loaded at hand.
+struct HoMgRoom {
+    HoMgGame game;
+    std::shared_ptr<zk::CHOInstance> hunt;
+    std::shared_ptr<CHoMgPuzzle> puzzle;
+
+    // False when the scene or its puzzle never came.
+    bool Enter() {
+        if (!game.EnterRoomAndLoad()) return false;
+        hunt = game.Hunt();
+        puzzle = game.Puzzle();
+        return hunt && puzzle;
+    }
+};
+
 // --- Load ---
 
 TEST(HoMgLoad, TheLoadedPuzzleIsPutAwayAndWaitsForTheScene) {
-    HoMgGame game;
-    ASSERT_TRUE(game.EnterRoomAndLoad());
-    auto hunt = game.Hunt();
-    auto puzzle = game.Puzzle();
-    ASSERT_TRUE(hunt && puzzle);
+    HoMgRoom room;
+    ASSERT_TRUE(room.Enter());
+    auto& [game, hunt, puzzle] = room;
     EXPECT_TRUE(hunt->IsMinigameLoaded());
     EXPECT_EQ(hunt->GetHoMinigame(), puzzle);
     EXPECT_FALSE(hunt->HasHoMinigame()) << "a framework puzzle is no HO minigame";
@@ -93,11 +106,9 @@ TEST(HoMgSetup, TheSceneLaunchesBringsBackOrPutsAwayItsPuzzleAndPlacesItsLabelsA
     };
     for (const SHoMgSetupCase& row : rows) {
         SCOPED_TRACE(row.name);
-        HoMgGame game;
-        ASSERT_TRUE(game.EnterRoomAndLoad());
-        auto hunt = game.Hunt();
-        auto puzzle = game.Puzzle();
-        ASSERT_TRUE(hunt && puzzle);
+        HoMgRoom room;
+        ASSERT_TRUE(room.Enter());
+        auto& [game, hunt, puzzle] = room;
         row.before(game);
         puzzle->notes.clear();
         const std::vector<std::shared_ptr<zk::CLabel>> labels = game.Labels();
@@ -116,11 +127,9 @@ TEST(HoMgSetup, TheSceneLaunchesBringsBackOrPutsAwayItsPuzzleAndPlacesItsLabelsA
 }
 
 TEST(HoMgSetup, WithoutItsPuzzleLoadedTheSceneAsksNothing) {
-    HoMgGame game;
-    ASSERT_TRUE(game.EnterRoomAndLoad());
-    auto hunt = game.Hunt();
-    auto puzzle = game.Puzzle();
-    ASSERT_TRUE(hunt && puzzle);
+    HoMgRoom room;
+    ASSERT_TRUE(room.Enter());
+    auto& [game, hunt, puzzle] = room;
     puzzle->notes.clear();
     game.FindAllItems();
     ASSERT_FALSE(hunt->IsMinigameLoaded()) << "the won scene removed its content";
@@ -177,11 +186,9 @@ TEST(HoMgHint, OnlyARunningPuzzleOfTheHiddenObjectKindTakesTheScenesHint) {
     };
     for (const SHoMgHintCase& row : rows) {
         SCOPED_TRACE(row.name);
-        HoMgGame game;
-        ASSERT_TRUE(game.EnterRoomAndLoad());
-        auto hunt = game.Hunt();
-        auto puzzle = game.Puzzle();
-        ASSERT_TRUE(hunt && puzzle);
+        HoMgRoom room;
+        ASSERT_TRUE(room.Enter());
+        auto& [game, hunt, puzzle] = room;
         puzzle->hiddenObjectKind = row.hiddenObjectKind;
         row.before(game);
         EXPECT_EQ(hunt->IsMinigameRunning(), row.running);
@@ -190,12 +197,11 @@ TEST(HoMgHint, OnlyARunningPuzzleOfTheHiddenObjectKindTakesTheScenesHint) {
 }
 
 TEST(HoMgHint, AWonSceneWithoutItsContentTakesNoHint) {
-    HoMgGame game;
-    ASSERT_TRUE(game.EnterRoomAndLoad());
-    auto hunt = game.Hunt();
-    ASSERT_TRUE(hunt && game.Puzzle());
-    game.Puzzle()->hiddenObjectKind = true;
-    game.Puzzle()->skipOnRequest = true;
+    HoMgRoom room;
+    ASSERT_TRUE(room.Enter());
+    auto& [game, hunt, puzzle] = room;
+    puzzle->hiddenObjectKind = true;
+    puzzle->skipOnRequest = true;
     HoMgLaunch(game);
     ASSERT_TRUE(hunt->IsHintAvailable());
     game.FindAllItems();
@@ -222,11 +228,9 @@ TEST(HoMgFound, TheLastFindAsksThePuzzleToGiveWayUnlessItIsPaused) {
     };
     for (const SHoMgFoundCase& row : rows) {
         SCOPED_TRACE(row.name);
-        HoMgGame game;
-        ASSERT_TRUE(game.EnterRoomAndLoad());
-        auto hunt = game.Hunt();
-        auto puzzle = game.Puzzle();
-        ASSERT_TRUE(hunt && puzzle);
+        HoMgRoom room;
+        ASSERT_TRUE(room.Enter());
+        auto& [game, hunt, puzzle] = room;
         puzzle->skipOnRequest = row.skipOnRequest;
         row.before(game);
         puzzle->notes.clear();
@@ -260,11 +264,9 @@ TEST(HoMgLeave, LeavingTellsAnUnpausedPuzzleOfTheSwitchBeforeTheSceneStops) {
     };
     for (const SHoMgLeaveCase& row : rows) {
         SCOPED_TRACE(row.name);
-        HoMgGame game;
-        ASSERT_TRUE(game.EnterRoomAndLoad());
-        auto hunt = game.Hunt();
-        auto puzzle = game.Puzzle();
-        ASSERT_TRUE(hunt && puzzle);
+        HoMgRoom room;
+        ASSERT_TRUE(room.Enter());
+        auto& [game, hunt, puzzle] = room;
         row.before(game);
         puzzle->notes.clear();
         ASSERT_TRUE(game.Enter("Hall"));
@@ -277,12 +279,10 @@ TEST(HoMgLeave, LeavingTellsAnUnpausedPuzzleOfTheSwitchBeforeTheSceneStops) {
 // --- Play time ---
 
 TEST(HoMgTimes, AWonSceneReportsThePlayTimeOfThePuzzleItShowed) {
-    HoMgGame game;
-    game.SetGameTime(1000);
-    ASSERT_TRUE(game.EnterRoomAndLoad());
-    auto hunt = game.Hunt();
-    auto puzzle = game.Puzzle();
-    ASSERT_TRUE(hunt && puzzle);
+    HoMgRoom room;
+    room.game.SetGameTime(1000);
+    ASSERT_TRUE(room.Enter());
+    auto& [game, hunt, puzzle] = room;
     const std::string huntPath = hunt->GetPath();
     const std::string puzzlePath = puzzle->GetPath();
     puzzle->skipOnRequest = true;
@@ -298,10 +298,9 @@ TEST(HoMgTimes, AWonSceneReportsThePlayTimeOfThePuzzleItShowed) {
 }
 
 TEST(HoMgTimes, ASceneThatNeverShowedItsPuzzleReportsNoMinigameTimes) {
-    HoMgGame game;
-    ASSERT_TRUE(game.EnterRoomAndLoad());
-    auto hunt = game.Hunt();
-    ASSERT_TRUE(hunt && game.Puzzle());
+    HoMgRoom room;
+    ASSERT_TRUE(room.Enter());
+    auto& [game, hunt, puzzle] = room;
     const std::string huntPath = hunt->GetPath();
     game.FindAllItems();
     EXPECT_EQ(game.reporter->lines, HoMgNotes{"ho time " + huntPath});

@@ -6,14 +6,12 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectCustomMap.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Label.h"
-#include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace homg {
@@ -43,8 +41,6 @@ namespace {
 using projecttest::FileBuilder;
 using projecttest::MapGameLayout;
 
-std::string HoMgItemName(int i) { return "Item" + std::to_string(i); }
-
 void WriteHoMgPuzzleFile(const SHoMgLayout& options, const std::string& folder) {
     FileBuilder file;
     auto root = file.Add<zk::CWidget>("PuzzleRoot");
@@ -65,29 +61,7 @@ void LayOutHoMgGame(const SHoMgLayout& options, MapGameLayout& layout) {
     auto puzzleFile = layout.file.Node<zk::CProject_CustomMap>("PuzzleFile", "puzzle.morlmap", layout.content);
     hud.Save(layout.folder, "hud.morlmap");
 
-    FileBuilder room;
-    auto scene = room.Add<zk::CNonWideScene2D>("RoomScene");
-    auto shelf = room.Add<zk::CPanel>("Shelf", scene);
-    shelf->SetWidth(1024.0f);
-    shelf->SetHeight(768.0f);
-    for (int i = 0; i < kHoMgItemCount; ++i) {
-        auto item = room.Add<zk::CHOItem>(HoMgItemName(i), shelf);
-        item->SetPosition(zk::vec2{200.0f + 150.0f * static_cast<float>(i), 300.0f});
-        item->SetWidth(80.0f);
-        item->SetHeight(80.0f);
-        item->m_ItemName = HoMgItemName(i);
-    }
-    auto slot = room.Add<zk::CWidget>("Slot", scene);
-    auto hunt = room.Add<zk::CHOInstance>("Hunt", scene);
-    hunt->m_HOSceneRoot = shelf;
-    hunt->m_RequiredItemsCount = kHoMgItemCount;
-    hunt->m_MinigameHierarchy = puzzleFile->GetSelf();
-    hunt->m_MinigameTargetNode = slot->GetSelf();
-    room.Save(layout.folder, "room.morlmap");
-
-    FileBuilder hall;
-    hall.Add<zk::CNonWideScene2D>("HallScene");
-    hall.Save(layout.folder, "hall.morlmap");
+    projecttest::WriteHuntRoomAndHall(layout, kHoMgItemCount, puzzleFile);
 
     WriteHoMgPuzzleFile(options, layout.folder);
 }
@@ -133,7 +107,7 @@ void HoMgGame::SetGameTime(uint32_t milliseconds) {
 }
 
 void HoMgGame::FindItem(int index) {
-    auto item = In<zk::CHOItemBase>(HoMgItemName(index));
+    auto item = In<zk::CHOItemBase>(projecttest::ShelfItemName(index));
     if (!item || item->IsItemFound()) return;
     item->PickItem();
     if (!item->IsItemInInventory()) item->PerformOnFinishedFlightToInventory();
