@@ -165,7 +165,7 @@ struct SCommentSeen {
     SCommentRect box;
 };
 
-enum class ECommentState { Menu, ToCourtyard, Courtyard, Later, Clicked, Faded, Closing };
+enum class ECommentState { Menu, ToCourtyard, Courtyard, Later, Clicked, Faded };
 
 class CommentScript : public HostTest::DemoStageScript<ECommentState> {
 public:
@@ -176,7 +176,7 @@ private:
     using State = ECommentState;
 
     bool Finish() {
-        Stop();
+        Close();
         return false;
     }
 
@@ -238,8 +238,6 @@ private:
                 if (Passes() < kCommentFaded) return true;
                 Look(m_Seen.faded);
                 return Finish();
-            case State::Closing:
-                return false;
         }
         return false;
     }
@@ -383,7 +381,7 @@ const SContextStep kContextSteps[] = {
     {180, false, &SContextSeen::back},  // far again: left of it
 };
 
-enum class EContextState { Menu, ToCourtyard, Courtyard, Sky, Steps, Away, Countdown, Closing };
+enum class EContextState { Menu, ToCourtyard, Courtyard, Sky, Steps, Away, Countdown };
 
 class ContextScript : public HostTest::DemoStageScript<EContextState> {
 public:
@@ -398,7 +396,7 @@ private:
         if (std::shared_ptr<zk::IInput> input = zk::GetInput(); input && m_OverWindow)
             input->SetLowLevelInputSource(App().GetInputSource());
         m_OverWindow.reset();
-        Stop();
+        Close();
         return false;
     }
 
@@ -466,8 +464,7 @@ private:
     }
 
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
-        if (Current() != State::Menu && Current() != State::ToCourtyard && Current() != State::Closing)
-            ++m_SinceArrival;
+        if (Current() != State::Menu && Current() != State::ToCourtyard) ++m_SinceArrival;
         switch (Current()) {
             case State::Menu:
                 if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::ToCourtyard);
@@ -511,8 +508,6 @@ private:
                 }
                 return true;
             }
-            case State::Closing:
-                return false;
         }
         return false;
     }

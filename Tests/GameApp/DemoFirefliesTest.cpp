@@ -81,7 +81,7 @@ std::string CounterText() {
     return label ? label->BuildDisplayText() : std::string();
 }
 
-enum class EFirefliesState { Menu, ToCourtyard, Watching, Caught, ToGarden, Closing };
+enum class EFirefliesState { Menu, ToCourtyard, Watching, Caught, ToGarden };
 
 class FirefliesScript : public HostTest::DemoStageScript<EFirefliesState> {
 public:
@@ -160,7 +160,7 @@ private:
                     HostTest::InCurrentMap<zk::CMorphingObject>(project, "Firefly");
                 m_Seen.enteredCourtyard = true;
                 if (!firefly) {
-                    Stop();
+                    Close();
                     return false;
                 }
                 ReadData(firefly);
@@ -189,11 +189,9 @@ private:
                 if (std::shared_ptr<zk::CMorphingObjectsManager> manager = FireflyManager())
                     m_Seen.collectedInGarden = manager->m_CollectedMOCount;
                 m_Seen.counterInGarden = CounterText();
-                Stop();
+                Close();
                 return false;
             }
-            case State::Closing:
-                return false;
         }
         return false;
     }

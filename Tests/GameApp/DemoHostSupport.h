@@ -95,9 +95,10 @@ private:
     bool m_Closing = false;
 };
 
-// A DemoScript that moves through the states of its enum `State`, which has
-// a state Closing: each state entered counts its passes anew and leaves its
-// number in `stage`, where the test reads how far a script that gave up came.
+// A DemoScript that moves through the states of its enum `State`: each state
+// entered counts its passes anew and leaves its number in `stage`, where the
+// test reads how far a script that gave up came. Once the script closes the
+// window no pass runs, so no state stands for the closing.
 template <class State>
 class DemoStageScript : public DemoScript {
 public:
@@ -110,11 +111,6 @@ protected:
         m_State = state;
         m_Stage = int(state);
         RestartPasses();
-    }
-    // Queues the window's close; the script stays in Closing.
-    void Stop() {
-        Close();
-        m_State = State::Closing;
     }
 
 private:

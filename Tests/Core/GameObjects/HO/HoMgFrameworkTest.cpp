@@ -52,6 +52,13 @@ struct HoMgRoom {
         puzzle = game.Puzzle();
         return hunt && puzzle;
     }
+    // Enter, then the case's step before, the puzzle's notes cleared.
+    bool EnterAfter(const HoMgStep& before) {
+        if (!Enter()) return false;
+        before(game);
+        puzzle->notes.clear();
+        return true;
+    }
 };
 
 // --- Load ---
@@ -107,10 +114,8 @@ TEST(HoMgSetup, TheSceneLaunchesBringsBackOrPutsAwayItsPuzzleAndPlacesItsLabelsA
     for (const SHoMgSetupCase& row : rows) {
         SCOPED_TRACE(row.name);
         HoMgRoom room;
-        ASSERT_TRUE(room.Enter());
+        ASSERT_TRUE(room.EnterAfter(row.before));
         auto& [game, hunt, puzzle] = room;
-        row.before(game);
-        puzzle->notes.clear();
         const std::vector<std::shared_ptr<zk::CLabel>> labels = game.Labels();
         ASSERT_EQ(labels.size(), static_cast<size_t>(kHoMgItemCount));
         const zk::vec2 placed = labels.front()->GetPosition();
@@ -265,10 +270,8 @@ TEST(HoMgLeave, LeavingTellsAnUnpausedPuzzleOfTheSwitchBeforeTheSceneStops) {
     for (const SHoMgLeaveCase& row : rows) {
         SCOPED_TRACE(row.name);
         HoMgRoom room;
-        ASSERT_TRUE(room.Enter());
+        ASSERT_TRUE(room.EnterAfter(row.before));
         auto& [game, hunt, puzzle] = room;
-        row.before(game);
-        puzzle->notes.clear();
         ASSERT_TRUE(game.Enter("Hall"));
         EXPECT_EQ(puzzle->notes, row.notes);
         EXPECT_FALSE(hunt->IsActive());
