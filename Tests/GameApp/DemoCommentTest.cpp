@@ -14,6 +14,7 @@
 // pointer is to know it is over the window (ContextPointerOverWindow).
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
+#include "Tests/GameApp/DemoScriptRun.h"
 #include "Tests/GameApp/DemoWalk.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 
@@ -246,12 +247,8 @@ private:
 };
 
 TEST(DemoComment, EnteringTheCourtyardShowsItsRemarkInThePresetsStyleAndAClickHidesIt) {
-    HostTest::PrivateFolders folders;
     SCommentSeen seen;
-    const int exitCode = HostTest::RunDemoWith<CommentScript>(seen);
-    ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
-    EXPECT_EQ(exitCode, 0);
-    ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps; it stopped at stage " << seen.stage;
+    ASSERT_NO_FATAL_FAILURE(HostTest::PlayDemoScript<CommentScript>(seen));
     // The HUD's box: a minor comment with its label, under the counter.
     ASSERT_TRUE(seen.entered.found) << "the HUD's comment box and its label";
     EXPECT_EQ(seen.kind, "Minor");
@@ -541,12 +538,8 @@ void ExpectRightOfPointer(const SContextLook& look, const char* step) {
 }
 
 TEST(DemoComment, TheWayBackIsNamedBesideThePointerWhichFlipsNearTheLeftEdgeAndGoesOnLeaving) {
-    HostTest::PrivateFolders folders;
     SContextSeen seen;
-    const int exitCode = HostTest::RunDemoWith<ContextScript>(seen);
-    ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
-    EXPECT_EQ(exitCode, 0);
-    ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps; it stopped at stage " << seen.stage;
+    ASSERT_NO_FATAL_FAILURE(HostTest::PlayDemoScript<ContextScript>(seen));
     ASSERT_TRUE(seen.labelFound) << "the HUD's cursor-context label";
     EXPECT_EQ(seen.labelFont, "caption");
     // Over the sky nothing is named.

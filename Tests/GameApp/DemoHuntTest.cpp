@@ -15,6 +15,7 @@
 #include "Tests/Core/GameObjects/Items/MigReports.h"
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
+#include "Tests/GameApp/DemoScriptRun.h"
 #include "Tests/GameApp/DemoWalk.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
@@ -736,12 +737,8 @@ private:
 };
 
 TEST(DemoHunt, WithTheHuntsHUDInPlaceTheStudyStillKeepsTheBarAway) {
-    HostTest::PrivateFolders folders;
     SHuntStudySeen seen;
-    const int exitCode = HostTest::RunDemoWith<HuntStudyScript>(seen);
-    ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
-    EXPECT_EQ(exitCode, 0);
-    ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps; it stopped at stage " << seen.stage;
+    ASSERT_NO_FATAL_FAILURE(HostTest::PlayDemoScript<HuntStudyScript>(seen));
     EXPECT_TRUE(seen.searchSeenInCourtyard) << "the study's map is loaded while the player is in the courtyard";
     EXPECT_FALSE(seen.searchRunningInCourtyard) << "its search waits for the player";
     EXPECT_TRUE(seen.searchRunningInStudy) << "and runs once the study is entered";

@@ -17,6 +17,7 @@
 #include "Tests/Core/GameObjects/Items/MigReports.h"
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
+#include "Tests/GameApp/DemoScriptRun.h"
 #include "Tests/GameApp/DemoWalk.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
@@ -509,12 +510,8 @@ private:
 };
 
 TEST(DemoShell, TheStudyHidesThePouchBesideItsListAndShowsItAgainOnLeaving) {
-    HostTest::PrivateFolders folders;
     SShellStudySeen seen;
-    const int exitCode = HostTest::RunDemoWith<ShellStudyScript>(seen);
-    ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
-    EXPECT_EQ(exitCode, 0);
-    ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps; it stopped at stage " << seen.stage;
+    ASSERT_NO_FATAL_FAILURE(HostTest::PlayDemoScript<ShellStudyScript>(seen));
     ASSERT_TRUE(seen.courtyard.found) << "the pouch is the plain items' inventory";
     EXPECT_TRUE(seen.courtyard.visible);
     EXPECT_TRUE(seen.courtyard.leatherDrawn) << "the pouch drawn in its corner of the courtyard";
