@@ -9,6 +9,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/Services/Services.h"
@@ -61,8 +62,7 @@ bool PlaceBesideOwner(CWidget& owner, const vec2& size, SContextPlace& place) {
 
 // Above and left of the active gamepad cursor; false without one.
 bool PlaceAtGamepadCursor(CHUD& hud, const vec2& size, SContextPlace& place) {
-    CHierarchyObject* held = CHierarchyObject::From(hud.GetProject());
-    std::shared_ptr<CProject> project = held ? rtti_pointer_cast<CProject>(held->GetSelf()) : nullptr;
+    std::shared_ptr<CProject> project = FindOwningProject(hud);
     if (!project) return false;
     vec2 point{}, extent{};
     const bool found = CProjectParticipants::Any(

@@ -17,6 +17,7 @@
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
@@ -41,11 +42,6 @@ const char* const kSkipDialogClass = "CQuestionSkipMinigameDialog";
 constexpr float kButtonFadeTime = 0.5f;
 // The skip question opens over this time.
 constexpr float kSkipDialogFadeTime = 0.125f;
-
-std::shared_ptr<CProject> HudProjectOf(CHierarchyObject& object) {
-    CHierarchyObject* held = CHierarchyObject::From(object.GetProject());
-    return held ? rtti_pointer_cast<CProject>(held->GetSelf()) : nullptr;
-}
 
 }  // namespace
 
@@ -190,7 +186,7 @@ void CHUD::ShowMinigameButtons(bool show) {
         guidelines->FadeOut(kButtonFadeTime);
     // The hint button lives in the hints feature: it fades back in when the
     // minigame buttons go, and out while they show.
-    if (std::shared_ptr<CProject> project = HudProjectOf(*this))
+    if (std::shared_ptr<CProject> project = FindOwningProject(*this))
         CProjectParticipants::ForEach(
             [&](CProjectParticipant& participant) { participant.FadeHintButton(*project, !show); });
 }
@@ -205,7 +201,7 @@ void CHUD::OnDifficultySettingsUpdate() {
 }
 
 void CHUD::PlayerPushedSkipButton() {
-    std::shared_ptr<CProject> project = HudProjectOf(*this);
+    std::shared_ptr<CProject> project = FindOwningProject(*this);
     std::shared_ptr<IHUDMinigame> minigame = GetActiveHUDMinigame();
     if (!project || !minigame) return;
     CHierarchyObject* found = CHierarchyObject::From(project->FindContentObjectOfClass(kSkipDialogClass));

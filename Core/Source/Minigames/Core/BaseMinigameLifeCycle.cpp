@@ -14,6 +14,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/Services/ReportForwards.h"
@@ -27,12 +28,6 @@ namespace zk {
 namespace {
 
 constexpr const char* kOpenDialogEvent = "OnOpenDialog";
-
-// The project that owns the object's hierarchy; empty without one.
-std::shared_ptr<CProject> ProjectOf(CHierarchyObject& object) {
-    CHierarchyObject* node = CHierarchyObject::From(object.GetProject());
-    return node ? rtti_pointer_cast<CProject>(node->GetSelf()) : nullptr;
-}
 
 // The player's profile in force; empty before one is chosen.
 std::shared_ptr<IProfile> CurrentProfile() {
@@ -72,7 +67,7 @@ void CBaseMinigame::LeaveLocation() {
 void CBaseMinigame::LaunchGame() {
     if (IsEditorMode()) return;
     // A launch from another map waits for the minigame's location.
-    std::shared_ptr<CProject> project = ProjectOf(*this);
+    std::shared_ptr<CProject> project = FindOwningProject(*this);
     std::shared_ptr<IHierarchy> current = project ? project->GetCurrentHierarchy() : nullptr;
     if (current && current.get() != static_cast<IHierarchy*>(GetHierarchyRaw())) {
         m_StartOnEnter = true;
@@ -160,7 +155,7 @@ void CBaseMinigame::OnShown() {
         if (m_Active && !m_Finished) SendEnterAndStart();
     }
     // An opening dialog makes the minigame let go of what it holds.
-    if (std::shared_ptr<CProject> project = ProjectOf(*this))
+    if (std::shared_ptr<CProject> project = FindOwningProject(*this))
         project->ConnectUniqueTriggerTo(kOpenDialogEvent, GetSelf(), kOpenDialogEvent);
 }
 
@@ -174,7 +169,7 @@ void CBaseMinigame::OnHidden() {
     const int32_t now = GetGameTimeNow();
     m_ActiveTime += now - m_ActiveTimeMark;
     m_ActiveTimeMark = now;
-    if (std::shared_ptr<CProject> project = ProjectOf(*this))
+    if (std::shared_ptr<CProject> project = FindOwningProject(*this))
         project->DisconnectTrigger(kOpenDialogEvent, GetSelf(), kOpenDialogEvent);
     if (m_Active) {
         if (!m_Finished && m_PlayClockFlag) {
@@ -240,7 +235,7 @@ float CBaseMinigame::GetSkipTime() {
 // --- Time ---
 
 int32_t CBaseMinigame::GetGameTimeNow() {
-    std::shared_ptr<CProject> project = ProjectOf(*this);
+    std::shared_ptr<CProject> project = FindOwningProject(*this);
     return project ? project->GetGameTime() : 0;
 }
 
