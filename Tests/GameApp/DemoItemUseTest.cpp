@@ -12,6 +12,7 @@
 // slot, the door still locked. A last run takes the path without the
 // gesture: the key taken from the bar by the bar's own operation and used on
 // the door through its use, then the click through the doorway.
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoWalk.h"

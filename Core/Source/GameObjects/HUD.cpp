@@ -12,7 +12,7 @@
 #include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
 #include "Core/Source/GameObjects/HUDMinigame.h"
 #include "Core/Source/GameObjects/HudModeManager.h"
-#include "Core/Source/GameObjects/Map/PopupSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/PopupSwitcher.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"

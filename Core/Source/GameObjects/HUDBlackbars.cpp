@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kShowScenarioName = "ShowScenario";
 constexpr const char* kHideScenarioName = "HideScenario";
-constexpr const char* kEndTrigger = "OnEnd";
+constexpr const char* kBlackbarsEndTrigger = "OnEnd";
 
 // Plays the scenario from its start; with a callback, its end calls the
 // target's method and then the HUD's clean-up. Whether the callback was
@@ -24,8 +24,8 @@ bool PlayWithCallback(CScenario& scenario, const std::shared_ptr<CHierarchyObjec
     scenario.Play();
     scenario.Replay();
     if (!target || method.empty()) return false;
-    const bool connected = scenario.ConnectUniqueTriggerTo(kEndTrigger, target, method);
-    scenario.ConnectUniqueTriggerTo(kEndTrigger, hud, cleanUp);
+    const bool connected = scenario.ConnectUniqueTriggerTo(kBlackbarsEndTrigger, target, method);
+    scenario.ConnectUniqueTriggerTo(kBlackbarsEndTrigger, hud, cleanUp);
     return connected;
 }
 
@@ -83,12 +83,12 @@ void CHUD::ClearBlackbarLabels() {
 
 void CHUD::OnBlackbarsShown() {
     if (std::shared_ptr<CScenario> showing = FindBlackbarsScenario(kShowScenarioName))
-        showing->ClearTriggerConnections(kEndTrigger);
+        showing->ClearTriggerConnections(kBlackbarsEndTrigger);
 }
 
 void CHUD::OnBlackbarsHidden() {
     if (std::shared_ptr<CScenario> hiding = FindBlackbarsScenario(kHideScenarioName))
-        hiding->ClearTriggerConnections(kEndTrigger);
+        hiding->ClearTriggerConnections(kBlackbarsEndTrigger);
 }
 
 }  // namespace zk

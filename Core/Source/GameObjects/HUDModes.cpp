@@ -11,7 +11,7 @@
 #include "Core/Source/GameObjects/Dialogs/QuestionSkipMinigameDialog.h"
 #include "Core/Source/GameObjects/HUDMinigame.h"
 #include "Core/Source/GameObjects/HudModeManager.h"
-#include "Core/Source/GameObjects/Map/PopupSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/PopupSwitcher.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/Scenario.h"

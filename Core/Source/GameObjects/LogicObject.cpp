@@ -1,7 +1,5 @@
 #include "Core/Source/GameObjects/LogicObject.h"
 
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/Property.h"
@@ -33,10 +31,11 @@ void MarkHierarchyVisited(const CHierarchyObject& object) {
 }  // namespace
 
 bool CLogicObject::IsUsable() {
-    std::shared_ptr<CZoomContent> own = FindZoomContent();
-    if (!own) return false;
-    std::shared_ptr<CZoomContent> opened = CZoomScene::GetOpenedZoomContent();
-    return opened == own && opened->IsActive();
+    for (CHierarchyObject* object = this; object; object = object->GetParentRaw())
+        if (object->AsZoomContent()) {
+            return rtti_is_kind_of<CLogicObject>(object) && static_cast<CLogicObject*>(object)->IsOpenedZoom();
+        }
+    return false;
 }
 
 void CLogicObject::EnterLocation() {

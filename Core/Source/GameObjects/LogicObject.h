@@ -32,6 +32,8 @@ public:
     virtual void OnZoomShowed() {}
     virtual void OnZoomClosed() {}
     virtual bool IsHighlightable() { return false; }
+    // A zoom content answers whether it is the zoom open now (and active).
+    virtual bool IsOpenedZoom() { return false; }
 
     bool IsFirstEnterLeave() const { return (m_BoolFields & kFirstEnterLeaveBit) != 0; }
 

@@ -128,6 +128,9 @@ public:
     virtual bool IsEditorMode();
     virtual bool IsVisible() { return true; }
     virtual bool IsEnabled() { return true; }
+    // A zoom content answers itself (the zoom classes live above the scene
+    // layer, which finds the zoom an object lies in through this).
+    virtual CZoomContent* AsZoomContent() { return nullptr; }
     virtual void DeclareTriggers() {}
     // A flag and a value that derived classes give their own meaning (a
     // lock, say); the base keeps nothing.

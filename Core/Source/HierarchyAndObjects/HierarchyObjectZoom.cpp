@@ -1,13 +1,13 @@
 // The zoom content an object lies in.
 
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
 namespace zk {
 
 std::shared_ptr<CZoomContent> CHierarchyObject::FindZoomContent() {
     for (CHierarchyObject* object = this; object; object = object->m_Parent)
-        if (rtti_is_kind_of<CZoomContent>(object)) return rtti_pointer_cast<CZoomContent>(object->GetSelf());
+        if (CZoomContent* content = object->AsZoomContent())
+            if (std::shared_ptr<CRttiClass> self = object->GetSelf()) return std::shared_ptr<CZoomContent>(self, content);
     return nullptr;
 }
 

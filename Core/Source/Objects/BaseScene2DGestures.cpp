@@ -8,7 +8,6 @@
 
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/LogicObject.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
@@ -50,14 +49,6 @@ std::shared_ptr<CWidgetsInputManager> GestureWidgetsInput() {
 }
 
 bool IsDragKind(int32_t kind) { return kind == EGestureType::Drag || kind == EGestureType::SceneDrag; }
-
-// A zoom scene is shown while it is visible with a zoom open in it (the
-// zoom scenes of loaded maps stay visible while they show nothing).
-bool IsAnyZoomSceneShown() {
-    for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetRegisteredZoomScenes())
-        if (scene->IsVisible() && scene->GetCurrentContent()) return true;
-    return false;
-}
 
 bool IsInventoryGrabWidget(const CWidget& widget) {
     ClassTypeInfoPtr type = CRTTISystem::FindType(kInventoryGrabWidgetClass, false);
@@ -156,7 +147,7 @@ void CBaseScene2D::HandleGrab(const std::shared_ptr<CWidget>& target, SGrabGestu
 // --- Tests ---
 
 bool CBaseScene2D::PassesViewGestureTests(bool zooming) {
-    if (IsAnyZoomSceneShown() || m_ZoomingBlocked || m_ZoomAnimating) return false;
+    if (CSceneViewQueries::Any([](ISceneViewQueries& q) { return q.IsZoomShown(); }) || m_ZoomingBlocked || m_ZoomAnimating) return false;
     std::shared_ptr<CPortingManager> porting = GetPortingManager();
     if (porting && !porting->ShouldResetSceneZoom()) return false;
     const SZoomingRect& zoning = GetZoomingRect();

@@ -1,6 +1,4 @@
-// Classes: CHierarchySwitcher, CLocationSwitcher, CBackSwitcher, CExitGameSwitcher, CForceNewGameSwitcher,
-//    CExtrasSwitcher
-// The switchers' registration and fields, their queries, their life cycle in
+// The hierarchy switcher's registration and fields, their queries, their life cycle in
 // a location and the texts they ask fonts for.
 
 #include "Core/Source/Objects/HierarchySwitcher.h"
@@ -33,11 +31,6 @@
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CHierarchySwitcher, CGameObject, 0)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CLocationSwitcher, CHierarchySwitcher, 0)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CBackSwitcher, CLocationSwitcher, 0)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CExitGameSwitcher, CHierarchySwitcher, 0)
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CForceNewGameSwitcher, CHierarchySwitcher, 0)
-ZK_RTTI_IMPLEMENT(CExtrasSwitcher, CHierarchySwitcher, 0)
 
 namespace {
 
@@ -92,13 +85,6 @@ bool CHierarchySwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "DoSwitchTarget", &C::DoSwitchTarget);
     DeclareTrigger<void (*)()>(type, "AfterEnterTarget");
     DeclareTrigger<void (*)()>(type, "OnMove");
-    return true;
-}
-
-bool CExtrasSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
-    FieldTable<CExtrasSwitcher> fields(type);
-    fields.Field("Show InGameMenu On Back", &CExtrasSwitcher::m_ShowInGameMenuOnBack)
-        .Description("Coming back from the extras opens the in-game menu again.");
     return true;
 }
 

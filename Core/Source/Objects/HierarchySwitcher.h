@@ -1,7 +1,5 @@
 #pragma once
-// Classes: CHierarchySwitcher, CLocationSwitcher, CBackSwitcher, CExitGameSwitcher, CForceNewGameSwitcher,
-//    CExtrasSwitcher
-// Hierarchy switchers: the scene objects through which the player moves to
+// CHierarchySwitcher, the base of the hierarchy switchers: the scene objects through which the player moves to
 // another node of the project (the arrow at a location's edge, the door of
 // a close-up, the menu button). Using one (a left click, a tap, a hard press
 // or a gamepad switch action) runs SwitchToTarget: the optional scenario,
@@ -11,7 +9,8 @@
 // takes the first raised one, clears it and switches to its "Target", then
 // fires "AfterEnterTarget" on it. On touch screens a two-tap switcher first
 // shows a hint (a looping copy of the HUD's switcher scenario) and switches
-// on the second tap. The kinds below only answer what the project asks.
+// on the second tap. The kinds (Core/Source/GameObjects/Switchers) only
+// answer what the project asks.
 //
 // Files: HierarchySwitcher.cpp (classes, fields, queries, life cycle and
 // fonts), HierarchySwitcherUse.cpp (the switch, pointer and gamepad input),
@@ -210,46 +209,6 @@ private:
 
     int m_HighlightCount = 0;
     bool m_Highlighted = false;
-};
-
-class CLocationSwitcher : public CHierarchySwitcher {
-    ZK_RTTI_CLASS(CLocationSwitcher)
-public:
-    // A tap on a location switcher first shows its touch hint.
-    CLocationSwitcher() noexcept { m_TwoTapOnTouch = 1; }
-    // Its "Cursor Context Text" names the way beside the pointer.
-    bool ShowsCursorContextText() override { return true; }
-};
-
-// Leads back to where the player came from; the project sets its target.
-class CBackSwitcher : public CLocationSwitcher {
-    ZK_RTTI_CLASS(CBackSwitcher)
-public:
-    CBackSwitcher() noexcept { m_IsBackSwitcher = true; }
-};
-
-// Has no target: quits the game.
-class CExitGameSwitcher : public CHierarchySwitcher {
-    ZK_RTTI_CLASS(CExitGameSwitcher)
-public:
-    CExitGameSwitcher() noexcept { m_IsExitGame = true; }
-};
-
-// Enters its content with a new game, never from the save.
-class CForceNewGameSwitcher : public CHierarchySwitcher {
-    ZK_RTTI_CLASS(CForceNewGameSwitcher)
-public:
-    CForceNewGameSwitcher() noexcept { m_IsForceNewGame = true; }
-};
-
-// Leads into the extras; "Show InGameMenu On Back" tells whether the way
-// back re-opens the in-game menu.
-class CExtrasSwitcher : public CHierarchySwitcher {
-    ZK_RTTI_CLASS(CExtrasSwitcher)
-public:
-    CExtrasSwitcher() noexcept = default;
-    bool GetShowInGameMenuOnBack() override { return m_ShowInGameMenuOnBack; }
-    bool m_ShowInGameMenuOnBack = true;  // "Show InGameMenu On Back"
 };
 
 }  // namespace zk

@@ -29,6 +29,8 @@ public:
     virtual ~ISceneViewQueries() = default;
 
     // --- Tests that stop view dragging and pinching ---
+    // A zoom is open over the location.
+    virtual bool IsZoomShown() { return false; }
     // The active hidden-object inventory's current instance is solved.
     virtual bool IsHoInstanceSolved() { return false; }
     // The diary is shown (its IsHighlightable).

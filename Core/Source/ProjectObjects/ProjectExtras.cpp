@@ -4,7 +4,8 @@
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/GameObjects/Map/ZoomGroup.h"
+#include "Core/Source/GameObjects/Zoom/PopUpContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomGroup.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"

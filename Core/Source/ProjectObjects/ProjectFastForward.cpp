@@ -7,7 +7,7 @@
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Hints/HintAction.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
@@ -59,7 +59,7 @@ void SwitchThrough(const std::weak_ptr<CHierarchyObject>& target) {
 }
 
 void CloseVisibleZoom() {
-    for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetRegisteredZoomScenes())
+    for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetZoomScenes())
         if (scene->IsVisible()) {
             scene->CloseOpenedZoom(false);
             return;

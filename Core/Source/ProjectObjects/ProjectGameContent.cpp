@@ -2,7 +2,7 @@
 #include "Core/Source/Services/Services.h"
 
 #include "Core/Source/FileSystem/IFileSystem.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Profile/IProfile.h"

@@ -2,7 +2,7 @@
 // into each entered map; the zoom scene a map opens its zooms in is chosen
 // here, and a switch hides it or drops its zooms.
 
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -53,7 +53,7 @@ HierarchyObjectPtr CProject::DoRemoveZooms(bool removeAll) {
     if (removeAll && mapHudScene && zoomScene) {
         LogMessage(__FILE__, __LINE__, "zk::CProject::DoRemoveZooms", 0, "Remove Zooms from scene: %s",
                    zoomScene->GetClassName().c_str());
-        zoomScene->RemoveZooms();
+        zoomScene->RemoveZoomContents();
     }
     return mapHudScene ? mapHudScene->GetObjectSelf() : nullptr;
 }
@@ -78,7 +78,7 @@ std::shared_ptr<CZoomScene> CProject::GetZoomScene(const std::shared_ptr<CProjec
     }
     if (!inContent) {
         std::shared_ptr<CHierarchy> own = GetHierarchyForNode(node.get());
-        for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetRegisteredZoomScenes())
+        for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetZoomScenes())
             if (own && scene->GetOwnerHierarchy() == own && scene->IsVisible()) return scene;
     }
     LogError(__FILE__, __LINE__, function, 0, "Zooms scene not found");

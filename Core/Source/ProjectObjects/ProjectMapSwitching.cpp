@@ -9,7 +9,7 @@
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"

@@ -44,6 +44,11 @@ bool CProjectParticipant::FindActiveGamepadCursor(CProject&, vec2&, vec2&) { ret
 void CProjectParticipant::FastForwardHudTransitions(CProject&) {}
 
 void CProjectParticipant::FadeHintButton(CProject&, bool) {}
+void CProjectParticipant::OnZoomChanged(CProject&, bool) {}
+bool CProjectParticipant::FindItemUseHint(CProject&, const std::shared_ptr<CItem>&, const std::shared_ptr<CZoomContent>&,
+                                          bool&) {
+    return false;
+}
 
 void CProjectParticipants::Register(const std::shared_ptr<CProjectParticipant>& participant) {
     if (!participant) return;

@@ -28,9 +28,11 @@ namespace zk {
 
 class CDialog;
 class CHierarchyObject;
+class CItem;
 class CProject;
 class CProject_GameContent;
 class CWidget;
+class CZoomContent;
 struct SAchievementEventInfo;
 struct SHintAction;
 
@@ -121,6 +123,15 @@ public:
     // The HUD's minigame buttons hide (fadeIn true) or show (false): the
     // hint system's own button fades the other way.
     virtual void FadeHintButton(CProject& project, bool fadeIn);
+    // A zoom was shown or closed (shown false), or starts to close
+    // (closing true): the feature's display follows (the active
+    // hidden-object inventory's labels).
+    virtual void OnZoomChanged(CProject& project, bool closing);
+    // The hint system's answer whether the item has a use inside the zoom
+    // content: true with useful set when this feature answers; false when it
+    // has no hint system.
+    virtual bool FindItemUseHint(CProject& project, const std::shared_ptr<CItem>& item,
+                                 const std::shared_ptr<CZoomContent>& content, bool& useful);
 
 private:
     std::string m_Name;

@@ -5,7 +5,8 @@
 
 #include "Core/Source/ProjectObjects/ProjectSwitchRequests.h"
 
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Objects/FaderScenario.h"

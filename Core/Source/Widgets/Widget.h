@@ -31,6 +31,7 @@ struct SGrabGestureEventInfo;
 struct SHighlighterSettings;
 struct SPinchGestureEventInfo;
 struct SRotationGestureEventInfo;
+struct SZoomShowParams;
 
 // A widget's text and icon texture for one of its gamepad actions.
 struct SGamepadActionTexts {
@@ -90,7 +91,8 @@ public:
     virtual bool HitTest(const vec2& point);
     // "Enabled" does not count here.
     virtual bool IsInputEnabled() { return !IsNoInput(); }
-    virtual void OnPopupAnchorMoved() {}
+    // A zoom content opened from the widget hands it its show parameters.
+    virtual void OnPopupAnchorMoved(SZoomShowParams&) {}
     // Pointer hooks, called once per transition. Button codes: 1 left,
     // 2 right, 3 middle. Click kinds: 0 left, 1 right, 2 middle, 3 touch.
     virtual void MouseEnter(const std::shared_ptr<CWidget>& previous, const vec2& position);

@@ -4,6 +4,7 @@
 // lets go of it once used; the multi picker steps through its targets with
 // the pick-next action, wrapping or stopping at the ends.
 
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Tests/Core/InputObjects/ActionListSupport.h"
 #include "Tests/Support/Gamepad/GamepadScene.h"
 

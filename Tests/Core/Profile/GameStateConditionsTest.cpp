@@ -8,7 +8,7 @@
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/Conditions/IsInMainMenuCondition.h"
 #include "Core/Source/GameObjects/Conditions/IsOpenedFromMainMenuCondition.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/JSON/JSONManager.h"
 #include "Core/Source/Morl.h"
@@ -261,7 +261,7 @@ TEST_F(GameState, IsActiveAsksAGameObjectOfAClosedZoomAsIfOpen) {
     auto content = rtti_pointer_cast<CZoomContent>(CHierarchyObject::From(zoom)->GetSelf());
     content->SetVisible(false);
     EXPECT_TRUE(Fulfilled("CIsActiveCondition", {{"Target", Guid(object)}}));
-    EXPECT_FALSE(content->IsForcedVisible());
+    EXPECT_FALSE(content->IsAssumedOpen());
     EXPECT_FALSE(content->IsVisible());
     CHierarchyObject::From(object)->GetVisibleObjectLink()->SetVisible(false);
     EXPECT_FALSE(Fulfilled("CIsActiveCondition", {{"Target", Guid(object)}}));

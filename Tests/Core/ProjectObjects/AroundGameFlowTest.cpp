@@ -4,6 +4,7 @@
 // the engine input, missed taps, the performance chart and the jump by
 // cheat text.
 
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Tests/Core/ProjectObjects/AroundFlowTestClasses.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 

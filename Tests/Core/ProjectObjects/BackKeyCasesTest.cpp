@@ -16,11 +16,12 @@
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/GameObjects/TutorialObject.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ TEST(BackKeyCases, EachCaseTakesTheKeyBeforeTheLaterOnes) {
         ASSERT_EQ(zk::CHOInventory::GetActiveInventory(), game.In<zk::CHOInventory>("HOInventory"));
         game.In<zk::CHoMinigameBase>("Mahjong")->ShowMinigame();
         ASSERT_TRUE(game.In<zk::CNewObjectPanel>("ItemPanel")->AddNewObject(game.In<zk::CItem>("Found"), {}));
-        game.In<zk::CZoomScene>("Zooms")->OpenZoom(FindNamed(game.Current(), "OtherZoom"));
+        zktest::OpenZoomAtOnce(game.In<zk::CZoomScene>("Zooms"), FindNamed(game.Current(), "OtherZoom"));
         // A static item: the map's bar has no slot to take a bar item from.
         auto key = game.In<zk::CItem>("Key");
         key->m_Collectable = false;

@@ -3,12 +3,13 @@
 // dashboard's callback, and the custom map loading into a target object on
 // the background loader's thread.
 
+#include "Core/Source/GameObjects/Zoom/PopUpContent.h"
 #include "Tests/Core/ProjectObjects/AroundTestClasses.h"
 #include "Tests/Support/Core/QuietFeaturePack.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 
 #include "Core/Source/FileSystem/IOManager.h"
-#include "Core/Source/GameObjects/Map/ZoomGroup.h"
+#include "Core/Source/GameObjects/Zoom/ZoomGroup.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/ProjectObjects/ProjectCustomMap.h"

@@ -2,6 +2,7 @@
 // single steps, step limits, unknown kinds, the report, switchers taken by
 // the run, and the run past a cut-scene before a save.
 
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
 

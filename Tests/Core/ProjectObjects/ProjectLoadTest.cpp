@@ -3,7 +3,7 @@
 
 #include "Tests/Support/Game/ProjectWorld.h"
 
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 

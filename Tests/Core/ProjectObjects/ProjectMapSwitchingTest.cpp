@@ -3,16 +3,20 @@
 // kept, faders that hold the switch back until they end, and the back
 // switcher's target.
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/ExitGameSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Tests/Support/Game/ProjectGame.h"
 
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Track.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -169,7 +173,7 @@ TEST(MapSwitching, SwitchersCarryTheGameThroughTheContentWithTheHUD) {
     // is dropped (a plain location of the same content).
     auto zooms = FindAs<zk::CZoomScene>(level1, "Zooms");
     ASSERT_TRUE(zooms);
-    zooms->OpenZoom(FindNamed(level1, "ZoomContent"));
+    zktest::OpenZoomAtOnce(zooms, FindNamed(level1, "ZoomContent"));
     game.Click("ToLevel2");
     game.Frame();
     ASSERT_EQ(game.CurrentNodeName(), "Level2");
@@ -374,7 +378,7 @@ TEST(MapSwitching, ACutSceneOfTheContentKeepsTheZoomsAndDoesNotTakeTheHUD) {
     EXPECT_FALSE(FindNamed(level2, "ZoomContent"));
     auto opened = level2->CreateObject(CFrameProbe::GetStaticTypeInfo(), "Level2Zoom", zooms->GetObjectSelf());
     ASSERT_TRUE(opened);
-    zooms->OpenZoom(opened);
+    zktest::OpenZoomAtOnce(zooms, opened);
     game.Click("ToCut");
     game.Frame();
     ASSERT_EQ(game.CurrentNodeName(), "Cut");

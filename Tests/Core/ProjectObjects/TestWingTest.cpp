@@ -16,7 +16,8 @@
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ TEST(TestWing, TakesTheBackKeyInItsPlaceAmongTheCases) {
     auto inventory = game.In<zk::CInventory>("Inventory");
     ASSERT_TRUE(panel && zooms && inventory);
     ASSERT_TRUE(panel->AddNewObject(game.In<zk::CItem>("Found"), {}));
-    zooms->OpenZoom(FindNamed(game.Current(), "Closeup"));
+    zktest::OpenZoomAtOnce(zooms, FindNamed(game.Current(), "Closeup"));
     // A static item: the map's bar has no slot to take a bar item from.
     auto key = game.In<zk::CItem>("Key");
     ASSERT_TRUE(key);

@@ -5,6 +5,7 @@
 // ("SwitchBack") on three switchers. Each raises its "Active"; a switcher
 // that is not active offers no action and refuses one performed on it.
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Tests/GameApp/Pad/PadPlayScene.h"
 
 #include "Core/Source/Cursor/CursorDescription.h"

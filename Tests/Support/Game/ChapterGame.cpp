@@ -3,6 +3,7 @@
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/GameObjects/Achievements/ServiceNotificationPositionPair.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"

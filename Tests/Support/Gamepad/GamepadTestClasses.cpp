@@ -1,5 +1,6 @@
 #include "Tests/Support/Gamepad/GamepadTestClasses.h"
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 

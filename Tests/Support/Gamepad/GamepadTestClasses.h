@@ -5,6 +5,7 @@
 // widget that supports chosen gamepad actions and records performing them.
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Widgets/Widget.h"
 

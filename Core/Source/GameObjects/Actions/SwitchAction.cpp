@@ -1,6 +1,6 @@
 #include "Core/Source/GameObjects/Actions/SwitchAction.h"
 
-#include "Core/Source/GameObjects/Map/ZoomSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/ZoomSwitcher.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Include/RTTI/ClassRegistration.h"
 

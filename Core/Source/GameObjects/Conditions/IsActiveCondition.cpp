@@ -4,7 +4,7 @@
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/LogicObject.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -32,10 +32,10 @@ bool CIsActiveCondition::CheckCondition() {
                                   : nullptr) {
         std::shared_ptr<CZoomContent> zoom = object->FindZoomContent();
         if (!zoom) return object->IsActive();
-        const bool forced = zoom->IsForcedVisible();
-        zoom->SetForcedVisible(true);
+        const bool forced = zoom->IsAssumedOpen();
+        zoom->SetAssumedOpen(true);
         const bool active = object->IsActive();
-        zoom->SetForcedVisible(forced);
+        zoom->SetAssumedOpen(forced);
         return active;
     }
     if (target->IsKindOf(CLogicObject::GetStaticTypeInfo().get()))

@@ -6,7 +6,7 @@
 #include "Core/Source/GameObjects/HO/FrogElement.h"
 #include "Core/Source/GameObjects/HO/FrogItem.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/RTTI/RttiSystem.h"

@@ -16,6 +16,7 @@
 #include "Core/Source/GameObjects/HO/HOMechanics.h"
 #include "Core/Source/GameObjects/HO/HONames.h"
 #include "Core/Source/GameObjects/Inventory/InvOpenBehavior.h"
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

@@ -13,7 +13,7 @@
 #include "Core/Source/GameObjects/HO/HOMechanics.h"
 #include "Core/Source/GameObjects/HO/HONames.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Objects/InGameConsole.h"

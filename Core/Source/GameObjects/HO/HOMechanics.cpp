@@ -13,8 +13,9 @@
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 
 #include <string>
@@ -129,7 +130,7 @@ void CHOMiniMechanics::OnGameFinished() {
     if (!zoom || !zoom->IsVisible()) return;
     // Closed through the zoom scene that shows it, so that the scene's state
     // follows; the scene's own objects stay as they are for a replay.
-    for (const std::shared_ptr<CZoomScene>& zooms : CZoomScene::GetRegisteredZoomScenes())
+    for (const std::shared_ptr<CZoomScene>& zooms : CZoomScene::GetZoomScenes())
         if (zooms && CHierarchyObject::From(zooms->GetCurrentContent()) == zoom.get()) zooms->CloseOpenedZoom(false);
 }
 

@@ -8,7 +8,7 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Services/Services.h"

@@ -4,7 +4,7 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/HO/HOSurvey.h"
-#include "Core/Source/GameObjects/Map/HOSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/HOSwitcher.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"

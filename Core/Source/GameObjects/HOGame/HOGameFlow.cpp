@@ -10,6 +10,7 @@
 #include "Core/Source/GameObjects/HOGame/HOList.h"
 #include "Core/Source/GameObjects/HOGame/HOManager.h"
 #include "Core/Source/GameObjects/HOGame/HOMechanics.h"
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"

@@ -7,7 +7,7 @@
 #include "Core/Source/GameObjects/HOGame/HOGameHint.h"
 #include "Core/Source/GameObjects/HOGame/HOGameInstance.h"
 #include "Core/Source/GameObjects/HOGame/HOListItem.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/AnimationTemplate.h"

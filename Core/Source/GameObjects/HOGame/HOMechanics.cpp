@@ -5,6 +5,7 @@
 #include "Core/Source/GameObjects/HOGame/HOList.h"
 #include "Core/Source/GameObjects/HOGame/HOPunishSettings.h"
 #include "Core/Source/GameObjects/Highlight/HighLight.h"
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/Objects/AnimationTemplate.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"

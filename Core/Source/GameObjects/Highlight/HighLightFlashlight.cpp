@@ -6,8 +6,8 @@
 #include "Core/Source/GameObjects/Highlight/HighLight.h"
 
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/Input/GestureRecognition.h"

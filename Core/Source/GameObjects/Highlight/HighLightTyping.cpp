@@ -3,8 +3,8 @@
 
 #include "Core/Source/GameObjects/Highlight/HighLight.h"
 
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Localization/LocaleSystem.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Services/Services.h"

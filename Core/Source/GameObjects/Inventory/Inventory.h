@@ -88,7 +88,7 @@ public:
     // current state.
     virtual void TakeItemFromBar(const std::shared_ptr<CItem>& item, int cursorState);
     // The hint points at the item: its slot shown, the bar opened, "OnHint".
-    virtual void OnHint(const std::shared_ptr<CItem>& item);
+    void OnHint(const std::shared_ptr<CItem>& item) override;
     // The items of the slots in slot order.
     virtual void CollectSlotItems(std::vector<std::shared_ptr<CItem>>& items);
     // The items parked in "Items out of scope" that still resolve.
@@ -193,7 +193,7 @@ public:
     void CollectItems(std::vector<std::shared_ptr<CItem>>& items);
 
     // --- The hand ---
-    std::shared_ptr<CItem> GetItemInHand() const { return m_ItemInHand.lock(); }
+    std::shared_ptr<CItem> GetItemInHand() const override { return m_ItemInHand.lock(); }
     std::shared_ptr<CInventorySlot> GetSourceSlot() const { return m_SourceSlot.lock(); }
     // "DropSelected": dropped and sent back to its place.
     void DropSelected() { DropItemInHand(false, false); }
@@ -249,8 +249,8 @@ public:
 
     // "Item drag time over ZS to open" and "Bad item drag time over ZS to
     // open".
-    float GetItemDragTimeOverZS() const { return m_ItemDragTimeOverZS; }
-    float GetBadItemDragTimeOverZS() const { return m_BadItemDragTimeOverZS; }
+    float GetItemDragTimeOverZS() const override { return m_ItemDragTimeOverZS; }
+    float GetBadItemDragTimeOverZS() const override { return m_BadItemDragTimeOverZS; }
     // Whether a drag of an item runs (the cursor-animation action reads it).
     bool IsDragActive() const { return m_DragActive; }
 
@@ -262,7 +262,7 @@ public:
     void SetAutoHiding(bool enabled);
     // While set, the bar stays open whatever else holds (a tutorial holds
     // it open over the bar).
-    void SetHoldOpen(bool hold) { m_HoldOpen = hold; }
+    void SetHoldOpen(bool hold) override { m_HoldOpen = hold; }
     bool IsHeldOpen() const { return m_HoldOpen; }
 
     // --- Inventory worlds ---
@@ -284,7 +284,7 @@ public:
     std::shared_ptr<CPanel> GetDragItemPanel() const { return m_DragPanel; }
     // How the item in hand follows the cursor: 5 when idle (and after
     // construction); 0 to 4 while an item is dragged, grabbed or aimed.
-    int GetItemCursorState() const { return m_CursorState; }
+    int GetItemCursorState() const override { return m_CursorState; }
     void SetItemCursorState(int state) { m_CursorState = state; }
     // Suppresses the pick sound of the next take from the bar.
     void SetSilentPick(bool silent) { m_SilentPick = silent; }
@@ -301,6 +301,8 @@ public:
     // use judged first); a static item not in hand clicks its owner.
     bool UseItemOnTarget(const std::shared_ptr<CWidget>& item, const std::shared_ptr<CGameObject>& target) override;
     bool HasItemInHand() override { return GetItemInHand() != nullptr; }
+    bool IsItemCollectable(const std::shared_ptr<CItem>& item) override;
+    std::shared_ptr<CHierarchyObject> GetItemObjectOf(const std::shared_ptr<CItem>& item) override;
 
     // Reflected fields, in registration order.
     reference_ptr<CHierarchyObject> m_ItemPanel;  // "Item panel"

@@ -226,3 +226,13 @@ void CInventory::ShowItemSlot(const std::shared_ptr<CItem>& item) {
 }
 
 }  // namespace zk
+
+namespace zk {
+
+bool CInventory::IsItemCollectable(const std::shared_ptr<CItem>& item) { return item && item->IsCollectable(); }
+
+std::shared_ptr<CHierarchyObject> CInventory::GetItemObjectOf(const std::shared_ptr<CItem>& item) {
+    return item ? std::shared_ptr<CHierarchyObject>(item->GetItemObject()) : nullptr;
+}
+
+}  // namespace zk

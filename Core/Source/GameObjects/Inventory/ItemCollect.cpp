@@ -12,7 +12,7 @@
 #include "Core/Source/GameObjects/Inventory/ItemFlightSupport.h"
 #include "Core/Source/GameObjects/Inventory/ItemObject.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
-#include "Core/Source/GameObjects/Map/CompositeItemZoomSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/CompositeItemZoomSwitcher.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Services/CheatMode.h"
 #include "Core/Source/Services/ReportForwards.h"

@@ -7,8 +7,8 @@
 #include "Core/Source/GameObjects/Inventory/CompositeItemState.h"
 #include "Core/Source/GameObjects/Inventory/InventoryNames.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
-#include "Core/Source/GameObjects/Map/CompositeItemZoomSwitcher.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Switchers/CompositeItemZoomSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/Profile/IProfileManager.h"
@@ -112,7 +112,7 @@ void CItem::CreateCompositeZoomSwitcher() {
     switcher->SetOwnerItem(self);
     if (std::shared_ptr<CZoomContent> zoom = GetTargetZoom()) {
         zoom->ConnectUniqueTriggerTo(inv_names::kOnExpired, self, "OnZoomExpired");
-        switcher->SetZoom(zoom);
+        switcher->m_Target = zoom;
         ConnectActionIndicatorTriggers();
     }
     ReadCompositeState();

@@ -9,8 +9,8 @@
 #include "Core/Source/Audio/ProjectMusicPlaylist.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/Map/AmbientSound.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
@@ -197,7 +197,7 @@ void CLocation::StopAmbientSounds(bool destroy) {
 }
 
 std::shared_ptr<CZoomScene> CLocation::FindZoomScene() const {
-    for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetRegisteredZoomScenes())
+    for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetZoomScenes())
         if (scene->GetHierarchyRaw() == GetHierarchyRaw()) return scene;
     return nullptr;
 }

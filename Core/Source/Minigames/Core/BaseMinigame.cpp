@@ -4,7 +4,6 @@
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Map/ZoomGroup.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/HitTest.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"

@@ -4,7 +4,8 @@
 // location switcher, and the lists of pieces with their input and cursors.
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/GameObjects/Map/ZoomGroup.h"
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/PopUpContent.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"

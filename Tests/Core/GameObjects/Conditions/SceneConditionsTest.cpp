@@ -26,7 +26,7 @@
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/TutorialObject.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Objects/Group.h"
@@ -564,12 +564,12 @@ TEST(SceneProgressConditions, MinigameZoomAndCutsceneConditionsReadTheirTargets)
     auto zoom = game.In<zk::CZoomContent>("Zoom");
     zoom->m_ExpiredCounter = 0;
     EXPECT_EQ(game.Answers(asked), "10100") << "finished while closed";
-    zoom->SetForcedVisible(true);
+    zoom->SetAssumedOpen(true);
     EXPECT_EQ(game.Answers(asked), "11100") << "a hint search marks the closed zoom open";
-    zoom->SetForcedVisible(false);
+    zoom->SetAssumedOpen(false);
     zoom->m_ExpiredCounter = 2;
     zoom->SetVisible(true);
-    zoom->MarkShown();
+    zoom->FindProperty("Shown", std::string())->SetBool(true);
     EXPECT_EQ(game.Answers(asked), "11010");
     game.In<zk::CCutsceneInvoker>("Cutscene")->PlayCutscene();
     EXPECT_TRUE(game.Fulfilled("Played")) << "from the moment the invoker is told to play";

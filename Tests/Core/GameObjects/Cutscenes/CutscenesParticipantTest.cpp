@@ -12,11 +12,12 @@
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/ExtrasPageContainer.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +87,7 @@ TEST(CutscenesInTheGame, APlayingCutSceneIsSkippedOnlyWhenItsSkipButtonShows) {
     ASSERT_TRUE(invoker && zooms);
     invoker->PlayCutscene();
     game.In<zk::CWidget>("SkipButton")->SetVisible(false);
-    zooms->OpenZoom(FindNamed(game.Current(), "OtherZoom"));
+    zktest::OpenZoomAtOnce(zooms, FindNamed(game.Current(), "OtherZoom"));
     game.Key(kBackKey);
     EXPECT_TRUE(invoker->IsPlaying()) << "no skip without the skip button";
     EXPECT_TRUE(zooms->GetCurrentContent()) << "the cut-scene still holds the key";

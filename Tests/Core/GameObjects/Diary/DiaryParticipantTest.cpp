@@ -10,10 +10,11 @@
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ TEST(DiaryInTheGame, TheDiaryWaitsForItsButtonAndInsideTheOpenZoomTheZoomCloses)
     ASSERT_EQ(zk::CDiary::GetInstance(), diary);
     diary->SetVisible(true);
     button->m_TargetDiaryOpen = true;
-    zooms->OpenZoom(FindNamed(game.Current(), "ZoomContent"));
+    zktest::OpenZoomAtOnce(zooms, FindNamed(game.Current(), "ZoomContent"));
     // A static item: the map's bar has no slot to take a bar item from.
     auto key = game.In<zk::CItem>("Key");
     ASSERT_TRUE(key);

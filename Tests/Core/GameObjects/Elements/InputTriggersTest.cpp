@@ -9,8 +9,8 @@
 #include "Core/Source/GameObjects/FlickListener.h"
 #include "Core/Source/GameObjects/ImageButton.h"
 #include "Core/Source/GameObjects/InputTriggers.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
@@ -19,6 +19,7 @@
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/Services/Services.h"
 #include "Tests/Support/Game/TriggerLog.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -236,7 +237,7 @@ TEST(FlickListenerFlicks, WithAZoomOpenOnlyListenersInsideItCount) {
             world.FindAs<zk::CFlickListener>(name)->OnGesturePerformed(nullptr, &info);
         return world.Ran();
     };
-    zoom->OpenZoom(world.Find("Content"));
+    zktest::OpenZoomAtOnce(zoom, world.Find("Content"));
     ASSERT_TRUE(zk::CZoomScene::GetOpenedZoomContent());
     EXPECT_EQ(flick(), Strings{"Inside"});
     zoom->CloseOpenedZoom(false);

@@ -19,6 +19,7 @@
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/PlayedSounds.h"
 #include "Tests/Support/Game/TriggerLog.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 #include "Tests/Support/GameFiles.h"
 
 #include "Core/Source/AchievementEventInfo.h"
@@ -30,8 +31,8 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Morl.h"
@@ -514,7 +515,7 @@ TEST(HOGameFlow, TheMiniSceneStartsWithItsZoomAndWaitsForTheNextShowWhenItCloses
     EXPECT_FALSE(log.Has('m', "Start Ho Instance on Zoom Show"));
     EXPECT_TRUE(game.Scene("First")->IsActive()) << "the room's own scene runs meanwhile";
 
-    zooms->OpenZoom(drawer);
+    zktest::OpenZoomAtOnce(zooms, drawer);
     EXPECT_TRUE(log.Has('m', "Start Ho Instance on Zoom Show"));
     EXPECT_TRUE(mini->IsActive());
     EXPECT_FALSE(mini->m_LaunchOnEnter);
@@ -527,7 +528,7 @@ TEST(HOGameFlow, TheMiniSceneStartsWithItsZoomAndWaitsForTheNextShowWhenItCloses
     EXPECT_FALSE(mini->IsActive());
     EXPECT_TRUE(mini->m_LaunchOnEnter) << "it resumes with the next show";
     EXPECT_TRUE(log.Has('m', "Stopping HoInstance on Leave Location"));
-    zooms->OpenZoom(drawer);
+    zktest::OpenZoomAtOnce(zooms, drawer);
     EXPECT_TRUE(mini->IsActive());
     EXPECT_EQ(FlowNames(game.Listed("DrawerHunt")), (FlowLines{"Drawer0", "Drawer1"}));
 }

@@ -9,6 +9,7 @@
 #include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
 #include "Tests/Support/Game/FeaturePackStandIn.h"
 #include "Tests/Support/Game/TriggerLog.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/AchievementEventInfo.h"
@@ -22,8 +23,8 @@
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/GameObjects/Inventory/InvOpenBehavior.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
@@ -396,7 +397,7 @@ TEST(HOInventoryGame, AMiniGameIsActiveWhileItsZoomIsOpenAndItsEndClosesIt) {
     EXPECT_EQ(inventory->GetCurrentHoInstance(), nullptr) << "a closed zoom waits to be shown";
     EXPECT_TRUE(scene->m_LaunchOnEnter);
     EXPECT_FALSE(inventory->IsActive());
-    zooms->OpenZoom(drawer);
+    zktest::OpenZoomAtOnce(zooms, drawer);
     ASSERT_TRUE(drawer->IsVisible());
     scene->StartHoGame();
     ASSERT_EQ(inventory->GetCurrentHoInstance(), scene) << "its zoom is open";

@@ -6,10 +6,12 @@
 // and the way back); when a mini or full-screen inventory counts as active,
 // with real clicks through the input queue; and the HUD's part in it.
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/GameObjects/Conditions/Condition.h"
@@ -22,8 +24,8 @@
 #include "Core/Source/GameObjects/HO/HOMechanics.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
@@ -188,7 +190,7 @@ public:
     }
     // A mini scene starts once its zoom is open.
     void Start(const SMechKind& kind) {
-        if (kind.mini && !ZoomOf(kind)->IsVisible()) Zooms()->OpenZoom(ZoomOf(kind));
+        if (kind.mini && !ZoomOf(kind)->IsVisible()) zktest::OpenZoomAtOnce(Zooms(), ZoomOf(kind));
         Scene(kind)->StartHoGame();
     }
     // The pick of the item; without visuals it reaches the inventory at once.

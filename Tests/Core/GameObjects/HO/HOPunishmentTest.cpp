@@ -5,6 +5,7 @@
 // difficulty, and the punishment shows on the real cursor service and the
 // widgets' active-widget filter.
 
+#include "Core/Source/GameObjects/Zoom/PopUpContent.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/MapGame.h"
@@ -15,9 +16,9 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomGroup.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomGroup.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/Input.h"
@@ -30,6 +31,7 @@
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Button.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -353,7 +355,7 @@ TEST(HOPunishment, APopUpZoomHoldsTheCounters) {
     auto zooms = game.In<zk::CZoomScene>("Zooms");
     auto popup = game.In<zk::CPopUpContent>("Popup");
     ASSERT_TRUE(zooms && popup);
-    zooms->OpenZoom(popup->GetObjectSelf());
+    zktest::OpenZoomAtOnce(zooms, popup->GetObjectSelf());
     game.Frames(40, kPunFrame);
     EXPECT_EQ(game.Inventory()->GetMissClickCount(), 1) << "2 s under the pop-up: the window stands still";
     zooms->CloseOpenedZoom(false);

@@ -8,6 +8,7 @@
 #include "Tests/Core/GameObjects/HO/HOGameReports.h"
 #include "Tests/Core/GameObjects/HO/HiddenObjectsWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/AchievementEventInfo.h"
@@ -15,8 +16,8 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 
@@ -218,7 +219,7 @@ TEST(HOReplacementGame, ShowingClosesTheOpenZoomUnlessItIsRefused) {
         game.In<zk::CHOInstance>("HOScene")->StartHoGame();
         MarkMinigameStarted(*mahjong);
         if (shownAlready) mahjong->ShowMinigame();
-        zooms->OpenZoom(chest);
+        zktest::OpenZoomAtOnce(zooms, chest);
         ASSERT_EQ(zk::CZoomScene::GetOpenedZoomContent(), chest);
         inventory->ShowHoReplacementGame();
         EXPECT_TRUE(mahjong->IsMinigameShown());

@@ -14,7 +14,7 @@
 #include "Core/Source/GameObjects/HO/HOSurvey.h"
 #include "Core/Source/GameObjects/HO/HOSurveyLog.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Map/HOSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/HOSwitcher.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/Label.h"

@@ -7,7 +7,7 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HO/HOSurvey.h"
-#include "Core/Source/GameObjects/Map/HOSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/HOSwitcher.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Objects/NonWideScene2D.h"

@@ -2,6 +2,7 @@
 
 #include "Tests/Core/GameObjects/HOGame/HOBindWorld.h"
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Property.h"

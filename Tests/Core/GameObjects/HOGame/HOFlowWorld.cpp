@@ -3,6 +3,7 @@
 
 #include "Tests/Core/GameObjects/HOGame/HOFlowWorld.h"
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Tests/Core/GameObjects/HOGame/HOFlowProbe.h"
 #include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Support/Core/PointerInputSource.h"

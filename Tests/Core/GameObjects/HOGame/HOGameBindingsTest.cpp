@@ -9,6 +9,7 @@
 // triggers, the connections a map file keeps, and the HO manager's console
 // commands.
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Tests/Core/GameObjects/HOGame/HOBindWorld.h"
 #include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Support/Game/MapForms.h"

@@ -6,6 +6,7 @@
 // as hits or misses, starting the play clock, showing the tap indicator for
 // touch taps and reported to the achievements.
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Tests/Core/GameObjects/HOGame/HOPickClasses.h"
 #include "Tests/Core/GameObjects/HOGame/HOPickWorld.h"
 #include "Tests/Support/Core/SceneEditing.h"

@@ -15,7 +15,7 @@
 #include "Core/Source/GameObjects/HOGame/HOMechanics.h"
 #include "Core/Source/GameObjects/HOGame/HONestedGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOPunishSettings.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/Input/NewInput.h"
 
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "Tests/Core/GameObjects/HOGame/HOPickWorld.h"
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Tests/Core/GameObjects/HOGame/HOGameMapParts.h"
 #include "Tests/Core/GameObjects/HOGame/HOPickClasses.h"
 #include "Tests/Support/Core/SceneEditing.h"

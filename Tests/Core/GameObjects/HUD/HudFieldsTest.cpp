@@ -8,7 +8,7 @@
 #include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/HudModeManager.h"
-#include "Core/Source/GameObjects/Map/PopupSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/PopupSwitcher.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/ClassField.h"

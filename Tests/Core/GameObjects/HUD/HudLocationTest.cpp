@@ -7,6 +7,8 @@
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/Scenario.h"

@@ -8,7 +8,7 @@
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
-#include "Core/Source/GameObjects/Map/PopupSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/PopupSwitcher.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/LowLevelInput.h"

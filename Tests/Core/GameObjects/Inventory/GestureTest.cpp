@@ -18,7 +18,7 @@
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
-#include "Core/Source/GameObjects/Map/ZoomSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/ZoomSwitcher.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"

@@ -11,7 +11,8 @@
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ TEST(InventoryInTheGame, TheItemInHandIsLetGoWhenADialogOpensOrACloseUpClosesByK
          [](MapGame& g) { g.Current()->ShowDialog(g.In<zk::CDialog>("Note"), 0.0f); }},
         {"the close-up closed by the back key",
          [](MapGame& g) {
-             g.In<zk::CZoomScene>("Zooms")->OpenZoom(FindNamed(g.Current(), "Closeup"));
+             zktest::OpenZoomAtOnce(g.In<zk::CZoomScene>("Zooms"), FindNamed(g.Current(), "Closeup"));
              g.Key(kBackKey);
          }},
     };

@@ -15,8 +15,8 @@
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
-#include "Core/Source/GameObjects/Map/CompositeItemZoomSwitcher.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Switchers/CompositeItemZoomSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/Widgets/Label.h"
 
 #include <gtest/gtest.h>

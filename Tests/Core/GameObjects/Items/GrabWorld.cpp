@@ -19,7 +19,7 @@
 #include "Core/Source/GameObjects/Items/ItemV2Inventory.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Items/ItemsSettings.h"
-#include "Core/Source/GameObjects/Map/ZoomSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/ZoomSwitcher.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/PortingManager.h"

@@ -19,10 +19,11 @@
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Slot.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Guid.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -680,7 +681,7 @@ TEST(OwnZoom, AnOwnerIsInTheOpenZoomOnlyWhileItsOwnContentIsOpenAndShown) {
     auto elsewhere = shelf.In<zk::CZoomContent>("Elsewhere");
     ASSERT_TRUE(zooms && closeup && elsewhere);
     EXPECT_FALSE(zoomed->IsInOpenZoom()) << "no zoom is open";
-    zooms->OpenZoom(closeup->GetObjectSelf());
+    zktest::OpenZoomAtOnce(zooms, closeup->GetObjectSelf());
     EXPECT_TRUE(zoomed->IsInOpenZoom());
     EXPECT_FALSE(shelf.Owner("Left")->IsInOpenZoom()) << "an owner outside every zoom";
     zooms->SetVisible(false);
@@ -688,7 +689,7 @@ TEST(OwnZoom, AnOwnerIsInTheOpenZoomOnlyWhileItsOwnContentIsOpenAndShown) {
     zooms->SetVisible(true);
     closeup->SetVisible(false);
     EXPECT_FALSE(zoomed->IsInOpenZoom()) << "the open content is hidden";
-    zooms->OpenZoom(elsewhere->GetObjectSelf());
+    zktest::OpenZoomAtOnce(zooms, elsewhere->GetObjectSelf());
     EXPECT_FALSE(zoomed->IsInOpenZoom()) << "another content is open";
 }
 

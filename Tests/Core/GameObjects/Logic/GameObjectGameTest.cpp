@@ -10,11 +10,12 @@
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Comment.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Game/TriggerLog.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,7 @@ TEST(GOInGame, AnObjectIsUsableOnlyInsideTheOpenActiveZoomContent) {
     EXPECT_FALSE(outside->FindZoomContent());
 
     EXPECT_FALSE(inside->IsUsable()) << "no zoom is open";
-    scene->OpenZoom(content->GetObjectSelf());
+    zktest::OpenZoomAtOnce(scene, content->GetObjectSelf());
     ASSERT_TRUE(content->IsActive());
     EXPECT_EQ(zk::CZoomScene::GetOpenedZoomContent(), content);
     EXPECT_TRUE(inside->IsUsable());
@@ -189,7 +190,7 @@ TEST(GOInGame, AnObjectIsUsableOnlyInsideTheOpenActiveZoomContent) {
     scene->SetVisible(false);
     EXPECT_FALSE(inside->IsUsable()) << "no visible zoom scene";
     scene->SetVisible(true);
-    scene->OpenZoom(game.In<zk::CZoomContent>("Other")->GetObjectSelf());
+    zktest::OpenZoomAtOnce(scene, game.In<zk::CZoomContent>("Other")->GetObjectSelf());
     EXPECT_FALSE(inside->IsUsable()) << "another zoom is open";
     (void)other;
 }

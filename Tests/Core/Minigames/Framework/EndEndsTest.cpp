@@ -9,10 +9,11 @@
 #include "Tests/Core/Minigames/Framework/EndWorld.h"
 
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Services/CheatMode.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ TEST_P(EndThreeEnds, EndsOnceWithItsEventsAndReportsInOrder) {
     world.Hud()->CompleteSkipProgress();
     ASSERT_TRUE(world.Hud()->GetSkipButton());
     ASSERT_FALSE(world.Hud()->GetSkipButton()->IsNoInput());
-    zooms->OpenZoom(closeup->GetObjectSelf());
+    zktest::OpenZoomAtOnce(zooms, closeup->GetObjectSelf());
     ASSERT_TRUE(zooms->GetCurrentContent());
     const std::string path = world.puzzle->GetPath();
     // The map's name with its underscores read as spaces.

@@ -6,6 +6,7 @@
 // pieces and minigames take input (asked of the input's real filter);
 // while a text is carried switchers and buttons take none.
 
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Tests/Core/Minigames/Framework/EndWorld.h"
 
 #include "Core/Source/Cursor/Cursor.h"

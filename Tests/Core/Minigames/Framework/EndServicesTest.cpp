@@ -6,10 +6,11 @@
 // input and cursors, and the animators behind the frame, the fast-forward
 // and the busy answer.
 
+#include "Core/Source/GameObjects/Zoom/PopUpContent.h"
 #include "Tests/Core/Minigames/Framework/EndWorld.h"
 
 #include "Core/Source/GameObjects/Comment.h"
-#include "Core/Source/GameObjects/Map/ZoomGroup.h"
+#include "Core/Source/GameObjects/Zoom/ZoomGroup.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Objects/ZoomingRectangle.h"

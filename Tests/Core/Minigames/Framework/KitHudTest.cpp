@@ -4,7 +4,7 @@
 // is played and ended.
 
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Map/PopupSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/PopupSwitcher.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Widgets/Label.h"

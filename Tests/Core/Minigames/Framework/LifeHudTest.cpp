@@ -8,7 +8,7 @@
 #include "Tests/Core/Minigames/Framework/LifeWorld.h"
 
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"

@@ -5,7 +5,7 @@
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
 #include "Core/Source/Objects/NonWideScene2D.h"

@@ -17,12 +17,13 @@
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/DragWidget.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ TEST_F(SceneGestures, WhatShowsOrHoldsTheViewStopsDraggingAndPinching) {
          false, false},
         {"a close-up open",
          [](SceneGestures& t) {
-             t.game->In<zk::CZoomScene>("Zooms")->OpenZoom(FindNamed(t.game->Current(), "Closeup"));
+             zktest::OpenZoomAtOnce(t.game->In<zk::CZoomScene>("Zooms"), FindNamed(t.game->Current(), "Closeup"));
          },
          false, false},
     };

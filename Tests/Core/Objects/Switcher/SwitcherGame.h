@@ -28,6 +28,7 @@
 // The project's tap settings hold a hard-press scenario PressScenario (a
 // panel with a scenario) with start force 0.4 and invoke force 0.8.
 
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/GameAudioDevice.h"

@@ -5,6 +5,11 @@
 // layer, the switch sound, hover, gamepad actions, the touch hint built from
 // the HUD's template, and what a switcher does without the parts it needs.
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/ExitGameSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/ExtrasSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/ForceNewGameSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Tests/Core/Objects/Switcher/SwitcherGame.h"
 
 #include "Core/Source/Audio/SoundInstance.h"

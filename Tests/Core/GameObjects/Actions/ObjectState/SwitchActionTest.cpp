@@ -4,7 +4,8 @@
 
 #include "Core/Source/GameObjects/Actions/ShowAction.h"
 #include "Core/Source/GameObjects/Actions/SwitchAction.h"
-#include "Core/Source/GameObjects/Map/ZoomSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/ZoomSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Tests/Core/GameObjects/Actions/ObjectState/ObjectStateFixtures.h"
 #include "Tests/Core/GameObjects/Actions/ObjectState/ObjectStateWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
@@ -51,12 +52,12 @@ INSTANTIATE_TEST_SUITE_P(AllowSwitchOnSave, HierarchySwitchTest, ::testing::Bool
 TEST(SwitchActionTest, AZoomSwitcherOpensItsZoom) {
     ObjectStateWorld world;
     ASSERT_TRUE(world.Load("zoom", [](CHierarchy& h, const HierarchyObjectPtr& scene) {
-        auto zoom = Add<CWidget>(h, scene, "Zoom");
+        auto zoom = Add<CZoomContent>(h, scene, "Zoom");
         zoom->Hide();
         auto marker = Add<CWidget>(h, scene, "Marker");
         marker->Hide();
         auto switcher = Add<CZoomSwitcher>(h, scene, "ZoomSwitcher");
-        switcher->m_Target = RefTo<CWidget>(zoom);
+        switcher->m_Target = RefTo<CZoomContent>(zoom);
         Add<CShowAction>(h, switcher, "OnCloseUp_Show")->m_Target.push_back(RefTo<CWidget>(marker));
         auto holder = Add<CWidget>(h, scene, "COsaFixtureHolder", "Holder");
         Add<CSwitchAction>(h, holder, "OnTest_Act")->m_Target = RefTo<CHierarchyObject>(switcher);

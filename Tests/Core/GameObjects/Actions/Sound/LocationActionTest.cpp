@@ -9,10 +9,11 @@
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/Map/AmbientSound.h"
 #include "Core/Source/GameObjects/Map/Location.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
-#include "Core/Source/GameObjects/Map/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Tests/Core/GameObjects/Actions/Sound/SoundActionWorld.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST(LocationActions, AZoomOpenedOverTheLocationFadesItsAmbientsToTheZoomValues)
     auto birds = world.Find<CAmbientSound>("Ambient Sounds_Birds")->GetInstance();
     ASSERT_TRUE(birds);
 
-    world.Find<zk::CZoomScene>("Zooms")->OpenZoom(content->GetObjectSelf());
+    zktest::OpenZoomAtOnce(world.Find<zk::CZoomScene>("Zooms"), content->GetObjectSelf());
     EXPECT_TRUE(world.Fire("Opener"));
     EXPECT_EQ(location->GetOpenedZoomContent(), content);
     world.Frames(45);

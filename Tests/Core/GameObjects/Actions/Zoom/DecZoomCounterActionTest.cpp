@@ -5,9 +5,9 @@
 // fake form at once; and the counters' own rules.
 
 #include "Core/Source/GameObjects/Actions/Zoom/DecZoomCounterAction.h"
-#include "Core/Source/GameObjects/Map/FullscreenZoomLogic.h"
-#include "Core/Source/GameObjects/Map/FullscreenZoomSwitcher.h"
-#include "Core/Source/GameObjects/Map/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/FullscreenZoomLogic.h"
+#include "Core/Source/GameObjects/Switchers/FullscreenZoomSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Tests/Support/Game/ActionWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
 

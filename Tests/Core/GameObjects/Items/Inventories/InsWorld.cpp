@@ -4,6 +4,7 @@
 
 #include "Tests/Core/GameObjects/Items/Inventories/InsWorld.h"
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"

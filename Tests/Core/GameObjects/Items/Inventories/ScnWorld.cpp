@@ -4,6 +4,8 @@
 
 #include "Tests/Core/GameObjects/Items/Inventories/ScnWorld.h"
 
+#include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"

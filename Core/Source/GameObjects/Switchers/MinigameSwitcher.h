@@ -1,0 +1,32 @@
+#pragma once
+// CMinigameSwitcher: the switcher that leads to a puzzle close-up. It shows
+// the close-up cursor, switches whatever its conditions say and also with an
+// item in hand, is not on the diary map, and may switch its glimmering off
+// after the first visit.
+
+#include "Core/Source/Objects/HierarchySwitcher.h"
+
+namespace zk {
+
+class CMinigameSwitcher : public CHierarchySwitcher {
+    ZK_RTTI_CLASS(CMinigameSwitcher)
+
+public:
+    static constexpr uint32_t kTurnOffGlimmeringAfterVisitBit = 0x40000000;
+
+    CMinigameSwitcher() noexcept = default;
+
+    bool IsTurnOffGlimmeringAfterVisit() const { return (m_BoolFields & kTurnOffGlimmeringAfterVisitBit) != 0; }
+
+    // --- Inherited operations ---
+    void OnCreate(bool loading) override;
+    void OnLoad() override;
+    bool CanGlimmer() override;
+    void DoSwitchTarget() override;
+    bool IsCloseUpSwitcher() override { return true; }
+    bool IsOnDiaryMap() override { return false; }
+    bool AreConditionsMet() override { return true; }
+    bool CanBeUsed() override { return true; }
+};
+
+}  // namespace zk
