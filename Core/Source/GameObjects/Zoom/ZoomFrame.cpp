@@ -9,14 +9,6 @@ ZK_RTTI_IMPLEMENT(CZoomFrame, CLogicObject, 0)
 bool CZoomFrame::DeclareFields(const ClassTypeInfoPtr&) { return true; }
 
 void CZoomFrame::FillShowParameters(SZoomShowParams& /*params*/, const std::shared_ptr<CHierarchyObject>& /*source*/, const vec2& /*offset*/, const std::shared_ptr<CZoomScene>& /*zoomScene*/) {  }
-std::shared_ptr<CKey> CZoomFrame::GetShowStartPositionKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetShowEndPositionKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetShowStartRotationKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetShowStartScaleKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetHideStartPositionKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetHideEndPositionKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetHideEndRotationKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetHideEndScaleKey() { return nullptr; }
 void CZoomFrame::DeclareTriggers() {  }
 
 }  // namespace zk
