@@ -206,9 +206,10 @@ std::vector<std::string> TrackTargets(zk::CScenario& scenario) {
     return names;
 }
 
-std::string ClassAndParent(zk::CHierarchyObject& object) {
-    zk::CHierarchyObject* parent = object.GetParentRaw();
-    return object.GetClassName() + "@" + (parent ? parent->GetName() : "(none)");
+std::string PathInMap(const zk::CHierarchyObject& object) {
+    const std::string path = object.GetPath();
+    const size_t cut = path.find('.');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
 }  // namespace zmig

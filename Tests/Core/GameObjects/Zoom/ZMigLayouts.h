@@ -90,7 +90,7 @@ std::shared_ptr<zk::CZoomScene> SceneOf(const std::shared_ptr<zk::CHierarchy>& m
 std::vector<std::string> ChildNames(const zk::CHierarchyObject& object);
 // The names of the objects every track of the scenario animates, in order.
 std::vector<std::string> TrackTargets(zk::CScenario& scenario);
-// The object's class name and its parent's name, as "Class@Parent".
-std::string ClassAndParent(zk::CHierarchyObject& object);
+// The object's path below the map's root ("Scene.ZoomScene...").
+std::string PathInMap(const zk::CHierarchyObject& object);
 
 }  // namespace zmig

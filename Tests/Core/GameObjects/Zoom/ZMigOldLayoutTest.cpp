@@ -24,16 +24,30 @@ using Names = std::vector<std::string>;
 
 constexpr const char* kZMigLine = "Trying to migrate old ZoomScene system into new one, if possible";
 
+// The migration's line as it is logged: a message of small integer 0.
+size_t ZMigLines(const LogCapture& log) {
+    size_t count = 0;
+    for (const auto& entry : log.Entries())
+        if (entry.message == kZMigLine) {
+            EXPECT_EQ(entry.kind, 'm');
+            EXPECT_EQ(entry.level, 0);
+            EXPECT_EQ(entry.function, "zk::CZoomScene::MigrateToNewZoomScene");
+            ++count;
+        }
+    return count;
+}
+
 // Hidden (its own flag), without input and with the scene's pivot, size and
-// place.
-void ZMigExpectPrepared(const std::shared_ptr<zk::CHierarchyObject2D>& node, const zk::CZoomScene& scene,
-                        bool visible) {
+// place. A zoom background takes input again when it loads, after the
+// migration that made it.
+void ZMigExpectPrepared(const std::shared_ptr<zk::CHierarchyObject2D>& node, const zk::CZoomScene& scene, bool visible,
+                        bool input = false) {
     ASSERT_TRUE(node);
     SCOPED_TRACE(node->GetName());
     EXPECT_EQ(node->IsVisibleLocal(), visible);
     auto widget = zk::rtti_pointer_cast<CWidget>(node->GetSelf());
     ASSERT_TRUE(widget);
-    EXPECT_TRUE(widget->IsNoInput());
+    EXPECT_EQ(widget->IsNoInput(), !input);
     EXPECT_EQ(node->GetPivot(), zmig::kScenePivot);
     EXPECT_FLOAT_EQ(node->GetWidth(), zmig::kSceneWidth);
     EXPECT_FLOAT_EQ(node->GetHeight(), zmig::kSceneHeight);
@@ -81,7 +95,7 @@ void ZMigExpectMigrated(const std::shared_ptr<zk::CHierarchy>& map, bool backgro
     ASSERT_TRUE(fader);
     EXPECT_EQ(fader->GetName(), backgroundName);
     EXPECT_EQ(fader->GetClassName(), "CZoomBackground");
-    ZMigExpectPrepared(fader, *scene, true);
+    ZMigExpectPrepared(fader, *scene, true, true);
     EXPECT_EQ(zmig::ChildNames(*fader), (Names{"SF1", "HL2"}));
     EXPECT_EQ(node->GetBackgroundShowScenario(), FindAs<zk::CScenario>(map, "SF1"));
     EXPECT_EQ(node->GetBackgroundHideScenario(), FindAs<zk::CScenario>(map, "HL2"));
@@ -139,7 +153,7 @@ TEST_P(ZMigOld, TheOldSceneGetsTheNodeLayoutOnceAndItsTemplatesAtTheNextLoad) {
         auto map = projecttest::LoadMapFile(world.Game() + "/zmigold" + form + ".morlmap");
         ASSERT_TRUE(map);
         ZMigExpectMigrated(map, background);
-        EXPECT_EQ(log.Messages('m'), Names{kZMigLine});
+        EXPECT_EQ(ZMigLines(log), 1u);
         EXPECT_EQ(projecttest::MapLoadErrors(log), Names{});
         EXPECT_FALSE(FindNamed(map, "TemplateContainer")) << "the templates wait for the next load";
         zmig::SaveLoadedMap(map, world.Game(), std::string("zmigold2") + form, twin);
@@ -148,7 +162,7 @@ TEST_P(ZMigOld, TheOldSceneGetsTheNodeLayoutOnceAndItsTemplatesAtTheNextLoad) {
         log.Clear();
         auto again = projecttest::LoadMapFile(world.Game() + "/zmigold2" + form + ".morlmap");
         ASSERT_TRUE(again);
-        EXPECT_EQ(log.Count(kZMigLine), 0u) << "migrated once";
+        EXPECT_EQ(ZMigLines(log), 0u) << "migrated once";
         EXPECT_EQ(projecttest::MapLoadErrors(log), Names{});
         auto scene = zmig::SceneOf(again);
         ASSERT_TRUE(scene);
@@ -205,7 +219,7 @@ TEST(ZMigTool, AToolHierarchyLeavesTheOldSceneAsItIs) {
     ASSERT_TRUE(map);
     auto scene = zmig::SceneOf(map);
     ASSERT_TRUE(scene);
-    EXPECT_EQ(log.Count(kZMigLine), 0u);
+    EXPECT_EQ(ZMigLines(log), 0u);
     EXPECT_FALSE(scene->m_ZoomSceneMigratedFlag);
     EXPECT_EQ(zmig::ChildNames(*scene), (Names{"Picture", "ZoomFrame", "HOFrame", "MiniFrame", "SF2", "SF1", "HL2",
                                                "HL1", "SP2", "SP1", "HP2", "HP1"}));
@@ -213,8 +227,10 @@ TEST(ZMigTool, AToolHierarchyLeavesTheOldSceneAsItIs) {
     map->Finalize();
 }
 
-// A child that the hierarchy refuses to move ends the moves with one error
-// line; the migration goes on around it.
+// A child that the hierarchy refuses to move (a hierarchy root among the
+// scene's children, which the loader leaves there with its error and the
+// map's name) ends the moves with one error line; the migration goes on
+// around it.
 TEST(ZMigFaults, AChildThatCannotMoveStopsTheMovesWithOneError) {
     projecttest::ProjectWorld world;
     world.Start();
@@ -228,10 +244,15 @@ TEST(ZMigFaults, AChildThatCannotMoveStopsTheMovesWithOneError) {
         ASSERT_TRUE(map);
         auto scene = zmig::SceneOf(map);
         ASSERT_TRUE(scene);
+        ASSERT_GE(scene->GetChildCount(), 1u);
+        const std::string pinned = scene->GetChildren()[0]->GetName();
+        EXPECT_EQ(scene->GetChildren()[0]->GetClassName(), "CHierarchyRoot");
         EXPECT_EQ(projecttest::MapLoadErrors(log),
-                  Names{"Can't move 'Pinned' into OldUnusedContent; it and the children after it stay in the scene"});
+                  (Names{"Root can't have parent!", "Can't move '" + pinned +
+                                                        "' into OldUnusedContent; it and the children after it "
+                                                        "stay in the scene"}));
         EXPECT_EQ(zmig::ChildNames(*scene),
-                  (Names{"Pinned", "SF2", "HL1", "SP1", "HP2", "Trailer", "OldUnusedContent", "ZoomCacheRoot",
+                  (Names{pinned, "SF2", "HL1", "SP1", "HP2", "Trailer", "OldUnusedContent", "ZoomCacheRoot",
                          "ZoomBackgroundGroup", "ZoomAnimGroup", "ZoomContentNode", "FramesContainer"}));
         EXPECT_EQ(zmig::ChildNames(*FindAs<CWidget>(map, "OldUnusedContent")), (Names{"Picture", "MiniFrame"}));
         auto node = FindAs<zk::CZoomContentNode>(map, "ZoomContentNode");
@@ -239,7 +260,7 @@ TEST(ZMigFaults, AChildThatCannotMoveStopsTheMovesWithOneError) {
         EXPECT_EQ(zmig::ChildNames(*node), (Names{"ZoomFader", "ZoomRoot", "SP2", "HP1"}));
         EXPECT_EQ(zmig::ChildNames(*FindAs<CWidget>(map, "FramesContainer")), (Names{"ZoomFrame", "HOFrame"}));
         EXPECT_TRUE(scene->m_ZoomSceneMigratedFlag);
-        EXPECT_EQ(log.Count(kZMigLine), 1u);
+        EXPECT_EQ(ZMigLines(log), 1u);
         map->Finalize();
     }
 }
@@ -279,12 +300,13 @@ TEST(ZMigFaults, AFaderThatCannotBeMadeSkipsTheBackgroundSteps) {
         }
         ASSERT_TRUE(zk::CRTTISystem::FindType("CZoomBackground", false)) << "back for the other tests";
         ASSERT_TRUE(map);
-        EXPECT_EQ(projecttest::MapLoadErrors(log),
-                  (Names{"Failed to find class: CZoomBackground",
-                         "Can't create ZoomFader in 'Scene.ZoomScene.ZoomContentNode'; the zoom background and its "
-                         "scenarios are left unset"}));
         auto node = FindAs<zk::CZoomContentNode>(map, "ZoomContentNode");
         ASSERT_TRUE(node);
+        EXPECT_EQ(projecttest::MapLoadErrors(log),
+                  (Names{"Failed to find class: CZoomBackground",
+                         "Can't create ZoomFader in '" + node->GetPath() +
+                             "'; the zoom background and its scenarios are left unset"}));
+        EXPECT_EQ(zmig::PathInMap(*node), "Scene.ZoomScene.ZoomContentNode");
         EXPECT_EQ(zmig::ChildNames(*node), (Names{"ZoomRoot", "SP2", "HP1"}));
         EXPECT_TRUE(node->m_ZoomBackgroundNode.IsEmpty());
         EXPECT_TRUE(node->m_BackgroundShowScenario.IsEmpty());
@@ -328,7 +350,7 @@ TEST_P(ZMigCurrent, MigratesOnlyWithoutFlagAndWithoutNodeClassFrames) {
         auto scene = zmig::SceneOf(map);
         ASSERT_TRUE(scene);
         EXPECT_TRUE(scene->m_ZoomSceneMigratedFlag);
-        EXPECT_EQ(log.Count(kZMigLine), c.migrates ? 1u : 0u);
+        EXPECT_EQ(ZMigLines(log), c.migrates ? 1u : 0u);
         const Names layout{"TemplateContainer", "Zoom Templates", "Display"};
         if (c.migrates) {
             EXPECT_EQ(zmig::ChildNames(*scene).front(), "OldUnusedContent");

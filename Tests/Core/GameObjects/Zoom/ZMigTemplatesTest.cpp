@@ -125,7 +125,7 @@ std::vector<std::string> ZMigDescriptors(const zk::CHierarchyObject& group) {
         auto descriptor = zk::rtti_pointer_cast<zk::CZoomTemplateDescriptor>(child->GetSelf());
         auto target = descriptor ? descriptor->GetTarget() : nullptr;
         lines.push_back(child->GetName() + "|" + (descriptor ? descriptor->GetTemplateName() : "(not one)") + "|" +
-                        (target ? target->GetPath() : "(none)"));
+                        (target ? zmig::PathInMap(*target) : "(none)"));
     }
     return lines;
 }
@@ -154,7 +154,7 @@ void ZMigExpectFullBuild(const std::shared_ptr<zk::CHierarchy>& map) {
         auto widget = FindAs<zk::CWidget>(map, widgetName);
         ASSERT_TRUE(frame && widget);
         EXPECT_EQ(frame->GetClassName(), "CZoomContentNode");
-        EXPECT_EQ(widget->GetPath(), ZMigPath(frameName) + ".Holder.ZoomRoot." + widgetName)
+        EXPECT_EQ(zmig::PathInMap(*widget), ZMigPath(frameName) + ".Holder.ZoomRoot." + widgetName)
             << "beside the zoom root, not inside it";
         EXPECT_TRUE(widget->IsEnabled());
         EXPECT_TRUE(widget->IsVisibleLocal());
@@ -247,6 +247,12 @@ TEST(ZMigTemplates, ACopyLoadedBesideTheFirstPointsAtItsOwnObjects) {
         ASSERT_TRUE(first && second);
         ZMigExpectFullBuild(first);
         ZMigExpectFullBuild(second);
+        auto firstDisplay = FindAs<zk::CHierarchyObject>(first, "Display");
+        auto secondDisplay = FindAs<zk::CHierarchyObject>(second, "Display");
+        ASSERT_TRUE(firstDisplay && secondDisplay);
+        EXPECT_NE(*firstDisplay->GetGuid(), *secondDisplay->GetGuid()) << "the second copy took fresh identities";
+        EXPECT_EQ(FindAs<CZoomFrame>(second, "Zoom_Template")->GetForcedDisplayNode(), secondDisplay)
+            << "and its references follow them";
         auto firstZoom = FindAs<CZoomFrame>(first, "Zoom_Template");
         auto secondZoom = FindAs<CZoomFrame>(second, "Zoom_Template");
         ASSERT_TRUE(firstZoom && secondZoom);
@@ -358,7 +364,7 @@ TEST_P(ZMigEdge, BuildsWhatTheLayoutAllows) {
             auto frame = FindAs<CZoomFrame>(map, "MiniHO_Template");
             ASSERT_TRUE(frame);
             ZMigExpectOwnReferences(frame, false);
-            EXPECT_EQ(FindAs<zk::CWidget>(map, "HOFrame")->GetPath(), ZMigPath("MiniHO_Template.HOFrame"))
+            EXPECT_EQ(zmig::PathInMap(*FindAs<zk::CWidget>(map, "HOFrame")), ZMigPath("MiniHO_Template.HOFrame"))
                 << "without zoom root the widget goes into the template";
             ZMigExpectSettings(*frame, kZMigNodeRow);
         }
