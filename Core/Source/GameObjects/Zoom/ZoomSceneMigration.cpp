@@ -24,6 +24,11 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zk {
 namespace {
