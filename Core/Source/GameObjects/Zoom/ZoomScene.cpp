@@ -111,9 +111,6 @@ void CZoomScene::BuildZoomTemplates() {  }
 void CZoomScene::MigrateToNewZoomScene() {  }
 void CZoomScene::CollectTriggerTargets(std::vector<std::shared_ptr<CHierarchyObject>>& /*out*/, const std::string& /*trigger*/, const CTypeInfo* /*type*/) {  }
 void CZoomScene::PrepareMigratedNode(const std::shared_ptr<CWidget>& /*widget*/) {  }
-void CZoomScene::PushBlurLevel(int32_t /*level*/) {  }
-void CZoomScene::PopBlurLevel() {  }
-bool CZoomScene::CreateBlurRenderSequence(int32_t /*level*/, bool /*enabled*/, bool /*replace*/, bool /*compose*/) { return false; }
 void CZoomScene::PrepareScenarioKeysOnShow(const SZoomShowParams& /*params*/, const std::shared_ptr<CZoomFrame>& /*frame*/) {  }
 void CZoomScene::PrepareScenarioKeysOnHide(const SZoomShowParams& /*params*/, const std::shared_ptr<CZoomFrame>& /*frame*/) {  }
 vec2 CZoomScene::ComputeSourceScale(const std::shared_ptr<CZoomContent>& /*content*/, const SZoomShowParams& /*params*/) { return vec2{}; }
