@@ -72,8 +72,9 @@ void LayOutZooms(projecttest::FileBuilder& file, const std::shared_ptr<zk::CBase
         projecttest::AddPlaced<zk::CZoomScene>(file, "ZoomScene", zooms->GetObjectSelf(), {0.0f, 0.0f}, kZBlurScreen);
     ASSERT_TRUE(scene);
     const zk::HierarchyObjectPtr self = scene->GetObjectSelf();
-    auto display = ZBlurNode(file, "Display", self);
+    // Waiting zooms lie under the open one: the background node first.
     auto waiting = ZBlurNode(file, "Waiting", self);
+    auto display = ZBlurNode(file, "Display", self);
     auto cache = ZBlurNode(file, "Cache", self);
     auto templates = ZBlurNode(file, "Templates", self);
     ASSERT_TRUE(display && waiting && cache && templates);

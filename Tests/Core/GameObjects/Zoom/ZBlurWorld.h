@@ -6,8 +6,9 @@
 //                main scene) with "Checker", a sharp black-and-white checker
 //                of 16-pixel cells over the whole screen;
 //   "Zooms"      the zooms' 2D scene ("Zooms Scene2D") with the zoom scene
-//                "ZoomScene": its display node "Display", background node
-//                "Waiting" and cache node "Cache"; the template frame
+//                "ZoomScene": its background node "Waiting" (drawn under
+//                the open zoom), display node "Display" and cache node
+//                "Cache"; the template frame
 //                "ZoomFrame" (cloned for each content) under the hidden
 //                "Templates", with its background "FrameBg" over the whole
 //                screen and its zoom root "FrameRoot"; its descriptor
