@@ -13,7 +13,10 @@
 #include "Core/Source/Objects/RenderController.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
