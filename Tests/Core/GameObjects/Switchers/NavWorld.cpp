@@ -22,6 +22,7 @@
 #include "Core/Source/GameObjects/Switchers/SkipIntroSwitcher.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/Input/NewInput.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -48,7 +49,7 @@ using projecttest::IdOf;
 using projecttest::MapGameLayout;
 using ZarnelTest::SetField;
 
-constexpr const char kNavSparkleFile[] = "sparkle.eff";
+constexpr const char kNavSparkleFile[] = "sparkle.zarneleffect";
 
 struct NavNodes {
     std::shared_ptr<zk::CProject_Hierarchy> menu, intro, credits, extras, level1, level2, hoRoom, puzzle;
@@ -128,14 +129,15 @@ void WriteNavLevel1(const std::string& folder, const NavNodes& nodes, const NavW
 
 void WriteNavHoRoom(const std::string& folder, const NavNodes& nodes, const NavWorldOptions& options) {
     FileBuilder map;
-    auto scene = projecttest::AddShownScene(map, "HoScene");
+    auto scene = projecttest::AddShownScene(map, "RoomScene");
     for (const NavSimpleGame& game : options.simpleGames) {
         auto instance = map.Add<zk::CHOInstance>(game.name, scene);
         ASSERT_TRUE(instance) << game.name;
         instance->m_OrderNumber = game.order;
         instance->m_ExtrasInstance = game.extras;
         instance->m_LaunchOnEnter = game.launchOnEnter;
-        if (!game.launchOnEnter) NavNeverCondition(map, *instance);
+        // The HUD's pass starts no instance: only "LaunchOnEnter" counts.
+        NavNeverCondition(map, *instance);
     }
     if (options.ihos) ASSERT_TRUE(map.Add<zk::CIHOSInstance>("Ihos", scene));
     if (options.hoGame) {
@@ -224,6 +226,8 @@ NavGame::NavGame(const NavWorldOptions& options)
     const int capabilities = options.touch ? zk::CapabilityTouch : zk::CapabilityMouse | zk::CapabilityKeyboard;
     source = std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1024, 768}, capabilities);
     if (world.input) world.input->SetLowLevelInputSource(source);
+    // The particles of the content's maps find their effects through it.
+    if (zk::CMorl* root = zk::CMorl::Instance()) root->GetEffectManager();
     Frames(1);
 }
 

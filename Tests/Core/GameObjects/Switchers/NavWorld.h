@@ -23,8 +23,9 @@
 //            (500, 300); the panel Marker; optionally an ordinary fade-in
 //            fader FadeIn
 //   level2:  Level2Scene: Back, a back switcher (100, 100)
-//   horoom:  the HO game node HoRoom: HoScene with the games the options
-//            ask for and Leave -> Level2 (100, 100)
+//   horoom:  the HO game node HoRoom: RoomScene with the games the options
+//            ask for (by default the classic instance HoScene, launching
+//            by itself) and Leave -> Level2 (100, 100)
 //   puzzle:  the minigame node Puzzle: PuzzleScene with Leave -> Level2
 //   hud:     HUDScene with the HUD (its "Touch Device switcher scenario"
 //            TouchHint) and the inventory Inventory holding the item Key.
@@ -44,8 +45,9 @@ class CHierarchySwitcher;
 
 namespace navtest {
 
-// A classic HO instance of the room. One that does not launch by itself
-// also has a condition that never holds, so that no start reaches it.
+// A classic HO instance of the room. Each has a condition that never holds,
+// so that the HUD's pass starts none of them: only "LaunchOnEnter" makes
+// one launch by itself.
 struct NavSimpleGame {
     std::string name;
     int32_t order = 1;
