@@ -113,6 +113,7 @@ void WriteNavLevel1(const std::string& folder, const NavNodes& nodes, const NavW
     NavNeverCondition(map, *blocked);
     auto toExtras = NavSwitcher<zk::CExtrasSwitcher>(map, "ToExtras", scene, nodes.extras, {100, 300});
     toExtras->m_ShowInGameMenuOnBack = options.extrasMenuOnBack;
+    NavSwitcher<zk::CHierarchySwitcher>(map, "ToExtrasPlain", scene, nodes.extras, {700, 300});
     NavSwitcher<zk::CLocationSwitcher>(map, "ToMenu", scene, nodes.menu, {300, 300});
     NavSwitcher<zk::CBackSwitcher>(map, "LoneBack", scene, nullptr, {500, 300});
     projecttest::AddPlaced<zk::CPanel>(map, "Marker", scene, {900, 600}, {20, 20});

@@ -20,7 +20,8 @@
 //            -> Level2 with that condition (700, 100); ToExtras, an extras
 //            switcher -> Extras (100, 300); ToMenu location -> MainMenu
 //            (300, 300); LoneBack, a back switcher without target
-//            (500, 300); the panel Marker; optionally an ordinary fade-in
+//            (500, 300); ToExtrasPlain, a plain switcher -> Extras
+//            (700, 300); the panel Marker; optionally an ordinary fade-in
 //            fader FadeIn
 //   level2:  Level2Scene: Back, a back switcher (100, 100)
 //   horoom:  the HO game node HoRoom: RoomScene with the games the options
