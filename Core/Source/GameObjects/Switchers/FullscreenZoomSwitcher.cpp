@@ -15,10 +15,10 @@ ZK_RTTI_IMPLEMENT(CFullscreenZoomSwitcher, CLocationSwitcher, 0)
 
 namespace {
 
-constexpr int kCloseUpCursorType = 7;
+constexpr int kFullscreenCloseUpCursor = 7;
 
 // The reflected "UseOnObject": the logic object's, which takes no item.
-void UseFullscreenSwitcherWithItem(CFullscreenZoomSwitcher* switcher, std::shared_ptr<CItem> item) {
+void UseFullscreenZoomSwitcherWithItem(CFullscreenZoomSwitcher* switcher, std::shared_ptr<CItem> item) {
     item.reset();
     if (switcher) switcher->CLogicObject::UseOnObject(nullptr);
 }
@@ -29,7 +29,7 @@ bool CFullscreenZoomSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CFullscreenZoomSwitcher;
     FieldTable<C> fields(type);
     fields.Bit("Turn off glimmering after visit", &C::m_BoolFields, kTurnOffGlimmeringAfterVisitBit);
-    DeclareFunction(type, "UseOnObject", &UseFullscreenSwitcherWithItem, 0);
+    DeclareFunction(type, "UseOnObject", &UseFullscreenZoomSwitcherWithItem, 0);
     return true;
 }
 
@@ -45,7 +45,7 @@ void CFullscreenZoomSwitcher::OnCreate(bool loading) {
     if (loading) return;
     // Made anew in the editor: the close-up cursor.
     if (std::shared_ptr<IProperty> cursor = FindProperty("Cursor", std::string()))
-        cursor->SetString(GetCursorTypeName(kCloseUpCursorType));
+        cursor->SetString(GetCursorTypeName(kFullscreenCloseUpCursor));
 }
 
 bool CFullscreenZoomSwitcher::CanGlimmer() { return IsActive() && IsGlimmeringEnabled(); }

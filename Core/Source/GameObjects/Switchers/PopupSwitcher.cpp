@@ -15,8 +15,8 @@ ZK_RTTI_IMPLEMENT(CPopupSwitcher, CZoomSwitcher, 0)
 
 namespace {
 
-constexpr const char* kZoomParamsGroup = "Zoom Params";
-constexpr const char* kPickSound = "Piece_of_Evidence_Finding";
+constexpr const char* kPopupZoomParamsGroup = "Zoom Params";
+constexpr const char* kPopupPickSound = "Piece_of_Evidence_Finding";
 
 }  // namespace
 
@@ -24,26 +24,26 @@ bool CPopupSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CPopupSwitcher;
     FieldTable<C> fields(type);
     fields.Category("Logic");
-    fields.Field(kZoomParamsGroup, "Hide Target", &C::m_HideTarget)
+    fields.Field(kPopupZoomParamsGroup, "Hide Target", &C::m_HideTarget)
         .Description(
             "Target object for hide animation (i.e. object used as vanishing point in hide animation).<br />If not "
             "set then this switcher will be used as hide target.");
-    fields.Field(kZoomParamsGroup, "Start Rotation", &C::m_StartRotation)
+    fields.Field(kPopupZoomParamsGroup, "Start Rotation", &C::m_StartRotation)
         .Precision(2)
         .Step(0.01f)
         .Description(
             "This field allows to override default rotation settings from ZoomFrame.<br />Note: 0 is assumed as "
             "ignored value, in rare cases when rotation really has to be overridden to 0 value of 360 should be "
             "used.");
-    fields.Field(kZoomParamsGroup, "Start Width", &C::m_StartWidth)
+    fields.Field(kPopupZoomParamsGroup, "Start Width", &C::m_StartWidth)
         .Description(
             "This field allows to override default show width setting from ZoomFrame.<br />'Use custom size' flag "
             "must be selected in order to use this field.");
-    fields.Field(kZoomParamsGroup, "Start Height", &C::m_StartHeight)
+    fields.Field(kPopupZoomParamsGroup, "Start Height", &C::m_StartHeight)
         .Description(
             "This field allows to override default show height setting from ZoomFrame.<br />'Use custom size' flag "
             "must be selected in order to use this field.");
-    fields.Field(kZoomParamsGroup, "Use Custom Size", &C::m_UseCustomSize)
+    fields.Field(kPopupZoomParamsGroup, "Use Custom Size", &C::m_UseCustomSize)
         .Description("This field activates Start width/height properties");
     fields.Field("Fade On Pick", &C::m_FadeOnPick)
         .Description(
@@ -91,7 +91,7 @@ void CPopupSwitcher::OnPopupAnchorMoved(SZoomShowParams& params) {
 void CPopupSwitcher::OnCreate(bool loading) {
     CZoomSwitcher::OnCreate(loading);
     if (!loading) m_BoolFields |= kTurnOffGlimmeringAfterVisitBit;
-    if (IsInToolHierarchy()) RegisterMechanicsSound(kPickSound);
+    if (IsInToolHierarchy()) RegisterMechanicsSound(kPopupPickSound);
 }
 
 void CPopupSwitcher::FireUseActions() {

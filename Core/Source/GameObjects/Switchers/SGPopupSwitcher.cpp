@@ -13,7 +13,7 @@ ZK_RTTI_IMPLEMENT(CSGPopupSwitcher, CPopupSwitcher, 0)
 
 namespace {
 
-constexpr const char* kThumbSuffix = "_thumb";
+constexpr const char* kSGPopupThumbSuffix = "_thumb";
 
 }  // namespace
 
@@ -27,9 +27,9 @@ bool CSGPopupSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 std::string CSGPopupSwitcher::StripThumbSuffix(const std::string& name) {
-    const std::string::size_type at = name.rfind(kThumbSuffix);
+    const std::string::size_type at = name.rfind(kSGPopupThumbSuffix);
     if (at == std::string::npos) return name;
-    return name.substr(0, at) + name.substr(at + std::char_traits<char>::length(kThumbSuffix));
+    return name.substr(0, at) + name.substr(at + std::char_traits<char>::length(kSGPopupThumbSuffix));
 }
 
 void CSGPopupSwitcher::OnLoad() {

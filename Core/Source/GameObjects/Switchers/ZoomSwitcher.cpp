@@ -29,11 +29,11 @@ ZK_RTTI_IMPLEMENT(CZoomSwitcher, CGameObject, 0)
 
 namespace {
 
-constexpr const char* kConditionsField = "Conditions";
-constexpr const char* kOnExpiredTrigger = "OnExpired";
-constexpr const char* kOnHideTrigger = "OnHide";
-constexpr const char* kOnContentExpiredMethod = "OnContentExpired";
-constexpr const char* kOnContentHiddenMethod = "OnContentHidden";
+constexpr const char* kZoomSwitcherConditions = "Conditions";
+constexpr const char* kZoomSwitcherOnExpired = "OnExpired";
+constexpr const char* kZoomSwitcherOnHide = "OnHide";
+constexpr const char* kZoomSwitcherExpiredMethod = "OnContentExpired";
+constexpr const char* kZoomSwitcherHiddenMethod = "OnContentHidden";
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void CZoomSwitcher::UseOnObjectWithItem(CZoomSwitcher* switcher, std::shared_ptr
 bool CZoomSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CZoomSwitcher;
     FieldTable<C> fields(type);
-    fields.Plain("", kConditionsField, kFieldDropDown).DropDown(&ConditionClassDropDownProvider);
+    fields.Plain("", kZoomSwitcherConditions, kFieldDropDown).DropDown(&ConditionClassDropDownProvider);
     fields.Plain("Events", "OnCloseUp", kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     fields.Plain("Events", "OnTargetExpired", kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     fields.Field("Cursor Type", &C::m_CursorType, kFieldNamedValues);
@@ -58,8 +58,8 @@ bool CZoomSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "UseOnObject", &C::UseOnObjectWithItem, 0);
     DeclareFunction(type, "SwitchToTarget", &C::SwitchToTarget, kFunctionTextCallable);
     DeclareFunction(type, "DraggedOverEvent", &C::DraggedOverEvent);
-    DeclareFunction(type, kOnContentExpiredMethod, &C::OnContentExpired);
-    DeclareFunction(type, kOnContentHiddenMethod, &C::OnContentHidden);
+    DeclareFunction(type, kZoomSwitcherExpiredMethod, &C::OnContentExpired);
+    DeclareFunction(type, kZoomSwitcherHiddenMethod, &C::OnContentHidden);
     return true;
 }
 
@@ -85,8 +85,8 @@ void CZoomSwitcher::SwitchToTarget() {
     MarkAsUsed();
     // The tools open hierarchies to look at them: no run-time links there.
     if (!IsInToolHierarchy() && self) {
-        content->ConnectUniqueTriggerTo(kOnExpiredTrigger, self, kOnContentExpiredMethod);
-        content->ConnectUniqueTriggerTo(kOnHideTrigger, self, kOnContentHiddenMethod);
+        content->ConnectUniqueTriggerTo(kZoomSwitcherOnExpired, self, kZoomSwitcherExpiredMethod);
+        content->ConnectUniqueTriggerTo(kZoomSwitcherOnHide, self, kZoomSwitcherHiddenMethod);
     }
     content->Show(rtti_pointer_cast<CHierarchyObject>(self));
     FireActions("OnCloseUp");
@@ -95,7 +95,8 @@ void CZoomSwitcher::SwitchToTarget() {
 
 bool CZoomSwitcher::CheckConditions() {
     ClassTypeInfoPtr type = GetClassTypeInfo();
-    std::shared_ptr<CClassField> field = type ? type->FindPrefixedField(kConditionsField, std::string()) : nullptr;
+    std::shared_ptr<CClassField> field =
+        type ? type->FindPrefixedField(kZoomSwitcherConditions, std::string()) : nullptr;
     if (!field) {
         LogError(__FILE__, __LINE__, "zk::CZoomSwitcher::CheckConditions", 2, "Failed to get Conditions list: %s",
                  GetPath().c_str());
@@ -133,13 +134,13 @@ void CZoomSwitcher::OnContentExpired() {
     // A hint's simulated firing keeps the link: the content has not expired.
     if (CActionLogic::IsFakeFireMode()) return;
     if (std::shared_ptr<CZoomContent> content = m_Target.lock())
-        content->DisconnectTrigger(kOnExpiredTrigger, self, kOnContentExpiredMethod);
+        content->DisconnectTrigger(kZoomSwitcherOnExpired, self, kZoomSwitcherExpiredMethod);
 }
 
 void CZoomSwitcher::OnContentHidden() {
     if (IsInToolHierarchy()) return;
     if (std::shared_ptr<CZoomContent> content = m_Target.lock())
-        content->DisconnectTrigger(kOnHideTrigger, GetSelf(), kOnContentHiddenMethod);
+        content->DisconnectTrigger(kZoomSwitcherOnHide, GetSelf(), kZoomSwitcherHiddenMethod);
 }
 
 // --- Life cycle ---

@@ -14,13 +14,13 @@ namespace zk {
 
 namespace {
 
-constexpr int32_t kLeftClick = 0;
-constexpr int32_t kTouchClick = 3;
-constexpr float kDefaultItemDragOpenDelay = 1.0f;
+constexpr int32_t kZoomSwitcherLeftClick = 0;
+constexpr int32_t kZoomSwitcherTouchClick = 3;
+constexpr float kZoomSwitcherDefaultDelay = 1.0f;
 
-vec2 EventPosition(const SDragGestureEventInfo* info) { return info ? info->Position : vec2{0.0f, 0.0f}; }
+vec2 ZoomSwitcherDragPosition(const SDragGestureEventInfo* info) { return info ? info->Position : vec2{0.0f, 0.0f}; }
 
-float EventForce(const SDragGestureEventInfo* info) { return info ? info->Pressure : 0.0f; }
+float ZoomSwitcherDragForce(const SDragGestureEventInfo* info) { return info ? info->Pressure : 0.0f; }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ float EventForce(const SDragGestureEventInfo* info) { return info ? info->Pressu
 void CZoomSwitcher::MouseClick(int32_t kind, const vec2& position) {
     const std::shared_ptr<CRttiClass> self = GetSelf();
     CGameObject::MouseClick(kind, position);
-    if (kind != kLeftClick && kind != kTouchClick) return;
+    if (kind != kZoomSwitcherLeftClick && kind != kZoomSwitcherTouchClick) return;
     if (CheckConditions() && IsActive()) SwitchToTarget();
 }
 
@@ -61,7 +61,7 @@ bool CZoomSwitcher::UseItem(const std::shared_ptr<CWidget>& item) { return OpenW
 float CZoomSwitcher::GetItemDragOpenDelay() {
     std::shared_ptr<IInventoryItemUse> inventory = FindInventory();
     std::shared_ptr<CProject> project = FindOwningProject(*this);
-    if (!inventory || !project) return kDefaultItemDragOpenDelay;
+    if (!inventory || !project) return kZoomSwitcherDefaultDelay;
     // The hint system (a feature above the floor) tells whether the item in
     // hand has a use inside the target zoom; without one nothing answers.
     const std::shared_ptr<CItem> item = inventory->GetItemInHand();
@@ -69,7 +69,7 @@ float CZoomSwitcher::GetItemDragOpenDelay() {
     bool useful = false;
     const bool answered = CProjectParticipants::Any(
         [&](CProjectParticipant& participant) { return participant.FindItemUseHint(*project, item, content, useful); });
-    if (!answered) return kDefaultItemDragOpenDelay;
+    if (!answered) return kZoomSwitcherDefaultDelay;
     if (!item || useful) return inventory->GetItemDragTimeOverZS();
     return inventory->GetBadItemDragTimeOverZS();
 }
@@ -80,7 +80,7 @@ void CZoomSwitcher::StartItemDragTimer() {
 
 void CZoomSwitcher::OnItemDragEnter(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo* info) {
     if (!item || !CZoomItemDrag::IsItemClass(*item)) return;
-    const vec2 position = EventPosition(info);
+    const vec2 position = ZoomSwitcherDragPosition(info);
     m_Drag.Begin(position);
     StartItemDragTimer();
     m_Drag.PrepareFeedback(*this, position);
@@ -88,8 +88,8 @@ void CZoomSwitcher::OnItemDragEnter(const std::shared_ptr<CWidget>& item, SDragG
 
 void CZoomSwitcher::OnItemDragOver(const std::shared_ptr<CWidget>&, SDragGestureEventInfo* info) {
     if (!m_Drag.IsItemOver()) return;
-    const vec2 position = EventPosition(info);
-    const float force = EventForce(info);
+    const vec2 position = ZoomSwitcherDragPosition(info);
+    const float force = ZoomSwitcherDragForce(info);
     // Small moves at the same force leave the running wait alone.
     if (!m_Drag.PassesFilter(position, force)) return;
     m_Drag.Store(position, force);
