@@ -69,6 +69,15 @@ void CZoomScene::HideZoomContent(const std::shared_ptr<CZoomContent>& content) {
         if (backgroundHide->GetHierarchyRaw()) backgroundHide->Play();
 }
 
+void CZoomScene::FinishTransition() {
+    if (!m_Busy) return;
+    std::shared_ptr<CZoomContent> content = m_CurrentContent;
+    std::shared_ptr<CZoomFrame> frame = content ? content->GetZoomFrame() : nullptr;
+    if (!frame) return;
+    for (const std::shared_ptr<CScenario>& scenario : {frame->GetShowScenario(), frame->GetHideScenario()})
+        if (scenario && scenario->IsPlaying()) scenario->FastForward();
+}
+
 void CZoomScene::StopHintEffects() {
     std::shared_ptr<CProject> project = FindOwningProject(*this);
     if (!project) return;
