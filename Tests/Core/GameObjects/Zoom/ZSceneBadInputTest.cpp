@@ -27,7 +27,8 @@ using zk::CZoomScene;
 
 size_t CountLogged(const LogCapture& log, char kind, int level, const std::string& message) {
     size_t count = 0;
-    for (const auto& entry : log.Entries()) count += entry.kind == kind && entry.level == level && entry.message == message;
+    for (const auto& entry : log.Entries())
+        count += entry.kind == kind && entry.level == level && entry.message == message;
     return count;
 }
 
@@ -59,7 +60,8 @@ TEST(ZSceneBadInput, AContentWithoutTemplateOrNoContentIsSkipped) {
     auto zooms = game.Zooms();
     LogCapture log;
     zooms->ShowZoomContent(game.Content("Stray"), true);
-    EXPECT_EQ(CountLogged(log, 'w', 0, "ShowZoomContent can not find ZoomTemplate for ZoomContent 'Stray'. Skipping"), 1u);
+    EXPECT_EQ(CountLogged(log, 'w', 0, "ShowZoomContent can not find ZoomTemplate for ZoomContent 'Stray'. Skipping"),
+              1u);
     zooms->ShowZoomContent(nullptr, false);
     EXPECT_EQ(CountLogged(log, 'w', 0, "ShowZoomContent called without valid ZoomContent object. Skipping"), 1u);
     ExpectClosed(game);
@@ -100,12 +102,14 @@ TEST(ZSceneBadInput, AFrameWithoutScenariosShowsAndHidesAtOnce) {
     ASSERT_TRUE(heard.Listen(desk, {"AfterShow", "OnHide"}));
     LogCapture log;
     game.Open("Desk");
-    EXPECT_EQ(CountLogged(log, 'w', 0, "Show scenario was not applied to ZoomTemplate! This is probably an error!"), 1u);
+    EXPECT_EQ(CountLogged(log, 'w', 0, "Show scenario was not applied to ZoomTemplate! This is probably an error!"),
+              1u);
     EXPECT_FALSE(zooms->IsBusyShowing());
     EXPECT_EQ(heard.Heard(), (std::vector<std::string>{"Desk.AfterShow"}));
     EXPECT_TRUE(CZoomScene::IsAnyZoomSceneVisible());
     desk->Hide();
-    EXPECT_EQ(CountLogged(log, 'w', 0, "Hide scenario was not applied to ZoomTemplate! This is probably an error!"), 1u);
+    EXPECT_EQ(CountLogged(log, 'w', 0, "Hide scenario was not applied to ZoomTemplate! This is probably an error!"),
+              1u);
     EXPECT_EQ(heard.Heard(), (std::vector<std::string>{"Desk.AfterShow", "Desk.OnHide"}));
     ExpectClosed(game);
 }

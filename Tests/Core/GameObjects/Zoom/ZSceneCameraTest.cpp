@@ -112,8 +112,8 @@ struct SZSceneStillCase {
 };
 
 TEST(ZSceneCamera, TheCameraStaysWithoutSourceOrWithZoomingOff) {
-    for (const SZSceneStillCase& item : {SZSceneStillCase{"no source", "", true},
-                                         SZSceneStillCase{"zooming off", "DeskSpot", false}}) {
+    for (const SZSceneStillCase& item :
+         {SZSceneStillCase{"no source", "", true}, SZSceneStillCase{"zooming off", "DeskSpot", false}}) {
         SCOPED_TRACE(item.name);
         ZoomWorldOptions options;
         options.extra = ZoomingRect("1024:768", "1");

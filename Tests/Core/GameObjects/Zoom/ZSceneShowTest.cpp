@@ -139,7 +139,11 @@ TEST(ZSceneShow, ATemplateThatIsNotClonedIsMovedAndMovedBack) {
     game.Settle();
     EXPECT_EQ(ParentName(popup), "TemplateContainer");
     EXPECT_TRUE(popup->GetHierarchyRaw()) << "the template itself stays";
+    EXPECT_EQ(popup->GetName(), "Popup_Template") << "with its own name again";
     EXPECT_EQ(ParentName(letter), "ZoomCacheRoot");
+    game.Open("Letter", "LetterSpot");
+    EXPECT_EQ(popup->GetName(), "Popup_Template_0");
+    game.Settle();
 }
 
 TEST(ZSceneShow, AClickOnTheSwitcherOpensAndAClickBesideTheZoomClosesIt) {
