@@ -93,7 +93,7 @@ TEST(ZSceneOutside, AMapSwitchClosesTheZoomAndSendsContentsHomeButKeepsThoseOfTh
     const std::shared_ptr<zk::CHierarchy> level1 = game.Current();
     LogCapture log;
     game.project->DoRemoveZooms(true);
-    EXPECT_TRUE(log.Has('m', "Remove Zooms from scene: Zooms"));
+    EXPECT_TRUE(log.Has('m', "Remove Zooms from scene: CZoomScene"));
     EXPECT_FALSE(zooms->GetCurrentContent()) << "closed, its hide run to its end";
     EXPECT_FALSE(zooms->IsVisible());
     EXPECT_EQ(ParentOf(desk), "DeskHome");
@@ -107,6 +107,26 @@ TEST(ZSceneOutside, AMapSwitchClosesTheZoomAndSendsContentsHomeButKeepsThoseOfTh
     EXPECT_EQ(ParentOf(box), "DeskHome");
     EXPECT_TRUE(zooms->m_OnHudZoomsVector.empty());
     EXPECT_EQ(level1, game.Current());
+}
+
+TEST(ZSceneOutside, TheZoomsOpenedFromTheHudGoAlongWithIt) {
+    ZoomWorld game;
+    ASSERT_TRUE(game.InLevel1());
+    auto zooms = game.Zooms();
+    auto box = game.Content("Box");
+    auto letter = game.Content("Letter");
+    zooms->ShowZoomContent(box, true);
+    game.Settle();
+    box->Hide();
+    game.Settle();
+    // Both lie outside the zoom scene now; only Box is listed.
+    box->MoveTo(game.Widget("DeskHome")->GetObjectSelf(), false);
+    letter->MoveTo(game.Widget("DeskHome")->GetObjectSelf(), false);
+    LogCapture log;
+    game.project->DoMoveZoomsOnHUD();
+    EXPECT_EQ(ParentOf(box), "ZoomCacheRoot");
+    EXPECT_EQ(ParentOf(letter), "DeskHome");
+    EXPECT_FALSE(log.Has('w', "Try to move zooms to map out of current game"));
 }
 
 TEST(ZSceneOutside, SwitchingToAnotherMapClosesTheOpenZoom) {
