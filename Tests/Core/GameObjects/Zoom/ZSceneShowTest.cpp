@@ -226,6 +226,29 @@ TEST(ZSceneShow, TheQueriesAskOnlyTheFirstVisibleScene) {
     EXPECT_FALSE(CZoomScene::FindZoomScene(game.project->GetDialogHierarchy(0), false));
 }
 
+TEST(ZSceneShow, TheListHoldsEachSceneOnceAndForgetsThoseThatAreGone) {
+    ZoomWorld game;
+    ASSERT_TRUE(game.InLevel1());
+    auto zooms = game.Zooms();
+    ASSERT_EQ(CZoomScene::GetZoomScenes(), (std::vector<std::shared_ptr<CZoomScene>>{zooms}));
+    zooms->OnLoad();
+    EXPECT_EQ(CZoomScene::GetZoomScenes().size(), 1u) << "a second load does not list it twice";
+    {
+        // A scene that goes without leaving for good.
+        std::shared_ptr<zk::CRttiClass> loose;
+        CZoomScene::GetStaticTypeInfo()->CreateInstance(loose, zk::MORL_GUID(), "Loose");
+        auto scene = zk::rtti_pointer_cast<CZoomScene>(loose);
+        ASSERT_TRUE(scene);
+        scene->m_ZoomSceneMigratedFlag = true;
+        scene->OnLoad();
+        EXPECT_EQ(CZoomScene::GetZoomScenes().size(), 2u);
+    }
+    EXPECT_EQ(CZoomScene::GetZoomScenes(), (std::vector<std::shared_ptr<CZoomScene>>{zooms}));
+    game.Open("Desk");
+    game.Settle();
+    EXPECT_EQ(CZoomScene::GetOpenedZoomContent(), game.Content("Desk"));
+}
+
 TEST(ZSceneShow, WithoutAZoomSceneEveryQueryIsEmpty) {
     projecttest::MapGame game([](projecttest::MapGameLayout& layout) {
         layout.content->m_StartupHierarchy = layout.Location("Plain", "plain.morlmap");
