@@ -320,7 +320,6 @@ void CZoomScene::RemoveFromHudZooms(const std::shared_ptr<CZoomContent>& content
                   [&](const reference_ptr<CZoomContent>& entry) { return entry.GetGuid() == *guid; });
 }
 
-
 }  // namespace zk
 
 namespace zk {
