@@ -7,7 +7,9 @@
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace zcontenttest {
 
@@ -26,6 +28,36 @@ class CZContentOwnScene : public zk::CZoomScene {
     ZK_RTTI_CLASS(CZContentOwnScene)
 public:
     CZContentOwnScene() noexcept = default;
+};
+
+}  // namespace zcontenttest
+
+namespace zk {
+class CHierarchy;
+}  // namespace zk
+
+namespace zcontenttest {
+
+// Ears on triggers of objects under test, in a hierarchy of their own: each
+// logs "heard <object>.<trigger>" when its trigger fires.
+class EarLog {
+public:
+    EarLog();
+    ~EarLog();
+    EarLog(const EarLog&) = delete;
+    EarLog& operator=(const EarLog&) = delete;
+
+    // False when a trigger cannot be connected.
+    bool Listen(const std::shared_ptr<zk::CHierarchyObject>& source, const std::vector<std::string>& triggers);
+
+private:
+    struct SConnection {
+        std::weak_ptr<zk::CHierarchyObject> source;
+        std::string trigger;
+        std::shared_ptr<CZContentEar> ear;
+    };
+    std::shared_ptr<zk::CHierarchy> m_Ears;
+    std::vector<SConnection> m_Connections;
 };
 
 }  // namespace zcontenttest
