@@ -229,7 +229,8 @@ std::vector<std::pair<int32_t, std::string>> Choices(const char* className, cons
     const FieldPtr field = type ? type->FindField(key) : nullptr;
     const DropDownProvider provider = field ? field->GetDropDownProvider() : nullptr;
     const std::shared_ptr<CDropDownList> list = provider ? provider() : nullptr;
-    for (int32_t i = 0; list && i < list->GetCount(); ++i) choices.emplace_back(list->GetIntValue(i), list->GetLabel(i));
+    for (int32_t i = 0; list && i < list->GetCount(); ++i)
+        choices.emplace_back(list->GetIntValue(i), list->GetLabel(i));
     return choices;
 }
 
@@ -250,8 +251,8 @@ TEST(ZContentChoices, TheOldFrameTypeAndThePositionSourcesAreListedByTheirNames)
 TEST(ZContentChoices, EventsOfferActionsAndTheEditorDetailsAreThere) {
     const ClassTypeInfoPtr content = CRTTISystem::FindType("CZoomContent", false);
     ASSERT_TRUE(content);
-    for (const char* event : {"OnExpired", "OnShow", "OnFirstShow", "OnHiding", "OnHide", "OnHidingExpired",
-                              "OnHideExpired"}) {
+    for (const char* event :
+         {"OnExpired", "OnShow", "OnFirstShow", "OnHiding", "OnHide", "OnHidingExpired", "OnHideExpired"}) {
         const FieldPtr field = content->FindField(std::string("Events.") + event);
         ASSERT_TRUE(field) << event;
         EXPECT_TRUE(field->GetDropDownProvider()) << event;

@@ -20,7 +20,6 @@ bool CZContentEar::DeclareFields(const zk::ClassTypeInfoPtr& type) {
 
 void CZContentEar::Heard() { ZK_LOG_MESSAGE(0, "heard %s", note.c_str()); }
 
-
 EarLog::EarLog() : m_Ears(zk::CMorl::Morl()->CreateHierarchy(false, false)) {}
 
 EarLog::~EarLog() {
