@@ -185,13 +185,4 @@ std::shared_ptr<CScenario> CZoomFrame::GetBackgroundShowScenario() const { retur
 std::shared_ptr<CScenario> CZoomFrame::GetBackgroundHideScenario() const { return m_BackgroundHideScenario.lock(); }
 std::shared_ptr<CWidget> CZoomFrame::GetForcedDisplayNode() const { return m_ForcedDisplayNode.lock(); }
 
-std::shared_ptr<CKey> CZoomFrame::GetShowStartPositionKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetShowEndPositionKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetShowStartRotationKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetShowStartScaleKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetHideStartPositionKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetHideEndPositionKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetHideEndRotationKey() { return nullptr; }
-std::shared_ptr<CKey> CZoomFrame::GetHideEndScaleKey() { return nullptr; }
-
 }  // namespace zk

@@ -6,6 +6,9 @@
 // frame marked "Can be cloned" is copied for every content shown in it; one
 // that must be used directly (it holds a hidden-object inventory, say) is
 // moved for display and moved back after the close.
+//
+// Files: ZoomFrame.cpp (fields, the show parameters), ZoomFrameKeys.cpp
+// (the keys of the show and hide scenarios).
 
 #include "Core/Source/GameObjects/LogicObject.h"
 #include "Core/Source/GameObjects/Zoom/ZoomShowParams.h"
