@@ -3,11 +3,11 @@
 // texts and precisions, the template choice, the triggers and methods, and
 // the render channel bits that follow their word, also through map files.
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/TriggerDef.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Tests/Support/Game/FieldRoundTrip.h"
@@ -62,7 +62,8 @@ const std::vector<SZSceneFieldRow>& ZSceneRows() {
         {"MiniZoomFrame", kNullGuid, 1, kZoomCategory, kMiniText},
         {"HideAllOnLeave", "0", 0, kZoomCategory,
          "Select this flag to force closing the Zoom when location is switched"},
-        {"Default PopUp Rotation", "0.5", 3, kZoomCategory, "Default final rotation value for PopUp closing animation."},
+        {"Default PopUp Rotation", "0.5", 3, kZoomCategory,
+         "Default final rotation value for PopUp closing animation."},
         {"Use Default PopUp Rotation", "1", 1, kZoomCategory, "Select this field to use default PopUp rotation."},
         {"Was Visible", "0", 1, kZoomCategory, ""},
         {"Allow Custom Size Zooms", "0", 0, kZoomCategory, ""},
