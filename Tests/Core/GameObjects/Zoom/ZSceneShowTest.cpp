@@ -122,6 +122,24 @@ TEST(ZSceneShow, AStackOfTwoZoomsFiresItsEventsInOrder) {
     EXPECT_EQ(projecttest::LogNotes(log), (std::vector<std::string>{"Desk shown", "Desk first shown", "Desk shown"}));
 }
 
+TEST(ZSceneShow, TheFirstShowStaysDoneInTheSavedGame) {
+    ZoomWorldOptions options;
+    options.extra = AddShowNotes;
+    ZoomWorld game(options);
+    ASSERT_TRUE(game.InLevel1());
+    game.Open("Desk", "DeskSpot");
+    game.Settle();
+    game.Content("Desk")->Hide();
+    game.Settle();
+    ASSERT_TRUE(game.SaveAndReload());
+    LogCapture log;
+    ASSERT_TRUE(game.Content("Desk"));
+    game.Open("Desk", "DeskSpot");
+    game.Settle();
+    EXPECT_EQ(game.Zooms()->GetCurrentContent(), game.Content("Desk"));
+    EXPECT_EQ(projecttest::LogNotes(log), (std::vector<std::string>{"Desk shown"}));
+}
+
 TEST(ZSceneShow, ATemplateThatIsNotClonedIsMovedAndMovedBack) {
     ZoomWorld game;
     ASSERT_TRUE(game.InLevel1());
@@ -139,7 +157,11 @@ TEST(ZSceneShow, ATemplateThatIsNotClonedIsMovedAndMovedBack) {
     game.Settle();
     EXPECT_EQ(ParentName(popup), "TemplateContainer");
     EXPECT_TRUE(popup->GetHierarchyRaw()) << "the template itself stays";
+    EXPECT_EQ(popup->GetName(), "Popup_Template") << "with its own name again";
     EXPECT_EQ(ParentName(letter), "ZoomCacheRoot");
+    game.Open("Letter", "LetterSpot");
+    EXPECT_EQ(popup->GetName(), "Popup_Template_0");
+    game.Settle();
 }
 
 TEST(ZSceneShow, AClickOnTheSwitcherOpensAndAClickBesideTheZoomClosesIt) {
