@@ -90,7 +90,7 @@ TEST(ZContentShow, ShownIsSavedWithTheGame) {
     ASSERT_TRUE(game.InLevel1());
     game.OpenAndSettle("Desk");
     game.CloseAndSettle("Desk");
-    ASSERT_TRUE(game.SaveAndReopen());
+    ASSERT_TRUE(game.SaveAndReload());
     std::shared_ptr<CZoomContent> desk = game.Content("Desk");
     ASSERT_TRUE(desk);
     EXPECT_TRUE(desk->IsShown()) << "loaded from the save";
@@ -107,7 +107,7 @@ TEST(ZContentShow, AnExpiredContentStaysExpiredInTheSavedGame) {
     game.Content("Box")->m_ExpiredCounter = 1;
     game.Content("Box")->DecExpiredCounter();
     ASSERT_TRUE(game.Content("Box")->IsExpired());
-    ASSERT_TRUE(game.SaveAndReopen());
+    ASSERT_TRUE(game.SaveAndReload());
     std::shared_ptr<CZoomContent> box = game.Content("Box");
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->IsExpired());
