@@ -199,6 +199,12 @@ void ZSwGame::TouchEnd(const zk::vec2& at) {
     Frames(1, kZSwFrame);
 }
 
+void ZSwGame::MoveMouse(const zk::vec2& at) {
+    source->cursor = at;
+    Low().MouseMove(at, 0);
+    Frames(1, kZSwFrame);
+}
+
 bool IsOpen(const std::shared_ptr<zk::CZoomContent>& content) {
     return content && zk::CZoomScene::GetOpenedZoomContent() == content;
 }

@@ -133,6 +133,8 @@ public:
     void TouchDrag(const zk::vec2& from, const zk::vec2& to, bool release = true, float force = 0.0f);
     void TouchMove(const zk::vec2& at, float force = 0.0f);
     void TouchEnd(const zk::vec2& at);
+    // The mouse pointer moves to the point; a frame passes.
+    void MoveMouse(const zk::vec2& at);
 
     projecttest::LogCapture log;
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
