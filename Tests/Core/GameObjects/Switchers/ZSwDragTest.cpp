@@ -7,6 +7,7 @@
 // not; leaving ends it; a hard press scrubs the project's feedback and opens
 // at the invoke force (also at 0, as data may set it).
 
+#include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
@@ -15,7 +16,6 @@
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomItemDrag.h"
-#include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/Timer.h"
@@ -108,7 +108,7 @@ TEST(ZSwDrag, OnlyTheItemClassesStartTheWaitAndLeavingEndsIt) {
     const struct {
         const char* name;
         bool accepted;
-    } cases[] = {{"DragSlot", true},   {"DragBox", true},   {"DragObject", true},  {"DragWidget", true},
+    } cases[] = {{"DragSlot", true},   {"DragBox", true},    {"DragObject", true},  {"DragWidget", true},
                  {"DragPlain", false}, {"DragPanel", false}, {"DragElement", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,8 +134,8 @@ TEST(ZSwDrag, EachItemClassOpensTheZoomWhenTheWaitEndsAndOthersNever) {
     const struct {
         const char* name;
         bool opens;
-    } cases[] = {{"DragSlot", true}, {"DragBox", true}, {"DragObject", true}, {"DragWidget", true},
-                 {"DragPlain", false}, {"DragElement", false}};
+    } cases[] = {{"DragSlot", true},   {"DragBox", true},    {"DragObject", true},
+                 {"DragWidget", true}, {"DragPlain", false}, {"DragElement", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ZSwGame game(LayOutRoom);
@@ -177,9 +177,8 @@ TEST(ZSwDrag, AMoveBeyondFourMillimetresOrAnotherForceRestartsTheWait) {
         float move;
         float force;
         bool restarts;
-    } cases[] = {{"SmallMove", 15.0f, 0.0f, false},
-                 {"MoveBeyond", 16.0f, 0.0f, true},
-                 {"SameSpotOtherForce", 0.0f, 0.1f, true}};
+    } cases[] = {
+        {"SmallMove", 15.0f, 0.0f, false}, {"MoveBeyond", 16.0f, 0.0f, true}, {"SameSpotOtherForce", 0.0f, 0.1f, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ZSwGame game(LayOutRoom);

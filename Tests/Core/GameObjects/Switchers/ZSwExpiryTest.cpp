@@ -49,7 +49,7 @@ ZSwLayout RoomWithCounter(int counter, bool turnOffGlimmering = false) {
         auto drawer = room.AddContent("Drawer", {300.0f, 300.0f}, {400.0f, 300.0f});
         drawer->m_ExpiredCounter = counter;
         auto lever = projecttest::AddPlaced<zk::CWidget>(room.map, "Lever", drawer->GetObjectSelf(), {150.0f, 100.0f},
-                                                        {100.0f, 100.0f});
+                                                         {100.0f, 100.0f});
         auto decrement = room.map.Add<zk::CDecZoomCounterAction>("OnClick_dec", lever->GetObjectSelf());
         decrement->m_TimeToDecrementExpired = 0.0f;
         auto switcher =

@@ -149,6 +149,7 @@ ZSwGame::ZSwGame(const ZSwLayout& layout, const ZSwSettings& settings)
     source = std::make_shared<ZarnelTest::PointerInputSource>(
         kScreen, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
     if (world.input) world.input->SetLowLevelInputSource(source);
+    if (settings.fileRenderer) EXPECT_TRUE(UseFileRenderer(1024, 768));
     m_Ready = static_cast<bool>(Enter("Room")) && Zooms() && (!settings.inventory || Bar());
     if (std::shared_ptr<zk::CInventory> bar = Bar()) bar->SetOpenFlag(true);
     Frames(1, kZSwFrame);
@@ -176,6 +177,11 @@ std::vector<std::string> ZSwGame::TakeNotes() {
                                    all.end());
     m_NotesSeen = all.size();
     return fresh;
+}
+
+void ZSwGame::ClearLog() {
+    log.Clear();
+    m_NotesSeen = 0;
 }
 
 void ZSwGame::Advance(double seconds) {

@@ -104,6 +104,9 @@ struct ZSwSettings {
     float intensity = 0.5f;
     float fadeIn = 0.5f;
     float fadeOut = 0.25f;
+    // The null renderer over the game's files (textures are looked up and
+    // probed through the file layer) in place of the plain one.
+    bool fileRenderer = false;
 };
 
 using ZSwLayout = std::function<void(ZSwRoom&)>;
@@ -125,6 +128,8 @@ public:
     zk::vec2 At(const std::string& name) const;
     // The log notes written since the last call.
     std::vector<std::string> TakeNotes();
+    // Empties the log (the notes written so far are taken).
+    void ClearLog();
     // Frames until the time has passed (whole frames of kZSwFrame).
     void Advance(double seconds);
     // A touch through the input queue, each step followed by a frame: it
