@@ -185,5 +185,4 @@ std::shared_ptr<CScenario> CZoomFrame::GetBackgroundShowScenario() const { retur
 std::shared_ptr<CScenario> CZoomFrame::GetBackgroundHideScenario() const { return m_BackgroundHideScenario.lock(); }
 std::shared_ptr<CWidget> CZoomFrame::GetForcedDisplayNode() const { return m_ForcedDisplayNode.lock(); }
 
-
 }  // namespace zk
