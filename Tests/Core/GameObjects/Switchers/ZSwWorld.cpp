@@ -65,7 +65,7 @@ std::shared_ptr<zk::CZoomTemplateDescriptor> ReadyZoomScene(FileBuilder& map, co
     return descriptor;
 }
 
-void AddBar(FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
+std::shared_ptr<zk::CInventory> AddBar(FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
     auto bar = AddPlaced<zk::CInventory>(map, "Inventory", scene, {0.0f, 668.0f}, zk::vec2{800.0f, 100.0f});
     bar->m_CanBeClosed = false;
     auto slot =
@@ -75,6 +75,14 @@ void AddBar(FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
     key->SetObjectState(zk::EItemObjectState::InInventory);
     key->SetOwnerSlot(slot);
     slot->m_Item = key;
+    return bar;
+}
+
+// Moves the object behind its siblings: it draws over them and is hit first.
+void MoveLast(const std::shared_ptr<zk::CHierarchyObject>& object) {
+    if (!object) return;
+    while (object->MoveDown()) {
+    }
 }
 
 void AddTapSettings(MapGameLayout& layout, const ZSwSettings& settings) {
@@ -135,15 +143,14 @@ ZSwGame::ZSwGame(const ZSwLayout& layout, const ZSwSettings& settings)
           FileBuilder map;
           auto scene = projecttest::AddShownScene(map, "RoomScene");
           if (settings.highlight) AddHighlights(map, scene->GetObjectSelf(), settings);
-          // The zoom scene's nodes first: the test's objects follow the
-          // template the layout is handed, and the zoom scene is moved last.
+          // The zoom scene and the bar first, so that the layout can name
+          // them; then they are moved over what the layout added.
           auto descriptor = ReadyZoomScene(map, scene->GetObjectSelf());
-          ZSwRoom room{written, map, scene, descriptor};
+          auto bar = settings.inventory ? AddBar(map, scene->GetObjectSelf()) : nullptr;
+          ZSwRoom room{written, map, scene, descriptor, bar};
           if (layout) layout(room);
-          if (auto zooms = projecttest::FindAs<zk::CZoomScene>(map.Get(), "Zooms"))
-              while (zooms->MoveDown()) {
-              }
-          if (settings.inventory) AddBar(map, scene->GetObjectSelf());
+          MoveLast(projecttest::FindAs<zk::CZoomScene>(map.Get(), "Zooms"));
+          MoveLast(bar);
           map.Save(written.folder, "room.morlmap");
       }) {
     source = std::make_shared<ZarnelTest::PointerInputSource>(

@@ -65,6 +65,8 @@ struct ZSwRoom {
     std::shared_ptr<zk::CNonWideScene2D> scene;
     // The template of the zoom scene, for contents to name.
     std::shared_ptr<zk::CZoomTemplateDescriptor> zoomTemplate;
+    // The bar, when asked for (it goes over everything the layout adds).
+    std::shared_ptr<zk::CInventory> bar;
 
     // A hidden content of the class under the parent (the scene by default),
     // with the "Zoom" template, its top-left corner at the point; it notes
