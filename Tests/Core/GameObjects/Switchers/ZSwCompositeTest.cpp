@@ -25,7 +25,7 @@ using namespace zswtest;
 using Notes = std::vector<std::string>;
 
 // "Composite" at (100, 100) opens "Drawer"; the bar notes its "OnHint".
-void LayOutRoom(ZSwRoom& room) {
+void LayOutCompositeRoom(ZSwRoom& room) {
     auto drawer = room.AddContent("Drawer", {300.0f, 300.0f}, {400.0f, 300.0f});
     room.AddSwitcher<zk::CCompositeItemZoomSwitcher>("Composite", {100.0f, 100.0f}, {100.0f, 100.0f}, drawer);
     room.Note(room.bar, "OnHint");
@@ -34,7 +34,7 @@ void LayOutRoom(ZSwRoom& room) {
 class ZSwComposite : public ::testing::Test {
 protected:
     void SetUp() override {
-        game = std::make_unique<ZSwGame>(LayOutRoom, ZSwSettings{.inventory = true});
+        game = std::make_unique<ZSwGame>(LayOutCompositeRoom, ZSwSettings{.inventory = true});
         ASSERT_TRUE(game->Ready());
         switcher = game->Get<zk::CCompositeItemZoomSwitcher>("Composite");
         drawer = game->Get<zk::CZoomContent>("Drawer");

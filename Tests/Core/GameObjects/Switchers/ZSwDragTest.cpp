@@ -59,7 +59,7 @@ private:
 
 // The room: "Switcher" at (400, 100), 200 x 200, opening "Drawer"; objects
 // of each kind to drag at the bottom left.
-void LayOutRoom(ZSwRoom& room) {
+void LayOutDragRoom(ZSwRoom& room) {
     auto drawer = room.AddContent("Drawer", {300.0f, 300.0f}, {400.0f, 300.0f});
     room.AddSwitcher<zk::CZoomSwitcher>("Switcher", {400.0f, 100.0f}, {200.0f, 200.0f}, drawer);
     const zk::HierarchyObjectPtr scene = room.scene->GetObjectSelf();
@@ -101,7 +101,7 @@ bool HasDragTimer(zk::CZoomSwitcher& switcher) {
 }
 
 TEST(ZSwDrag, OnlyTheItemClassesStartTheWaitAndLeavingEndsIt) {
-    ZSwGame game(LayOutRoom);
+    ZSwGame game(LayOutDragRoom);
     ASSERT_TRUE(game.Ready());
     auto switcher = game.Get<zk::CZoomSwitcher>("Switcher");
     ASSERT_TRUE(switcher);
@@ -138,7 +138,7 @@ TEST(ZSwDrag, EachItemClassOpensTheZoomWhenTheWaitEndsAndOthersNever) {
                  {"DragWidget", true}, {"DragPlain", false}, {"DragElement", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ZSwGame game(LayOutRoom);
+        ZSwGame game(LayOutDragRoom);
         ASSERT_TRUE(game.Ready());
         auto switcher = game.Get<zk::CZoomSwitcher>("Switcher");
         auto drawer = game.Get<zk::CZoomContent>("Drawer");
@@ -156,7 +156,7 @@ TEST(ZSwDrag, EachItemClassOpensTheZoomWhenTheWaitEndsAndOthersNever) {
 }
 
 TEST(ZSwDrag, TheWaitEndsWithoutOpeningWhenTheSwitcherIsNoLongerActive) {
-    ZSwGame game(LayOutRoom);
+    ZSwGame game(LayOutDragRoom);
     ASSERT_TRUE(game.Ready());
     auto switcher = game.Get<zk::CZoomSwitcher>("Switcher");
     auto drawer = game.Get<zk::CZoomContent>("Drawer");
@@ -181,7 +181,7 @@ TEST(ZSwDrag, AMoveBeyondFourMillimetresOrAnotherForceRestartsTheWait) {
         {"SmallMove", 15.0f, 0.0f, false}, {"MoveBeyond", 16.0f, 0.0f, true}, {"SameSpotOtherForce", 0.0f, 0.1f, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ZSwGame game(LayOutRoom);
+        ZSwGame game(LayOutDragRoom);
         ASSERT_TRUE(game.Ready());
         auto switcher = game.Get<zk::CZoomSwitcher>("Switcher");
         auto drawer = game.Get<zk::CZoomContent>("Drawer");
@@ -213,7 +213,7 @@ TEST(ZSwDrag, TheWaitFollowsTheHintSystemsJudgementOfTheItemInHand) {
                  {"UselessItem", 0, true, 0.9f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ZSwGame game(LayOutRoom, ZSwSettings{.inventory = true});
+        ZSwGame game(LayOutDragRoom, ZSwSettings{.inventory = true});
         ASSERT_TRUE(game.Ready());
         auto bar = game.Bar();
         auto switcher = game.Get<zk::CZoomSwitcher>("Switcher");
@@ -241,7 +241,7 @@ TEST(ZSwDrag, TheWaitFollowsTheHintSystemsJudgementOfTheItemInHand) {
 }
 
 TEST(ZSwDrag, AnItemDraggedFromTheBarOverTheSwitcherArmsTheWaitUntilItLeaves) {
-    ZSwGame game(LayOutRoom, ZSwSettings{.inventory = true});
+    ZSwGame game(LayOutDragRoom, ZSwSettings{.inventory = true});
     ASSERT_TRUE(game.Ready());
     auto switcher = game.Get<zk::CZoomSwitcher>("Switcher");
     ASSERT_TRUE(switcher);
@@ -266,7 +266,7 @@ protected:
         settings.pressScenario = true;
         settings.startForce = 0.4f;
         settings.invokeForce = invokeForce;
-        game = std::make_unique<ZSwGame>(LayOutRoom, settings);
+        game = std::make_unique<ZSwGame>(LayOutDragRoom, settings);
         ASSERT_TRUE(game->Ready());
         switcher = game->Get<zk::CZoomSwitcher>("Switcher");
         drawer = game->Get<zk::CZoomContent>("Drawer");

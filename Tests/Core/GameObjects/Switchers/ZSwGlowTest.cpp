@@ -39,7 +39,7 @@ std::string CursorOnLayer(int layer) {
 // "Switcher" (the picture "drawer.png", 200 x 100 at (100, 100)) and
 // "Plain" (no picture, at (500, 100)), both opening "Drawer"; "Blocked"
 // (with a picture, at (100, 400)) waits for a condition that does not hold.
-void LayOutRoom(ZSwRoom& room) {
+void LayOutGlowRoom(ZSwRoom& room) {
     ZarnelTest::WriteFileBytes(room.layout.folder + "/drawer.png", ZarnelTest::SolidPng(20, 10, 0xFF00FF00u));
     auto drawer = room.AddContent("Drawer", {300.0f, 300.0f}, {400.0f, 300.0f});
     auto pictured = room.AddSwitcher<zk::CZoomSwitcher>("Switcher", {100.0f, 100.0f}, {200.0f, 100.0f}, drawer);
@@ -61,7 +61,7 @@ ZSwSettings Highlights(bool enabled = true) {
 }
 
 TEST(ZSwGlow, TheCursorTypeShowsOnLayerThreeWhileTheSwitcherIsActive) {
-    ZSwGame game(LayOutRoom);
+    ZSwGame game(LayOutGlowRoom);
     ASSERT_TRUE(game.Ready());
     auto switcher = game.Get<zk::CZoomSwitcher>("Switcher");
     ASSERT_TRUE(switcher);
@@ -80,7 +80,7 @@ TEST(ZSwGlow, TheCursorTypeShowsOnLayerThreeWhileTheSwitcherIsActive) {
 }
 
 TEST(ZSwGlow, TheGlowFadesInAndOutAtTheSettingsRatesWithTheIntensity) {
-    ZSwGame game(LayOutRoom, Highlights());
+    ZSwGame game(LayOutGlowRoom, Highlights());
     ASSERT_TRUE(game.Ready());
     auto switcher = game.Get<zk::CZoomSwitcher>("Switcher");
     ASSERT_TRUE(switcher);
@@ -120,7 +120,7 @@ TEST(ZSwGlow, TheGlowFadesInAndOutAtTheSettingsRatesWithTheIntensity) {
 }
 
 TEST(ZSwGlow, TheGlowTakesTheSwitchersColourSizeAndPlaceOverItsPicture) {
-    ZSwGame game(LayOutRoom, Highlights());
+    ZSwGame game(LayOutGlowRoom, Highlights());
     ASSERT_TRUE(game.Ready());
     auto switcher = game.Get<zk::CZoomSwitcher>("Switcher");
     ASSERT_TRUE(switcher);
@@ -147,7 +147,7 @@ TEST(ZSwGlow, TheGlowTakesTheSwitchersColourSizeAndPlaceOverItsPicture) {
 
 TEST(ZSwGlow, NoPictureDisabledSettingsOrNoSettingsMakeNoGlow) {
     {
-        ZSwGame game(LayOutRoom, Highlights());
+        ZSwGame game(LayOutGlowRoom, Highlights());
         ASSERT_TRUE(game.Ready());
         auto plain = game.Get<zk::CZoomSwitcher>("Plain");
         ASSERT_TRUE(plain);
@@ -161,7 +161,7 @@ TEST(ZSwGlow, NoPictureDisabledSettingsOrNoSettingsMakeNoGlow) {
     }
     for (const bool settings : {true, false}) {
         SCOPED_TRACE(settings ? "disabled" : "none");
-        ZSwGame game(LayOutRoom, settings ? Highlights(false) : ZSwSettings{});
+        ZSwGame game(LayOutGlowRoom, settings ? Highlights(false) : ZSwSettings{});
         ASSERT_TRUE(game.Ready());
         auto switcher = game.Get<zk::CZoomSwitcher>("Switcher");
         ASSERT_TRUE(switcher);
@@ -174,7 +174,7 @@ TEST(ZSwGlow, NoPictureDisabledSettingsOrNoSettingsMakeNoGlow) {
 
 TEST(ZSwGlow, TheHintImageIsTheFieldElseTheCustomPresetsCursorPicture) {
     ZSwGame game([](ZSwRoom& room) {
-        LayOutRoom(room);
+        LayOutGlowRoom(room);
         auto preset = room.map.Add<zk::CCursorPreset>("Cursors", room.scene->GetObjectSelf());
         preset->SetCustomPreset(true);
         preset->GetEntry(7).ImageName = "cursors/closeup.png";

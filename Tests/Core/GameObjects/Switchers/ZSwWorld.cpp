@@ -37,20 +37,20 @@ using projecttest::AddPlaced;
 using projecttest::FileBuilder;
 using projecttest::MapGameLayout;
 
-const zk::vec2 kScreen{1024.0f, 768.0f};
+const zk::vec2 kZSwScreen{1024.0f, 768.0f};
 
 // The zoom scene as designers ready it (see the header).
 std::shared_ptr<zk::CZoomTemplateDescriptor> ReadyZoomScene(FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
-    auto zooms = AddPlaced<zk::CZoomScene>(map, "Zooms", scene, {0.0f, 0.0f}, kScreen);
+    auto zooms = AddPlaced<zk::CZoomScene>(map, "Zooms", scene, {0.0f, 0.0f}, kZSwScreen);
     zooms->SetVisible(false);
     zooms->m_LocationZoomingEnabled = false;
     const zk::HierarchyObjectPtr zoomsSelf = zooms->GetObjectSelf();
-    auto display = AddPlaced<zk::CWidget>(map, "Display", zoomsSelf, {0.0f, 0.0f}, kScreen);
-    auto waiting = AddPlaced<zk::CWidget>(map, "Waiting", zoomsSelf, {0.0f, 0.0f}, kScreen);
+    auto display = AddPlaced<zk::CWidget>(map, "Display", zoomsSelf, {0.0f, 0.0f}, kZSwScreen);
+    auto waiting = AddPlaced<zk::CWidget>(map, "Waiting", zoomsSelf, {0.0f, 0.0f}, kZSwScreen);
     waiting->SetVisible(false);
-    auto cache = AddPlaced<zk::CWidget>(map, "Cache", zoomsSelf, {0.0f, 0.0f}, kScreen);
+    auto cache = AddPlaced<zk::CWidget>(map, "Cache", zoomsSelf, {0.0f, 0.0f}, kZSwScreen);
     cache->SetVisible(false);
-    auto templates = AddPlaced<zk::CWidget>(map, "Templates", zoomsSelf, {0.0f, 0.0f}, kScreen);
+    auto templates = AddPlaced<zk::CWidget>(map, "Templates", zoomsSelf, {0.0f, 0.0f}, kZSwScreen);
     templates->SetVisible(false);
     auto frame = AddPlaced<zk::CZoomFrame>(map, "ZoomFrame", templates->GetObjectSelf(), {212.0f, 134.0f},
                                            zk::vec2{600.0f, 400.0f});
@@ -154,7 +154,7 @@ ZSwGame::ZSwGame(const ZSwLayout& layout, const ZSwSettings& settings)
           map.Save(written.folder, "room.morlmap");
       }) {
     source = std::make_shared<ZarnelTest::PointerInputSource>(
-        kScreen, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
+        kZSwScreen, zk::CapabilityMouse | zk::CapabilityKeyboard | zk::CapabilityTouch);
     if (world.input) world.input->SetLowLevelInputSource(source);
     if (settings.fileRenderer) EXPECT_TRUE(UseFileRenderer(1024, 768));
     m_Ready = static_cast<bool>(Enter("Room")) && Zooms() && (!settings.inventory || Bar());
