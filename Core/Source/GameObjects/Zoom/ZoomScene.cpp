@@ -320,17 +320,6 @@ void CZoomScene::RemoveFromHudZooms(const std::shared_ptr<CZoomContent>& content
                   [&](const reference_ptr<CZoomContent>& entry) { return entry.GetGuid() == *guid; });
 }
 
-void CZoomScene::BuildZoomTemplates() {}
-void CZoomScene::MigrateToNewZoomScene() {}
-void CZoomScene::CollectTriggerTargets(std::vector<std::shared_ptr<CHierarchyObject>>& /*out*/,
-                                       const std::string& /*trigger*/, const CTypeInfo* /*type*/) {}
-void CZoomScene::PrepareMigratedNode(const std::shared_ptr<CWidget>& /*widget*/) {}
-void CZoomScene::PushBlurLevel(int32_t /*level*/) {}
-void CZoomScene::PopBlurLevel() {}
-bool CZoomScene::CreateBlurRenderSequence(int32_t /*level*/, bool /*enabled*/, bool /*replace*/, bool /*compose*/) {
-    return false;
-}
-
 }  // namespace zk
 
 namespace zk {

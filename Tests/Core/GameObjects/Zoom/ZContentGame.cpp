@@ -11,6 +11,8 @@
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
 
+#include <gtest/gtest.h>
+
 namespace zcontenttest {
 
 namespace {
@@ -58,19 +60,6 @@ zk::HierarchyObjectPtr Written(zoomtest::ZoomWorldMap& map, const std::string& n
 
 ZContentGame::ZContentGame(const zoomtest::ZoomWorldOptions& options) : zoomtest::ZoomWorld(ZContentOptions(options)) {
     audio = device.Open(world.fileSystem);
-}
-
-::testing::AssertionResult ZContentGame::SaveAndReopen() {
-    if (!project || !project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
-    Close();
-    // The services and the profile stay; the project is read anew.
-    project = world.LoadProject();
-    if (!project) return ::testing::AssertionFailure() << "not opened again";
-    project->LoadProject();
-    project->FinishContentLoading(true);
-    UseRealProfile();
-    project->LoadStartUpHierarchy();
-    return Enter("Level1");
 }
 
 void ZContentGame::OpenAndSettle(const std::string& content, const std::string& source) {

@@ -9,8 +9,6 @@
 #include "Tests/Support/Game/GameAudioDevice.h"
 #include "Tests/Support/Game/PlayedSounds.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,9 +34,6 @@ struct ZContentAudio {
 class ZContentGame : private ZContentAudio, public zoomtest::ZoomWorld {
 public:
     explicit ZContentGame(const zoomtest::ZoomWorldOptions& options = {});
-    // Saves the game through the project, closes it, opens it again from
-    // its files and enters Level1, where the saved game is loaded.
-    ::testing::AssertionResult SaveAndReopen();
     // Shows the content and lets its show scenario end.
     void OpenAndSettle(const std::string& content, const std::string& source = "DeskSpot");
     // Hides the content and lets its hide scenario end.

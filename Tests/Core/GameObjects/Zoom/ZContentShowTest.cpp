@@ -8,6 +8,7 @@
 
 #include "Tests/Core/GameObjects/Zoom/ZContentGame.h"
 
+#include "Core/Source/GameObjects/Actions/Zoom/DecZoomCounterAction.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Zoom/PopUpContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
@@ -89,7 +90,7 @@ TEST(ZContentShow, ShownIsSavedWithTheGame) {
     ASSERT_TRUE(game.InLevel1());
     game.OpenAndSettle("Desk");
     game.CloseAndSettle("Desk");
-    ASSERT_TRUE(game.SaveAndReopen());
+    ASSERT_TRUE(game.SaveAndReload());
     std::shared_ptr<CZoomContent> desk = game.Content("Desk");
     ASSERT_TRUE(desk);
     EXPECT_TRUE(desk->IsShown()) << "loaded from the save";
@@ -106,7 +107,7 @@ TEST(ZContentShow, AnExpiredContentStaysExpiredInTheSavedGame) {
     game.Content("Box")->m_ExpiredCounter = 1;
     game.Content("Box")->DecExpiredCounter();
     ASSERT_TRUE(game.Content("Box")->IsExpired());
-    ASSERT_TRUE(game.SaveAndReopen());
+    ASSERT_TRUE(game.SaveAndReload());
     std::shared_ptr<CZoomContent> box = game.Content("Box");
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->IsExpired());
@@ -350,8 +351,21 @@ TEST(ZContentHide, OnlyTheScenesCurrentContentIsHidden) {
     EXPECT_FALSE(CZoomScene::IsAnyZoomSceneVisible());
 }
 
+// The decrement-zoom-counter action on the "OnClick" of Desk's widget
+// "Lever", at once.
+ZoomWorldOptions DeskWithLever() {
+    return DeskNotes([](ZoomWorldMap& written) {
+        auto lever = projecttest::AddPlaced<CWidget>(written.map, "Lever", Written(written, "Desk"), {10.0f, 10.0f},
+                                                     {40.0f, 40.0f});
+        ASSERT_TRUE(lever);
+        auto action = written.map.Add<CDecZoomCounterAction>("OnClick_dec", lever->GetObjectSelf());
+        ASSERT_TRUE(action);
+        action->m_TimeToDecrementExpired = 0.0f;
+    });
+}
+
 TEST(ZContentHide, TheLastDecrementClosesTheOpenZoomAndFiresOnExpired) {
-    ZContentGame game(DeskNotes());
+    ZContentGame game(DeskWithLever());
     ASSERT_TRUE(game.InLevel1());
     std::shared_ptr<CZoomContent> desk = game.Content("Desk");
     desk->m_ExpiredCounter = 2;
@@ -359,10 +373,16 @@ TEST(ZContentHide, TheLastDecrementClosesTheOpenZoomAndFiresOnExpired) {
     EarLog ears;
     ASSERT_TRUE(ears.Listen(desk, {"OnExpired", "OnHidingExpired", "OnHideExpired"}));
     LogLines log;
-    desk->DecExpiredCounter();
+    const auto pull = [&] {
+        game.Widget("Lever")->FireActions("OnClick");
+        game.Frames(2);
+    };
+    pull();
+    EXPECT_EQ(desk->GetExpiredCounter(), 1);
     game.Settle();
     EXPECT_TRUE(CZoomScene::IsAnyZoomSceneVisible()) << "one left";
-    desk->DecExpiredCounter();
+    pull();
+    EXPECT_EQ(desk->GetExpiredCounter(), 0);
     EXPECT_EQ(Heard(log), (Lines{"heard Desk.OnHidingExpired", "expired", "heard Desk.OnExpired"}))
         << "the close starts, then the content's own expiry";
     game.Settle();
@@ -371,7 +391,8 @@ TEST(ZContentHide, TheLastDecrementClosesTheOpenZoomAndFiresOnExpired) {
     EXPECT_EQ(Heard(log), (Lines{"heard Desk.OnHidingExpired", "expired", "heard Desk.OnExpired",
                                  "heard Desk.OnHideExpired", "hidden"}));
     const Lines warnings = log.Warnings();
-    EXPECT_NE(std::find(warnings.begin(), warnings.end(), "Exe HideZoomScene!"), warnings.end());
+    for (const char* line : {"DecExpiredCounter: 1", "DecExpiredCounter: 0", "Try to hide zoom", "Exe HideZoomScene!"})
+        EXPECT_NE(std::find(warnings.begin(), warnings.end(), line), warnings.end()) << line;
     log.Clear();
     game.Open("Desk");
     EXPECT_EQ(log.Warnings(), Lines{"Trying to show expired zoom: '" + desk->GetPath() + "'. Operation skipped."});

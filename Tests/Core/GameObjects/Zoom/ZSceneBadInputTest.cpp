@@ -25,7 +25,7 @@ namespace {
 using projecttest::LogCapture;
 using zk::CZoomScene;
 
-size_t CountLogged(const LogCapture& log, char kind, int level, const std::string& message) {
+size_t ZSceneCountLogged(const LogCapture& log, char kind, int level, const std::string& message) {
     size_t count = 0;
     for (const auto& entry : log.Entries())
         count += entry.kind == kind && entry.level == level && entry.message == message;
@@ -33,7 +33,7 @@ size_t CountLogged(const LogCapture& log, char kind, int level, const std::strin
 }
 
 // A content whose descriptor names no frame, and a free scenario.
-void AddStrays(ZoomWorldMap& written) {
+void ZSceneAddStrays(ZoomWorldMap& written) {
     zk::HierarchyObjectPtr group = projecttest::FindNamed(written.map.Get(), "Zoom Templates");
     auto empty = written.map.Add<zk::CZoomTemplateDescriptor>("Empty_Template_Descriptor", group);
     empty->m_Name = "Empty";
@@ -43,7 +43,7 @@ void AddStrays(ZoomWorldMap& written) {
     written.map.Add<zk::CScenario>("FreeScenario", written.levelScene);
 }
 
-void ExpectClosed(ZoomWorld& game) {
+void ZSceneExpectClosed(ZoomWorld& game) {
     auto zooms = game.Zooms();
     EXPECT_FALSE(zooms->GetCurrentContent());
     EXPECT_FALSE(zooms->IsVisible());
@@ -54,17 +54,18 @@ void ExpectClosed(ZoomWorld& game) {
 
 TEST(ZSceneBadInput, AContentWithoutTemplateOrNoContentIsSkipped) {
     ZoomWorldOptions options;
-    options.extra = AddStrays;
+    options.extra = ZSceneAddStrays;
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto zooms = game.Zooms();
     LogCapture log;
     zooms->ShowZoomContent(game.Content("Stray"), true);
-    EXPECT_EQ(CountLogged(log, 'w', 0, "ShowZoomContent can not find ZoomTemplate for ZoomContent 'Stray'. Skipping"),
-              1u);
+    EXPECT_EQ(
+        ZSceneCountLogged(log, 'w', 0, "ShowZoomContent can not find ZoomTemplate for ZoomContent 'Stray'. Skipping"),
+        1u);
     zooms->ShowZoomContent(nullptr, false);
-    EXPECT_EQ(CountLogged(log, 'w', 0, "ShowZoomContent called without valid ZoomContent object. Skipping"), 1u);
-    ExpectClosed(game);
+    EXPECT_EQ(ZSceneCountLogged(log, 'w', 0, "ShowZoomContent called without valid ZoomContent object. Skipping"), 1u);
+    ZSceneExpectClosed(game);
     EXPECT_TRUE(zooms->m_OnHudZoomsVector.empty());
 }
 
@@ -77,17 +78,18 @@ TEST(ZSceneBadInput, ATemplateWithoutZoomRootTakesTheContentItself) {
     game.Open("Desk");
     auto desk = game.Content("Desk");
     ASSERT_TRUE(desk->GetZoomFrame());
-    EXPECT_EQ(CountLogged(log, 'w', 0,
+    EXPECT_EQ(
+        ZSceneCountLogged(log, 'w', 0,
                           "ZoomTemplate 'Zoom_Template' doesn't contain ZoomRoot object. ZomContent will be placed as "
                           "child of ZoomTemplate object."),
-              1u);
+        1u);
     EXPECT_EQ(desk->GetParentRaw(), desk->GetZoomFrame().get());
     // Centred in the frame, which covers the screen.
     EXPECT_EQ(desk->GetPosition(), (zk::vec2{1024.0f / 2 - 200, 768.0f / 2 - 150}));
     game.Settle();
     desk->Hide();
     game.Settle();
-    ExpectClosed(game);
+    ZSceneExpectClosed(game);
 }
 
 TEST(ZSceneBadInput, AFrameWithoutScenariosShowsAndHidesAtOnce) {
@@ -102,16 +104,18 @@ TEST(ZSceneBadInput, AFrameWithoutScenariosShowsAndHidesAtOnce) {
     ASSERT_TRUE(heard.Listen(desk, {"AfterShow", "OnHide"}));
     LogCapture log;
     game.Open("Desk");
-    EXPECT_EQ(CountLogged(log, 'w', 0, "Show scenario was not applied to ZoomTemplate! This is probably an error!"),
-              1u);
+    EXPECT_EQ(
+        ZSceneCountLogged(log, 'w', 0, "Show scenario was not applied to ZoomTemplate! This is probably an error!"),
+        1u);
     EXPECT_FALSE(zooms->IsBusyShowing());
     EXPECT_EQ(heard.Heard(), (std::vector<std::string>{"Desk.AfterShow"}));
     EXPECT_TRUE(CZoomScene::IsAnyZoomSceneVisible());
     desk->Hide();
-    EXPECT_EQ(CountLogged(log, 'w', 0, "Hide scenario was not applied to ZoomTemplate! This is probably an error!"),
-              1u);
+    EXPECT_EQ(
+        ZSceneCountLogged(log, 'w', 0, "Hide scenario was not applied to ZoomTemplate! This is probably an error!"),
+        1u);
     EXPECT_EQ(heard.Heard(), (std::vector<std::string>{"Desk.AfterShow", "Desk.OnHide"}));
-    ExpectClosed(game);
+    ZSceneExpectClosed(game);
 }
 
 TEST(ZSceneBadInput, AHideWhileBusyOrWithoutContentIsRefused) {
@@ -121,30 +125,31 @@ TEST(ZSceneBadInput, AHideWhileBusyOrWithoutContentIsRefused) {
     auto desk = game.Content("Desk");
     LogCapture log;
     zooms->HideZoomContent(nullptr);
-    EXPECT_EQ(CountLogged(log, 'e', 0, "HideZoomContent called without valid content."), 1u);
+    EXPECT_EQ(ZSceneCountLogged(log, 'e', 0, "HideZoomContent called without valid content."), 1u);
     // The scene's own hide without a content says both.
     zooms->Hide();
-    EXPECT_EQ(CountLogged(log, 'w', 0,
+    EXPECT_EQ(
+        ZSceneCountLogged(log, 'w', 0,
                           "Calling CZoomScene::Hide directly instead of using HideZoomContent. Please remove this in "
                           "1.10.0"),
-              1u);
-    EXPECT_EQ(CountLogged(log, 'e', 0, "HideZoomContent called without valid content."), 2u);
+        1u);
+    EXPECT_EQ(ZSceneCountLogged(log, 'e', 0, "HideZoomContent called without valid content."), 2u);
     game.Open("Desk");
     ASSERT_TRUE(zooms->IsBusyShowing());
     desk->Hide();
-    EXPECT_EQ(CountLogged(log, 'w', 1, "Try to close zoom during closing zoom"), 1u);
-    EXPECT_EQ(CountLogged(log, 'w', 2, "ZoomSceneHide"), 0u);
+    EXPECT_EQ(ZSceneCountLogged(log, 'w', 1, "Try to close zoom during closing zoom"), 1u);
+    EXPECT_EQ(ZSceneCountLogged(log, 'w', 2, "ZoomSceneHide"), 0u);
     game.Settle();
     EXPECT_EQ(CZoomScene::GetOpenedZoomContent(), desk) << "the show went on";
     desk->Hide();
-    EXPECT_EQ(CountLogged(log, 'w', 2, "ZoomSceneHide"), 1u);
+    EXPECT_EQ(ZSceneCountLogged(log, 'w', 2, "ZoomSceneHide"), 1u);
     game.Settle();
-    ExpectClosed(game);
+    ZSceneExpectClosed(game);
 }
 
 TEST(ZSceneBadInput, AWrongSenderClearsBusySoThatTheZoomStillCloses) {
     ZoomWorldOptions options;
-    options.extra = AddStrays;
+    options.extra = ZSceneAddStrays;
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto zooms = game.Zooms();
@@ -161,17 +166,17 @@ TEST(ZSceneBadInput, AWrongSenderClearsBusySoThatTheZoomStillCloses) {
         zooms->AfterShow(zk::SEventCallInfo{sender});
         EXPECT_FALSE(zooms->IsBusyShowing());
     }
-    EXPECT_EQ(CountLogged(log, 'e', 0, "ZoomScene::AfterShow event called for incorect object."), 3u);
+    EXPECT_EQ(ZSceneCountLogged(log, 'e', 0, "ZoomScene::AfterShow event called for incorect object."), 3u);
     desk->Hide();
     EXPECT_TRUE(zooms->IsBusyShowing()) << "the hide runs";
     desk->GetZoomFrame()->GetHideScenario()->Stop();
     zooms->AfterHide(zk::SEventCallInfo{game.Widget("BoxSpot")});
-    EXPECT_EQ(CountLogged(log, 'e', 0, "ZoomScene::AfterHide event called for incorect object."), 1u);
+    EXPECT_EQ(ZSceneCountLogged(log, 'e', 0, "ZoomScene::AfterHide event called for incorect object."), 1u);
     EXPECT_FALSE(zooms->IsBusyShowing());
     // Not stuck: the next hide plays the scenario again and closes.
     desk->Hide();
     game.Settle();
-    ExpectClosed(game);
+    ZSceneExpectClosed(game);
 }
 
 TEST(ZSceneBadInput, AContentThatLostItsFrameHidesWithoutFrameEvents) {
@@ -184,19 +189,19 @@ TEST(ZSceneBadInput, AContentThatLostItsFrameHidesWithoutFrameEvents) {
     desk->SetZoomFrame(nullptr);
     LogCapture log;
     desk->Hide();
-    EXPECT_EQ(CountLogged(log, 'w', 0, "Zoom frame not available for zoomContent Desk."), 1u);
-    EXPECT_EQ(CountLogged(log, 'e', 0, "Can't get ZoomFrame containing zoom content and scenario data!"), 1u);
+    EXPECT_EQ(ZSceneCountLogged(log, 'w', 0, "Zoom frame not available for zoomContent Desk."), 1u);
+    EXPECT_EQ(ZSceneCountLogged(log, 'e', 0, "Can't get ZoomFrame containing zoom content and scenario data!"), 1u);
     EXPECT_FALSE(zooms->IsBusyShowing()) << "nothing is left waiting for an end";
 }
 
-void AddStrayInTheBackgroundNode(ZoomWorldMap& written) {
+void ZSceneAddStrayInTheBackgroundNode(ZoomWorldMap& written) {
     zk::HierarchyObjectPtr background = projecttest::FindNamed(written.map.Get(), "ZoomBackgroundGroup");
     ASSERT_TRUE(written.map.Add<zk::CWidget>("NotAFrame", background));
 }
 
 TEST(ZSceneBadInput, ABackgroundNodeWithoutFramesLeavesTheSceneOpen) {
     ZoomWorldOptions options;
-    options.extra = AddStrayInTheBackgroundNode;
+    options.extra = ZSceneAddStrayInTheBackgroundNode;
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto zooms = game.Zooms();
@@ -205,7 +210,8 @@ TEST(ZSceneBadInput, ABackgroundNodeWithoutFramesLeavesTheSceneOpen) {
     LogCapture log;
     game.Content("Desk")->Hide();
     game.Settle();
-    EXPECT_EQ(CountLogged(log, 'w', 0, "Inactive zooms container has children but they are not CZoomFrames."), 1u);
+    EXPECT_EQ(ZSceneCountLogged(log, 'w', 0, "Inactive zooms container has children but they are not CZoomFrames."),
+              1u);
     EXPECT_FALSE(zooms->GetCurrentContent());
     EXPECT_TRUE(zooms->IsVisible()) << "open without current content";
 }

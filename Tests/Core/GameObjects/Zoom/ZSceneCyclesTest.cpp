@@ -24,7 +24,7 @@ namespace {
 
 using zk::CZoomScene;
 
-uint32_t ConnectionsOf(const std::shared_ptr<zk::CRttiClass>& object) {
+uint32_t ZSceneConnectionsOf(const std::shared_ptr<zk::CRttiClass>& object) {
     uint32_t count = 0;
     if (!object) return count;
     for (uint32_t i = 0; i < object->GetTriggerCount(); ++i)
@@ -39,7 +39,7 @@ struct SZSceneCycleState {
     friend bool operator==(const SZSceneCycleState&, const SZSceneCycleState&) = default;
 };
 
-SZSceneCycleState StateOf(ZoomWorld& game) {
+SZSceneCycleState ZSceneStateOf(ZoomWorld& game) {
     SZSceneCycleState state;
     state.scenes = CZoomScene::GetZoomScenes().size();
     state.objects = game.Current()->GetObjectCount();
@@ -52,12 +52,12 @@ SZSceneCycleState StateOf(ZoomWorld& game) {
         watched.push_back(frame->GetShowScenario());
         watched.push_back(frame->GetHideScenario());
     }
-    for (const auto& object : watched) state.connections.push_back(ConnectionsOf(object));
+    for (const auto& object : watched) state.connections.push_back(ZSceneConnectionsOf(object));
     return state;
 }
 
 // One open and close, the scenarios run to their ends at once.
-void Cycle(ZoomWorld& game, const char* content, const char* source) {
+void ZSceneCycle(ZoomWorld& game, const char* content, const char* source) {
     auto zooms = game.Zooms();
     game.Open(content, source);
     zooms->FinishTransition();
@@ -71,21 +71,21 @@ TEST(ZSceneCycles, TenThousandOpenAndCloseCyclesLeaveNothingBehind) {
     auto zooms = game.Zooms();
     // The first round makes the connections that stay (a template used
     // directly keeps its show scenario's end connected).
-    Cycle(game, "Desk", "DeskSpot");
-    Cycle(game, "Letter", "LetterSpot");
-    const SZSceneCycleState before = StateOf(game);
+    ZSceneCycle(game, "Desk", "DeskSpot");
+    ZSceneCycle(game, "Letter", "LetterSpot");
+    const SZSceneCycleState before = ZSceneStateOf(game);
     for (int i = 0; i < 5000; ++i) {
-        Cycle(game, "Desk", "DeskSpot");
-        Cycle(game, "Letter", "LetterSpot");
+        ZSceneCycle(game, "Desk", "DeskSpot");
+        ZSceneCycle(game, "Letter", "LetterSpot");
         if (zooms->GetCurrentContent() || zooms->IsBusyShowing()) {
             ADD_FAILURE() << "cycle " << i << " left a zoom open";
             break;
         }
     }
     game.Frames(2);
-    EXPECT_TRUE(before == StateOf(game));
-    EXPECT_EQ(StateOf(game).objects, before.objects);
-    EXPECT_EQ(StateOf(game).connections, before.connections);
+    EXPECT_TRUE(before == ZSceneStateOf(game));
+    EXPECT_EQ(ZSceneStateOf(game).objects, before.objects);
+    EXPECT_EQ(ZSceneStateOf(game).connections, before.connections);
     EXPECT_EQ(zooms->GetFrameCounter(), 0);
     EXPECT_TRUE(zooms->GetZoomBackgrounds().empty());
     EXPECT_EQ(game.Widget("ZoomAnimGroup")->GetChildCount(), 0u);

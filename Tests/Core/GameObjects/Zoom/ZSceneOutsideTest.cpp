@@ -24,7 +24,7 @@ namespace {
 using projecttest::LogCapture;
 using zk::CZoomScene;
 
-std::string ParentOf(const std::shared_ptr<zk::CHierarchyObject>& object) {
+std::string ZSceneParentOf(const std::shared_ptr<zk::CHierarchyObject>& object) {
     zk::CHierarchyObject* parent = object ? object->GetParentRaw() : nullptr;
     return parent ? parent->GetName() : "(none)";
 }
@@ -56,7 +56,7 @@ TEST(ZSceneOutside, TheHierarchysFastForwardClosesAnIdleZoomAsItsFlagsSay) {
         game.Current()->FastForward(item.mode);
         EXPECT_EQ(!CZoomScene::IsAnyZoomSceneVisible(), item.closes);
         EXPECT_FALSE(zooms->IsBusyShowing());
-        if (item.closes) EXPECT_EQ(ParentOf(game.Content("Desk")), "ZoomCacheRoot");
+        if (item.closes) EXPECT_EQ(ZSceneParentOf(game.Content("Desk")), "ZoomCacheRoot");
     }
 }
 
@@ -93,20 +93,40 @@ TEST(ZSceneOutside, AMapSwitchClosesTheZoomAndSendsContentsHomeButKeepsThoseOfTh
     const std::shared_ptr<zk::CHierarchy> level1 = game.Current();
     LogCapture log;
     game.project->DoRemoveZooms(true);
-    EXPECT_TRUE(log.Has('m', "Remove Zooms from scene: Zooms"));
+    EXPECT_TRUE(log.Has('m', "Remove Zooms from scene: CZoomScene"));
     EXPECT_FALSE(zooms->GetCurrentContent()) << "closed, its hide run to its end";
     EXPECT_FALSE(zooms->IsVisible());
-    EXPECT_EQ(ParentOf(desk), "DeskHome");
+    EXPECT_EQ(ZSceneParentOf(desk), "DeskHome");
     EXPECT_TRUE(desk->m_ContentNode.IsEmpty());
-    EXPECT_EQ(ParentOf(box), "ZoomCacheRoot") << "kept for the HUD";
+    EXPECT_EQ(ZSceneParentOf(box), "ZoomCacheRoot") << "kept for the HUD";
     EXPECT_EQ(zooms->m_OnHudZoomsVector.size(), 1u);
     // An expired HUD zoom goes home and leaves the list.
     box->m_ExpiredCounter = 0;
     box->m_ContentNode = game.Widget("DeskHome");
     game.project->DoRemoveZooms(true);
-    EXPECT_EQ(ParentOf(box), "DeskHome");
+    EXPECT_EQ(ZSceneParentOf(box), "DeskHome");
     EXPECT_TRUE(zooms->m_OnHudZoomsVector.empty());
     EXPECT_EQ(level1, game.Current());
+}
+
+TEST(ZSceneOutside, TheZoomsOpenedFromTheHudGoAlongWithIt) {
+    ZoomWorld game;
+    ASSERT_TRUE(game.InLevel1());
+    auto zooms = game.Zooms();
+    auto box = game.Content("Box");
+    auto letter = game.Content("Letter");
+    zooms->ShowZoomContent(box, true);
+    game.Settle();
+    box->Hide();
+    game.Settle();
+    // Both lie outside the zoom scene now; only Box is listed.
+    box->MoveTo(game.Widget("DeskHome")->GetObjectSelf(), false);
+    letter->MoveTo(game.Widget("DeskHome")->GetObjectSelf(), false);
+    LogCapture log;
+    game.project->DoMoveZoomsOnHUD();
+    EXPECT_EQ(ZSceneParentOf(box), "ZoomCacheRoot");
+    EXPECT_EQ(ZSceneParentOf(letter), "DeskHome");
+    EXPECT_FALSE(log.Has('w', "Try to move zooms to map out of current game"));
 }
 
 TEST(ZSceneOutside, SwitchingToAnotherMapClosesTheOpenZoom) {
@@ -124,7 +144,7 @@ TEST(ZSceneOutside, SwitchingToAnotherMapClosesTheOpenZoom) {
     EXPECT_FALSE(zooms->GetCurrentContent());
     EXPECT_FALSE(zooms->IsBusyShowing());
     EXPECT_FALSE(CZoomScene::IsAnyZoomSceneVisible());
-    EXPECT_NE(ParentOf(desk), "ZoomAnimGroup");
+    EXPECT_NE(ZSceneParentOf(desk), "ZoomAnimGroup");
 }
 
 TEST(ZSceneOutside, TheBackKeyClosesTheOpenZoom) {
@@ -136,11 +156,11 @@ TEST(ZSceneOutside, TheBackKeyClosesTheOpenZoom) {
     game.PressKey(projecttest::kBackKey);
     game.Settle();
     EXPECT_FALSE(CZoomScene::IsAnyZoomSceneVisible());
-    EXPECT_EQ(ParentOf(game.Content("Desk")), "ZoomCacheRoot");
+    EXPECT_EQ(ZSceneParentOf(game.Content("Desk")), "ZoomCacheRoot");
     EXPECT_EQ(game.CurrentNodeName(), "Level1");
 }
 
-void AddInventory(ZoomWorldMap& written) {
+void ZSceneAddInventory(ZoomWorldMap& written) {
     auto bar = projecttest::AddInventoryBar(written.map, "Bar", written.levelScene);
     ASSERT_TRUE(bar);
     ASSERT_TRUE(written.map.Add<zk::CItem>("Key", bar->GetObjectSelf()));
@@ -148,7 +168,7 @@ void AddInventory(ZoomWorldMap& written) {
 
 TEST(ZSceneOutside, OnlyLeftAndTouchClicksWithoutAnItemInHandReachTheScene) {
     ZoomWorldOptions options;
-    options.extra = AddInventory;
+    options.extra = ZSceneAddInventory;
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto zooms = game.Zooms();
