@@ -139,6 +139,12 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     {"CItemV2Owner", "Transformation.Position"},
     {"CItemV2Widget", "Pivot In Center"},
     {"CItemV2Widget", "Transformation.Position"},
+    // Hidden-object and minigame switchers saved without "FixedSwitcher"
+    // take the close-up cursor when they load, and set the flag.
+    {"CHOSwitcher", "Cursor"},
+    {"CHOSwitcher", "FixedSwitcher"},
+    {"CMinigameSwitcher", "Cursor"},
+    {"CMinigameSwitcher", "FixedSwitcher"},
 };
 
 bool IsRecomputed(const CClassTypeInfo& type, const std::string& field) {
