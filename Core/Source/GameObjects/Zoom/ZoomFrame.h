@@ -25,6 +25,7 @@ namespace zk {
 class CHierarchyObject2D;
 class CKey;
 class CScenario;
+class CTrack;
 class CZoomBackground;
 class CZoomScene;
 
@@ -52,6 +53,22 @@ public:
     std::shared_ptr<CKey> GetHideEndPositionKey();
     std::shared_ptr<CKey> GetHideEndRotationKey();
     std::shared_ptr<CKey> GetHideEndScaleKey();
+    // Where each of those keys lives: its track and its index there. A
+    // track may keep its keys compact in a key store (binary maps, copies
+    // made through a stream), where no key object exists and the Get*Key
+    // lookups answer empty; false when the scenario, track or key is
+    // missing.
+    enum class EScenarioKey {
+        ShowStartPosition,
+        ShowEndPosition,
+        ShowStartRotation,
+        ShowStartScale,
+        HideStartPosition,
+        HideEndPosition,
+        HideEndRotation,
+        HideEndScale,
+    };
+    bool FindScenarioKey(EScenarioKey which, std::shared_ptr<CTrack>& track, int32_t& index);
 
     std::shared_ptr<CHierarchyObject2D> GetZoomRootNode() const;
     std::shared_ptr<CScenario> GetShowScenario() const;

@@ -13,48 +13,81 @@ namespace zk {
 
 namespace {
 
-enum class EKeyEnd { First, Last };
+struct SZoomFrameKeyPlace {
+    bool show;             // the show scenario, else the hide scenario
+    const char* property;  // of the "Transformation" group
+    bool last;             // the last key, else the first
+};
 
-std::shared_ptr<CKey> FindTransformationKey(const std::shared_ptr<CScenario>& scenario, const char* property,
-                                            EKeyEnd end) {
-    if (!scenario) return nullptr;
-    const std::string path = std::string("Transformation.") + property;
-    const int32_t count = scenario->GetTrackCount();
-    for (int32_t index = 0; index < count; ++index) {
-        std::shared_ptr<CTrack> track = scenario->GetTrack(index);
-        if (!track || track->GetPropertyPath() != path) continue;
-        const int32_t keys = track->GetKeyCount();
-        if (keys <= 0) return nullptr;
-        return track->GetKey(end == EKeyEnd::First ? 0 : keys - 1);
+SZoomFrameKeyPlace PlaceOf(CZoomFrame::EScenarioKey which) {
+    using E = CZoomFrame::EScenarioKey;
+    switch (which) {
+        case E::ShowStartPosition:
+            return {true, "Position", false};
+        case E::ShowEndPosition:
+            return {true, "Position", true};
+        case E::ShowStartRotation:
+            return {true, "Rotation", false};
+        case E::ShowStartScale:
+            return {true, "Scale", false};
+        case E::HideStartPosition:
+            return {false, "Position", false};
+        case E::HideEndPosition:
+            return {false, "Position", true};
+        case E::HideEndRotation:
+            return {false, "Rotation", true};
+        case E::HideEndScale:
+            return {false, "Scale", true};
     }
-    return nullptr;
+    return {true, "Position", false};
+}
+
+}  // namespace
+
+bool CZoomFrame::FindScenarioKey(EScenarioKey which, std::shared_ptr<CTrack>& track, int32_t& index) {
+    track.reset();
+    index = -1;
+    const SZoomFrameKeyPlace place = PlaceOf(which);
+    std::shared_ptr<CScenario> scenario = place.show ? GetShowScenario() : GetHideScenario();
+    if (!scenario) return false;
+    const std::string path = std::string("Transformation.") + place.property;
+    const int32_t count = scenario->GetTrackCount();
+    for (int32_t i = 0; i < count; ++i) {
+        std::shared_ptr<CTrack> candidate = scenario->GetTrack(i);
+        if (!candidate || candidate->GetPropertyPath() != path) continue;
+        // The first such track answers, with or without keys.
+        const int32_t keys = candidate->GetKeyCount();
+        if (keys <= 0) return false;
+        track = candidate;
+        index = place.last ? keys - 1 : 0;
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::shared_ptr<CKey> KeyObjectAt(CZoomFrame& frame, CZoomFrame::EScenarioKey which) {
+    std::shared_ptr<CTrack> track;
+    int32_t index = -1;
+    return frame.FindScenarioKey(which, track, index) ? track->GetKey(index) : nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<CKey> CZoomFrame::GetShowStartPositionKey() {
-    return FindTransformationKey(GetShowScenario(), "Position", EKeyEnd::First);
+    return KeyObjectAt(*this, EScenarioKey::ShowStartPosition);
 }
-std::shared_ptr<CKey> CZoomFrame::GetShowEndPositionKey() {
-    return FindTransformationKey(GetShowScenario(), "Position", EKeyEnd::Last);
-}
+std::shared_ptr<CKey> CZoomFrame::GetShowEndPositionKey() { return KeyObjectAt(*this, EScenarioKey::ShowEndPosition); }
 std::shared_ptr<CKey> CZoomFrame::GetShowStartRotationKey() {
-    return FindTransformationKey(GetShowScenario(), "Rotation", EKeyEnd::First);
+    return KeyObjectAt(*this, EScenarioKey::ShowStartRotation);
 }
-std::shared_ptr<CKey> CZoomFrame::GetShowStartScaleKey() {
-    return FindTransformationKey(GetShowScenario(), "Scale", EKeyEnd::First);
-}
+std::shared_ptr<CKey> CZoomFrame::GetShowStartScaleKey() { return KeyObjectAt(*this, EScenarioKey::ShowStartScale); }
 std::shared_ptr<CKey> CZoomFrame::GetHideStartPositionKey() {
-    return FindTransformationKey(GetHideScenario(), "Position", EKeyEnd::First);
+    return KeyObjectAt(*this, EScenarioKey::HideStartPosition);
 }
-std::shared_ptr<CKey> CZoomFrame::GetHideEndPositionKey() {
-    return FindTransformationKey(GetHideScenario(), "Position", EKeyEnd::Last);
-}
-std::shared_ptr<CKey> CZoomFrame::GetHideEndRotationKey() {
-    return FindTransformationKey(GetHideScenario(), "Rotation", EKeyEnd::Last);
-}
-std::shared_ptr<CKey> CZoomFrame::GetHideEndScaleKey() {
-    return FindTransformationKey(GetHideScenario(), "Scale", EKeyEnd::Last);
-}
+std::shared_ptr<CKey> CZoomFrame::GetHideEndPositionKey() { return KeyObjectAt(*this, EScenarioKey::HideEndPosition); }
+std::shared_ptr<CKey> CZoomFrame::GetHideEndRotationKey() { return KeyObjectAt(*this, EScenarioKey::HideEndRotation); }
+std::shared_ptr<CKey> CZoomFrame::GetHideEndScaleKey() { return KeyObjectAt(*this, EScenarioKey::HideEndScale); }
 
 }  // namespace zk

@@ -101,6 +101,9 @@ public:
 
     // Closes the open zoom; answers whether one was open.
     bool CloseOpenedZoom(bool keep);
+    // A show or hide scenario still running runs to its end now (the
+    // project's map switch, before the contents leave).
+    void FinishTransition();
     std::shared_ptr<CZoomContent> GetCurrentContent() const { return m_CurrentContent; }
     bool IsBusyShowing() const { return m_Busy; }
     int32_t GetFrameCounter() const { return m_FrameCounter; }

@@ -33,19 +33,33 @@ constexpr const char* kHideScaleMissing =
 constexpr int32_t kZoomKeyVec2Type = 8;
 
 // The key's target value, through its "Position" field: a vec2 for position
-// and scale keys, the x for rotation keys.
-void WriteZoomKeyValue(CKey& key, const vec2& value) {
-    std::shared_ptr<IProperty> property = key.FindProperty("Position", std::string());
-    if (!property) return;
-    if (GetPropertyValueType(*property) == kZoomKeyVec2Type)
-        property->SetVec2(value);
+// and scale keys, the x for rotation keys. A track that keeps its keys in a
+// key store takes the value there. False when the key is missing.
+bool WriteZoomKeyValue(CZoomFrame& frame, CZoomFrame::EScenarioKey which, const vec2& value) {
+    std::shared_ptr<CTrack> track;
+    int32_t index = -1;
+    if (!frame.FindScenarioKey(which, track, index)) return false;
+    if (std::shared_ptr<CKey> key = track->GetKey(index)) {
+        std::shared_ptr<IProperty> property = key->FindProperty("Position", std::string());
+        if (property && GetPropertyValueType(*property) == kZoomKeyVec2Type)
+            property->SetVec2(value);
+        else if (property)
+            property->SetFloat(value.x);
+        return true;
+    }
+    vec2 stored{};
+    if (track->GetKeyVec2(index, stored))
+        track->SetKeyVec2(index, value);
     else
-        property->SetFloat(value.x);
+        track->SetKeyFloat(index, value.x);
+    return true;
 }
 
-// The show position kept inside the frame's margins.
-vec2 FitZoomIntoMargins(const vec2& position, const CZoomFrame& frame) {
-    vec2 fitted = position;
+// The show position kept inside the frame's margins when the parameters ask
+// for it.
+vec2 ZoomShownAt(const SZoomShowParams& params, const CZoomFrame& frame) {
+    vec2 fitted = params.ShowPosition;
+    if (!params.FitShowPosition) return fitted;
     if (fitted.x < frame.m_MinLeft)
         fitted.x = frame.m_MinLeft;
     else if (fitted.x > frame.m_MaxRight)
@@ -57,6 +71,12 @@ vec2 FitZoomIntoMargins(const vec2& position, const CZoomFrame& frame) {
     return fitted;
 }
 
+vec2 ZoomStartRotationOf(const SZoomShowParams& params) {
+    return vec2{params.HasStartRotation ? params.StartRotation : 0.0f, 0.0f};
+}
+
+using ZoomKey = CZoomFrame::EScenarioKey;
+
 }  // namespace
 
 void CZoomScene::PrepareScenarioKeysOnShow(const SZoomShowParams& params, const std::shared_ptr<CZoomFrame>& frame) {
@@ -66,25 +86,13 @@ void CZoomScene::PrepareScenarioKeysOnShow(const SZoomShowParams& params, const 
         return;
     }
     const char* name = frame->GetName().c_str();
-    if (params.HasStartPosition) {
-        if (std::shared_ptr<CKey> key = frame->GetShowStartPositionKey())
-            WriteZoomKeyValue(*key, params.StartPosition);
-        else
-            LogError(__FILE__, __LINE__, kFunction, 0, kShowPositionMissing, name);
-    }
-    if (params.HasShowPosition) {
-        if (std::shared_ptr<CKey> key = frame->GetShowEndPositionKey())
-            WriteZoomKeyValue(
-                *key, params.FitShowPosition ? FitZoomIntoMargins(params.ShowPosition, *frame) : params.ShowPosition);
-        else
-            LogError(__FILE__, __LINE__, kFunction, 0, kShowPositionMissing, name);
-    }
-    if (std::shared_ptr<CKey> key = frame->GetShowStartRotationKey())
-        WriteZoomKeyValue(*key, vec2{params.HasStartRotation ? params.StartRotation : 0.0f, 0.0f});
-    else if (params.HasStartRotation)
+    if (params.HasStartPosition && !WriteZoomKeyValue(*frame, ZoomKey::ShowStartPosition, params.StartPosition))
+        LogError(__FILE__, __LINE__, kFunction, 0, kShowPositionMissing, name);
+    if (params.HasShowPosition && !WriteZoomKeyValue(*frame, ZoomKey::ShowEndPosition, ZoomShownAt(params, *frame)))
+        LogError(__FILE__, __LINE__, kFunction, 0, kShowPositionMissing, name);
+    if (!WriteZoomKeyValue(*frame, ZoomKey::ShowStartRotation, ZoomStartRotationOf(params)) && params.HasStartRotation)
         LogError(__FILE__, __LINE__, kFunction, 0, kShowRotationMissing, name);
-    if (std::shared_ptr<CKey> key = frame->GetShowStartScaleKey())
-        WriteZoomKeyValue(*key, ComputeSourceScale(m_CurrentContent, params));
+    WriteZoomKeyValue(*frame, ZoomKey::ShowStartScale, ComputeSourceScale(m_CurrentContent, params));
 }
 
 void CZoomScene::PrepareScenarioKeysOnHide(const SZoomShowParams& params, const std::shared_ptr<CZoomFrame>& frame) {
@@ -94,29 +102,15 @@ void CZoomScene::PrepareScenarioKeysOnHide(const SZoomShowParams& params, const 
         return;
     }
     const char* name = frame->GetName().c_str();
-    if (params.HasHidePosition) {
-        if (std::shared_ptr<CKey> key = frame->GetHideEndPositionKey())
-            WriteZoomKeyValue(*key, params.HidePosition);
-        else
-            LogError(__FILE__, __LINE__, kFunction, 0, kHidePositionMissing, name);
-    }
-    if (params.HasShowPosition) {
-        if (std::shared_ptr<CKey> key = frame->GetHideStartPositionKey())
-            WriteZoomKeyValue(
-                *key, params.FitShowPosition ? FitZoomIntoMargins(params.ShowPosition, *frame) : params.ShowPosition);
-        else
-            LogError(__FILE__, __LINE__, kFunction, 0, kHidePositionMissing, name);
-    }
-    if (std::shared_ptr<CKey> key = frame->GetHideEndRotationKey())
-        WriteZoomKeyValue(*key, vec2{params.HasStartRotation ? params.StartRotation : 0.0f, 0.0f});
-    else if (params.HasStartRotation)
+    if (params.HasHidePosition && !WriteZoomKeyValue(*frame, ZoomKey::HideEndPosition, params.HidePosition))
+        LogError(__FILE__, __LINE__, kFunction, 0, kHidePositionMissing, name);
+    if (params.HasShowPosition && !WriteZoomKeyValue(*frame, ZoomKey::HideStartPosition, ZoomShownAt(params, *frame)))
+        LogError(__FILE__, __LINE__, kFunction, 0, kHidePositionMissing, name);
+    if (!WriteZoomKeyValue(*frame, ZoomKey::HideEndRotation, ZoomStartRotationOf(params)) && params.HasStartRotation)
         LogError(__FILE__, __LINE__, kFunction, 0, kHideRotationMissing, name);
-    if (params.AnimateSize) {
-        if (std::shared_ptr<CKey> key = frame->GetHideEndScaleKey())
-            WriteZoomKeyValue(*key, ComputeSourceScale(m_CurrentContent, params));
-        else
-            LogError(__FILE__, __LINE__, kFunction, 0, kHideScaleMissing, name);
-    }
+    if (params.AnimateSize &&
+        !WriteZoomKeyValue(*frame, ZoomKey::HideEndScale, ComputeSourceScale(m_CurrentContent, params)))
+        LogError(__FILE__, __LINE__, kFunction, 0, kHideScaleMissing, name);
 }
 
 vec2 CZoomScene::ComputeSourceScale(const std::shared_ptr<CZoomContent>& content, const SZoomShowParams& params) {

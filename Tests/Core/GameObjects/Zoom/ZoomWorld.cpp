@@ -201,6 +201,18 @@ void ZoomWorld::Open(const std::string& content, const std::string& source) {
     shown->Show(from);
 }
 
+::testing::AssertionResult ZoomWorld::SaveAndReload() {
+    if (!project || !project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
+    Close();
+    project = world.LoadProject();
+    if (!project) return ::testing::AssertionFailure() << "not opened again";
+    project->LoadProject();
+    project->FinishContentLoading(true);
+    UseRealProfile();
+    project->LoadStartUpHierarchy();
+    return Enter("Level1");
+}
+
 void ZoomWorld::Settle() {
     const int frames = static_cast<int>(std::ceil(options.scenarioSeconds / 0.05f)) + 4;
     Frames(frames);
