@@ -33,17 +33,29 @@ struct SSavedSubject {
     FieldTexts changed;
     FieldTexts carriedByMapFile;
     FieldTexts carriedByTwin;
-    // Flag fields of widget classes whose bit is not in the bool-field word.
+    // Flag fields of widget classes whose bit is neither in the bool-field
+    // word nor a view of another field.
     std::vector<std::string> bitsElsewhere;
 };
 
+// A flag field that views a bit of another field of the class (the zoom
+// scene's blur channels of "Allowed Render Channels"): that field carries it.
+bool ViewsAnotherField(const CClassTypeInfo& type, const CClassField& bit, CRttiClass& object) {
+    for (const FieldPtr& field : type.GetFields())
+        if (field->GetMask() == 0 && HoldsValue(*field) &&
+            field->GetStorageAddress(&object) == bit.GetStorageAddress(&object))
+            return true;
+    return false;
+}
+
 // Widget flags live in the object's bool-field word, which the binary forms
-// store whole.
+// store whole, unless they view another field.
 std::vector<std::string> WidgetBitsOutsideTheBoolWord(const CClassTypeInfo& type, CRttiClass& object) {
     std::vector<std::string> outside;
     for (const FieldPtr& field : type.GetFields()) {
         const CClassTypeInfo* owner = field->GetOwnerRaw();
         if (field->GetMask() == 0 || !owner || !owner->IsKindOf(CWidget::GetStaticTypeInfo().get())) continue;
+        if (ViewsAnotherField(type, *field, object)) continue;
         const uint32_t before = object.GetBoolFields();
         std::string text;
         field->ToString(&object, text);
@@ -145,7 +157,25 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     {"CHOSwitcher", "FixedSwitcher"},
     {"CMinigameSwitcher", "Cursor"},
     {"CMinigameSwitcher", "FixedSwitcher"},
+    // The zoom's background and close button enable their input when they
+    // load, as they discard what the designers connected to their events.
+    {"CZoomBackground", "No Input"},
+    {"CZoomCloseButton", "No Input"},
 };
+
+// Fields a class sets on a new object only, so the value the test gives
+// them is the class's default, which the map file leaves out; loads still
+// compare them. A new pop-up switcher turns off its glimmering after a
+// visit, a loaded one keeps what was stored.
+const SRecomputedAtLoad kSetAtCreation[] = {{"CPopupSwitcher", "Turn off glimmering after visit"}};
+
+bool IsSetAtCreation(const CClassTypeInfo& type, const std::string& field) {
+    for (const SRecomputedAtLoad& set : kSetAtCreation) {
+        const ClassTypeInfoPtr owner = CRTTISystem::FindType(set.className, false);
+        if (owner && type.IsKindOf(owner.get()) && field == set.field) return true;
+    }
+    return false;
+}
 
 bool IsRecomputed(const CClassTypeInfo& type, const std::string& field) {
     for (const SRecomputedAtLoad& recomputed : kRecomputedAtLoad) {
@@ -243,7 +273,7 @@ TEST_F(WRRoundTrip, EveryWidgetClassComesBackFromTheMapFileAndTheTwinByFullName)
             // Every value field took a new value, so the forms have something to carry.
             EXPECT_NE(text, saved.defaults.at(name)) << name;
             if (!IsStoredIn(*type->FindField(name), EStoredForm::kMapFile) || IsRecomputed(*type, name)) continue;
-            EXPECT_EQ(Occurrences(mapText, NameAttribute(name)), 1u) << name;
+            EXPECT_EQ(Occurrences(mapText, NameAttribute(name)), IsSetAtCreation(*type, name) ? 0u : 1u) << name;
             EXPECT_EQ(saved.carriedByMapFile.at(name), text) << name;
         }
         for (EStoredForm form : {EStoredForm::kMapFile, EStoredForm::kBinaryTwin}) {
