@@ -21,13 +21,14 @@ class CZoomBackKey : public CProjectParticipant {
 public:
     CZoomBackKey() : CProjectParticipant("Close-up", ParticipantRank::Zoom) {}
     bool OnBackKey(CProject& project, const SBackKeyEvent& event) override {
-        std::shared_ptr<CZoomScene> zoomScene = project.GetZoomScene(project.GetCurrentNode());
-        if (!zoomScene || !zoomScene->GetCurrentContent()) return false;
+        std::shared_ptr<CHierarchy> map = CurrentMapOf(project);
+        if (!CZoomScene::GetOpenedZoomContentOf(map)) return false;
         if (!event.back && project.GetGameContent()) return false;
         if (project.IsHardwareKeysReady()) {
             DropPointerInteraction();
             DropItemInHandWithoutReturn(project);
-            zoomScene->CloseOpenedZoom(false);
+            if (std::shared_ptr<CZoomScene> zoomScene = CZoomScene::FindZoomScene(map, true))
+                zoomScene->CloseOpenedZoom(false);
         }
         return true;
     }

@@ -59,11 +59,7 @@ void SwitchThrough(const std::weak_ptr<CHierarchyObject>& target) {
 }
 
 void CloseVisibleZoom() {
-    for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetZoomScenes())
-        if (scene->IsVisible()) {
-            scene->CloseOpenedZoom(false);
-            return;
-        }
+    if (std::shared_ptr<CZoomScene> scene = CZoomScene::GetVisibleZoomScene()) scene->CloseOpenedZoom(false);
 }
 
 // Maps a save must not start in: the run passes through them.

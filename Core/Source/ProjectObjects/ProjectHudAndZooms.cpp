@@ -1,7 +1,9 @@
 // The HUD and the zooms across map switches: the content's "HUDScene" moves
 // into each entered map; the zoom scene a map opens its zooms in is chosen
-// here, and a switch hides it or drops its zooms.
+// here; a switch closes its open zoom and sends the contents that did not
+// come from the HUD back to their places, while those that did go along.
 
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
@@ -9,6 +11,9 @@
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <memory>
+#include <vector>
 
 namespace zk {
 
@@ -44,15 +49,34 @@ void CProject::DoMoveZoomsOnHUD() {
     if (!content || content != currentGameContent)
         LogWarning(__FILE__, __LINE__, "zk::CProject::DoMoveZoomsOnHUD", 0,
                    "Try to move zooms to map out of current game");
+    // The zooms opened from the HUD go along with it: a listed content that
+    // lies outside the zoom scene joins its cache node.
+    std::shared_ptr<CZoomScene> zoomScene = node ? GetZoomScene(node) : nullptr;
+    if (!zoomScene) return;
+    std::vector<std::shared_ptr<CZoomContent>> kept;
+    LockReferences(zoomScene->m_OnHudZoomsVector, kept);
+    for (const std::shared_ptr<CZoomContent>& zoom : kept) {
+        if (zoom->IsDescendantOf(zoomScene->GetObjectSelf())) continue;
+        zoom->AddToZoomScene(zoomScene);
+        std::shared_ptr<CHierarchyObject> cache = zoomScene->GetZoomsCacheNode();
+        if (cache && !zoom->IsDescendantOf(zoomScene->GetObjectSelf())) zoom->MoveTo(cache->GetObjectSelf(), false);
+    }
 }
 
 HierarchyObjectPtr CProject::DoRemoveZooms(bool removeAll) {
     std::shared_ptr<CHierarchyObject> mapHudScene = FindObjectNamed(currentHierarchy, kHUDSceneName);
     std::shared_ptr<CZoomScene> zoomScene = GetZoomScene(GetCurrentNode());
-    if (zoomScene) zoomScene->SetVisible(false);
+    if (zoomScene) {
+        // The open zoom closes before the contents leave, and a show or hide
+        // still running ends at once, so that every content is at rest. The
+        // scene hides itself when its last zoom has closed.
+        zoomScene->FinishTransition();
+        zoomScene->CloseOpenedZoom(false);
+        zoomScene->FinishTransition();
+    }
     if (removeAll && mapHudScene && zoomScene) {
         LogMessage(__FILE__, __LINE__, "zk::CProject::DoRemoveZooms", 0, "Remove Zooms from scene: %s",
-                   zoomScene->GetClassName().c_str());
+                   zoomScene->GetName().c_str());
         zoomScene->RemoveZoomContents();
     }
     return mapHudScene ? mapHudScene->GetObjectSelf() : nullptr;

@@ -158,6 +158,9 @@ public:
     virtual void SetActiveAreaOffset(const vec2& offset);
     virtual bool UseItem(const std::shared_ptr<CWidget>&) { return false; }
     virtual bool IsPickable() { return true; }
+    // Whether the widget is being dragged as an item (an item widget
+    // answers it; a zoom's background stays open under one). No by default.
+    virtual bool IsDragged() { return false; }
 
     // --- Added for later callers ---
     virtual void MouseWheelScroll(float, int32_t) {}

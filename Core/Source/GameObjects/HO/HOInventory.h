@@ -61,6 +61,9 @@ public:
     // A zoom showed or closed: the labels of the running game follow.
     void OnZoomShowed() override;
     void OnZoomClosed() override;
+    // The display follows a zoom that was shown or closed, or starts to
+    // close; the inventory's own state decides whether anything changes.
+    void RefreshForZoom();
 
     // --- Operations added by the class, in their order ---
     virtual void Open();
@@ -216,7 +219,6 @@ private:
     bool IsHierarchyFastForwarding();
     // The hierarchy fast-forwards in a mode with bit 0 inside the Extras.
     bool IsExtrasFastForward();
-    void RefreshForZoom();
 
     std::shared_ptr<CHOSizeMechanics> m_SizeMechanics;
     std::shared_ptr<CHOTypeMechanics> m_TypeMechanics;

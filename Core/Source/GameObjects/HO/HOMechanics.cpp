@@ -130,8 +130,8 @@ void CHOMiniMechanics::OnGameFinished() {
     if (!zoom || !zoom->IsVisible()) return;
     // Closed through the zoom scene that shows it, so that the scene's state
     // follows; the scene's own objects stay as they are for a replay.
-    for (const std::shared_ptr<CZoomScene>& zooms : CZoomScene::GetZoomScenes())
-        if (zooms && CHierarchyObject::From(zooms->GetCurrentContent()) == zoom.get()) zooms->CloseOpenedZoom(false);
+    std::shared_ptr<CZoomScene> zooms = CZoomScene::FindZoomScene(zoom->GetOwnerHierarchy(), true);
+    if (zooms && zooms->GetCurrentContent() == zoom) zooms->CloseOpenedZoom(false);
 }
 
 // --- Kinds ---

@@ -1,5 +1,6 @@
 // Hidden-object scenes take part in the game flow: the back key hides the
-// shown replacement game of the active hidden-object inventory. A solved
+// shown replacement game of the active hidden-object inventory, and the
+// active inventory's display follows the zooms that show and close. A solved
 // instance of the active inventory stops the 2D scenes' view dragging and
 // pinching.
 
@@ -25,6 +26,12 @@ public:
         DropPointerInteraction();
         inventory->HideHoReplacementGame();
         return true;
+    }
+
+    // Shown, closed or starting to close: the inventory refreshes the same
+    // way and judges by its own state what changes.
+    void OnZoomChanged(CProject&, bool /*closing*/) override {
+        if (std::shared_ptr<CHOInventory> inventory = CHOInventory::GetActiveInventory()) inventory->RefreshForZoom();
     }
 };
 

@@ -14,6 +14,8 @@
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/ItemLogicSettings.h"
 #include "Core/Source/GameObjects/Switchers/ZoomSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/ZoomClose.h"
+#include "Core/Source/GameObjects/Zoom/ZoomCloseButton.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/GestureRecognition.h"
@@ -118,6 +120,12 @@ bool IsCursorShown() {
 }
 
 float DistanceBetween(const vec2& a, const vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// A zoom's close button takes an item of the zoom it closes: the item goes
+// back to its place without its flight, as the zoom goes.
+bool CloseButtonTakes(const std::shared_ptr<CWidget>& target, const std::shared_ptr<CItem>& item) {
+    return rtti_pointer_cast<CZoomCloseButton>(target) && IsItemOfShownZoom(target, item);
+}
 
 bool IsSpecialTargetWidget(const std::shared_ptr<CWidget>& widget) {
     std::shared_ptr<CGameObject> object = widget ? rtti_pointer_cast<CGameObject>(widget->GetSelf()) : nullptr;
@@ -284,17 +292,19 @@ void CInventory::HandleItemDragEnd(SDragGestureEventInfo* info) {
         return;
     }
     bool dropNeeded = true;
+    bool closeButtonTook = false;
     if (std::shared_ptr<CWidget> target = info->TargetWidget) {
         const std::shared_ptr<CRttiClass> keepAlive = target->GetSelf();
+        // Asked before the use, which closes the zoom.
+        closeButtonTook = CloseButtonTakes(target, item);
         const bool good = JudgeUseOn(target, item);
         if (UseOnTarget(target, item)) {
             FireClickOf(target);
             if (good) dropNeeded = false;
         }
-        // A zoom's close button taking the item comes with the zoom classes.
     }
     if (dropNeeded && m_CursorState == kCursorOtherDrag) ShowMissTap(info->Position + GetPointerOffset());
-    if (dropNeeded || !m_CursorAnimationStarted) DropItemInHand(false, false);
+    if (dropNeeded || !m_CursorAnimationStarted) DropItemInHand(closeButtonTook, false);
     OnItemGestureEnded();
 }
 
@@ -429,7 +439,9 @@ CInventory::SGrabOutcome CInventory::UseGrabbedItem(SGrabGestureEventInfo& info,
         const std::shared_ptr<CRttiClass> keepAlive = target->GetSelf();
         // Zoom switchers, close buttons and backgrounds take items through
         // their own operations once the zoom classes have them; until then a
-        // zoom switcher is tried as any other object.
+        // zoom switcher is tried as any other object. A close button takes
+        // an item of its own zoom (asked before the use closes the zoom).
+        outcome.zoomTook = CloseButtonTakes(target, item);
         good = JudgeUseOn(target, item);
         if (UseOnTarget(target, item)) {
             outcome.taken = true;

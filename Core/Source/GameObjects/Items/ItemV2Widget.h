@@ -83,7 +83,7 @@ public:
     // The look's hint target, else the widget itself.
     virtual std::shared_ptr<CHierarchyObject2D> GetHintTarget();
     virtual bool IsGrabbed() { return m_Grabbed; }
-    virtual bool IsDragged() { return m_Dragged; }
+    bool IsDragged() override { return m_Dragged; }
     virtual void SetAllowDrag(bool allow) { m_AllowDrag = allow; }
     virtual void SetAllowGrab(bool allow) { m_AllowGrab = allow; }
     virtual void SetAllowClick(bool allow) { m_AllowClick = allow; }

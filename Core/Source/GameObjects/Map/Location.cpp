@@ -197,9 +197,7 @@ void CLocation::StopAmbientSounds(bool destroy) {
 }
 
 std::shared_ptr<CZoomScene> CLocation::FindZoomScene() const {
-    for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetZoomScenes())
-        if (scene->GetHierarchyRaw() == GetHierarchyRaw()) return scene;
-    return nullptr;
+    return CZoomScene::FindZoomScene(GetOwnerHierarchy(), false);
 }
 
 void CLocation::ConnectZoomSceneEvents(bool connect) {

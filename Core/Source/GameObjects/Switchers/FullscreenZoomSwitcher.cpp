@@ -1,20 +1,58 @@
+// CFullscreenZoomSwitcher: its declaration, its defaults and its answers.
+
 #include "Core/Source/GameObjects/Switchers/FullscreenZoomSwitcher.h"
 
-#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
+#include "Core/Source/Cursor/CursorDescription.h"
+#include "Core/Source/GameObjects/ItemTypeDesc.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CFullscreenZoomSwitcher, CLocationSwitcher, 0)
 
-bool CFullscreenZoomSwitcher::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+namespace {
 
-void CFullscreenZoomSwitcher::OnCreate(bool /*loading*/) {  }
-bool CFullscreenZoomSwitcher::CanGlimmer() { return false; }
-void CFullscreenZoomSwitcher::DoSwitchTarget() {  }
+constexpr int kFullscreenCloseUpCursor = 7;
 
-}  // namespace zk
+// The reflected "UseOnObject": the logic object's, which takes no item.
+void UseFullscreenZoomSwitcherWithItem(CFullscreenZoomSwitcher* switcher, std::shared_ptr<CItem> item) {
+    item.reset();
+    if (switcher) switcher->CLogicObject::UseOnObject(nullptr);
+}
 
-namespace zk {
-CFullscreenZoomSwitcher::CFullscreenZoomSwitcher() noexcept = default;
+}  // namespace
+
+bool CFullscreenZoomSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
+    using C = CFullscreenZoomSwitcher;
+    FieldTable<C> fields(type);
+    fields.Bit("Turn off glimmering after visit", &C::m_BoolFields, kTurnOffGlimmeringAfterVisitBit);
+    DeclareFunction(type, "UseOnObject", &UseFullscreenZoomSwitcherWithItem, 0);
+    return true;
+}
+
+CFullscreenZoomSwitcher::CFullscreenZoomSwitcher() noexcept {
+    // The location switcher's defaults: its two-tap mark and the diary map.
+    m_TwoTapOnTouch = 1;
+    m_BoolFields |= kIsOnDiaryMapBit;
+    m_BoolFields &= ~kTurnOffGlimmeringAfterVisitBit;
+}
+
+void CFullscreenZoomSwitcher::OnCreate(bool loading) {
+    CLocationSwitcher::OnCreate(loading);
+    if (loading) return;
+    // Made anew in the editor: the close-up cursor.
+    if (std::shared_ptr<IProperty> cursor = FindProperty("Cursor", std::string()))
+        cursor->SetString(GetCursorTypeName(kFullscreenCloseUpCursor));
+}
+
+bool CFullscreenZoomSwitcher::CanGlimmer() { return IsActive() && IsGlimmeringEnabled(); }
+
+void CFullscreenZoomSwitcher::DoSwitchTarget() {
+    CLocationSwitcher::DoSwitchTarget();
+    if (IsTurnOffGlimmeringAfterVisit()) SetGlimmeringEnabled(false);
+}
+
 }  // namespace zk

@@ -12,6 +12,7 @@
 // and hiding, the active test), ZoomSwitcherInput.cpp (clicks, gamepad,
 // items used and dragged over it), ZoomSwitcherGlow.cpp (cursor and glow).
 
+#include "Core/Source/GameObjects/ElementHoverOverlay.h"
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/Zoom/ZoomItemDrag.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -25,6 +26,7 @@ namespace zk {
 class CItem;
 class CZoomContent;
 class IGfxImage2D;
+class IInventoryItemUse;
 
 class CZoomSwitcher : public CGameObject {
     ZK_RTTI_CLASS(CZoomSwitcher)
@@ -66,9 +68,9 @@ public:
     bool PassesOpenZoomRule();
     bool IsTurnOffGlimmeringAfterVisit() const { return (m_BoolFields & kTurnOffGlimmeringAfterVisitBit) != 0; }
 
-    float GetGlowLevel() const { return m_GlowLevel; }
-    int32_t GetGlowFadeState() const { return m_GlowFadeState; }
-    const std::shared_ptr<IGfxImage2D>& GetGlowImage() const { return m_GlowImage; }
+    float GetGlowLevel() const { return m_Glow.level; }
+    int32_t GetGlowFadeState() const { return m_Glow.fade; }
+    const std::shared_ptr<IGfxImage2D>& GetGlowImage() const { return m_Glow.image; }
     const CZoomItemDrag& GetItemDrag() const { return m_Drag; }
 
     // --- Inherited operations ---
@@ -98,16 +100,27 @@ public:
     std::string m_HintImage;                    // "Hint Image"
 
 protected:
-    // The item-use path of UseOnObject and UseItem: opens when it may.
-    bool OpenWithItem(const std::shared_ptr<CWidget>& item);
+    // The item-use path of UseOnObject, UseItem and the reflected
+    // "UseOnObject": opens when an item is given and the switcher may open
+    // with it; answers whether it opened.
+    bool OpenWithItem(bool itemGiven);
+    // The switcher's hierarchy was opened by the tools (no run-time links).
+    bool IsInToolHierarchy() const;
+    // The live inventory of the switcher's project (of the current project
+    // for a switcher outside any); empty without one.
+    std::shared_ptr<IInventoryItemUse> FindInventory() const;
 
 private:
+    // The reflected "UseOnObject" with the item the item system used.
+    static void UseOnObjectWithItem(CZoomSwitcher* switcher, std::shared_ptr<CItem> item);
     void UpdateGlow(float timeStep);
     void ApplyGlowColor();
+    // (Re)starts the dwell timer with a fresh delay.
+    void StartItemDragTimer();
 
-    std::shared_ptr<IGfxImage2D> m_GlowImage;
-    float m_GlowLevel = 0.0f;
-    int32_t m_GlowFadeState = kGlowStill;
+    // The glow copy of the switcher's picture: its image, level and fade
+    // state (fading in 0, fading out 1, still 2).
+    SHoverOverlay m_Glow;
     CZoomItemDrag m_Drag;
 };
 

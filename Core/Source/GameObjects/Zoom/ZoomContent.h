@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zk {
 
@@ -105,16 +107,19 @@ public:
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
     void OnCreate(bool loading) override;
     void OnLoad() override;
-    void DeclareTriggers() override;
+    // The gamepad declaration: "AfterShow" switches the gamepad controller
+    // on, "OnHiding" off, in context mode 1.
+    int32_t GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) override;
     CZoomContent* AsZoomContent() override { return this; }
 
     // --- Fields ---
-    reference_ptr<CHierarchyObject> m_ContentNode;                // "Content Node"
-    int32_t m_ExpiredCounter = -1;                                // "Expired Counter"
-    vec2 m_PositionOffset{0.0f, 0.0f};                            // "Position Offset"
-    reference_ptr<CZoomTemplateDescriptor> m_ContentTemplate;     // "Content template"
-    int32_t m_ContentFrameType = static_cast<int32_t>(EZoomContentFrameType::None);  // "Content frame" / "Content frame type"
-    bool m_HOZoom = false;                                        // "HO zoom"
+    reference_ptr<CHierarchyObject> m_ContentNode;             // "Content Node"
+    int32_t m_ExpiredCounter = -1;                             // "Expired Counter"
+    vec2 m_PositionOffset{0.0f, 0.0f};                         // "Position Offset"
+    reference_ptr<CZoomTemplateDescriptor> m_ContentTemplate;  // "Content template"
+    int32_t m_ContentFrameType =
+        static_cast<int32_t>(EZoomContentFrameType::None);  // "Content frame" / "Content frame type"
+    bool m_HOZoom = false;                                  // "HO zoom"
 
 protected:
     // The pop-up's images load only while it is shown.
@@ -125,6 +130,14 @@ protected:
 private:
     // "Content template" from the old "Content frame type".
     void ConvertFrameType();
+    // Show's steps: the zoom scene to show in (source: the opening widget),
+    // the position lines of the log, the positions into the scene's frame.
+    std::shared_ptr<CZoomScene> FindShowScene(const std::shared_ptr<CWidget>& source);
+    void LogShowPositions();
+    void ConvertShowPositions(CZoomScene& scene);
+    // Tells the project's participants that the zoom changed (closing: it
+    // starts to close).
+    void NotifyZoomChanged(bool closing);
 
     bool m_AssumeOpen = false;
     SZoomShowParams m_ShowParams;

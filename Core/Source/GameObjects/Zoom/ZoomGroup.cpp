@@ -1,3 +1,5 @@
+// CZoomGroup: its declaration ("Filename", picked from the map files).
+
 #include "Core/Source/GameObjects/Zoom/ZoomGroup.h"
 
 #include "Include/RTTI/ClassRegistration.h"

@@ -44,6 +44,8 @@ class CZoomContent;
 class CZoomContentNode;
 class CZoomFrame;
 struct SEventCallInfo;
+template <class C>
+class FieldTable;
 
 class CZoomScene : public CPanel {
     ZK_RTTI_CLASS(CZoomScene)
@@ -99,6 +101,9 @@ public:
 
     // Closes the open zoom; answers whether one was open.
     bool CloseOpenedZoom(bool keep);
+    // A show or hide scenario still running runs to its end now (the
+    // project's map switch, before the contents leave).
+    void FinishTransition();
     std::shared_ptr<CZoomContent> GetCurrentContent() const { return m_CurrentContent; }
     bool IsBusyShowing() const { return m_Busy; }
     int32_t GetFrameCounter() const { return m_FrameCounter; }
@@ -147,48 +152,66 @@ public:
     void MouseClick(int32_t kind, const vec2& position) override;
 
     // --- Fields ---
-    reference_ptr<CZoomContentNode> m_ZoomContentNodeTemplate;  // "ZoomContentNode template"
-    reference_ptr<CHierarchyObject> m_ZoomsCacheNode;           // "Zooms cache node"
-    reference_ptr<CHierarchyObject2D> m_ContentDisplayNode;     // "Content Display Node"
-    reference_ptr<CHierarchyObject> m_ContentBackgroundNode;    // "Content Background Node"
-    reference_ptr<CHierarchyObject> m_PopUpParticleNode;        // "PopUp Particle Node"
-    float m_MinTop = 250.0f;                                    // "Margin" / "Min top"
-    float m_MaxBottom = 518.0f;                                 // "Margin" / "Max bottom"
-    float m_MinLeft = 250.0f;                                   // "Margin" / "Min left"
-    float m_MaxRight = 774.0f;                                  // "Margin" / "Max right"
-    reference_ptr<CWidget> m_Frame;                             // "Frame"
-    reference_ptr<CWidget> m_MiniHOFrame;                       // "MiniHOFrame"
-    reference_ptr<CWidget> m_MiniZoomFrame;                     // "MiniZoomFrame"
-    bool m_HideAllOnLeave = false;                              // "HideAllOnLeave"
-    float m_DefaultPopUpRotation = 0.5f;                        // "Default PopUp Rotation"
-    bool m_UseDefaultPopUpRotation = true;                      // "Use Default PopUp Rotation"
-    bool m_WasVisible = false;                                  // "Was Visible"
-    bool m_AllowCustomSizeZooms = false;                        // "Allow Custom Size Zooms"
-    vec2 m_DefaultZoomSize{640.0f, 480.0f};                     // "Default Zoom Size"
-    bool m_LocationZoomingEnabled = true;                       // "Location Zooming" / "Enabled"
-    float m_MaxZoomPercentage = 130.0f;                         // "Location Zooming" / "Max Zoom Percentage"
-    float m_MinZoomPercentage = 115.0f;                         // "Location Zooming" / "Min Zoom Percentage"
-    float m_AnimationTime = 0.5f;                               // "Location Zooming" / "Animation Time"
-    bool m_AllowDeformation = false;                            // "Location Zooming" / "Allow Deformation"
-    bool m_UseBlurEffect = false;                               // "Zoom Blur" / "Use Blur Effect"
-    int32_t m_TextureX = 256;                                   // "Zoom Blur" / "Texture X"
-    int32_t m_TextureY = 256;                                   // "Zoom Blur" / "Texture Y"
-    int32_t m_Samples = 7;                                      // "Zoom Blur" / "Samples"
-    float m_Sigma = 1.6f;                                       // "Zoom Blur" / "Sigma"
-    float m_PixelPerSample = 1.0f;                              // "Zoom Blur" / "Pixel Per Sample"
-    float m_KernelRadiusMultiplier = 1.1f;                      // "Zoom Blur" / "Kernel Radius Multiplier"
-    reference_ptr<CBaseScene2D> m_ZoomsScene2D;                 // "Zoom Blur" / "Zooms Scene2D"
-    uint16_t m_AllowedRenderChannels = 0xFF;                    // "Zoom Blur" / "Allowed Render Channels"
+    reference_ptr<CZoomContentNode> m_ZoomContentNodeTemplate;    // "ZoomContentNode template"
+    reference_ptr<CHierarchyObject> m_ZoomsCacheNode;             // "Zooms cache node"
+    reference_ptr<CHierarchyObject2D> m_ContentDisplayNode;       // "Content Display Node"
+    reference_ptr<CHierarchyObject> m_ContentBackgroundNode;      // "Content Background Node"
+    reference_ptr<CHierarchyObject> m_PopUpParticleNode;          // "PopUp Particle Node"
+    float m_MinTop = 250.0f;                                      // "Margin" / "Min top"
+    float m_MaxBottom = 518.0f;                                   // "Margin" / "Max bottom"
+    float m_MinLeft = 250.0f;                                     // "Margin" / "Min left"
+    float m_MaxRight = 774.0f;                                    // "Margin" / "Max right"
+    reference_ptr<CWidget> m_Frame;                               // "Frame"
+    reference_ptr<CWidget> m_MiniHOFrame;                         // "MiniHOFrame"
+    reference_ptr<CWidget> m_MiniZoomFrame;                       // "MiniZoomFrame"
+    bool m_HideAllOnLeave = false;                                // "HideAllOnLeave"
+    float m_DefaultPopUpRotation = 0.5f;                          // "Default PopUp Rotation"
+    bool m_UseDefaultPopUpRotation = true;                        // "Use Default PopUp Rotation"
+    bool m_WasVisible = false;                                    // "Was Visible"
+    bool m_AllowCustomSizeZooms = false;                          // "Allow Custom Size Zooms"
+    vec2 m_DefaultZoomSize{640.0f, 480.0f};                       // "Default Zoom Size"
+    bool m_LocationZoomingEnabled = true;                         // "Location Zooming" / "Enabled"
+    float m_MaxZoomPercentage = 130.0f;                           // "Location Zooming" / "Max Zoom Percentage"
+    float m_MinZoomPercentage = 115.0f;                           // "Location Zooming" / "Min Zoom Percentage"
+    float m_AnimationTime = 0.5f;                                 // "Location Zooming" / "Animation Time"
+    bool m_AllowDeformation = false;                              // "Location Zooming" / "Allow Deformation"
+    bool m_UseBlurEffect = false;                                 // "Zoom Blur" / "Use Blur Effect"
+    int32_t m_TextureX = 256;                                     // "Zoom Blur" / "Texture X"
+    int32_t m_TextureY = 256;                                     // "Zoom Blur" / "Texture Y"
+    int32_t m_Samples = 7;                                        // "Zoom Blur" / "Samples"
+    float m_Sigma = 1.6f;                                         // "Zoom Blur" / "Sigma"
+    float m_PixelPerSample = 1.0f;                                // "Zoom Blur" / "Pixel Per Sample"
+    float m_KernelRadiusMultiplier = 1.1f;                        // "Zoom Blur" / "Kernel Radius Multiplier"
+    reference_ptr<CBaseScene2D> m_ZoomsScene2D;                   // "Zoom Blur" / "Zooms Scene2D"
+    uint16_t m_AllowedRenderChannels = 0xFF;                      // "Zoom Blur" / "Allowed Render Channels"
     std::vector<reference_ptr<CZoomContent>> m_OnHudZoomsVector;  // "OnHudZoomsVector"
     bool m_ZoomSceneMigratedFlag = false;                         // "ZoomSceneMigratedFlag"
 
 private:
+    // The curve of the location camera's moves.
+    static constexpr int32_t kCameraMoveCurve = 1;
+
+    static void DeclareBlurFields(FieldTable<CZoomScene>& fields);
+    // Sets a bool property by name, so that the object hears the change as
+    // from an edit; nothing for a missing object or property.
+    static void SetFlagProperty(CRttiClass* object, const char* name, bool value);
     // Show steps (ZoomSceneShow.cpp).
     bool AddZoomContentToScene(const std::shared_ptr<CZoomContent>& content, bool addToHud);
+    // A copy of the template under its display node, or the template itself
+    // moved there (its parent kept for the way back); empty when the copy
+    // fails.
+    std::shared_ptr<CZoomFrame> MakeFrameInstance(const std::shared_ptr<CZoomFrame>& zoomTemplate);
     void ShowFirstZoom(const SZoomShowParams& params);
     static void HideSource(const SZoomShowParams& params);
     // Hide steps (ZoomSceneHide.cpp).
     void HideLastZoom();
+    // The hint system's running effects stop (the participants' hook).
+    void StopHintEffects();
+    // A copy is destroyed, a template used directly goes back to its parent.
+    void ReleaseFrameInstance(const std::shared_ptr<CZoomFrame>& frame);
+    // The end of the top zoom's hide: the zoom waiting in the background
+    // node comes on top, or the scene closes when none waits.
+    void BringWaitingZoomBack();
     // The content and frame an "AfterShow"/"AfterHide" sender stands for.
     static bool ResolveSender(const SEventCallInfo& info, std::shared_ptr<CZoomContent>& content,
                               std::shared_ptr<CZoomFrame>& frame);
@@ -196,18 +219,18 @@ private:
     bool IsHudZoom(const std::shared_ptr<CZoomContent>& content) const;
 
     std::shared_ptr<CZoomContent> m_CurrentContent;
-    [[maybe_unused]] bool m_FirstZoomShown = false;
+    bool m_FirstZoomShown = false;
     bool m_Busy = false;
     std::vector<std::shared_ptr<CZoomBackground>> m_ZoomBackgrounds;
     std::weak_ptr<CBaseScene2D> m_MainScene;
     std::weak_ptr<CBaseScene2D> m_TopScene;
     std::vector<int32_t> m_BlurLevels;
     std::weak_ptr<CBaseScene2D> m_ZoomedLocationScene;
-    [[maybe_unused]] float m_SavedCameraRect[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    float m_SavedCameraRect[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     int32_t m_FrameCounter = 0;
     // Whether the zoom that closed was the top one (the end of its hide
     // brings a waiting zoom back).
-    [[maybe_unused]] bool m_TopZoomClosed = false;
+    bool m_TopZoomClosed = false;
 };
 
 }  // namespace zk
