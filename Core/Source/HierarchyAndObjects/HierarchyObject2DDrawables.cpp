@@ -6,10 +6,10 @@
 // The core calls the renderer through its interfaces only; without an engine
 // root or a renderer no drawable is made.
 
-#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/HierarchyAndObjects/Object2DGfxUpdate.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
@@ -220,6 +220,9 @@ void CHierarchyObject2D::Uninitialize() {
     if (!IsFinalizing(m_Hierarchy) && !m_GfxScene.expired()) SetGfxScene(std::shared_ptr<IGfxScene2D>(), false);
     ClearGfxKeepingUpdated(this, m_Gfx);
     CVisibleObject::Uninitialize();
+    // The parent link went with the hierarchy; a holder that keeps the
+    // object past its destruction must not reach the parent through it.
+    m_Parent2D = nullptr;
 }
 
 void CHierarchyObject2D::SetParent(const HierarchyObjectPtr& parent) {

@@ -13,6 +13,7 @@
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/Widget.h"
 
+#include <utility>
 #include <vector>
 
 namespace zk {

@@ -16,6 +16,7 @@
 #include "Core/Source/Widgets/Widget.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace zk {
