@@ -12,6 +12,7 @@
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 
 namespace zk {
 
@@ -103,8 +104,26 @@ bool CZoomBackground::UseItem(const std::shared_ptr<CWidget>& item) {
 
 // --- The blurred location ---
 
-void CZoomBackground::SetBlurRenderElement(const std::shared_ptr<IGfxRenderTexture>& /*element*/) {}
-void CZoomBackground::LeaveLocation() {}
-void CZoomBackground::SetTextureName(const std::string& /*name*/) {}
+void CZoomBackground::SetBlurRenderElement(const std::shared_ptr<IGfxRenderTexture>& element) {
+    const std::string* name = element ? element->GetName() : nullptr;
+    // Kept only while the panel shows it: the zoom scene names the texture
+    // first, then hands the element over.
+    if (name && *name == GetTextureName())
+        m_BlurRenderElement = element;
+    else
+        m_BlurRenderElement.reset();
+}
+
+void CZoomBackground::SetTextureName(const std::string& name) {
+    CPanel::SetTextureName(name);
+    if (!m_BlurRenderElement) return;
+    const std::string* kept = m_BlurRenderElement->GetName();
+    if (!kept || *kept != name) m_BlurRenderElement.reset();
+}
+
+void CZoomBackground::LeaveLocation() {
+    CPanel::LeaveLocation();
+    m_BlurRenderElement.reset();
+}
 
 }  // namespace zk

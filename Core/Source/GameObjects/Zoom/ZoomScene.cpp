@@ -325,11 +325,6 @@ void CZoomScene::MigrateToNewZoomScene() {}
 void CZoomScene::CollectTriggerTargets(std::vector<std::shared_ptr<CHierarchyObject>>& /*out*/,
                                        const std::string& /*trigger*/, const CTypeInfo* /*type*/) {}
 void CZoomScene::PrepareMigratedNode(const std::shared_ptr<CWidget>& /*widget*/) {}
-void CZoomScene::PushBlurLevel(int32_t /*level*/) {}
-void CZoomScene::PopBlurLevel() {}
-bool CZoomScene::CreateBlurRenderSequence(int32_t /*level*/, bool /*enabled*/, bool /*replace*/, bool /*compose*/) {
-    return false;
-}
 
 }  // namespace zk
 
