@@ -320,12 +320,6 @@ void CZoomScene::RemoveFromHudZooms(const std::shared_ptr<CZoomContent>& content
                   [&](const reference_ptr<CZoomContent>& entry) { return entry.GetGuid() == *guid; });
 }
 
-void CZoomScene::BuildZoomTemplates() {}
-void CZoomScene::MigrateToNewZoomScene() {}
-void CZoomScene::CollectTriggerTargets(std::vector<std::shared_ptr<CHierarchyObject>>& /*out*/,
-                                       const std::string& /*trigger*/, const CTypeInfo* /*type*/) {}
-void CZoomScene::PrepareMigratedNode(const std::shared_ptr<CWidget>& /*widget*/) {}
-
 }  // namespace zk
 
 namespace zk {

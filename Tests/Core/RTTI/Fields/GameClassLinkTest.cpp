@@ -339,6 +339,12 @@ const SelfSetLink kMadeAtLoadLinks[] = {
     {"CToolInventory", "Slot Layout", "the tool inventory makes its tool slot layout as its child at its first load"},
     {"CHOGameItem", "Hint", "the HO game item makes its hint as its child"},
     {"CHONestedGameItem", "Hint", "the nested HO game item makes its hint as its child"},
+    {"CZoomScene", "ZoomContentNode template",
+     "a zoom scene of the old layout makes its template node at its first load"},
+    {"CZoomScene", "Zooms cache node", "a zoom scene of the old layout makes its cache node at its first load"},
+    {"CZoomScene", "Content Display Node", "a zoom scene of the old layout makes its display node at its first load"},
+    {"CZoomScene", "Content Background Node",
+     "a zoom scene of the old layout makes its background node at its first load"},
 };
 
 const SelfSetLink* FindMadeAtLoad(const CClassTypeInfo& type, const CClassField& field) {
