@@ -76,7 +76,7 @@ HierarchyObjectPtr CProject::DoRemoveZooms(bool removeAll) {
     }
     if (removeAll && mapHudScene && zoomScene) {
         LogMessage(__FILE__, __LINE__, "zk::CProject::DoRemoveZooms", 0, "Remove Zooms from scene: %s",
-                   zoomScene->GetName().c_str());
+                   zoomScene->GetClassName().c_str());
         zoomScene->RemoveZoomContents();
     }
     return mapHudScene ? mapHudScene->GetObjectSelf() : nullptr;

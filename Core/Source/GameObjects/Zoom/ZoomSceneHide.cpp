@@ -17,6 +17,8 @@
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <string>
+
 namespace zk {
 
 void CZoomScene::HideZoomContent(const std::shared_ptr<CZoomContent>& content) {
@@ -146,6 +148,13 @@ void CZoomScene::ReleaseFrameInstance(const std::shared_ptr<CZoomFrame>& frame) 
     }
     if (std::shared_ptr<CHierarchyObject> parent = frame->GetSavedParent())
         frame->MoveTo(parent->GetObjectSelf(), false);
+    // The template takes back its own name: the next show appends its
+    // counter to that, not to this show's name.
+    const std::string& name = frame->GetName();
+    const size_t cut = name.find_last_of('_');
+    if (cut != std::string::npos && cut + 1 < name.size() &&
+        name.find_first_not_of("0123456789", cut + 1) == std::string::npos)
+        frame->Rename(name.substr(0, cut));
 }
 
 void CZoomScene::BringWaitingZoomBack() {

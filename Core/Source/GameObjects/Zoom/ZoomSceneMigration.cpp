@@ -24,6 +24,11 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zk {
 namespace {
@@ -83,7 +88,7 @@ void ApplySettings(CZoomFrame& frame, const SFrameSettings& row) {
 }
 
 // Through the reflected property, so that the change is reported as an edit
-// of the field is.
+// of the field would be.
 void SetBoolProperty(CRttiClass& object, const char* name, bool value) {
     if (std::shared_ptr<IProperty> property = object.GetPropertyByName(name)) property->SetBool(value);
 }

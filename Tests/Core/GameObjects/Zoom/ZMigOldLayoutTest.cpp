@@ -102,7 +102,7 @@ void ZMigExpectMigrated(const std::shared_ptr<zk::CHierarchy>& map, bool backgro
     for (const char* name : {"SF1", "HL2"})
         EXPECT_EQ(zmig::TrackTargets(*FindAs<zk::CScenario>(map, name)), (Names{backgroundName, backgroundName}));
     if (background) EXPECT_EQ(FindAs<zk::CZoomBackground>(map, "LaterFader")->GetParentRaw(), old.get());
-    EXPECT_FALSE(background && FindNamed(map, "ZoomFader")) << "no fader is made beside a found background";
+    if (background) EXPECT_FALSE(FindNamed(map, "ZoomFader")) << "no fader is made beside a found background";
     // The zoom roots and the pop-up scenarios: the last "OnShowPopUp" one,
     // the first "OnHidePopUp" one.
     auto outer = FindAs<CWidget>(map, "ZoomRoot");

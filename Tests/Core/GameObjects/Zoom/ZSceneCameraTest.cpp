@@ -23,7 +23,7 @@ using zk::vec2;
 constexpr float kZSceneCameraTolerance = 0.05f;
 
 // The location's zooming rectangle and its own maximum zoom.
-std::function<void(ZoomWorldMap&)> ZoomingRect(const std::string& corner, const std::string& maxFactor) {
+std::function<void(ZoomWorldMap&)> ZSceneZoomingRect(const std::string& corner, const std::string& maxFactor) {
     return [corner, maxFactor](ZoomWorldMap& written) {
         zk::CHierarchyObject* scene = zk::CHierarchyObject::From(written.levelScene);
         ASSERT_TRUE(scene);
@@ -33,7 +33,7 @@ std::function<void(ZoomWorldMap&)> ZoomingRect(const std::string& corner, const 
     };
 }
 
-void ExpectView(zk::CBaseScene2D& scene, const vec2& offset, const vec2& size) {
+void ZSceneExpectView(zk::CBaseScene2D& scene, const vec2& offset, const vec2& size) {
     EXPECT_NEAR(scene.GetViewOffset().x, offset.x, kZSceneCameraTolerance);
     EXPECT_NEAR(scene.GetViewOffset().y, offset.y, kZSceneCameraTolerance);
     EXPECT_NEAR(scene.GetViewSize().x, size.x, kZSceneCameraTolerance);
@@ -42,30 +42,30 @@ void ExpectView(zk::CBaseScene2D& scene, const vec2& offset, const vec2& size) {
 
 // The view a zoom by z around DeskSpot's corner (100, 100) shows when the
 // view was (0, 0, 1024, 768): the corner keeps its place on the screen.
-void ExpectZoomedAroundTheSpot(zk::CBaseScene2D& scene, float zoom) {
+void ZSceneExpectZoomedAroundTheSpot(zk::CBaseScene2D& scene, float zoom) {
     const vec2 size{1024.0f / zoom, 768.0f / zoom};
-    ExpectView(scene, vec2{100.0f - 100.0f / 1024.0f * size.x, 100.0f - 100.0f / 768.0f * size.y}, size);
+    ZSceneExpectView(scene, vec2{100.0f - 100.0f / 1024.0f * size.x, 100.0f - 100.0f / 768.0f * size.y}, size);
 }
 
 TEST(ZSceneCamera, ASceneThatCannotZoomFurtherZoomsByTheMaximum) {
     ZoomWorldOptions options;
-    options.extra = ZoomingRect("1024:768", "1");
+    options.extra = ZSceneZoomingRect("1024:768", "1");
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto scene = game.In<zk::CNonWideScene2D>("Level1Scene");
     ASSERT_TRUE(scene);
-    ExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
+    ZSceneExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
     game.Open("Desk", "DeskSpot");
     game.Settle();
-    ExpectZoomedAroundTheSpot(*scene, 1.3f);
+    ZSceneExpectZoomedAroundTheSpot(*scene, 1.3f);
     game.Content("Desk")->Hide();
     game.Settle();
-    ExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
+    ZSceneExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
 }
 
 TEST(ZSceneCamera, AFullyZoomedSceneZoomsByTheMinimumAndGetsItsViewBack) {
     ZoomWorldOptions options;
-    options.extra = ZoomingRect("2048:1536", "2");
+    options.extra = ZSceneZoomingRect("2048:1536", "2");
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto scene = game.In<zk::CNonWideScene2D>("Level1Scene");
@@ -75,22 +75,22 @@ TEST(ZSceneCamera, AFullyZoomedSceneZoomsByTheMinimumAndGetsItsViewBack) {
     ASSERT_FLOAT_EQ(scene->GetZoomingRectScale().y, 2.0f);
     game.Open("Desk", "DeskSpot");
     game.Settle();
-    ExpectZoomedAroundTheSpot(*scene, 1.15f);
+    ZSceneExpectZoomedAroundTheSpot(*scene, 1.15f);
     // A second zoom leaves the camera alone.
     game.Open("Box", "BoxSpot");
     game.Settle();
-    ExpectZoomedAroundTheSpot(*scene, 1.15f);
+    ZSceneExpectZoomedAroundTheSpot(*scene, 1.15f);
     game.Content("Box")->Hide();
     game.Settle();
-    ExpectZoomedAroundTheSpot(*scene, 1.15f);
+    ZSceneExpectZoomedAroundTheSpot(*scene, 1.15f);
     game.Content("Desk")->Hide();
     game.Settle();
-    ExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
+    ZSceneExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
 }
 
 TEST(ZSceneCamera, AfterAWindowChangeTheLastCloseUnzooms) {
     ZoomWorldOptions options;
-    options.extra = ZoomingRect("2048:1536", "2");
+    options.extra = ZSceneZoomingRect("2048:1536", "2");
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto scene = game.In<zk::CNonWideScene2D>("Level1Scene");
@@ -102,7 +102,7 @@ TEST(ZSceneCamera, AfterAWindowChangeTheLastCloseUnzooms) {
     game.Content("Desk")->Hide();
     game.Settle();
     // The whole zooming rectangle, not the view of before the zoom.
-    ExpectView(*scene, vec2{0, 0}, vec2{2048, 1536});
+    ZSceneExpectView(*scene, vec2{0, 0}, vec2{2048, 1536});
 }
 
 struct SZSceneStillCase {
@@ -112,11 +112,11 @@ struct SZSceneStillCase {
 };
 
 TEST(ZSceneCamera, TheCameraStaysWithoutSourceOrWithZoomingOff) {
-    for (const SZSceneStillCase& item : {SZSceneStillCase{"no source", "", true},
-                                         SZSceneStillCase{"zooming off", "DeskSpot", false}}) {
+    for (const SZSceneStillCase& item :
+         {SZSceneStillCase{"no source", "", true}, SZSceneStillCase{"zooming off", "DeskSpot", false}}) {
         SCOPED_TRACE(item.name);
         ZoomWorldOptions options;
-        options.extra = ZoomingRect("1024:768", "1");
+        options.extra = ZSceneZoomingRect("1024:768", "1");
         ZoomWorld game(options);
         ASSERT_TRUE(game.InLevel1());
         auto scene = game.In<zk::CNonWideScene2D>("Level1Scene");
@@ -124,7 +124,7 @@ TEST(ZSceneCamera, TheCameraStaysWithoutSourceOrWithZoomingOff) {
         game.Open("Desk", item.source);
         game.Settle();
         ASSERT_EQ(game.Zooms()->GetCurrentContent(), game.Content("Desk"));
-        ExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
+        ZSceneExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
     }
 }
 

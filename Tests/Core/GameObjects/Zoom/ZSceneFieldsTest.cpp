@@ -35,69 +35,71 @@ struct SZSceneFieldRow {
 
 // The flag bits the declaration sets itself.
 constexpr uint32_t kZSceneFlagMask = 0x1 | 0x2 | 0x80 | 0x400 | 0x800 | 0x1000;
-constexpr const char* kZoomCategory = "Zoom";
-constexpr const char* kBlurCategory = "|Zoom Blur";
-constexpr const char* kMiniText = "Select an object used as a frame for the Mini HO.";
+constexpr const char* kZSceneZoomCategory = "Zoom";
+constexpr const char* kZSceneBlurCategory = "|Zoom Blur";
+constexpr const char* kZSceneMiniText = "Select an object used as a frame for the Mini HO.";
 // An empty reference in its text form.
-constexpr const char* kNullGuid = "0:0:0:0:0:0:0:0:0:0:0";
+constexpr const char* kZSceneNullGuid = "0:0:0:0:0:0:0:0:0:0:0";
 
 const std::vector<SZSceneFieldRow>& ZSceneRows() {
     static const std::vector<SZSceneFieldRow> rows = {
         // A choice without storage: neither loaded nor saved in either form.
         {"Zoom Templates", nullptr, 0x80 | 0x1C00, "", ""},
-        {"ZoomContentNode template", kNullGuid, 0, kZoomCategory,
+        {"ZoomContentNode template", kZSceneNullGuid, 0, kZSceneZoomCategory,
          "Node with base content for zoom - scenarios and frames."},
-        {"Zooms cache node", kNullGuid, 0, kZoomCategory, "The node where zooms will be moved when loading location."},
-        {"Content Display Node", kNullGuid, 0, kZoomCategory, "The node where active zoom will be displayed."},
-        {"Content Background Node", kNullGuid, 0, kZoomCategory,
+        {"Zooms cache node", kZSceneNullGuid, 0, kZSceneZoomCategory,
+         "The node where zooms will be moved when loading location."},
+        {"Content Display Node", kZSceneNullGuid, 0, kZSceneZoomCategory,
+         "The node where active zoom will be displayed."},
+        {"Content Background Node", kZSceneNullGuid, 0, kZSceneZoomCategory,
          "The node where zoom existing zoom node will be moved when new one appears."},
-        {"PopUp Particle Node", kNullGuid, 0, kZoomCategory,
+        {"PopUp Particle Node", kZSceneNullGuid, 0, kZSceneZoomCategory,
          "The node where the Particle FX od a PopUp will be displayed."},
-        {"Margin.Min top", "250", 1, kZoomCategory, ""},
-        {"Margin.Max bottom", "518", 1, kZoomCategory, ""},
-        {"Margin.Min left", "250", 1, kZoomCategory, ""},
-        {"Margin.Max right", "774", 1, kZoomCategory, ""},
-        {"Frame", kNullGuid, 1, kZoomCategory, "Select an object used as a frame for the zoom."},
-        {"MiniHOFrame", kNullGuid, 1, kZoomCategory, kMiniText},
-        {"MiniZoomFrame", kNullGuid, 1, kZoomCategory, kMiniText},
-        {"HideAllOnLeave", "0", 0, kZoomCategory,
+        {"Margin.Min top", "250", 1, kZSceneZoomCategory, ""},
+        {"Margin.Max bottom", "518", 1, kZSceneZoomCategory, ""},
+        {"Margin.Min left", "250", 1, kZSceneZoomCategory, ""},
+        {"Margin.Max right", "774", 1, kZSceneZoomCategory, ""},
+        {"Frame", kZSceneNullGuid, 1, kZSceneZoomCategory, "Select an object used as a frame for the zoom."},
+        {"MiniHOFrame", kZSceneNullGuid, 1, kZSceneZoomCategory, kZSceneMiniText},
+        {"MiniZoomFrame", kZSceneNullGuid, 1, kZSceneZoomCategory, kZSceneMiniText},
+        {"HideAllOnLeave", "0", 0, kZSceneZoomCategory,
          "Select this flag to force closing the Zoom when location is switched"},
-        {"Default PopUp Rotation", "0.5", 3, kZoomCategory,
+        {"Default PopUp Rotation", "0.5", 3, kZSceneZoomCategory,
          "Default final rotation value for PopUp closing animation."},
-        {"Use Default PopUp Rotation", "1", 1, kZoomCategory, "Select this field to use default PopUp rotation."},
-        {"Was Visible", "0", 1, kZoomCategory, ""},
-        {"Allow Custom Size Zooms", "0", 0, kZoomCategory, ""},
-        {"Default Zoom Size", "640:480", 0, kZoomCategory, ""},
+        {"Use Default PopUp Rotation", "1", 1, kZSceneZoomCategory, "Select this field to use default PopUp rotation."},
+        {"Was Visible", "0", 1, kZSceneZoomCategory, ""},
+        {"Allow Custom Size Zooms", "0", 0, kZSceneZoomCategory, ""},
+        {"Default Zoom Size", "640:480", 0, kZSceneZoomCategory, ""},
         {"Location Zooming.Enabled", "1", 0, "", ""},
         {"Location Zooming.Max Zoom Percentage", "130", 0, "", ""},
         {"Location Zooming.Min Zoom Percentage", "115", 0, "", ""},
         {"Location Zooming.Animation Time", "0.5", 0, "", ""},
         {"Location Zooming.Allow Deformation", "0", 0, "",
          "If set ot true then zooming recangle can have different aspect ratio than scene."},
-        {"Zoom Blur.Use Blur Effect", "0", 0, kBlurCategory, ""},
-        {"Zoom Blur.Texture X", "256", 0, kBlurCategory, ""},
-        {"Zoom Blur.Texture Y", "256", 0, kBlurCategory, ""},
-        {"Zoom Blur.Samples", "7", 0, kBlurCategory, ""},
-        {"Zoom Blur.Sigma", "1.6", 0, kBlurCategory, ""},
-        {"Zoom Blur.Pixel Per Sample", "1", 0, kBlurCategory, ""},
-        {"Zoom Blur.Kernel Radius Multiplier", "1.1", 0, kBlurCategory, ""},
-        {"Zoom Blur.Zooms Scene2D", kNullGuid, 0, kBlurCategory, ""},
-        {"Zoom Blur.Allowed Render Channels", "255", 0x1 | 0x400 | 0x800, kBlurCategory, ""},
-        {"Zoom Blur.Allow Channel 0", "1", 0x1000, kBlurCategory, ""},
-        {"Zoom Blur.Allow Channel 1", "1", 0x1000, kBlurCategory, ""},
-        {"Zoom Blur.Allow Channel 2", "1", 0x1000, kBlurCategory, ""},
-        {"Zoom Blur.Allow Channel 3", "1", 0x1000, kBlurCategory, ""},
-        {"Zoom Blur.Allow Channel 4", "1", 0x1000, kBlurCategory, ""},
-        {"Zoom Blur.Allow Channel 5", "1", 0x1000, kBlurCategory, ""},
-        {"Zoom Blur.Allow Channel 6", "1", 0x1000, kBlurCategory, ""},
-        {"Zoom Blur.Allow Channel 7", "1", 0x1000, kBlurCategory, ""},
+        {"Zoom Blur.Use Blur Effect", "0", 0, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Texture X", "256", 0, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Texture Y", "256", 0, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Samples", "7", 0, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Sigma", "1.6", 0, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Pixel Per Sample", "1", 0, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Kernel Radius Multiplier", "1.1", 0, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Zooms Scene2D", kZSceneNullGuid, 0, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Allowed Render Channels", "255", 0x1 | 0x400 | 0x800, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Allow Channel 0", "1", 0x1000, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Allow Channel 1", "1", 0x1000, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Allow Channel 2", "1", 0x1000, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Allow Channel 3", "1", 0x1000, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Allow Channel 4", "1", 0x1000, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Allow Channel 5", "1", 0x1000, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Allow Channel 6", "1", 0x1000, kZSceneBlurCategory, ""},
+        {"Zoom Blur.Allow Channel 7", "1", 0x1000, kZSceneBlurCategory, ""},
         {"OnHudZoomsVector", nullptr, 1, "", ""},
         {"ZoomSceneMigratedFlag", "0", 1, "", ""},
     };
     return rows;
 }
 
-std::shared_ptr<zk::CRttiClass> FreshZoomScene() {
+std::shared_ptr<zk::CRttiClass> ZSceneFreshZoomScene() {
     std::shared_ptr<zk::CRttiClass> object;
     CZoomScene::GetStaticTypeInfo()->CreateInstance(object, zk::MORL_GUID(), "Fresh");
     return object;
@@ -110,7 +112,7 @@ TEST(ZSceneFields, DeclaresEveryFieldInOrderWithItsKeyDefaultFlagsCategoryAndTex
     const std::vector<zk::FieldPtr>& fields = type->GetOwnFields();
     const std::vector<SZSceneFieldRow>& rows = ZSceneRows();
     ASSERT_EQ(fields.size(), rows.size());
-    std::shared_ptr<zk::CRttiClass> fresh = FreshZoomScene();
+    std::shared_ptr<zk::CRttiClass> fresh = ZSceneFreshZoomScene();
     ASSERT_TRUE(fresh);
     for (size_t i = 0; i < rows.size(); ++i) {
         const SZSceneFieldRow& row = rows[i];
@@ -169,7 +171,7 @@ TEST(ZSceneFields, DeclaresItsTriggersAndMethods) {
 }
 
 TEST(ZSceneFields, TheChannelBitsFollowTheirWord) {
-    std::shared_ptr<zk::CRttiClass> fresh = FreshZoomScene();
+    std::shared_ptr<zk::CRttiClass> fresh = ZSceneFreshZoomScene();
     ASSERT_TRUE(fresh);
     auto word = fresh->FindProperty("Zoom Blur.Allowed Render Channels", "");
     auto channel3 = fresh->FindProperty("Zoom Blur.Allow Channel 3", "");

@@ -26,10 +26,10 @@ using zk::CZoomScene;
 using zk::SZoomShowParams;
 using zk::vec2;
 
-using EKey = zk::CZoomFrame::EScenarioKey;
+using ZSceneEKey = zk::CZoomFrame::EScenarioKey;
 
 // A key's value, from its key object or from the key store that holds it.
-vec2 Vec2Of(zk::CZoomFrame& frame, EKey which) {
+vec2 ZSceneVec2Of(zk::CZoomFrame& frame, ZSceneEKey which) {
     std::shared_ptr<zk::CTrack> track;
     int32_t index = -1;
     vec2 value{-1.0f, -1.0f};
@@ -39,7 +39,7 @@ vec2 Vec2Of(zk::CZoomFrame& frame, EKey which) {
     return value;
 }
 
-float FloatOf(zk::CZoomFrame& frame, EKey which) {
+float ZSceneFloatOf(zk::CZoomFrame& frame, ZSceneEKey which) {
     std::shared_ptr<zk::CTrack> track;
     int32_t index = -1;
     float value = -1.0f;
@@ -51,7 +51,7 @@ float FloatOf(zk::CZoomFrame& frame, EKey which) {
 
 // Frames for the error cases: one whose scenarios have no track, one whose
 // scenarios move only the position.
-void AddKeyFrames(ZoomWorldMap& written) {
+void ZSceneAddKeyFrames(ZoomWorldMap& written) {
     zk::HierarchyObjectPtr container = projecttest::FindNamed(written.map.Get(), "TemplateContainer");
     ASSERT_TRUE(container);
     auto bare = written.map.Add<zk::CZoomFrame>("Bare_Template", container);
@@ -73,7 +73,7 @@ struct SZScenePositionCase {
     vec2 showStart, showEnd, hideStart, hideEnd;
 };
 
-SZoomShowParams Params(bool hasStart, vec2 start, bool hasShow, vec2 show, bool hasHide, vec2 hide, bool fit) {
+SZoomShowParams ZSceneParams(bool hasStart, vec2 start, bool hasShow, vec2 show, bool hasHide, vec2 hide, bool fit) {
     SZoomShowParams params;
     params.HasStartPosition = hasStart;
     params.StartPosition = start;
@@ -91,23 +91,33 @@ TEST(ZSceneKeys, PositionKeysFollowTheParametersAndTheMargins) {
     const vec2 none{0, 0};
     const vec2 shown{512, 384};
     const std::vector<SZScenePositionCase> cases = {
-        {"start only", Params(true, {10, 20}, false, {}, false, {}, false), {10, 20}, shown, shown, none},
-        {"show as given", Params(false, {}, true, {900, 100}, false, {}, false), none, {900, 100}, {900, 100}, none},
-        {"show fitted", Params(false, {}, true, {900, 100}, false, {}, true), none, {774, 250}, {774, 250}, none},
+        {"start only", ZSceneParams(true, {10, 20}, false, {}, false, {}, false), {10, 20}, shown, shown, none},
+        {"show as given",
+         ZSceneParams(false, {}, true, {900, 100}, false, {}, false),
+         none,
+         {900, 100},
+         {900, 100},
+         none},
+        {"show fitted", ZSceneParams(false, {}, true, {900, 100}, false, {}, true), none, {774, 250}, {774, 250}, none},
         {"fitted at the low edges",
-         Params(false, {}, true, {100, 600}, false, {}, true),
+         ZSceneParams(false, {}, true, {100, 600}, false, {}, true),
          none,
          {250, 518},
          {250, 518},
          none},
         {"inside the margins",
-         Params(false, {}, true, {300, 300}, false, {}, true),
+         ZSceneParams(false, {}, true, {300, 300}, false, {}, true),
          none,
          {300, 300},
          {300, 300},
          none},
-        {"hide only", Params(false, {}, false, {}, true, {5, 6}, false), none, shown, shown, {5, 6}},
-        {"every position", Params(true, {1, 2}, true, {3, 4}, true, {7, 8}, false), {1, 2}, {3, 4}, {3, 4}, {7, 8}},
+        {"hide only", ZSceneParams(false, {}, false, {}, true, {5, 6}, false), none, shown, shown, {5, 6}},
+        {"every position",
+         ZSceneParams(true, {1, 2}, true, {3, 4}, true, {7, 8}, false),
+         {1, 2},
+         {3, 4},
+         {3, 4},
+         {7, 8}},
     };
     for (const SZScenePositionCase& item : cases) {
         SCOPED_TRACE(item.name);
@@ -120,10 +130,10 @@ TEST(ZSceneKeys, PositionKeysFollowTheParametersAndTheMargins) {
         LogCapture log;
         zooms->PrepareScenarioKeysOnShow(item.params, frame);
         zooms->PrepareScenarioKeysOnHide(item.params, frame);
-        EXPECT_EQ(Vec2Of(*frame, EKey::ShowStartPosition), item.showStart);
-        EXPECT_EQ(Vec2Of(*frame, EKey::ShowEndPosition), item.showEnd);
-        EXPECT_EQ(Vec2Of(*frame, EKey::HideStartPosition), item.hideStart);
-        EXPECT_EQ(Vec2Of(*frame, EKey::HideEndPosition), item.hideEnd);
+        EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::ShowStartPosition), item.showStart);
+        EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::ShowEndPosition), item.showEnd);
+        EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::HideStartPosition), item.hideStart);
+        EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::HideEndPosition), item.hideEnd);
         EXPECT_TRUE(log.Messages('e').empty());
     }
 }
@@ -139,25 +149,25 @@ TEST(ZSceneKeys, RotationAndScaleKeys) {
     params.StartRotation = 15.0f;
     zooms->PrepareScenarioKeysOnShow(params, frame);
     zooms->PrepareScenarioKeysOnHide(params, frame);
-    EXPECT_FLOAT_EQ(FloatOf(*frame, EKey::ShowStartRotation), 15.0f);
-    EXPECT_FLOAT_EQ(FloatOf(*frame, EKey::HideEndRotation), 15.0f);
+    EXPECT_FLOAT_EQ(ZSceneFloatOf(*frame, ZSceneEKey::ShowStartRotation), 15.0f);
+    EXPECT_FLOAT_EQ(ZSceneFloatOf(*frame, ZSceneEKey::HideEndRotation), 15.0f);
     // Without a start rotation both become 0; without a source the first
     // scale key becomes (0, 0), and the last one is left alone unless the
     // size is animated.
     params.HasStartRotation = false;
     zooms->PrepareScenarioKeysOnShow(params, frame);
     zooms->PrepareScenarioKeysOnHide(params, frame);
-    EXPECT_FLOAT_EQ(FloatOf(*frame, EKey::ShowStartRotation), 0.0f);
-    EXPECT_FLOAT_EQ(FloatOf(*frame, EKey::HideEndRotation), 0.0f);
-    EXPECT_EQ(Vec2Of(*frame, EKey::ShowStartScale), (vec2{0, 0}));
+    EXPECT_FLOAT_EQ(ZSceneFloatOf(*frame, ZSceneEKey::ShowStartRotation), 0.0f);
+    EXPECT_FLOAT_EQ(ZSceneFloatOf(*frame, ZSceneEKey::HideEndRotation), 0.0f);
+    EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::ShowStartScale), (vec2{0, 0}));
     auto hideScale = std::dynamic_pointer_cast<zk::CKeyVec2>(frame->GetHideEndScaleKey());
     ASSERT_TRUE(hideScale);
     hideScale->SetPosition(vec2{0.5f, 0.5f});
     zooms->PrepareScenarioKeysOnHide(params, frame);
-    EXPECT_EQ(Vec2Of(*frame, EKey::HideEndScale), (vec2{0.5f, 0.5f}));
+    EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::HideEndScale), (vec2{0.5f, 0.5f}));
     params.AnimateSize = true;
     zooms->PrepareScenarioKeysOnHide(params, frame);
-    EXPECT_EQ(Vec2Of(*frame, EKey::HideEndScale), (vec2{0, 0})) << "no source: the zoom shrinks to nothing";
+    EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::HideEndScale), (vec2{0, 0})) << "no source: the zoom shrinks to nothing";
 }
 
 struct SZSceneScaleCase {
@@ -209,7 +219,7 @@ TEST(ZSceneKeys, TheSourceScaleComesFromTheSourceSize) {
 
 // The real show: a custom show position outside the margins, fitted, and
 // the start scale from the switcher's own size.
-void UseCustomShowPosition(ZoomWorldMap& written) {
+void ZSceneUseCustomShowPosition(ZoomWorldMap& written) {
     written.zoomTemplate->m_ContentShowPosition = static_cast<int32_t>(zk::EZoomPositionSource::Custom);
     written.zoomTemplate->m_ShowPosition = vec2{900, 100};
     written.zoomTemplate->m_FitShowPosition = true;
@@ -219,16 +229,16 @@ void UseCustomShowPosition(ZoomWorldMap& written) {
 
 TEST(ZSceneKeys, AShownZoomGetsItsKeysFromItsFrameAndSource) {
     ZoomWorldOptions options;
-    options.extra = UseCustomShowPosition;
+    options.extra = ZSceneUseCustomShowPosition;
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto desk = game.Content("Desk");
     game.Open("Desk", "DeskSpot");
     std::shared_ptr<zk::CZoomFrame> frame = desk->GetZoomFrame();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(Vec2Of(*frame, EKey::ShowStartPosition), (vec2{100, 100}));
-    EXPECT_EQ(Vec2Of(*frame, EKey::ShowEndPosition), (vec2{774, 250}));
-    const vec2 scale = Vec2Of(*frame, EKey::ShowStartScale);
+    EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::ShowStartPosition), (vec2{100, 100}));
+    EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::ShowEndPosition), (vec2{774, 250}));
+    const vec2 scale = ZSceneVec2Of(*frame, ZSceneEKey::ShowStartScale);
     EXPECT_FLOAT_EQ(scale.x, 0.25f);
     EXPECT_FLOAT_EQ(scale.y, 80.0f / 300.0f);
     game.Settle();
@@ -239,15 +249,15 @@ TEST(ZSceneKeys, AShownZoomGetsItsKeysFromItsFrameAndSource) {
     ASSERT_TRUE(outer);
     EXPECT_EQ(outer->GetPosition(), (vec2{774, 250}));
     desk->Hide();
-    EXPECT_EQ(Vec2Of(*frame, EKey::HideStartPosition), (vec2{774, 250}));
-    EXPECT_EQ(Vec2Of(*frame, EKey::HideEndPosition), (vec2{100, 100}));
-    const vec2 back = Vec2Of(*frame, EKey::HideEndScale);
+    EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::HideStartPosition), (vec2{774, 250}));
+    EXPECT_EQ(ZSceneVec2Of(*frame, ZSceneEKey::HideEndPosition), (vec2{100, 100}));
+    const vec2 back = ZSceneVec2Of(*frame, ZSceneEKey::HideEndScale);
     EXPECT_FLOAT_EQ(back.x, 0.25f);
     EXPECT_FLOAT_EQ(back.y, 80.0f / 300.0f);
     game.Settle();
 }
 
-size_t CountErrors(const LogCapture& log, const std::string& message) {
+size_t ZSceneCountErrors(const LogCapture& log, const std::string& message) {
     size_t count = 0;
     for (const auto& entry : log.Entries()) count += entry.kind == 'e' && entry.level == 0 && entry.message == message;
     return count;
@@ -255,11 +265,11 @@ size_t CountErrors(const LogCapture& log, const std::string& message) {
 
 TEST(ZSceneKeys, MissingTracksAreReportedAndTheOtherKeysStillWritten) {
     ZoomWorldOptions options;
-    options.extra = AddKeyFrames;
+    options.extra = ZSceneAddKeyFrames;
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto zooms = game.Zooms();
-    SZoomShowParams params = Params(true, {1, 2}, true, {3, 4}, true, {5, 6}, false);
+    SZoomShowParams params = ZSceneParams(true, {1, 2}, true, {3, 4}, true, {5, 6}, false);
     params.HasStartRotation = true;
     params.StartRotation = 30.0f;
     params.AnimateSize = true;
@@ -268,31 +278,31 @@ TEST(ZSceneKeys, MissingTracksAreReportedAndTheOtherKeysStillWritten) {
         zooms->PrepareScenarioKeysOnShow(params, game.Frame("Bare_Template"));
         zooms->PrepareScenarioKeysOnHide(params, game.Frame("Bare_Template"));
         const std::string frame = "Bare_Template";
-        EXPECT_EQ(
-            CountErrors(log, "Zoom Frame " + frame +
-                                 ". Show animation should use forced position but POSITION track is not available "
-                                 "in show scenario."),
-            2u);
-        EXPECT_EQ(
-            CountErrors(log, "Zoom Frame " + frame +
-                                 ". Show animation should use rotation but ROTATION track is not available in show "
-                                 "scenario."),
-            1u);
-        EXPECT_EQ(
-            CountErrors(log, "Zoom Frame " + frame +
-                                 ". Hide animation should use forced position but POSITION track is not available "
-                                 "in hide scenario."),
-            2u);
-        EXPECT_EQ(
-            CountErrors(log, "Zoom Frame " + frame +
-                                 ". Hide animation should use rotation but ROTATION track is not available in hide "
-                                 "scenario."),
-            1u);
-        EXPECT_EQ(
-            CountErrors(log, "Zoom Frame " + frame +
-                                 ". Hide animation should use forced size but SCALE track is not available in hide "
-                                 "scenario."),
-            1u);
+        EXPECT_EQ(ZSceneCountErrors(
+                      log, "Zoom Frame " + frame +
+                               ". Show animation should use forced position but POSITION track is not available "
+                               "in show scenario."),
+                  2u);
+        EXPECT_EQ(ZSceneCountErrors(
+                      log, "Zoom Frame " + frame +
+                               ". Show animation should use rotation but ROTATION track is not available in show "
+                               "scenario."),
+                  1u);
+        EXPECT_EQ(ZSceneCountErrors(
+                      log, "Zoom Frame " + frame +
+                               ". Hide animation should use forced position but POSITION track is not available "
+                               "in hide scenario."),
+                  2u);
+        EXPECT_EQ(ZSceneCountErrors(
+                      log, "Zoom Frame " + frame +
+                               ". Hide animation should use rotation but ROTATION track is not available in hide "
+                               "scenario."),
+                  1u);
+        EXPECT_EQ(ZSceneCountErrors(
+                      log, "Zoom Frame " + frame +
+                               ". Hide animation should use forced size but SCALE track is not available in hide "
+                               "scenario."),
+                  1u);
         EXPECT_EQ(log.Messages('e').size(), 7u);
     }
     {
@@ -300,17 +310,17 @@ TEST(ZSceneKeys, MissingTracksAreReportedAndTheOtherKeysStillWritten) {
         auto half = game.Frame("Half_Template");
         zooms->PrepareScenarioKeysOnShow(params, half);
         zooms->PrepareScenarioKeysOnHide(params, half);
-        EXPECT_EQ(Vec2Of(*half, EKey::ShowStartPosition), (vec2{1, 2}));
-        EXPECT_EQ(Vec2Of(*half, EKey::ShowEndPosition), (vec2{3, 4}));
-        EXPECT_EQ(Vec2Of(*half, EKey::HideStartPosition), (vec2{3, 4}));
-        EXPECT_EQ(Vec2Of(*half, EKey::HideEndPosition), (vec2{5, 6}));
+        EXPECT_EQ(ZSceneVec2Of(*half, ZSceneEKey::ShowStartPosition), (vec2{1, 2}));
+        EXPECT_EQ(ZSceneVec2Of(*half, ZSceneEKey::ShowEndPosition), (vec2{3, 4}));
+        EXPECT_EQ(ZSceneVec2Of(*half, ZSceneEKey::HideStartPosition), (vec2{3, 4}));
+        EXPECT_EQ(ZSceneVec2Of(*half, ZSceneEKey::HideEndPosition), (vec2{5, 6}));
         EXPECT_EQ(log.Messages('e').size(), 3u) << "the two rotations and the hide scale";
     }
     {
         LogCapture log;
         zooms->PrepareScenarioKeysOnShow(params, nullptr);
         zooms->PrepareScenarioKeysOnHide(params, nullptr);
-        EXPECT_EQ(CountErrors(log, "Can't get ZoomFrame containing zoom content and scenario data!"), 2u);
+        EXPECT_EQ(ZSceneCountErrors(log, "Can't get ZoomFrame containing zoom content and scenario data!"), 2u);
         EXPECT_EQ(log.Messages('e').size(), 2u);
     }
 }

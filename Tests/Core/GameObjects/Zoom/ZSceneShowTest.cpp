@@ -26,26 +26,26 @@ using projecttest::LogCapture;
 using zk::CZoomScene;
 
 // The content's "OnShow" and "OnFirstShow" actions log notes.
-void AddShowNotes(ZoomWorldMap& written) {
+void ZSceneAddShowNotes(ZoomWorldMap& written) {
     zk::CHierarchyObject* desk = zk::CHierarchyObject::From(projecttest::FindNamed(written.map.Get(), "Desk"));
     ASSERT_TRUE(desk);
     projecttest::AddLogNote(written.map, "OnShow_Note", desk->GetObjectSelf(), "Desk shown");
     projecttest::AddLogNote(written.map, "OnFirstShow_Note", desk->GetObjectSelf(), "Desk first shown");
 }
 
-std::string ParentName(const std::shared_ptr<zk::CHierarchyObject>& object) {
+std::string ZSceneParentName(const std::shared_ptr<zk::CHierarchyObject>& object) {
     zk::CHierarchyObject* parent = object ? object->GetParentRaw() : nullptr;
     return parent ? parent->GetName() : "(none)";
 }
 
-std::vector<std::string> ChildNames(const zk::HierarchyObjectPtr& object) {
+std::vector<std::string> ZSceneChildNames(const zk::HierarchyObjectPtr& object) {
     std::vector<std::string> names;
     if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object))
         for (zk::CHierarchyObject* child : held->GetChildren()) names.push_back(child->GetName());
     return names;
 }
 
-size_t CountEntries(const LogCapture& log, char kind, int level, const std::string& message) {
+size_t ZSceneCountEntries(const LogCapture& log, char kind, int level, const std::string& message) {
     size_t count = 0;
     for (const auto& entry : log.Entries())
         count += entry.kind == kind && entry.level == level && entry.message == message;
@@ -54,7 +54,7 @@ size_t CountEntries(const LogCapture& log, char kind, int level, const std::stri
 
 TEST(ZSceneShow, AStackOfTwoZoomsFiresItsEventsInOrder) {
     ZoomWorldOptions options;
-    options.extra = AddShowNotes;
+    options.extra = ZSceneAddShowNotes;
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto zooms = game.Zooms();
@@ -69,8 +69,8 @@ TEST(ZSceneShow, AStackOfTwoZoomsFiresItsEventsInOrder) {
 
     game.Open("Desk", "DeskSpot");
     EXPECT_TRUE(zooms->IsBusyShowing());
-    EXPECT_EQ(CountEntries(log, 'w', 1, "Showing zoom " + desk->GetPath()), 1u);
-    EXPECT_EQ(CountEntries(log, 'w', 1, "ShowFirstZoom!"), 1u);
+    EXPECT_EQ(ZSceneCountEntries(log, 'w', 1, "Showing zoom " + desk->GetPath()), 1u);
+    EXPECT_EQ(ZSceneCountEntries(log, 'w', 1, "ShowFirstZoom!"), 1u);
     EXPECT_EQ(heard.Heard(), (std::vector<std::string>{"Zooms.OnShowFirst", "Desk.OnShow"}));
     game.Settle();
     EXPECT_FALSE(zooms->IsBusyShowing());
@@ -78,12 +78,12 @@ TEST(ZSceneShow, AStackOfTwoZoomsFiresItsEventsInOrder) {
     auto first = desk->GetZoomFrame();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->GetName(), "Zoom_Template_0");
-    EXPECT_EQ(ParentName(first), "ZoomAnimGroup");
+    EXPECT_EQ(ZSceneParentName(first), "ZoomAnimGroup");
     EXPECT_TRUE(desk->IsDescendantOf(first->GetObjectSelf()));
     EXPECT_TRUE(desk->IsActive() && desk->IsEnabled());
 
     game.Open("Box", "BoxSpot");
-    EXPECT_EQ(ParentName(first), "ZoomBackgroundGroup");
+    EXPECT_EQ(ZSceneParentName(first), "ZoomBackgroundGroup");
     EXPECT_TRUE(game.Widget("ZoomBackgroundGroup")->IsVisibleLocal());
     ASSERT_TRUE(box->GetZoomFrame());
     EXPECT_EQ(box->GetZoomFrame()->GetName(), "Zoom_Template_1");
@@ -95,10 +95,10 @@ TEST(ZSceneShow, AStackOfTwoZoomsFiresItsEventsInOrder) {
     box->Hide();
     game.Settle();
     EXPECT_TRUE(second.expired()) << "the copy is destroyed after its hide";
-    EXPECT_EQ(CountEntries(log, 'w', 0, "Moving zoom from background to top.. Zoom_Template_0"), 1u);
-    EXPECT_EQ(ParentName(first), "ZoomAnimGroup");
+    EXPECT_EQ(ZSceneCountEntries(log, 'w', 0, "Moving zoom from background to top.. Zoom_Template_0"), 1u);
+    EXPECT_EQ(ZSceneParentName(first), "ZoomAnimGroup");
     EXPECT_EQ(zooms->GetCurrentContent(), desk);
-    EXPECT_EQ(ParentName(box), "ZoomCacheRoot");
+    EXPECT_EQ(ZSceneParentName(box), "ZoomCacheRoot");
     EXPECT_TRUE(zooms->IsVisible());
 
     desk->Hide();
@@ -110,8 +110,8 @@ TEST(ZSceneShow, AStackOfTwoZoomsFiresItsEventsInOrder) {
     EXPECT_FALSE(zooms->GetCurrentContent());
     EXPECT_FALSE(zooms->IsVisible() || zooms->IsEnabled() || zooms->m_WasVisible);
     EXPECT_EQ(zooms->GetFrameCounter(), 0);
-    EXPECT_TRUE(ChildNames(game.Widget("ZoomAnimGroup")->GetObjectSelf()).empty());
-    EXPECT_EQ(ParentName(desk), "ZoomCacheRoot");
+    EXPECT_TRUE(ZSceneChildNames(game.Widget("ZoomAnimGroup")->GetObjectSelf()).empty());
+    EXPECT_EQ(ZSceneParentName(desk), "ZoomCacheRoot");
     EXPECT_FALSE(desk->GetZoomFrame());
     EXPECT_EQ(projecttest::LogNotes(log), (std::vector<std::string>{"Desk shown", "Desk first shown"}));
 
@@ -120,6 +120,24 @@ TEST(ZSceneShow, AStackOfTwoZoomsFiresItsEventsInOrder) {
     game.Settle();
     EXPECT_EQ(desk->GetZoomFrame()->GetName(), "Zoom_Template_0");
     EXPECT_EQ(projecttest::LogNotes(log), (std::vector<std::string>{"Desk shown", "Desk first shown", "Desk shown"}));
+}
+
+TEST(ZSceneShow, TheFirstShowStaysDoneInTheSavedGame) {
+    ZoomWorldOptions options;
+    options.extra = ZSceneAddShowNotes;
+    ZoomWorld game(options);
+    ASSERT_TRUE(game.InLevel1());
+    game.Open("Desk", "DeskSpot");
+    game.Settle();
+    game.Content("Desk")->Hide();
+    game.Settle();
+    ASSERT_TRUE(game.SaveAndReload());
+    LogCapture log;
+    ASSERT_TRUE(game.Content("Desk"));
+    game.Open("Desk", "DeskSpot");
+    game.Settle();
+    EXPECT_EQ(game.Zooms()->GetCurrentContent(), game.Content("Desk"));
+    EXPECT_EQ(projecttest::LogNotes(log), (std::vector<std::string>{"Desk shown"}));
 }
 
 TEST(ZSceneShow, ATemplateThatIsNotClonedIsMovedAndMovedBack) {
@@ -132,14 +150,18 @@ TEST(ZSceneShow, ATemplateThatIsNotClonedIsMovedAndMovedBack) {
     game.Settle();
     EXPECT_EQ(letter->GetZoomFrame(), popup);
     EXPECT_EQ(popup->GetName(), "Popup_Template_0");
-    EXPECT_EQ(ParentName(popup), "ZoomAnimGroup");
-    EXPECT_EQ(ParentName(popup->GetSavedParent()), "Zooms");
+    EXPECT_EQ(ZSceneParentName(popup), "ZoomAnimGroup");
+    EXPECT_EQ(ZSceneParentName(popup->GetSavedParent()), "Zooms");
     EXPECT_EQ(popup->GetSavedParent()->GetName(), "TemplateContainer");
     letter->Hide();
     game.Settle();
-    EXPECT_EQ(ParentName(popup), "TemplateContainer");
+    EXPECT_EQ(ZSceneParentName(popup), "TemplateContainer");
     EXPECT_TRUE(popup->GetHierarchyRaw()) << "the template itself stays";
-    EXPECT_EQ(ParentName(letter), "ZoomCacheRoot");
+    EXPECT_EQ(popup->GetName(), "Popup_Template") << "with its own name again";
+    EXPECT_EQ(ZSceneParentName(letter), "ZoomCacheRoot");
+    game.Open("Letter", "LetterSpot");
+    EXPECT_EQ(popup->GetName(), "Popup_Template_0");
+    game.Settle();
 }
 
 TEST(ZSceneShow, AClickOnTheSwitcherOpensAndAClickBesideTheZoomClosesIt) {
@@ -157,11 +179,11 @@ TEST(ZSceneShow, AClickOnTheSwitcherOpensAndAClickBesideTheZoomClosesIt) {
     game.Settle();
     EXPECT_FALSE(CZoomScene::IsAnyZoomSceneVisible());
     EXPECT_FALSE(zk::CSceneViewQueries::Any([](zk::ISceneViewQueries& queries) { return queries.IsZoomShown(); }));
-    EXPECT_EQ(ParentName(desk), "ZoomCacheRoot");
+    EXPECT_EQ(ZSceneParentName(desk), "ZoomCacheRoot");
 }
 
 // A second zoom scene, listed before the world's own one (it loads first).
-void AddFirstListedScene(ZoomWorldMap& written) {
+void ZSceneAddFirstListedScene(ZoomWorldMap& written) {
     auto other = written.map.Add<CZoomScene>("FirstZooms", written.levelScene);
     ASSERT_TRUE(other);
     other->m_ZoomSceneMigratedFlag = true;
@@ -170,7 +192,7 @@ void AddFirstListedScene(ZoomWorldMap& written) {
 
 TEST(ZSceneShow, TheQueriesAskOnlyTheFirstVisibleScene) {
     ZoomWorldOptions options;
-    options.extra = AddFirstListedScene;
+    options.extra = ZSceneAddFirstListedScene;
     ZoomWorld game(options);
     ASSERT_TRUE(game.InLevel1());
     auto zooms = game.Zooms();
@@ -202,6 +224,29 @@ TEST(ZSceneShow, TheQueriesAskOnlyTheFirstVisibleScene) {
     EXPECT_EQ(CZoomScene::GetOpenedZoomContentOf(map), desk);
     EXPECT_FALSE(CZoomScene::FindZoomScene(nullptr, false));
     EXPECT_FALSE(CZoomScene::FindZoomScene(game.project->GetDialogHierarchy(0), false));
+}
+
+TEST(ZSceneShow, TheListHoldsEachSceneOnceAndForgetsThoseThatAreGone) {
+    ZoomWorld game;
+    ASSERT_TRUE(game.InLevel1());
+    auto zooms = game.Zooms();
+    ASSERT_EQ(CZoomScene::GetZoomScenes(), (std::vector<std::shared_ptr<CZoomScene>>{zooms}));
+    zooms->OnLoad();
+    EXPECT_EQ(CZoomScene::GetZoomScenes().size(), 1u) << "a second load does not list it twice";
+    {
+        // A scene that goes without leaving for good.
+        std::shared_ptr<zk::CRttiClass> loose;
+        CZoomScene::GetStaticTypeInfo()->CreateInstance(loose, zk::MORL_GUID(), "Loose");
+        auto scene = zk::rtti_pointer_cast<CZoomScene>(loose);
+        ASSERT_TRUE(scene);
+        scene->m_ZoomSceneMigratedFlag = true;
+        scene->OnLoad();
+        EXPECT_EQ(CZoomScene::GetZoomScenes().size(), 2u);
+    }
+    EXPECT_EQ(CZoomScene::GetZoomScenes(), (std::vector<std::shared_ptr<CZoomScene>>{zooms}));
+    game.Open("Desk");
+    game.Settle();
+    EXPECT_EQ(CZoomScene::GetOpenedZoomContent(), game.Content("Desk"));
 }
 
 TEST(ZSceneShow, WithoutAZoomSceneEveryQueryIsEmpty) {

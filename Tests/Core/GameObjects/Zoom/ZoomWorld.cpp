@@ -25,53 +25,54 @@ using zk::vec2;
 
 namespace {
 
-const vec2 kScreen{1024.0f, 768.0f};
-const vec2 kShowPosition{512.0f, 384.0f};
+const vec2 kZoomWorldScreen{1024.0f, 768.0f};
+const vec2 kZoomWorldShowPosition{512.0f, 384.0f};
 
 // A widget of the zoom scene: it covers the screen from (0, 0).
 template <class T>
-std::shared_ptr<T> AddCovering(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent) {
-    return projecttest::AddPlaced<T>(map, name, parent, vec2{0.0f, 0.0f}, kScreen);
+std::shared_ptr<T> WorldAddCovering(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent) {
+    return projecttest::AddPlaced<T>(map, name, parent, vec2{0.0f, 0.0f}, kZoomWorldScreen);
 }
 
-std::shared_ptr<zk::CWidget> AddPrepared(FileBuilder& map, const std::string& name,
-                                         const zk::HierarchyObjectPtr& parent) {
-    std::shared_ptr<zk::CWidget> node = AddCovering<zk::CWidget>(map, name, parent);
+std::shared_ptr<zk::CWidget> WorldAddPrepared(FileBuilder& map, const std::string& name,
+                                              const zk::HierarchyObjectPtr& parent) {
+    std::shared_ptr<zk::CWidget> node = WorldAddCovering<zk::CWidget>(map, name, parent);
     if (node) node->SetVisible(false);
     return node;
 }
 
-struct SFrameScenarios {
+struct WorldSFrameScenarios {
     const char* show;
     const char* hide;
 };
 
 // A template frame as the conversion makes it: its background, the outer
 // root the scenarios move and the inner root the contents go under.
-std::shared_ptr<zk::CZoomFrame> AddTemplateFrame(FileBuilder& map, const std::string& name,
-                                                 const zk::HierarchyObjectPtr& container, const SFrameScenarios& names,
-                                                 const ZoomWorldOptions& options, bool primary) {
-    std::shared_ptr<zk::CZoomFrame> frame = AddCovering<zk::CZoomFrame>(map, name, container);
+std::shared_ptr<zk::CZoomFrame> WorldAddTemplateFrame(FileBuilder& map, const std::string& name,
+                                                      const zk::HierarchyObjectPtr& container,
+                                                      const WorldSFrameScenarios& names,
+                                                      const ZoomWorldOptions& options, bool primary) {
+    std::shared_ptr<zk::CZoomFrame> frame = WorldAddCovering<zk::CZoomFrame>(map, name, container);
     if (!frame) return nullptr;
-    frame->m_ShowPosition = kShowPosition;
-    auto background = AddCovering<zk::CZoomBackground>(map, "ZoomFader", frame->GetObjectSelf());
+    frame->m_ShowPosition = kZoomWorldShowPosition;
+    auto background = WorldAddCovering<zk::CZoomBackground>(map, "ZoomFader", frame->GetObjectSelf());
     frame->m_ZoomBackgroundNode = background;
     auto outer = map.Add<zk::CWidget>("ZoomRoot", frame->GetObjectSelf());
-    outer->SetPosition(kShowPosition);
+    outer->SetPosition(kZoomWorldShowPosition);
     outer->SetPivotInCenter(true);
     auto inner = map.Add<zk::CWidget>("ZoomRoot", outer->GetObjectSelf());
     if (options.zoomRoot || !primary) frame->m_ZoomRootNode = inner;
     const float seconds = options.scenarioSeconds;
     if (options.showScenario || !primary) {
         auto show = map.Add<zk::CScenario>(names.show, frame->GetObjectSelf());
-        AddTransformationTrack(map, *show, *outer, "Position", vec2{0.0f, 0.0f}, kShowPosition, seconds);
+        AddTransformationTrack(map, *show, *outer, "Position", vec2{0.0f, 0.0f}, kZoomWorldShowPosition, seconds);
         AddTransformationTrack(map, *show, *outer, "Scale", vec2{0.0f, 0.0f}, vec2{1.0f, 1.0f}, seconds);
         AddTransformationTrack(map, *show, *outer, "Rotation", vec2{0.0f, 0.0f}, vec2{0.0f, 0.0f}, seconds);
         frame->m_ShowScenario = show;
     }
     if (options.hideScenario || !primary) {
         auto hide = map.Add<zk::CScenario>(names.hide, frame->GetObjectSelf());
-        AddTransformationTrack(map, *hide, *outer, "Position", kShowPosition, vec2{0.0f, 0.0f}, seconds);
+        AddTransformationTrack(map, *hide, *outer, "Position", kZoomWorldShowPosition, vec2{0.0f, 0.0f}, seconds);
         AddTransformationTrack(map, *hide, *outer, "Scale", vec2{1.0f, 1.0f}, vec2{0.0f, 0.0f}, seconds);
         AddTransformationTrack(map, *hide, *outer, "Rotation", vec2{0.0f, 0.0f}, vec2{0.0f, 0.0f}, seconds);
         frame->m_HideScenario = hide;
@@ -79,41 +80,42 @@ std::shared_ptr<zk::CZoomFrame> AddTemplateFrame(FileBuilder& map, const std::st
     return frame;
 }
 
-void AddDescriptor(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& group,
-                   const std::string& templateName, const std::shared_ptr<zk::CZoomFrame>& target) {
+void WorldAddDescriptor(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& group,
+                        const std::string& templateName, const std::shared_ptr<zk::CZoomFrame>& target) {
     auto descriptor = map.Add<zk::CZoomTemplateDescriptor>(name, group);
     ASSERT_TRUE(descriptor) << name;
     descriptor->m_Name = templateName;
     descriptor->m_Target = target;
 }
 
-std::shared_ptr<zk::CZoomScene> AddZoomScene(FileBuilder& map, const zk::HierarchyObjectPtr& hudScene,
-                                             const ZoomWorldOptions& options, ZoomWorldMap& out) {
-    auto zooms = AddCovering<zk::CZoomScene>(map, "Zooms", hudScene);
+std::shared_ptr<zk::CZoomScene> WorldAddZoomScene(FileBuilder& map, const zk::HierarchyObjectPtr& hudScene,
+                                                  const ZoomWorldOptions& options, ZoomWorldMap& out) {
+    auto zooms = WorldAddCovering<zk::CZoomScene>(map, "Zooms", hudScene);
     if (!zooms) return nullptr;
     zooms->SetVisible(false);
     zooms->SetEnabled(false);
     zooms->m_ZoomSceneMigratedFlag = true;
-    auto container = AddPrepared(map, "TemplateContainer", zooms->GetObjectSelf());
+    auto container = WorldAddPrepared(map, "TemplateContainer", zooms->GetObjectSelf());
     container->SetNoInput(true);
     container->SetEnabled(false);
     out.zoomTemplate =
-        AddTemplateFrame(map, "Zoom_Template", container, {"ShowScenario", "HideScenario"}, options, true);
-    out.popupTemplate = AddTemplateFrame(map, "Popup_Template", container, {"PopupShow", "PopupHide"}, options, false);
+        WorldAddTemplateFrame(map, "Zoom_Template", container, {"ShowScenario", "HideScenario"}, options, true);
+    out.popupTemplate =
+        WorldAddTemplateFrame(map, "Popup_Template", container, {"PopupShow", "PopupHide"}, options, false);
     if (out.popupTemplate) out.popupTemplate->m_CanBeCloned = false;
     auto group = map.Add<zk::CGroup>("Zoom Templates", zooms->GetObjectSelf());
     group->SetTemplateFlag(true);
-    AddDescriptor(map, "Zoom_Template_Descriptor", group->GetObjectSelf(), "Zoom", out.zoomTemplate);
-    AddDescriptor(map, "Popup_Template_Descriptor", group->GetObjectSelf(), "Popup", out.popupTemplate);
-    zooms->m_ZoomsCacheNode = AddPrepared(map, "ZoomCacheRoot", zooms->GetObjectSelf());
-    zooms->m_ContentBackgroundNode = AddPrepared(map, "ZoomBackgroundGroup", zooms->GetObjectSelf());
-    zooms->m_ContentDisplayNode = AddPrepared(map, "ZoomAnimGroup", zooms->GetObjectSelf());
+    WorldAddDescriptor(map, "Zoom_Template_Descriptor", group->GetObjectSelf(), "Zoom", out.zoomTemplate);
+    WorldAddDescriptor(map, "Popup_Template_Descriptor", group->GetObjectSelf(), "Popup", out.popupTemplate);
+    zooms->m_ZoomsCacheNode = WorldAddPrepared(map, "ZoomCacheRoot", zooms->GetObjectSelf());
+    zooms->m_ContentBackgroundNode = WorldAddPrepared(map, "ZoomBackgroundGroup", zooms->GetObjectSelf());
+    zooms->m_ContentDisplayNode = WorldAddPrepared(map, "ZoomAnimGroup", zooms->GetObjectSelf());
     return zooms;
 }
 
-std::shared_ptr<zk::CZoomContent> AddContent(FileBuilder& map, const std::string& name,
-                                             const zk::HierarchyObjectPtr& parent, const vec2& size,
-                                             const std::string& descriptor, const zk::HierarchyObjectPtr& zooms) {
+std::shared_ptr<zk::CZoomContent> WorldAddContent(FileBuilder& map, const std::string& name,
+                                                  const zk::HierarchyObjectPtr& parent, const vec2& size,
+                                                  const std::string& descriptor, const zk::HierarchyObjectPtr& zooms) {
     auto content = projecttest::AddPlaced<zk::CZoomContent>(map, name, parent, vec2{600.0f, 400.0f}, size);
     if (!content) return nullptr;
     content->SetVisible(false);
@@ -153,20 +155,20 @@ void LayOutZoomWorld(projecttest::MapGameLayout& layout, const ZoomWorldOptions&
     auto levelScene = projecttest::AddShownScene(map, "Level1Scene");
     auto hudScene = projecttest::AddShownScene(map, "HUDScene");
     ZoomWorldMap written{map, layout, levelScene, hudScene, nullptr, nullptr, nullptr};
-    written.zooms = AddZoomScene(map, hudScene, options, written);
+    written.zooms = WorldAddZoomScene(map, hudScene, options, written);
     ASSERT_TRUE(written.zooms);
     const vec2 spot{100.0f, 80.0f};
     projecttest::AddPlaced<zk::CWidget>(map, "DeskSpot", levelScene, vec2{100.0f, 100.0f}, spot);
     projecttest::AddPlaced<zk::CWidget>(map, "BoxSpot", levelScene, vec2{300.0f, 100.0f}, spot);
     projecttest::AddPlaced<zk::CWidget>(map, "LetterSpot", levelScene, vec2{500.0f, 100.0f}, spot);
-    auto home = projecttest::AddPlaced<zk::CWidget>(map, "DeskHome", levelScene, vec2{0.0f, 0.0f}, kScreen);
-    auto desk = AddContent(map, "Desk", home->GetObjectSelf(), vec2{400.0f, 300.0f}, "Zoom_Template_Descriptor",
-                           written.zooms->GetObjectSelf());
+    auto home = projecttest::AddPlaced<zk::CWidget>(map, "DeskHome", levelScene, vec2{0.0f, 0.0f}, kZoomWorldScreen);
+    auto desk = WorldAddContent(map, "Desk", home->GetObjectSelf(), vec2{400.0f, 300.0f}, "Zoom_Template_Descriptor",
+                                written.zooms->GetObjectSelf());
     desk->m_ContentNode = home;
-    AddContent(map, "Box", levelScene, vec2{300.0f, 200.0f}, "Zoom_Template_Descriptor",
-               written.zooms->GetObjectSelf());
-    AddContent(map, "Letter", levelScene, vec2{200.0f, 150.0f}, "Popup_Template_Descriptor",
-               written.zooms->GetObjectSelf());
+    WorldAddContent(map, "Box", levelScene, vec2{300.0f, 200.0f}, "Zoom_Template_Descriptor",
+                    written.zooms->GetObjectSelf());
+    WorldAddContent(map, "Letter", levelScene, vec2{200.0f, 150.0f}, "Popup_Template_Descriptor",
+                    written.zooms->GetObjectSelf());
     auto switcher =
         projecttest::AddPlaced<zk::CZoomSwitcher>(map, "DeskSwitcher", levelScene, vec2{100.0f, 300.0f}, spot);
     switcher->m_Target = desk;
@@ -199,6 +201,18 @@ void ZoomWorld::Open(const std::string& content, const std::string& source) {
     std::shared_ptr<zk::CWidget> from = source.empty() ? nullptr : Widget(source);
     if (!source.empty()) ASSERT_TRUE(from) << source;
     shown->Show(from);
+}
+
+::testing::AssertionResult ZoomWorld::SaveAndReload() {
+    if (!project || !project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
+    Close();
+    project = world.LoadProject();
+    if (!project) return ::testing::AssertionFailure() << "not opened again";
+    project->LoadProject();
+    project->FinishContentLoading(true);
+    UseRealProfile();
+    project->LoadStartUpHierarchy();
+    return Enter("Level1");
 }
 
 void ZoomWorld::Settle() {

@@ -104,6 +104,10 @@ public:
     // Frames of 0.05 s until every scenario of the world has had time to
     // end.
     void Settle();
+    // Saves the game through the project, closes it and opens it again over
+    // the same files and profile; a success when the player is back in
+    // Level1.
+    ::testing::AssertionResult SaveAndReload();
 
     const ZoomWorldOptions options;
 };
