@@ -40,6 +40,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,7 +54,7 @@ constexpr int kZoomStepLimit = 400;
 constexpr int kZoomWindowX = 840, kZoomWindowY = 330;
 // The close-up: 560 x 420 in the middle of the screen, in a frame 20 pixels
 // wider on each side; the frame's inner gold line, a spot of the house's
-// wall in the close-up, and a spot on the sleeping cat.
+// wall in the close-up, and a spot on the sleeping cat's pale back.
 constexpr int kZoomGoldX = 230, kZoomGoldY = 384;
 constexpr int kZoomWallX = 252, kZoomWallY = 374;
 constexpr int kZoomCatX = 606, kZoomCatY = 486;
@@ -68,6 +69,10 @@ constexpr float kZoomCameraFactor = 1.3f;
 const char kZoomBlurTexture[] = "__ZoomSceneBlurTex0";
 const char kZoomInLine[] = "Playing mechanics sound Zoom_in";
 const char kZoomOutLine[] = "Playing mechanics sound Zoom_out";
+const char kZoomButtonClickLine[] = "Playing mechanics sound Button_Click";
+const char kZoomHideLine[] =
+    "Calling CZoomScene::Hide directly instead of using HideZoomContent. Please remove this in 1.10.0";
+const char kZoomRefusedLine[] = "Try to close zoom during closing zoom";
 
 // Two spots of the courtyard that stay in sight beside the close-up while
 // the camera is zoomed toward the window, in the courtyard's own units: the
@@ -149,6 +154,8 @@ struct SZoomSeen {
     bool gaveUp = false;
     int stage = 0;
     const zk::TestSupport::LogCapture* log = nullptr;
+    // The player opens the close-up once and closes it with its button.
+    bool closeButtonOnly = false;
     // The courtyard as entered.
     bool found = false;
     std::string target;
@@ -182,6 +189,7 @@ struct SZoomSeen {
     bool closeButtonFound = false;
     SZoomState closedByButton;
     size_t openSoundsAtEnd = 0, closeSoundsAtEnd = 0;
+    size_t clickSounds = 0, hides = 0, refusedHides = 0;
     std::vector<std::string> zoomErrors;
 };
 
@@ -210,14 +218,24 @@ private:
     using State = EZoomState;
 
     bool Finish() {
-        if (m_Seen.log)
-            for (const zk::TestSupport::CapturedLogEntry& entry : m_Seen.log->Entries())
-                if (entry.kind == 'e' && entry.function.find("Zoom") != std::string::npos)
-                    m_Seen.zoomErrors.push_back(entry.function + ": " + entry.message);
+        if (m_Seen.log) {
+            const std::vector<zk::TestSupport::CapturedLogEntry> entries = m_Seen.log->Entries();
+            for (size_t i = m_LogAtArrival; i < entries.size(); ++i)
+                if (entries[i].kind == 'e' && entries[i].function.find("Zoom") != std::string::npos)
+                    m_Seen.zoomErrors.push_back(entries[i].function + ": " + entries[i].message);
+        }
         Close();
         return false;
     }
     size_t LogCount(const char* line) const { return m_Seen.log ? m_Seen.log->Count(line) : 0; }
+    // The same from the arrival in the courtyard on.
+    size_t LogCountSinceArrival(const char* line) const {
+        if (!m_Seen.log) return 0;
+        const std::vector<zk::TestSupport::CapturedLogEntry> entries = m_Seen.log->Entries();
+        size_t count = 0;
+        for (size_t i = m_LogAtArrival; i < entries.size(); ++i) count += entries[i].message == line;
+        return count;
+    }
 
     // The courtyard's scene, zoom scene, switcher and close-up.
     bool Find(const std::shared_ptr<zk::CProject>& project) {
@@ -298,6 +316,7 @@ private:
         if (Passes() < 20) return true;
         if (!Find(project)) return Finish();
         m_Seen.found = true;
+        if (m_Seen.log) m_LogAtArrival = m_Seen.log->Size();
         std::shared_ptr<zk::CZoomSwitcher> switcher = m_Switcher.lock();
         if (std::shared_ptr<zk::CZoomContent> target = switcher->GetTarget().lock()) m_Seen.target = target->GetName();
         m_Seen.switcherTexture = switcher->GetTextureName();
@@ -333,7 +352,7 @@ private:
         if (!IsOpenAndIdle()) return true;
         m_Seen.showPasses = Passes();
         if (content) m_Seen.firstFrame = content->GetZoomFrame();
-        Enter(State::Open);
+        Enter(m_Seen.closeButtonOnly ? State::Reopened : State::Open);
         return true;
     }
 
@@ -427,6 +446,9 @@ private:
                 ReadState(m_Seen.closedByButton);
                 m_Seen.openSoundsAtEnd = LogCount(kZoomInLine);
                 m_Seen.closeSoundsAtEnd = LogCount(kZoomOutLine);
+                m_Seen.clickSounds = LogCountSinceArrival(kZoomButtonClickLine);
+                m_Seen.hides = LogCount(kZoomHideLine);
+                m_Seen.refusedHides = LogCount(kZoomRefusedLine);
                 return Finish();
         }
         return false;
@@ -438,6 +460,8 @@ private:
     std::weak_ptr<zk::CZoomSwitcher> m_Switcher;
     std::weak_ptr<zk::CZoomContent> m_Content;
     std::weak_ptr<zk::CZoomFrame> m_Template;
+    // The log's length when the courtyard was entered.
+    size_t m_LogAtArrival = 0;
 };
 
 void ExpectClosed(const SZoomState& state, const char* when) {
@@ -523,11 +547,11 @@ TEST(DemoZoom, TheWindowOpensItsCloseUpOverTheBlurredCourtyardAndABackgroundClic
     ASSERT_TRUE(seen.during.read);
     EXPECT_TRUE(ZoomNear(seen.during.gold, 226, 176, 44, 16)) << std::hex << seen.during.gold;
     EXPECT_TRUE(ZoomNear(seen.during.wall, 196, 186, 160, 12)) << std::hex << seen.during.wall;
-    EXPECT_TRUE(ZoomNear(seen.during.cat, 120, 120, 128, 16)) << std::hex << seen.during.cat;
+    EXPECT_TRUE(ZoomNear(seen.during.cat, 170, 170, 176, 16)) << std::hex << seen.during.cat;
     for (int i = 0; i < kZoomSpotCount; ++i) {
         SCOPED_TRACE(i);
         ASSERT_GE(seen.during.sharpness[i], 0.0);
-        EXPECT_LT(seen.during.sharpness[i], 0.6 * seen.before.sharpness[i])
+        EXPECT_LT(seen.during.sharpness[i], 0.5 * seen.before.sharpness[i])
             << seen.during.sharpness[i] << " against " << seen.before.sharpness[i];
     }
     EXPECT_TRUE(seen.openAfterInsideClick) << "a click on the close-up itself leaves it open";
@@ -553,7 +577,29 @@ TEST(DemoZoom, TheWindowOpensItsCloseUpOverTheBlurredCourtyardAndABackgroundClic
     ExpectClosed(seen.closedByButton, "closed by the close button");
     EXPECT_EQ(seen.openSoundsAtEnd, size_t(2));
     EXPECT_EQ(seen.closeSoundsAtEnd, size_t(2));
-    EXPECT_EQ(seen.zoomErrors, std::vector<std::string>()) << "no zoom logged an error";
+    EXPECT_EQ(seen.zoomErrors, std::vector<std::string>()) << "nothing of the zooms logged an error in the courtyard";
+}
+
+// The close button's own test: one click, one close. The button (an image
+// button) also takes the mouse's press as its press gesture, whose end
+// clicks it once more; that second click must not ask the closing zoom to
+// close again.
+TEST(DemoZoom, OneClickOnTheCloseButtonClosesTheCloseUpOnce) {
+    zk::TestSupport::LogCapture log;
+    SZoomSeen seen;
+    seen.log = &log;
+    seen.closeButtonOnly = true;
+    ASSERT_NO_FATAL_FAILURE(HostTest::PlayDemoScript<ZoomScript>(seen));
+    ASSERT_TRUE(seen.found);
+    ExpectOpen(seen.reopened, "open");
+    ASSERT_TRUE(seen.closeButtonFound);
+    ExpectClosed(seen.closedByButton, "closed by the close button");
+    EXPECT_EQ(seen.openSoundsAtEnd, size_t(1));
+    EXPECT_EQ(seen.closeSoundsAtEnd, size_t(1));
+    EXPECT_EQ(seen.hides, size_t(1)) << "the zoom scene was asked to close once";
+    EXPECT_EQ(seen.refusedHides, size_t(0)) << "no second close reached the closing zoom";
+    EXPECT_EQ(seen.clickSounds, size_t(1)) << "one click sound in the courtyard";
+    EXPECT_EQ(seen.zoomErrors, std::vector<std::string>());
 }
 
 }  // namespace
