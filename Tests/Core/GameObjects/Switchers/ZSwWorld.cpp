@@ -2,6 +2,7 @@
 #include "Tests/Core/GameObjects/Switchers/ZSwWorld.h"
 #include "Tests/Core/GameObjects/Zoom/ZoomWorld.h"
 
+#include "Core/Source/FunctionInfo/Function.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
@@ -12,6 +13,7 @@
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
+#include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Support/Core/SceneEditing.h"
@@ -196,6 +198,20 @@ void ZSwGame::MoveMouse(const zk::vec2& at) {
 
 bool IsOpen(const std::shared_ptr<zk::CZoomContent>& content) {
     return content && zk::CZoomScene::GetOpenedZoomContent() == content;
+}
+
+int ConnectionsTo(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
+                  const std::shared_ptr<zk::CHierarchyObject>& target, const std::string& method) {
+    std::shared_ptr<zk::CTrigger> found = object ? object->FindTrigger(trigger) : nullptr;
+    if (!found || !target) return 0;
+    int count = 0;
+    for (uint32_t i = 0; i < found->GetConnectionCount(); ++i) {
+        zk::FunctionBase* connection = found->GetConnection(i);
+        if (connection && connection->GetTargetGuid() == *target->GetGuid() &&
+            (method.empty() || connection->GetFunctionName() == method))
+            ++count;
+    }
+    return count;
 }
 
 }  // namespace zswtest
