@@ -29,18 +29,6 @@ namespace {
 using namespace zswtest;
 using Notes = std::vector<std::string>;
 
-int LinksTo(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
-            const std::shared_ptr<zk::CHierarchyObject>& target, const std::string& method) {
-    std::shared_ptr<zk::CTrigger> found = object ? object->FindTrigger(trigger) : nullptr;
-    int count = 0;
-    for (uint32_t i = 0; found && target && i < found->GetConnectionCount(); ++i) {
-        zk::FunctionBase* connection = found->GetConnection(i);
-        if (connection && connection->GetTargetGuid() == *target->GetGuid() && connection->GetFunctionName() == method)
-            ++count;
-    }
-    return count;
-}
-
 // "DrawerSwitcher" at (100, 100) opens "Drawer" (its counter as given), in
 // which the lever "Lever" (100 x 100 at (150, 100)) runs the decrement
 // action at once when clicked; "Other" at (700, 100) opens "Shelf".
@@ -60,12 +48,24 @@ ZSwLayout RoomWithCounter(int counter, bool turnOffGlimmering = false) {
     };
 }
 
+// The room with the counter, entered, with its drawer switcher and drawer.
+class ZSwCounterGame : public ZSwGame {
+public:
+    explicit ZSwCounterGame(int counter)
+        : ZSwGame(RoomWithCounter(counter)),
+          parts{Get<zk::CZoomSwitcher>("DrawerSwitcher"), Get<zk::CZoomContent>("Drawer")} {}
+    bool Ready() const { return ZSwGame::Ready() && parts.switcher && parts.drawer; }
+
+    struct {
+        std::shared_ptr<zk::CZoomSwitcher> switcher;
+        std::shared_ptr<zk::CZoomContent> drawer;
+    } parts;
+};
+
 TEST(ZSwExpiry, TheLastDecrementFiresOnTargetExpiredOnceAndTheSwitcherEndsForGood) {
-    ZSwGame game(RoomWithCounter(1));
+    ZSwCounterGame game(1);
     ASSERT_TRUE(game.Ready());
-    auto switcher = game.Get<zk::CZoomSwitcher>("DrawerSwitcher");
-    auto drawer = game.Get<zk::CZoomContent>("Drawer");
-    ASSERT_TRUE(switcher && drawer);
+    const auto& [switcher, drawer] = game.parts;
     projecttest::TriggerLog heard;
     ASSERT_TRUE(heard.Listen(switcher, {"OnDeactivated"}));
     game.Click(game.At("DrawerSwitcher"));
@@ -78,7 +78,7 @@ TEST(ZSwExpiry, TheLastDecrementFiresOnTargetExpiredOnceAndTheSwitcherEndsForGoo
     EXPECT_TRUE(drawer->IsExpired());
     EXPECT_FALSE(IsOpen(drawer));
     EXPECT_EQ(game.TakeNotes(), Notes{"DrawerSwitcher.OnTargetExpired"});
-    EXPECT_EQ(LinksTo(drawer, "OnExpired", switcher, "OnContentExpired"), 0);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnExpired", switcher, "OnContentExpired"), 0);
     // Deactivated by its update: no input, not active, no glimmering.
     EXPECT_FALSE(switcher->IsInputEnabled());
     EXPECT_FALSE(switcher->IsActive());
@@ -96,11 +96,9 @@ TEST(ZSwExpiry, TheLastDecrementFiresOnTargetExpiredOnceAndTheSwitcherEndsForGoo
 }
 
 TEST(ZSwExpiry, ACounterAboveOneDoesNotEndTheSwitcher) {
-    ZSwGame game(RoomWithCounter(2));
+    ZSwCounterGame game(2);
     ASSERT_TRUE(game.Ready());
-    auto switcher = game.Get<zk::CZoomSwitcher>("DrawerSwitcher");
-    auto drawer = game.Get<zk::CZoomContent>("Drawer");
-    ASSERT_TRUE(switcher && drawer);
+    const auto& [switcher, drawer] = game.parts;
     game.Click(game.At("DrawerSwitcher"));
     ASSERT_TRUE(IsOpen(drawer));
     game.TakeNotes();
@@ -110,51 +108,47 @@ TEST(ZSwExpiry, ACounterAboveOneDoesNotEndTheSwitcher) {
     EXPECT_TRUE(IsOpen(drawer));
     EXPECT_EQ(game.TakeNotes(), Notes{});
     EXPECT_TRUE(switcher->IsInputEnabled());
-    EXPECT_EQ(LinksTo(drawer, "OnExpired", switcher, "OnContentExpired"), 1);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnExpired", switcher, "OnContentExpired"), 1);
 }
 
 TEST(ZSwExpiry, AHintsSimulatedDecrementKeepsTheLink) {
-    ZSwGame game(RoomWithCounter(1));
+    ZSwCounterGame game(1);
     ASSERT_TRUE(game.Ready());
-    auto switcher = game.Get<zk::CZoomSwitcher>("DrawerSwitcher");
-    auto drawer = game.Get<zk::CZoomContent>("Drawer");
-    ASSERT_TRUE(switcher && drawer);
+    const auto& [switcher, drawer] = game.parts;
     game.Click(game.At("DrawerSwitcher"));
-    ASSERT_EQ(LinksTo(drawer, "OnExpired", switcher, "OnContentExpired"), 1);
+    ASSERT_EQ(ConnectionsTo(drawer, "OnExpired", switcher, "OnContentExpired"), 1);
     game.TakeNotes();
     zk::CActionLogic::SetFakeFireMode(true);
     drawer->FakeDecExpiredCounter();
     zk::CActionLogic::SetFakeFireMode(false);
     EXPECT_EQ(drawer->GetExpiredCounter(), 1);
-    EXPECT_EQ(LinksTo(drawer, "OnExpired", switcher, "OnContentExpired"), 1);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnExpired", switcher, "OnContentExpired"), 1);
     game.Frames(1, kZSwFrame);
     EXPECT_TRUE(switcher->IsActive());
     // The real decrement then ends it as before.
     drawer->DecExpiredCounter();
     game.Frames(1, kZSwFrame);
     EXPECT_EQ(game.TakeNotes(), Notes{"DrawerSwitcher.OnTargetExpired"});
-    EXPECT_EQ(LinksTo(drawer, "OnExpired", switcher, "OnContentExpired"), 0);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnExpired", switcher, "OnContentExpired"), 0);
 }
 
 TEST(ZSwExpiry, ClosingTheZoomDropsTheHideLinkAndKeepsTheExpiryLink) {
-    ZSwGame game(RoomWithCounter(-1));
+    ZSwCounterGame game(-1);
     ASSERT_TRUE(game.Ready());
-    auto switcher = game.Get<zk::CZoomSwitcher>("DrawerSwitcher");
-    auto drawer = game.Get<zk::CZoomContent>("Drawer");
-    ASSERT_TRUE(switcher && drawer);
+    const auto& [switcher, drawer] = game.parts;
     game.Click(game.At("DrawerSwitcher"));
     ASSERT_TRUE(IsOpen(drawer));
-    ASSERT_EQ(LinksTo(drawer, "OnHide", switcher, "OnContentHidden"), 1);
+    ASSERT_EQ(ConnectionsTo(drawer, "OnHide", switcher, "OnContentHidden"), 1);
     ASSERT_TRUE(game.Zooms()->CloseOpenedZoom(false));
     game.Frames(2, kZSwFrame);
     EXPECT_FALSE(drawer->IsVisible());
-    EXPECT_EQ(LinksTo(drawer, "OnHide", switcher, "OnContentHidden"), 0);
-    EXPECT_EQ(LinksTo(drawer, "OnExpired", switcher, "OnContentExpired"), 1);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnHide", switcher, "OnContentHidden"), 0);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnExpired", switcher, "OnContentExpired"), 1);
     // A second opening links again, once.
     game.Click(game.At("DrawerSwitcher"));
     EXPECT_TRUE(IsOpen(drawer));
-    EXPECT_EQ(LinksTo(drawer, "OnHide", switcher, "OnContentHidden"), 1);
-    EXPECT_EQ(LinksTo(drawer, "OnExpired", switcher, "OnContentExpired"), 1);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnHide", switcher, "OnContentHidden"), 1);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnExpired", switcher, "OnContentExpired"), 1);
 }
 
 TEST(ZSwExpiry, TurnOffGlimmeringAfterVisitEndsTheGlimmeringAtTheFirstOpening) {
@@ -199,7 +193,7 @@ TEST(ZSwExpiry, WhileActionsAreSimulatedOpeningIsSimulatedToo) {
     EXPECT_FALSE(drawer->IsVisible());
     EXPECT_FALSE(shelf->IsVisible()) << "the switch action was only simulated";
     EXPECT_FALSE(switcher->HasBeenUsed());
-    EXPECT_EQ(LinksTo(drawer, "OnExpired", switcher, "OnContentExpired"), 0);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnExpired", switcher, "OnContentExpired"), 0);
     EXPECT_EQ(game.TakeNotes(), Notes{});
     // Out of the simulation it opens, and its switch action opens the shelf
     // over it.

@@ -26,6 +26,7 @@ namespace {
 
 using projecttest::FileBuilder;
 using projecttest::MapGameLayout;
+using zswtest::ConnectionsTo;
 
 constexpr const char* kPickSound = "Piece_of_Evidence_Finding";
 
@@ -71,17 +72,6 @@ public:
     bool opened = false;
 };
 
-int LinksTo(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
-            const std::shared_ptr<zk::CHierarchyObject>& target) {
-    std::shared_ptr<zk::CTrigger> found = object ? object->FindTrigger(trigger) : nullptr;
-    int count = 0;
-    for (uint32_t i = 0; found && target && i < found->GetConnectionCount(); ++i) {
-        zk::FunctionBase* connection = found->GetConnection(i);
-        if (connection && connection->GetTargetGuid() == *target->GetGuid()) ++count;
-    }
-    return count;
-}
-
 TEST(ZSwTool, OpeningInAToolHierarchyShowsTheContentAndLinksNothing) {
     ZSwToolGame game(true);
     ASSERT_TRUE(game.opened);
@@ -95,11 +85,11 @@ TEST(ZSwTool, OpeningInAToolHierarchyShowsTheContentAndLinksNothing) {
     EXPECT_TRUE(switcher->HasBeenUsed());
     EXPECT_TRUE(game.log.Has('w', "Proba pokazania zooma " + drawer->GetPath()));
     EXPECT_EQ(projecttest::LogNotes(game.log), std::vector<std::string>{"DrawerSwitcher.OnCloseUp"});
-    EXPECT_EQ(LinksTo(drawer, "OnExpired", switcher), 0);
-    EXPECT_EQ(LinksTo(drawer, "OnHide", switcher), 0);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnExpired", switcher), 0);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnHide", switcher), 0);
     // Nothing to undo at the hide either.
     switcher->OnContentHidden();
-    EXPECT_EQ(LinksTo(drawer, "OnHide", switcher), 0);
+    EXPECT_EQ(ConnectionsTo(drawer, "OnHide", switcher), 0);
 }
 
 TEST(ZSwTool, APopUpSwitcherDeclaresItsSoundOnlyForTheTools) {

@@ -1,17 +1,19 @@
 // Classes: CZSwToggleCondition, CZSwBareSwitcher
 #include "Tests/Core/GameObjects/Switchers/ZSwWorld.h"
+#include "Tests/Core/GameObjects/Zoom/ZoomWorld.h"
 
+#include "Core/Source/FunctionInfo/Function.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/ObjectHighlightSettings.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
-#include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
+#include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Support/Core/SceneEditing.h"
@@ -41,28 +43,14 @@ const zk::vec2 kZSwScreen{1024.0f, 768.0f};
 
 // The zoom scene as designers ready it (see the header).
 std::shared_ptr<zk::CZoomTemplateDescriptor> ReadyZoomScene(FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
-    auto zooms = AddPlaced<zk::CZoomScene>(map, "Zooms", scene, {0.0f, 0.0f}, kZSwScreen);
-    zooms->SetVisible(false);
-    zooms->m_LocationZoomingEnabled = false;
-    const zk::HierarchyObjectPtr zoomsSelf = zooms->GetObjectSelf();
-    auto display = AddPlaced<zk::CWidget>(map, "Display", zoomsSelf, {0.0f, 0.0f}, kZSwScreen);
-    auto waiting = AddPlaced<zk::CWidget>(map, "Waiting", zoomsSelf, {0.0f, 0.0f}, kZSwScreen);
-    waiting->SetVisible(false);
-    auto cache = AddPlaced<zk::CWidget>(map, "Cache", zoomsSelf, {0.0f, 0.0f}, kZSwScreen);
-    cache->SetVisible(false);
-    auto templates = AddPlaced<zk::CWidget>(map, "Templates", zoomsSelf, {0.0f, 0.0f}, kZSwScreen);
-    templates->SetVisible(false);
-    auto frame = AddPlaced<zk::CZoomFrame>(map, "ZoomFrame", templates->GetObjectSelf(), {212.0f, 134.0f},
-                                           zk::vec2{600.0f, 400.0f});
-    auto root = AddPlaced<zk::CWidget>(map, "Root", frame->GetObjectSelf(), {0.0f, 0.0f}, zk::vec2{600.0f, 400.0f});
-    frame->m_ZoomRootNode = root;
-    auto descriptor = map.Add<zk::CZoomTemplateDescriptor>("Zoom Templates_Zoom", zoomsSelf);
-    descriptor->m_Name = "Zoom";
-    descriptor->m_Target = frame;
-    zooms->m_ContentDisplayNode = display;
-    zooms->m_ContentBackgroundNode = waiting;
-    zooms->m_ZoomsCacheNode = cache;
-    return descriptor;
+    zoomtest::HandZoomSceneLayout layout;
+    layout.name = "Zooms";
+    layout.screen = kZSwScreen;
+    layout.displayFirst = true;
+    layout.framePosition = {212.0f, 134.0f};
+    layout.frameSize = {600.0f, 400.0f};
+    layout.rootName = "Root";
+    return zoomtest::AddHandZoomScene(map, scene, layout).descriptor;
 }
 
 std::shared_ptr<zk::CInventory> AddBar(FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
@@ -109,17 +97,7 @@ std::shared_ptr<zk::CZoomContent> ZSwRoom::AddContent(const std::string& name, c
                                                       const zk::HierarchyObjectPtr& parent,
                                                       const zk::ClassTypeInfoPtr& type) {
     const zk::HierarchyObjectPtr under = parent ? parent : scene->GetObjectSelf();
-    const zk::ClassTypeInfoPtr classType = type ? type : zk::CZoomContent::GetStaticTypeInfo();
-    auto content = projecttest::HeldAs<zk::CZoomContent>(map.Get()->CreateObject(classType, name, under));
-    if (!content) {
-        ADD_FAILURE() << "no content " << name;
-        return content;
-    }
-    content->SetPosition(at);
-    content->SetWidth(size.x);
-    content->SetHeight(size.y);
-    content->SetVisible(false);
-    content->m_ContentTemplate = zoomTemplate;
+    auto content = zoomtest::AddZoomContent(map, name, under, at, size, zoomTemplate, type);
     Note(content, "OnShow");
     return content;
 }
@@ -220,6 +198,20 @@ void ZSwGame::MoveMouse(const zk::vec2& at) {
 
 bool IsOpen(const std::shared_ptr<zk::CZoomContent>& content) {
     return content && zk::CZoomScene::GetOpenedZoomContent() == content;
+}
+
+int ConnectionsTo(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
+                  const std::shared_ptr<zk::CHierarchyObject>& target, const std::string& method) {
+    std::shared_ptr<zk::CTrigger> found = object ? object->FindTrigger(trigger) : nullptr;
+    if (!found || !target) return 0;
+    int count = 0;
+    for (uint32_t i = 0; i < found->GetConnectionCount(); ++i) {
+        zk::FunctionBase* connection = found->GetConnection(i);
+        if (connection && connection->GetTargetGuid() == *target->GetGuid() &&
+            (method.empty() || connection->GetFunctionName() == method))
+            ++count;
+    }
+    return count;
 }
 
 }  // namespace zswtest

@@ -154,4 +154,9 @@ private:
 // The content's zoom is the one open now.
 bool IsOpen(const std::shared_ptr<zk::CZoomContent>& content);
 
+// How many connections of the object's trigger call the target's method (any
+// method of the target when none is named).
+int ConnectionsTo(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
+                  const std::shared_ptr<zk::CHierarchyObject>& target, const std::string& method = "");
+
 }  // namespace zswtest

@@ -302,14 +302,24 @@ void ExpectUnchanged(const ZBlurState& before, const ZBlurState& now) {
     EXPECT_EQ(now.levels, before.levels);
 }
 
+// The drawer opened in the entered game: its zoom scene and the background
+// of the first blur level.
+::testing::AssertionResult ZBlurOpenDrawer(ZBlurGame& game, std::shared_ptr<zk::CZoomScene>& scene,
+                                           std::shared_ptr<zk::CZoomBackground>& background) {
+    if (!game.entered) return game.entered;
+    scene = game.Scene();
+    if (!scene) return ::testing::AssertionFailure() << "no zoom scene";
+    game.OpenZoom("Drawer");
+    background = game.Background(0);
+    if (!background) return ::testing::AssertionFailure() << "no background of the first level";
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ZBlurLevels, ALevelWithoutBackgroundOrAZoomsSceneLeavesTheBlurAlone) {
     ZBlurGame game;
-    ASSERT_TRUE(game.entered);
-    std::shared_ptr<zk::CZoomScene> scene = game.Scene();
-    ASSERT_TRUE(scene);
-    game.OpenZoom("Drawer");
-    std::shared_ptr<zk::CZoomBackground> background = game.Background(0);
-    ASSERT_TRUE(background);
+    std::shared_ptr<zk::CZoomScene> scene;
+    std::shared_ptr<zk::CZoomBackground> background;
+    ASSERT_TRUE(ZBlurOpenDrawer(game, scene, background));
     const ZBlurState before = ZBlurStateOf(game, background, scene);
     ASSERT_EQ(game.BlurSequences().size(), 2u);
     const struct {
@@ -343,12 +353,9 @@ TEST(ZBlurLevels, ALevelWithoutBackgroundOrAZoomsSceneLeavesTheBlurAlone) {
 
 TEST(ZBlurLevels, WithoutTheMainSceneTheBlurIsRefused) {
     ZBlurGame game;
-    ASSERT_TRUE(game.entered);
-    std::shared_ptr<zk::CZoomScene> scene = game.Scene();
-    ASSERT_TRUE(scene);
-    game.OpenZoom("Drawer");
-    std::shared_ptr<zk::CZoomBackground> background = game.Background(0);
-    ASSERT_TRUE(background);
+    std::shared_ptr<zk::CZoomScene> scene;
+    std::shared_ptr<zk::CZoomBackground> background;
+    ASSERT_TRUE(ZBlurOpenDrawer(game, scene, background));
     const ZBlurState before = ZBlurStateOf(game, background, scene);
     {
         std::shared_ptr<zk::CBaseScene2D> location = game.SceneNamed("Location");
@@ -364,12 +371,9 @@ TEST(ZBlurLevels, WithoutTheMainSceneTheBlurIsRefused) {
 
 TEST(ZBlurLevels, AZoomSceneOutOfItsMapHasNoControllerAndChangesNothing) {
     ZBlurGame game;
-    ASSERT_TRUE(game.entered);
-    std::shared_ptr<zk::CZoomScene> scene = game.Scene();
-    ASSERT_TRUE(scene);
-    game.OpenZoom("Drawer");
-    std::shared_ptr<zk::CZoomBackground> background = game.Background(0);
-    ASSERT_TRUE(background);
+    std::shared_ptr<zk::CZoomScene> scene;
+    std::shared_ptr<zk::CZoomBackground> background;
+    ASSERT_TRUE(ZBlurOpenDrawer(game, scene, background));
     const std::string texture = background->GetTextureName();
     const std::shared_ptr<zk::IGfxRenderTexture> element = background->GetBlurRenderElement();
     const std::vector<zk::CRenderController::SequencePtr> sequences = game.Controller()->GetSequences();

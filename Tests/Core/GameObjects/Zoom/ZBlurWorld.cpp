@@ -1,4 +1,5 @@
 #include "Tests/Core/GameObjects/Zoom/ZBlurWorld.h"
+#include "Tests/Core/GameObjects/Zoom/ZoomWorld.h"
 
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
@@ -9,9 +10,7 @@
 
 #include "Core/Source/GameObjects/Zoom/ZoomBackground.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
-#include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
-#include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/Widget.h"
@@ -40,26 +39,15 @@ std::vector<uint8_t> CheckerPng() {
     return png;
 }
 
-void ZBlurRefer(zk::CHierarchyObject& holder, const std::string& field, const zk::CHierarchyObject& target) {
-    ZarnelTest::SetField(holder, field, zk::MORL_GUID::ToString(*target.GetGuid()));
-}
-
 const zk::vec2 kZBlurScreen{float(kZBlurScreenWidth), float(kZBlurScreenHeight)};
-
-// A node of the zoom scene over the whole screen.
-std::shared_ptr<zk::CWidget> ZBlurNode(projecttest::FileBuilder& file, const std::string& name,
-                                       const zk::HierarchyObjectPtr& parent) {
-    return projecttest::AddPlaced<zk::CWidget>(file, name, parent, {0.0f, 0.0f}, kZBlurScreen);
-}
 
 // A content under the cache node, shown in the "Zoom" template, with one
 // picture that fills it.
-void ZBlurContent(projecttest::FileBuilder& file, const std::string& name, const zk::HierarchyObjectPtr& cache,
-                  const zk::CHierarchyObject& descriptor, const zk::vec2& size, const std::string& picture) {
-    auto content = projecttest::AddPlaced<zk::CZoomContent>(file, name, cache, {0.0f, 0.0f}, size);
+void ZBlurContent(projecttest::FileBuilder& file, const std::string& name, const zoomtest::HandZoomScene& zooms,
+                  const zk::vec2& size, const std::string& picture) {
+    auto content =
+        zoomtest::AddZoomContent(file, name, zooms.cache->GetObjectSelf(), {0.0f, 0.0f}, size, zooms.descriptor);
     ASSERT_TRUE(content) << name;
-    content->SetVisible(false);
-    ZBlurRefer(*content, "Content template", descriptor);
     auto image =
         projecttest::AddPlaced<zk::CPanel>(file, name + "Picture", content->GetObjectSelf(), {0.0f, 0.0f}, size);
     ASSERT_TRUE(image) << name;
@@ -68,46 +56,23 @@ void ZBlurContent(projecttest::FileBuilder& file, const std::string& name, const
 }
 
 void LayOutZooms(projecttest::FileBuilder& file, const std::shared_ptr<zk::CBaseScene2D>& zooms, bool blur) {
-    auto scene =
-        projecttest::AddPlaced<zk::CZoomScene>(file, "ZoomScene", zooms->GetObjectSelf(), {0.0f, 0.0f}, kZBlurScreen);
-    ASSERT_TRUE(scene);
-    const zk::HierarchyObjectPtr self = scene->GetObjectSelf();
-    // Waiting zooms lie under the open one: the background node first.
-    auto waiting = ZBlurNode(file, "Waiting", self);
-    auto display = ZBlurNode(file, "Display", self);
-    auto cache = ZBlurNode(file, "Cache", self);
-    auto templates = ZBlurNode(file, "Templates", self);
-    ASSERT_TRUE(display && waiting && cache && templates);
-    templates->SetVisible(false);
-    cache->SetVisible(false);
-    auto frame = projecttest::AddPlaced<zk::CZoomFrame>(file, "ZoomFrame", templates->GetObjectSelf(), {0.0f, 0.0f},
-                                                        kZBlurScreen);
-    ASSERT_TRUE(frame);
-    auto background = projecttest::AddPlaced<zk::CZoomBackground>(file, "FrameBg", frame->GetObjectSelf(), {0.0f, 0.0f},
-                                                                  kZBlurScreen);
-    auto root = projecttest::AddPlaced<zk::CWidget>(file, "FrameRoot", frame->GetObjectSelf(), {212.0f, 184.0f},
-                                                    {600.0f, 400.0f});
-    auto descriptor = file.Add<zk::CZoomTemplateDescriptor>("Zoom Templates_Zoom", self);
-    ASSERT_TRUE(background && root && descriptor);
-    background->SetAlphaMode(zk::kAlphaOpaque);
-    ZBlurRefer(*frame, "ZoomContentNode.Zoom root node", *root);
-    ZBlurRefer(*frame, "ZoomContentNode.Zoom background node", *background);
-    ZarnelTest::SetField(*descriptor, "Name", "Zoom");
-    ZBlurRefer(*descriptor, "Target", *frame);
-    ZBlurContent(file, "Drawer", cache->GetObjectSelf(), *descriptor, {300.0f, 200.0f}, kZBlurRed);
-    ZBlurContent(file, "Box", cache->GetObjectSelf(), *descriptor, {200.0f, 150.0f}, kZBlurBlue);
-
-    ZBlurRefer(*scene, "Zooms cache node", *cache);
-    ZBlurRefer(*scene, "Content Display Node", *display);
-    ZBlurRefer(*scene, "Content Background Node", *waiting);
-    ZarnelTest::SetField(*scene, "Location Zooming.Enabled", "false");
-    ZarnelTest::SetField(*scene, "Zoom Blur.Use Blur Effect", blur ? "true" : "false");
-    ZarnelTest::SetField(*scene, "Zoom Blur.Texture X", std::to_string(kZBlurTextureX));
-    ZarnelTest::SetField(*scene, "Zoom Blur.Texture Y", std::to_string(kZBlurTextureY));
-    ZBlurRefer(*scene, "Zoom Blur.Zooms Scene2D", *zooms);
+    zoomtest::HandZoomSceneLayout layout;
+    layout.screen = kZBlurScreen;
+    layout.frameSize = kZBlurScreen;
+    layout.backgroundSize = kZBlurScreen;
+    layout.rootPosition = {212.0f, 184.0f};
+    const zoomtest::HandZoomScene made = zoomtest::AddHandZoomScene(file, zooms->GetObjectSelf(), layout);
+    ASSERT_TRUE(made.descriptor);
+    made.background->SetAlphaMode(zk::kAlphaOpaque);
+    ZBlurContent(file, "Drawer", made, {300.0f, 200.0f}, kZBlurRed);
+    ZBlurContent(file, "Box", made, {200.0f, 150.0f}, kZBlurBlue);
+    zk::CZoomScene& scene = *made.scene;
+    scene.m_UseBlurEffect = blur;
+    scene.m_TextureX = kZBlurTextureX;
+    scene.m_TextureY = kZBlurTextureY;
+    scene.m_ZoomsScene2D = zooms;
     // Laid out in the node layout already: nothing to convert at load.
-    ZarnelTest::SetField(*scene, "ZoomSceneMigratedFlag", "true");
-    scene->SetVisible(false);
+    scene.m_ZoomSceneMigratedFlag = true;
 }
 
 void LayOutBlurred(projecttest::MapGameLayout& layout, bool blur) {

@@ -47,62 +47,70 @@ void ZSceneExpectZoomedAroundTheSpot(zk::CBaseScene2D& scene, float zoom) {
     ZSceneExpectView(scene, vec2{100.0f - 100.0f / 1024.0f * size.x, 100.0f - 100.0f / 768.0f * size.y}, size);
 }
 
-TEST(ZSceneCamera, ASceneThatCannotZoomFurtherZoomsByTheMaximum) {
+// The world with the location's zooming rectangle and maximum zoom, entered
+// in Level1, and its location scene.
+ZoomWorldOptions ZSceneCameraOptions(const std::string& corner, const std::string& maxFactor) {
     ZoomWorldOptions options;
-    options.extra = ZSceneZoomingRect("1024:768", "1");
-    ZoomWorld game(options);
-    ASSERT_TRUE(game.InLevel1());
-    auto scene = game.In<zk::CNonWideScene2D>("Level1Scene");
-    ASSERT_TRUE(scene);
-    ZSceneExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
-    game.Open("Desk", "DeskSpot");
-    game.Settle();
-    ZSceneExpectZoomedAroundTheSpot(*scene, 1.3f);
-    game.Content("Desk")->Hide();
-    game.Settle();
-    ZSceneExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
+    options.extra = ZSceneZoomingRect(corner, maxFactor);
+    return options;
+}
+
+class ZSceneCameraGame : public ZoomWorld {
+public:
+    ZSceneCameraGame(const std::string& corner, const std::string& maxFactor)
+        : ZoomWorld(ZSceneCameraOptions(corner, maxFactor)), scene(In<zk::CNonWideScene2D>("Level1Scene")) {}
+    // The world entered Level1 and holds its scene.
+    bool Ready() const { return InLevel1() && scene; }
+    // Opens the content from the source and lets its show end.
+    void OpenSettled(const std::string& content, const std::string& source) {
+        Open(content, source);
+        Settle();
+    }
+    // Hides the content and lets its hide end.
+    void HideSettled(const std::string& content) {
+        Content(content)->Hide();
+        Settle();
+    }
+
+    const std::shared_ptr<zk::CNonWideScene2D> scene;
+};
+
+TEST(ZSceneCamera, ASceneThatCannotZoomFurtherZoomsByTheMaximum) {
+    ZSceneCameraGame game("1024:768", "1");
+    ASSERT_TRUE(game.Ready());
+    ZSceneExpectView(*game.scene, vec2{0, 0}, vec2{1024, 768});
+    game.OpenSettled("Desk", "DeskSpot");
+    ZSceneExpectZoomedAroundTheSpot(*game.scene, 1.3f);
+    game.HideSettled("Desk");
+    ZSceneExpectView(*game.scene, vec2{0, 0}, vec2{1024, 768});
 }
 
 TEST(ZSceneCamera, AFullyZoomedSceneZoomsByTheMinimumAndGetsItsViewBack) {
-    ZoomWorldOptions options;
-    options.extra = ZSceneZoomingRect("2048:1536", "2");
-    ZoomWorld game(options);
-    ASSERT_TRUE(game.InLevel1());
-    auto scene = game.In<zk::CNonWideScene2D>("Level1Scene");
-    ASSERT_TRUE(scene);
+    ZSceneCameraGame game("2048:1536", "2");
+    ASSERT_TRUE(game.Ready());
     // Zoomed in by the scene's whole factor: the rectangle is twice the view.
-    scene->ZoomToRect(zk::SViewRect{0, 0, 1024, 768}, vec2{1024, 768}, 0.0f, 1);
-    ASSERT_FLOAT_EQ(scene->GetZoomingRectScale().y, 2.0f);
-    game.Open("Desk", "DeskSpot");
-    game.Settle();
-    ZSceneExpectZoomedAroundTheSpot(*scene, 1.15f);
+    game.scene->ZoomToRect(zk::SViewRect{0, 0, 1024, 768}, vec2{1024, 768}, 0.0f, 1);
+    ASSERT_FLOAT_EQ(game.scene->GetZoomingRectScale().y, 2.0f);
+    game.OpenSettled("Desk", "DeskSpot");
+    ZSceneExpectZoomedAroundTheSpot(*game.scene, 1.15f);
     // A second zoom leaves the camera alone.
-    game.Open("Box", "BoxSpot");
-    game.Settle();
-    ZSceneExpectZoomedAroundTheSpot(*scene, 1.15f);
-    game.Content("Box")->Hide();
-    game.Settle();
-    ZSceneExpectZoomedAroundTheSpot(*scene, 1.15f);
-    game.Content("Desk")->Hide();
-    game.Settle();
-    ZSceneExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
+    game.OpenSettled("Box", "BoxSpot");
+    ZSceneExpectZoomedAroundTheSpot(*game.scene, 1.15f);
+    game.HideSettled("Box");
+    ZSceneExpectZoomedAroundTheSpot(*game.scene, 1.15f);
+    game.HideSettled("Desk");
+    ZSceneExpectView(*game.scene, vec2{0, 0}, vec2{1024, 768});
 }
 
 TEST(ZSceneCamera, AfterAWindowChangeTheLastCloseUnzooms) {
-    ZoomWorldOptions options;
-    options.extra = ZSceneZoomingRect("2048:1536", "2");
-    ZoomWorld game(options);
-    ASSERT_TRUE(game.InLevel1());
-    auto scene = game.In<zk::CNonWideScene2D>("Level1Scene");
-    ASSERT_TRUE(scene);
-    scene->ZoomToRect(zk::SViewRect{0, 0, 1024, 768}, vec2{1024, 768}, 0.0f, 1);
-    game.Open("Desk", "DeskSpot");
-    game.Settle();
+    ZSceneCameraGame game("2048:1536", "2");
+    ASSERT_TRUE(game.Ready());
+    game.scene->ZoomToRect(zk::SViewRect{0, 0, 1024, 768}, vec2{1024, 768}, 0.0f, 1);
+    game.OpenSettled("Desk", "DeskSpot");
     game.project->NotifyWindowChanged(zk::vec2i{1024, 768});
-    game.Content("Desk")->Hide();
-    game.Settle();
+    game.HideSettled("Desk");
     // The whole zooming rectangle, not the view of before the zoom.
-    ZSceneExpectView(*scene, vec2{0, 0}, vec2{2048, 1536});
+    ZSceneExpectView(*game.scene, vec2{0, 0}, vec2{2048, 1536});
 }
 
 struct SZSceneStillCase {
@@ -115,16 +123,12 @@ TEST(ZSceneCamera, TheCameraStaysWithoutSourceOrWithZoomingOff) {
     for (const SZSceneStillCase& item :
          {SZSceneStillCase{"no source", "", true}, SZSceneStillCase{"zooming off", "DeskSpot", false}}) {
         SCOPED_TRACE(item.name);
-        ZoomWorldOptions options;
-        options.extra = ZSceneZoomingRect("1024:768", "1");
-        ZoomWorld game(options);
-        ASSERT_TRUE(game.InLevel1());
-        auto scene = game.In<zk::CNonWideScene2D>("Level1Scene");
+        ZSceneCameraGame game("1024:768", "1");
+        ASSERT_TRUE(game.Ready());
         game.Zooms()->m_LocationZoomingEnabled = item.zoomingEnabled;
-        game.Open("Desk", item.source);
-        game.Settle();
+        game.OpenSettled("Desk", item.source);
         ASSERT_EQ(game.Zooms()->GetCurrentContent(), game.Content("Desk"));
-        ZSceneExpectView(*scene, vec2{0, 0}, vec2{1024, 768});
+        ZSceneExpectView(*game.scene, vec2{0, 0}, vec2{1024, 768});
     }
 }
 

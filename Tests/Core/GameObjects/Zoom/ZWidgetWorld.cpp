@@ -3,6 +3,7 @@
 // stocked and the drawer opened.
 
 #include "Tests/Core/GameObjects/Zoom/ZWidgetWorld.h"
+#include "Tests/Core/GameObjects/Zoom/ZoomWorld.h"
 
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
@@ -24,7 +25,6 @@
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
-#include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Objects/Scenario.h"
@@ -88,62 +88,39 @@ void ZWidgetDesignerEvents(FileBuilder& file, zk::CWidget& widget, const zk::Hie
     ASSERT_TRUE(widget.ConnectTriggerTo("OnMouseLeftClick", run, "Play")) << name;
 }
 
-void ZWidgetFrame(FileBuilder& file, const std::shared_ptr<zk::CZoomFrame>& frame, const zk::HierarchyObjectPtr& runs) {
-    const zk::HierarchyObjectPtr self = frame->GetObjectSelf();
-    auto background =
-        projecttest::AddPlaced<zk::CZoomBackground>(file, "FrameBg", self, {0.0f, 0.0f}, {1024.0f, 640.0f});
-    auto root = projecttest::AddPlaced<zk::CWidget>(file, "FrameRoot", self, {112.0f, 40.0f}, {800.0f, 560.0f});
-    auto button = ZWidgetSquare<zk::CZoomCloseButton>(file, "CloseButton", self, kZWidgetButtonAt, 80.0f);
-    ASSERT_TRUE(background && root && button);
+// The close button of the frame, and the designers' events of the button and
+// the background.
+void ZWidgetFrame(FileBuilder& file, const zoomtest::HandZoomScene& made, const zk::HierarchyObjectPtr& runs) {
+    auto button =
+        ZWidgetSquare<zk::CZoomCloseButton>(file, "CloseButton", made.frame->GetObjectSelf(), kZWidgetButtonAt, 80.0f);
+    ASSERT_TRUE(button);
     for (const char* picture : {"Out", "Over", "Press"})
         ASSERT_TRUE(projecttest::AddPlaced<zk::CPanel>(file, picture, button->GetObjectSelf(), {-40.0f, -40.0f},
                                                        {80.0f, 80.0f}));
-    ZWidgetRefer(*frame, "ZoomContentNode.Zoom root node", *root);
-    ZWidgetRefer(*frame, "ZoomContentNode.Zoom background node", *background);
-    ZWidgetDesignerEvents(file, *background, runs);
+    ZWidgetDesignerEvents(file, *made.background, runs);
     ZWidgetDesignerEvents(file, *button, runs);
 }
 
 void ZWidgetZooms(FileBuilder& file, const std::shared_ptr<zk::CBaseScene2D>& zooms,
                   const std::shared_ptr<zk::CItem>& statue) {
-    auto scene =
-        projecttest::AddPlaced<zk::CZoomScene>(file, "ZoomScene", zooms->GetObjectSelf(), {0.0f, 0.0f}, kZWidgetScreen);
-    ASSERT_TRUE(scene);
-    const zk::HierarchyObjectPtr self = scene->GetObjectSelf();
-    // The waiting zooms lie under the open one.
-    std::shared_ptr<zk::CWidget> nodes[4];
-    const char* names[4] = {"Waiting", "Display", "Cache", "Templates"};
-    for (int i = 0; i < 4; ++i) {
-        nodes[i] = projecttest::AddPlaced<zk::CWidget>(file, names[i], self, {0.0f, 0.0f}, kZWidgetScreen);
-        ASSERT_TRUE(nodes[i]) << names[i];
-    }
-    nodes[2]->SetVisible(false);
-    nodes[3]->SetVisible(false);
+    zoomtest::HandZoomSceneLayout layout;
+    layout.backgroundSize = {1024.0f, 640.0f};
+    layout.rootPosition = {112.0f, 40.0f};
+    layout.rootSize = {800.0f, 560.0f};
+    const zoomtest::HandZoomScene made = zoomtest::AddHandZoomScene(file, zooms->GetObjectSelf(), layout);
+    ASSERT_TRUE(made.descriptor);
     auto runs = file.Add<zk::CWidget>("DesignerRuns", zooms->GetObjectSelf());
-    auto frame = projecttest::AddPlaced<zk::CZoomFrame>(file, "ZoomFrame", nodes[3]->GetObjectSelf(), {0.0f, 0.0f},
-                                                        kZWidgetScreen);
-    auto descriptor = file.Add<zk::CZoomTemplateDescriptor>("Zoom Templates_Zoom", self);
-    ASSERT_TRUE(runs && frame && descriptor);
-    ZWidgetFrame(file, frame, runs->GetObjectSelf());
-    ZarnelTest::SetField(*descriptor, "Name", "Zoom");
-    ZWidgetRefer(*descriptor, "Target", *frame);
-    auto drawer = projecttest::AddPlaced<zk::CZoomContent>(file, "Drawer", nodes[2]->GetObjectSelf(), {0.0f, 0.0f},
-                                                           {400.0f, 300.0f});
+    ASSERT_TRUE(runs);
+    ZWidgetFrame(file, made, runs->GetObjectSelf());
+    auto drawer = zoomtest::AddZoomContent(file, "Drawer", made.cache->GetObjectSelf(), {0.0f, 0.0f}, {400.0f, 300.0f},
+                                           made.descriptor);
     ASSERT_TRUE(drawer);
-    drawer->SetVisible(false);
-    ZWidgetRefer(*drawer, "Content template", *descriptor);
     auto statueObject =
         ZWidgetSquare<zk::CItemObject>(file, "StatueObject", drawer->GetObjectSelf(), {100.0f, 100.0f}, 80.0f);
     ASSERT_TRUE(statueObject);
     statueObject->m_Item = statue;
-    ZWidgetRefer(*scene, "Zooms cache node", *nodes[2]);
-    ZWidgetRefer(*scene, "Content Display Node", *nodes[1]);
-    ZWidgetRefer(*scene, "Content Background Node", *nodes[0]);
-    ZarnelTest::SetField(*scene, "Location Zooming.Enabled", "false");
-    ZarnelTest::SetField(*scene, "Zoom Blur.Use Blur Effect", "false");
     // Laid out in the node layout already: nothing to convert at load.
-    ZarnelTest::SetField(*scene, "ZoomSceneMigratedFlag", "true");
-    scene->SetVisible(false);
+    made.scene->m_ZoomSceneMigratedFlag = true;
 }
 
 void ZWidgetBar(FileBuilder& file, const zk::HierarchyObjectPtr& tray, const ZWidgetOptions& options) {

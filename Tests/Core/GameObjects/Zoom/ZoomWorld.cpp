@@ -116,16 +116,88 @@ std::shared_ptr<zk::CZoomScene> WorldAddZoomScene(FileBuilder& map, const zk::Hi
 std::shared_ptr<zk::CZoomContent> WorldAddContent(FileBuilder& map, const std::string& name,
                                                   const zk::HierarchyObjectPtr& parent, const vec2& size,
                                                   const std::string& descriptor, const zk::HierarchyObjectPtr& zooms) {
-    auto content = projecttest::AddPlaced<zk::CZoomContent>(map, name, parent, vec2{600.0f, 400.0f}, size);
-    if (!content) return nullptr;
-    content->SetVisible(false);
     zk::CHierarchyObject* group = zk::CHierarchyObject::From(zooms->FindChild("Zoom Templates"));
     zk::CHierarchyObject* found = group ? zk::CHierarchyObject::From(group->FindChild(descriptor)) : nullptr;
-    if (found) content->m_ContentTemplate = found->GetSelf();
-    return content;
+    return AddZoomContent(map, name, parent, vec2{600.0f, 400.0f}, size,
+                          found ? zk::rtti_pointer_cast<zk::CZoomTemplateDescriptor>(found->GetSelf()) : nullptr);
+}
+
+// The readied scene's nodes, in their child order.
+void HandAddNodes(FileBuilder& map, const HandZoomSceneLayout& layout, HandZoomScene& made) {
+    const zk::HierarchyObjectPtr self = made.scene->GetObjectSelf();
+    auto node = [&](const char* name) {
+        return projecttest::AddPlaced<zk::CWidget>(map, name, self, {}, layout.screen);
+    };
+    if (layout.displayFirst) {
+        made.display = node("Display");
+        made.waiting = node("Waiting");
+    } else {
+        made.waiting = node("Waiting");
+        made.display = node("Display");
+    }
+    made.cache = node("Cache");
+    made.templates = node("Templates");
+    ASSERT_TRUE(made.waiting && made.display && made.cache && made.templates);
+    if (layout.displayFirst) made.waiting->SetVisible(false);
+    made.cache->SetVisible(false);
+    made.templates->SetVisible(false);
+}
+
+void HandAddFrame(FileBuilder& map, const HandZoomSceneLayout& layout, HandZoomScene& made) {
+    made.frame = projecttest::AddPlaced<zk::CZoomFrame>(map, "ZoomFrame", made.templates->GetObjectSelf(),
+                                                        layout.framePosition, layout.frameSize);
+    ASSERT_TRUE(made.frame);
+    const zk::HierarchyObjectPtr self = made.frame->GetObjectSelf();
+    if (layout.backgroundSize.x > 0.0f && layout.backgroundSize.y > 0.0f) {
+        made.background = projecttest::AddPlaced<zk::CZoomBackground>(map, "FrameBg", self, {}, layout.backgroundSize);
+        ASSERT_TRUE(made.background);
+        made.frame->m_ZoomBackgroundNode = made.background;
+    }
+    made.root = projecttest::AddPlaced<zk::CWidget>(map, layout.rootName, self, layout.rootPosition, layout.rootSize);
+    ASSERT_TRUE(made.root);
+    made.frame->m_ZoomRootNode = made.root;
 }
 
 }  // namespace
+
+HandZoomScene AddHandZoomScene(FileBuilder& map, const zk::HierarchyObjectPtr& parent,
+                               const HandZoomSceneLayout& layout) {
+    HandZoomScene made;
+    made.scene = projecttest::AddPlaced<zk::CZoomScene>(map, layout.name, parent, {}, layout.screen);
+    EXPECT_TRUE(made.scene) << layout.name;
+    if (!made.scene) return made;
+    made.scene->SetVisible(false);
+    made.scene->m_LocationZoomingEnabled = false;
+    HandAddNodes(map, layout, made);
+    if (!made.templates) return made;
+    HandAddFrame(map, layout, made);
+    if (!made.root) return made;
+    made.descriptor = map.Add<zk::CZoomTemplateDescriptor>("Zoom Templates_Zoom", made.scene->GetObjectSelf());
+    EXPECT_TRUE(made.descriptor);
+    if (!made.descriptor) return made;
+    made.descriptor->m_Name = "Zoom";
+    made.descriptor->m_Target = made.frame;
+    made.scene->m_ContentBackgroundNode = made.waiting;
+    made.scene->m_ContentDisplayNode = made.display;
+    made.scene->m_ZoomsCacheNode = made.cache;
+    return made;
+}
+
+std::shared_ptr<zk::CZoomContent> AddZoomContent(FileBuilder& map, const std::string& name,
+                                                 const zk::HierarchyObjectPtr& parent, const vec2& at, const vec2& size,
+                                                 const std::shared_ptr<zk::CZoomTemplateDescriptor>& descriptor,
+                                                 const zk::ClassTypeInfoPtr& type) {
+    const zk::ClassTypeInfoPtr classType = type ? type : zk::CZoomContent::GetStaticTypeInfo();
+    auto content = projecttest::HeldAs<zk::CZoomContent>(map.Get()->CreateObject(classType, name, parent));
+    EXPECT_TRUE(content) << "no content " << name;
+    if (!content) return nullptr;
+    content->SetPosition(at);
+    content->SetWidth(size.x);
+    content->SetHeight(size.y);
+    content->SetVisible(false);
+    if (descriptor) content->m_ContentTemplate = descriptor;
+    return content;
+}
 
 void AddTransformationTrack(FileBuilder& map, zk::CScenario& scenario, zk::CHierarchyObject& object,
                             const std::string& property, const vec2& from, const vec2& to, float seconds) {

@@ -48,9 +48,11 @@ namespace zk {
 class CHierarchyObject;
 class CScenario;
 class CWidget;
+class CZoomBackground;
 class CZoomContent;
 class CZoomFrame;
 class CZoomScene;
+class CZoomTemplateDescriptor;
 }  // namespace zk
 
 namespace zoomtest {
@@ -87,6 +89,55 @@ void LayOutZoomWorld(projecttest::MapGameLayout& layout, const ZoomWorldOptions&
 // and "Scale", angle keys with from.x and to.x for "Rotation").
 void AddTransformationTrack(projecttest::FileBuilder& map, zk::CScenario& scenario, zk::CHierarchyObject& object,
                             const std::string& property, const zk::vec2& from, const zk::vec2& to, float seconds);
+
+// A zoom scene readied by hand in the node layout the engine works with (no
+// conversion needed), for worlds of their own:
+//   <name>       the zoom scene over the screen, hidden, the camera not
+//                zooming
+//     Waiting    its "Content Background Node"
+//     Display    its "Content Display Node"
+//     Cache      its "Zooms cache node", hidden
+//     Templates  hidden: the template frame "ZoomFrame" (cloned for each
+//                content, no scenarios) holding, when asked, its zoom
+//                background "FrameBg", then its "Zoom root node"
+//   Zoom Templates_Zoom  the descriptor "Zoom" of the frame
+// Every node but the frame and its children covers the screen from (0, 0).
+struct HandZoomSceneLayout {
+    std::string name = "ZoomScene";
+    zk::vec2 screen{1024.0f, 768.0f};
+    // "Display" stands before "Waiting", which is hidden.
+    bool displayFirst = false;
+    zk::vec2 framePosition{0.0f, 0.0f};
+    zk::vec2 frameSize{1024.0f, 768.0f};
+    // "FrameBg" at the frame's (0, 0) with this size, or none for (0, 0).
+    zk::vec2 backgroundSize{0.0f, 0.0f};
+    std::string rootName = "FrameRoot";
+    zk::vec2 rootPosition{0.0f, 0.0f};
+    zk::vec2 rootSize{600.0f, 400.0f};
+};
+
+struct HandZoomScene {
+    std::shared_ptr<zk::CZoomScene> scene;
+    std::shared_ptr<zk::CWidget> waiting, display, cache, templates;
+    std::shared_ptr<zk::CZoomFrame> frame;
+    std::shared_ptr<zk::CZoomBackground> background;
+    std::shared_ptr<zk::CWidget> root;
+    std::shared_ptr<zk::CZoomTemplateDescriptor> descriptor;
+};
+
+// Writes the scene under the parent; a failed step is a test failure and
+// leaves the later members empty.
+HandZoomScene AddHandZoomScene(projecttest::FileBuilder& map, const zk::HierarchyObjectPtr& parent,
+                               const HandZoomSceneLayout& layout = {});
+
+// A hidden zoom content (of the class given, a plain one by default) with
+// its top-left corner at the point, shown in the descriptor's template (none
+// when empty).
+std::shared_ptr<zk::CZoomContent> AddZoomContent(projecttest::FileBuilder& map, const std::string& name,
+                                                 const zk::HierarchyObjectPtr& parent, const zk::vec2& at,
+                                                 const zk::vec2& size,
+                                                 const std::shared_ptr<zk::CZoomTemplateDescriptor>& descriptor,
+                                                 const zk::ClassTypeInfoPtr& type = nullptr);
 
 class ZoomWorld : public projecttest::MapGame {
 public:
