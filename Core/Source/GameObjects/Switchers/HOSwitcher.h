@@ -62,7 +62,9 @@ private:
     void SetParticle(bool on);
 
     HoInstanceWrappers m_HoInstances;
-    [[maybe_unused]] bool m_Collected = false;
+    bool m_Collected = false;
+    // A refresh runs; a nested one (from the activation's notices) does nothing.
+    bool m_Refreshing = false;
 };
 
 }  // namespace zk

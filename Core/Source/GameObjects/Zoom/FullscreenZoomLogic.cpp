@@ -28,10 +28,9 @@ void CFullscreenZoomLogic::DecExpiredCounter() {
     if (--m_ExpiredCounter != 0) return;
     FireActions("OnExpired");
     if (std::shared_ptr<CFullscreenZoomSwitcher> switcher = m_Switcher.lock()) switcher->Deactivate();
-    CHierarchyObject* root = CHierarchyObject::From(GetRoot());
-    if (!root) return;
+    // The hierarchy's first back switcher, from its root down (none is made).
     std::vector<std::shared_ptr<CBackSwitcher>> backs;
-    root->CollectDescendants(backs);
+    CollectInHierarchy(backs);
     if (!backs.empty()) backs.front()->SwitchToTarget();
 }
 

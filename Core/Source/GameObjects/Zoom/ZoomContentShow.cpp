@@ -217,7 +217,7 @@ void CZoomContent::AddToZoomScene(const std::shared_ptr<CZoomScene>& scene) {
     if (!m_ContentNode.lock() && parent) m_ContentNode = parent->GetSelf();
     // Cached contents are hidden; no one needs to hear it.
     m_BoolFields &= ~CVisibleObject::kVisibleBit;
-    std::shared_ptr<CHierarchyObject> cache = scene->m_ZoomsCacheNode.lock();
+    std::shared_ptr<CHierarchyObject> cache = scene->GetZoomsCacheNode();
     if (!cache) {
         LogError(__FILE__, __LINE__, "zk::CZoomContent::AddToZoomScene", 0, "Failed to get ContentNode for class: %s",
                  GetClassName().c_str());

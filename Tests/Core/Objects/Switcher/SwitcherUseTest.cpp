@@ -124,20 +124,22 @@ TEST(SwitcherRegistration, TheKindsAnswerWhatTheProjectAsks) {
         bool exitGame, forceNewGame, back;
         int32_t twoTap;
         bool contextText;
+        bool menuOnBack;
     };
-    for (const Case& c :
-         {Case{"CHierarchySwitcher", false, false, false, 0, false},
-          Case{"CLocationSwitcher", false, false, false, 1, true}, Case{"CBackSwitcher", false, false, true, 1, true},
-          Case{"CExitGameSwitcher", true, false, false, 0, false},
-          Case{"CForceNewGameSwitcher", false, true, false, 0, false},
-          Case{"CExtrasSwitcher", false, false, false, 0, false}}) {
+    for (const Case& c : {Case{"CHierarchySwitcher", false, false, false, 0, false, true},
+                          Case{"CLocationSwitcher", false, false, false, 1, true, true},
+                          Case{"CBackSwitcher", false, false, true, 1, true, true},
+                          Case{"CExitGameSwitcher", true, false, false, 0, false, true},
+                          Case{"CForceNewGameSwitcher", false, true, false, 0, false, true},
+                          // Its "Show InGameMenu On Back" is off until the designer sets it.
+                          Case{"CExtrasSwitcher", false, false, false, 0, false, false}}) {
         std::shared_ptr<CHierarchySwitcher> switcher = Fresh(c.className);
         ASSERT_TRUE(switcher) << c.className;
         EXPECT_EQ(switcher->IsExitGame(), c.exitGame) << c.className;
         EXPECT_EQ(switcher->IsForceNewGame(), c.forceNewGame) << c.className;
         EXPECT_EQ(switcher->IsBackSwitcher(), c.back) << c.className;
         EXPECT_EQ(switcher->GetTwoTapOnTouch(), c.twoTap) << c.className;
-        EXPECT_TRUE(switcher->GetShowInGameMenuOnBack()) << c.className;
+        EXPECT_EQ(switcher->GetShowInGameMenuOnBack(), c.menuOnBack) << c.className;
         EXPECT_FALSE(switcher->HasBackCursor());
         EXPECT_TRUE(switcher->IsOnDiaryMap());
         EXPECT_EQ(switcher->ShowsCursorContextText(), c.contextText) << c.className;
@@ -147,8 +149,8 @@ TEST(SwitcherRegistration, TheKindsAnswerWhatTheProjectAsks) {
         EXPECT_FALSE(switcher->IsFixedSwitcher()) << "made by the factory, not created in a hierarchy";
     }
     auto extras = rtti_pointer_cast<CExtrasSwitcher>(Fresh("CExtrasSwitcher"));
-    extras->m_ShowInGameMenuOnBack = false;
-    EXPECT_FALSE(extras->GetShowInGameMenuOnBack());
+    extras->m_ShowInGameMenuOnBack = true;
+    EXPECT_TRUE(extras->GetShowInGameMenuOnBack());
     // Created in a hierarchy (as the editor creates them), switchers are fixed.
     ASSERT_TRUE(game.InLevel1());
     EXPECT_TRUE(game.Switcher("ToLevel2")->IsFixedSwitcher());
