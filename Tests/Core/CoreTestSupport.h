@@ -232,7 +232,11 @@ inline constexpr int kCoreClassCount = 153
                                        // The HUD's skip question and minigame help dialog and the pop-up switcher.
                                        + 3
                                        // The multi minigame.
-                                       + 1;
+                                       + 1
+                                       // The mini zoom content, the zoom frame and content node, the template
+                                       // descriptor, the zoom background and close button; the strategy-guide
+                                       // pop-up, minigame and skip-intro switchers.
+                                       + 9;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -21,6 +21,7 @@ void CCompositeItemZoomSwitcher::SetInventoryKeptOpen(bool keep) {
 
 void CCompositeItemZoomSwitcher::SwitchToTarget() {
     const std::shared_ptr<CRttiClass> self = GetSelf();
+    if (SimulateSwitch()) return;
     CZoomSwitcher::SwitchToTarget();
     SetInventoryKeptOpen(true);
 }

@@ -57,6 +57,7 @@ bool CPopupSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
 void CPopupSwitcher::SwitchToTarget() {
     // The actions below may destroy the switcher; it lives until the end.
     const std::shared_ptr<CRttiClass> self = GetSelf();
+    if (SimulateSwitch()) return;
     MarkAsUsed();
     // No visibility test and no links to the content: a pop-up shows again
     // on each use, and the switcher does not follow its expiry.

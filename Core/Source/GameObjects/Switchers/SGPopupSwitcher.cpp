@@ -42,6 +42,7 @@ void CSGPopupSwitcher::OnLoad() {
 
 void CSGPopupSwitcher::SwitchToTarget() {
     const std::shared_ptr<CRttiClass> self = GetSelf();
+    if (SimulateSwitch()) return;
     if (std::shared_ptr<CZoomContent> content = m_Target.lock()) content->SetTextureName(m_PopupTextureName);
     CPopupSwitcher::SwitchToTarget();
 }

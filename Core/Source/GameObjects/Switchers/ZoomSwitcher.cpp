@@ -76,9 +76,16 @@ std::shared_ptr<IInventoryItemUse> CZoomSwitcher::FindInventory() const {
 
 // --- Opening ---
 
+bool CZoomSwitcher::SimulateSwitch() {
+    if (!CActionLogic::IsFakeFireMode()) return false;
+    if (m_Target.lock()) FireActions("OnCloseUp");
+    return true;
+}
+
 void CZoomSwitcher::SwitchToTarget() {
     // The actions below may destroy the switcher; it lives until the end.
     const std::shared_ptr<CRttiClass> self = GetSelf();
+    if (SimulateSwitch()) return;
     std::shared_ptr<CZoomContent> content = m_Target.lock();
     if (!content || content->IsVisible()) return;
     if (IsTurnOffGlimmeringAfterVisit()) SetGlimmeringEnabled(false);

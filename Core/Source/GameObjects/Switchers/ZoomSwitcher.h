@@ -106,6 +106,11 @@ protected:
     bool OpenWithItem(bool itemGiven);
     // The switcher's hierarchy was opened by the tools (no run-time links).
     bool IsInToolHierarchy() const;
+    // While actions are only simulated (the hint search and the inventory
+    // judging a use), opening is simulated too: with a target, "OnCloseUp"
+    // runs simulated and nothing is shown, marked or linked. Answers whether
+    // it simulated.
+    bool SimulateSwitch();
     // The live inventory of the switcher's project (of the current project
     // for a switcher outside any); empty without one.
     std::shared_ptr<IInventoryItemUse> FindInventory() const;

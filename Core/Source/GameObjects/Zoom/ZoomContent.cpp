@@ -131,6 +131,9 @@ bool CZoomContent::DeclareFields(const ClassTypeInfoPtr& type) {
 
     DeclareFunction(type, "DecExpiredCounter", &C::DecExpiredCounter);
     for (const char* trigger : kContentTriggers) DeclareTrigger<void (*)()>(type, trigger);
+    // The zoom scene fires "OnHide" at the end of a normal close; declared
+    // after the others so that an opening zoom switcher can connect to it.
+    DeclareTrigger<void (*)()>(type, "OnHide");
     return true;
 }
 

@@ -17,6 +17,9 @@
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Switchers/CompositeItemZoomSwitcher.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 #include "Core/Source/Widgets/Label.h"
 
 #include <gtest/gtest.h>
@@ -34,10 +37,37 @@ using StateLines = std::vector<std::string>;
 using zk::EItemObjectState;
 using zk::EItemType;
 
+// The map's zoom scene "Zooms" as designers ready it: hidden, its display
+// and cache nodes, and the template frame "ZoomFrame" without scenarios (a
+// show or a hide ends at once) that its descriptor "Zoom Templates_Zoom"
+// lists; the zoom takes that template.
+void ReadyZoomScene(ItemMap& map, const std::shared_ptr<zk::CZoomContent>& zoom) {
+    auto zooms = map.Add<zk::CZoomScene>("Zooms");
+    zooms->SetVisible(false);
+    zooms->m_LocationZoomingEnabled = false;
+    const zk::HierarchyObjectPtr zoomsSelf = zooms->GetObjectSelf();
+    auto display = map.Add<zk::CWidget>("Display", zoomsSelf);
+    auto cache = map.Add<zk::CWidget>("Cache", zoomsSelf);
+    cache->SetVisible(false);
+    auto templates = map.Add<zk::CWidget>("Templates", zoomsSelf);
+    templates->SetVisible(false);
+    auto frame = map.Add<zk::CZoomFrame>("ZoomFrame", templates->GetObjectSelf());
+    frame->m_ZoomRootNode = map.Add<zk::CWidget>("Root", frame->GetObjectSelf());
+    auto descriptor = map.Add<zk::CZoomTemplateDescriptor>("Zoom Templates_Zoom", zoomsSelf);
+    descriptor->m_Name = "Zoom";
+    descriptor->m_Target = frame;
+    zooms->m_ContentDisplayNode = display;
+    zooms->m_ZoomsCacheNode = cache;
+    zoom->m_ContentTemplate = descriptor;
+}
+
 // A composite item "Vase" with three states and the zoom "VaseZoom" it is
-// built in; a game object inside the zoom, and an item without states.
+// built in (closed, in the map's zoom scene's template); a game object inside
+// the zoom, and an item without states.
 void LayOutVase(ItemMap& map) {
     auto zoom = map.Add<zk::CZoomContent>("VaseZoom");
+    zoom->SetVisible(false);
+    ReadyZoomScene(map, zoom);
     zoom->m_ExpiredCounter = 1;
     map.Add<zk::CGameObject>("Shard", zoom);
     auto vase = map.Add<zk::CItem>("Vase");
@@ -103,8 +133,8 @@ TEST(CompositeItem, TheFirstArrivalInASlotMakesTheZoomSwitcherThatOpensTheZoom) 
     auto vase = game.In<zk::CItem>("Vase");
     auto slot = game.In<zk::CInventorySlot>("Slot1");
     auto zoom = game.In<zk::CZoomContent>("VaseZoom");
-    ASSERT_TRUE(vase && slot && zoom);
-    zoom->Hide();
+    auto bar = game.In<zk::CInventory>("Inventory");
+    ASSERT_TRUE(vase && slot && zoom && bar);
     slot->SetPivot(zk::vec2{32.0f, 30.0f});
     vase->OnFlightStart();
     vase->OnFlightEnd();
@@ -130,10 +160,15 @@ TEST(CompositeItem, TheFirstArrivalInASlotMakesTheZoomSwitcherThatOpensTheZoom) 
     EXPECT_EQ(slot->GetChildCount(), 1u + (slot->FindChild(zk::CSlotBase::kDisplayPanelName) ? 1u : 0u));
 
     EXPECT_FALSE(zoom->IsVisible());
+    EXPECT_FALSE(bar->IsHeldOpen());
     vase->OpenCompositeView();
     EXPECT_TRUE(zoom->IsVisible());
+    EXPECT_EQ(zk::CZoomScene::GetOpenedZoomContent(), zoom);
+    // The bar stays open while the item's zoom is open.
+    EXPECT_TRUE(bar->IsHeldOpen());
     vase->CloseTargetZoom();
     EXPECT_FALSE(zoom->IsVisible());
+    EXPECT_FALSE(bar->IsHeldOpen());
 }
 
 TEST(CompositeItem, TheZoomsExpiryCompletesTheItemWithItsEventsOnce) {

@@ -11,6 +11,8 @@
 #include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Core/Source/GameObjects/Switchers/MinigameSwitcher.h"
 #include "Core/Source/GameObjects/Switchers/SkipIntroSwitcher.h"
+#include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/Guid.h"

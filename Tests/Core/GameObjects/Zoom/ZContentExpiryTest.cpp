@@ -38,6 +38,7 @@ constexpr const char* kFakeDecrementing = "Fake decrementing zoom counter in act
 struct ExpiryMap {
     void Load(int counter) {
         auto scene = world.Add("CZoomScene", "Zooms");
+        ASSERT_TRUE(world.Set(scene, "ZoomSceneMigratedFlag", "1"));
         auto zoomObject = world.Add("CZoomContent", "Zoom", scene);
         ASSERT_TRUE(world.Set(zoomObject, "Expired Counter", std::to_string(counter)));
         auto note = world.Add("CLogDebugInfoAction", "OnExpired_note", zoomObject);

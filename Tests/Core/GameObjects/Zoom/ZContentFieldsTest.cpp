@@ -102,7 +102,10 @@ SClassRow ContentRow() {
                 {"Events", "OnHidingExpired", kZC, kHidingExpiredText, kFieldDropDown, nullptr},
                 {"Events", "OnHideExpired", kZC, kHideExpiredText, kFieldDropDown, nullptr},
             },
-            {"AfterShow", "OnHiding", "OnExpired", "OnHideExpired", "OnHidingExpired"},
+            // "OnHide", which the zoom scene fires at the end of a normal
+            // close, is declared after the others for the switchers that
+            // connect to it.
+            {"AfterShow", "OnHiding", "OnExpired", "OnHideExpired", "OnHidingExpired", "OnHide"},
             {"DecExpiredCounter"}};
 }
 

@@ -33,7 +33,8 @@ constexpr vec2 kAtSwitcher{125.0f, 60.0f};  // (115, 70) + (10, -10)
 
 struct FrameMap {
     FrameMap() {
-        world.Add("CZoomScene", "Zooms");
+        // Already in the template layout: loading converts nothing.
+        EXPECT_TRUE(world.Set(world.Add("CZoomScene", "Zooms"), "ZoomSceneMigratedFlag", "1"));
         world.Add("CZoomFrame", "Frame");
         auto holder = world.Add("CWidget", "Holder");
         world.Add("CWidget", "Switcher", holder);

@@ -142,6 +142,8 @@ TEST(ZContentCloseButtons, APopUpLooksInsideItselfNotInItsFrame) {
 struct CacheMaps {
     void Load(bool withCache, bool atTop, bool presetNode) {
         auto scene = world.Add("CZoomScene", "Zooms");
+        // Already in the template layout: loading converts nothing.
+        ASSERT_TRUE(world.Set(scene, "ZoomSceneMigratedFlag", "1"));
         world.Add("CWidget", "Cache", scene);
         world.Add("CZoomContent", "Local", scene);
         ASSERT_TRUE(world.SaveAndLoad("zooms.morlmap"));

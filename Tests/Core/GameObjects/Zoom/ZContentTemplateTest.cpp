@@ -210,9 +210,12 @@ TEST_F(ZContentTemplates, ADescriptorWithoutTargetLeavesTheContentWithoutTemplat
 TEST_F(ZContentTemplates, TheZoomSceneIsTheNearestAncestorOfExactlyThatClass) {
     auto outer = world.Add("CZoomScene", "Outer");
     auto own = world.Add("CZContentOwnScene", "Own", outer);
+    ASSERT_TRUE(world.Set(outer, "ZoomSceneMigratedFlag", "1"));
+    ASSERT_TRUE(world.Set(own, "ZoomSceneMigratedFlag", "1"));
     auto inOwn = world.Add("CZoomContent", "InOwn", own);
     world.Add("CZoomContent", "Nested", world.Add("CWidget", "Box", inOwn));
     auto lonely = world.Add("CZContentOwnScene", "Lonely");
+    ASSERT_TRUE(world.Set(lonely, "ZoomSceneMigratedFlag", "1"));
     world.Add("CZoomContent", "OnlyOwn", lonely);
     world.Add("CZoomContent", "Direct", outer);
     world.Add("CZoomContent", "Outside");

@@ -52,8 +52,9 @@ INSTANTIATE_TEST_SUITE_P(AllowSwitchOnSave, HierarchySwitchTest, ::testing::Bool
 TEST(SwitchActionTest, AZoomSwitcherOpensItsZoom) {
     ObjectStateWorld world;
     ASSERT_TRUE(world.Load("zoom", [](CHierarchy& h, const HierarchyObjectPtr& scene) {
+        // A closed zoom as a map file holds one: not visible.
         auto zoom = Add<CZoomContent>(h, scene, "Zoom");
-        zoom->Hide();
+        zoom->SetVisible(false);
         auto marker = Add<CWidget>(h, scene, "Marker");
         marker->Hide();
         auto switcher = Add<CZoomSwitcher>(h, scene, "ZoomSwitcher");
@@ -62,8 +63,15 @@ TEST(SwitchActionTest, AZoomSwitcherOpensItsZoom) {
         auto holder = Add<CWidget>(h, scene, "COsaFixtureHolder", "Holder");
         Add<CSwitchAction>(h, holder, "OnTest_Act")->m_Target = RefTo<CHierarchyObject>(switcher);
     }));
+    auto zoom = world.Find<CZoomContent>("Zoom");
+    auto switcher = world.Find<CZoomSwitcher>("ZoomSwitcher");
+    ASSERT_TRUE(zoom && switcher);
     EXPECT_TRUE(world.Find<CWidget>("Holder")->FireActions("OnTest"));
-    EXPECT_TRUE(world.Find<CWidget>("Zoom")->IsVisible());
+    // The switcher opened its zoom: the zoom was asked to show itself
+    // (shown in the zoom scene of a played map; this map is played by no
+    // project, so it has none) and "OnCloseUp" ran.
+    EXPECT_TRUE(switcher->HasBeenUsed());
+    EXPECT_TRUE(world.log.Has('w', "Proba pokazania zooma " + zoom->GetPath()));
     EXPECT_TRUE(world.Find<CWidget>("Marker")->IsVisible());
 }
 
