@@ -33,17 +33,30 @@ struct SSavedSubject {
     FieldTexts changed;
     FieldTexts carriedByMapFile;
     FieldTexts carriedByTwin;
-    // Flag fields of widget classes whose bit is not in the bool-field word.
+    // Flag fields of widget classes whose bit is neither in the bool-field
+    // word nor a view of a word another field stores.
     std::vector<std::string> bitsElsewhere;
 };
 
+// A flag field kept out of the binary forms whose word another field of the
+// class stores whole (the zoom scene's channel bits over its channel word).
+bool IsViewOfStoredWord(const CClassTypeInfo& type, const CClassField& bit) {
+    if (IsStoredIn(bit, EStoredForm::kBinaryTwin)) return false;
+    for (const FieldPtr& field : type.GetFields())
+        if (field->GetMask() == 0 && field->GetOffset() == bit.GetOffset() && HoldsValue(*field) &&
+            IsStoredIn(*field, EStoredForm::kBinaryTwin))
+            return true;
+    return false;
+}
+
 // Widget flags live in the object's bool-field word, which the binary forms
-// store whole.
+// store whole, or view bits of another stored word.
 std::vector<std::string> WidgetBitsOutsideTheBoolWord(const CClassTypeInfo& type, CRttiClass& object) {
     std::vector<std::string> outside;
     for (const FieldPtr& field : type.GetFields()) {
         const CClassTypeInfo* owner = field->GetOwnerRaw();
         if (field->GetMask() == 0 || !owner || !owner->IsKindOf(CWidget::GetStaticTypeInfo().get())) continue;
+        if (IsViewOfStoredWord(type, *field)) continue;
         const uint32_t before = object.GetBoolFields();
         std::string text;
         field->ToString(&object, text);
@@ -139,6 +152,20 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     {"CItemV2Owner", "Transformation.Position"},
     {"CItemV2Widget", "Pivot In Center"},
     {"CItemV2Widget", "Transformation.Position"},
+    // A new pop-up switcher turns its glimmering off after a visit at its
+    // creation only, so the value the test gives it is the class's own and
+    // is not written.
+    {"CPopupSwitcher", "Turn off glimmering after visit"},
+    // An HO or minigame switcher loaded without "FixedSwitcher" takes the
+    // close-up cursor and the flag, once.
+    {"CHOSwitcher", "Cursor"},
+    {"CHOSwitcher", "FixedSwitcher"},
+    {"CMinigameSwitcher", "Cursor"},
+    {"CMinigameSwitcher", "FixedSwitcher"},
+    // The zoom's background and close button take input whatever the
+    // designer set, and drop the designer's click events, when they load.
+    {"CZoomBackground", "No Input"},
+    {"CZoomCloseButton", "No Input"},
 };
 
 bool IsRecomputed(const CClassTypeInfo& type, const std::string& field) {
