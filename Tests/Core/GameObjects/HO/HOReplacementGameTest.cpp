@@ -190,8 +190,9 @@ TEST(HOReplacementGame, RefusedShowsAndHidesSayWhy) {
 }
 
 // loft.morlmap: LoftScene with the full-screen inventory HOInventory, the
-// scene HOScene with its hidden minigame Mahjong, and the layer ZoomLayer
-// with the zoom scene Zooms and its content Chest.
+// scene HOScene with its hidden minigame Mahjong and the hidden zoom content
+// Chest, and the layer ZoomLayer with the zoom scene Zooms (a current
+// layout).
 void LayOutLoft(MapGameLayout& layout) {
     layout.content->m_StartupHierarchy = layout.Location("Loft", "loft.morlmap");
     FileBuilder map;
@@ -200,9 +201,9 @@ void LayOutLoft(MapGameLayout& layout) {
     auto mahjong = map.Add<zk::CHoMinigameBase>("Mahjong", scene);
     mahjong->SetVisible(false);
     map.Add<zk::CHOInstance>("HOScene", scene)->m_HoMinigame = mahjong;
+    map.Add<zk::CZoomContent>("Chest", scene)->SetVisible(false);
     auto layer = map.Add<zk::CNonWideScene2D>("ZoomLayer");
-    auto zooms = map.Add<zk::CZoomScene>("Zooms", layer);
-    map.Add<zk::CZoomContent>("Chest", zooms)->SetVisible(false);
+    map.Add<zk::CZoomScene>("Zooms", layer)->m_ZoomSceneMigratedFlag = true;
     map.Save(layout.folder, "loft.morlmap");
 }
 
