@@ -152,21 +152,34 @@ TEST(HOReplacementGame, RefusedShowsAndHidesSayWhy) {
              MarkMinigameStarted(*rg.Mahjong());
              rg.Mahjong()->ShowMinigame();
          },
-         true, "Replacement Minigame already shown", {}, true},
+         true,
+         "Replacement Minigame already shown",
+         {},
+         true},
         {"hiding a hidden game",
          [](RgGame& rg) {
              rg.Scene()->StartHoGame();
              MarkMinigameStarted(*rg.Mahjong());
          },
-         false, "Replacement Minigame already hidden", {"HOInventory.OnReplacementGameHidden"}, false},
-        {"showing in a scene without a minigame", [](RgGame& rg) { rg.game.In<zk::CHOInstance>("PlainScene")->StartHoGame(); },
-         true, "", {}, false},
+         false,
+         "Replacement Minigame already hidden",
+         {"HOInventory.OnReplacementGameHidden"},
+         false},
+        {"showing in a scene without a minigame",
+         [](RgGame& rg) { rg.game.In<zk::CHOInstance>("PlainScene")->StartHoGame(); },
+         true,
+         "",
+         {},
+         false},
         {"showing in a solved scene",
          [](RgGame& rg) {
              rg.Scene()->StartHoGame();
              rg.Scene()->m_FoundItems = rg.Scene()->GetRealItemsToFind();
          },
-         true, "", {}, false},
+         true,
+         "",
+         {},
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
