@@ -962,6 +962,147 @@ def hunt_cell():
     return picture
 
 
+# The window of the pale house across the courtyard and its close-up: the
+# small window is a zoom switcher of the courtyard's map (its picture is also
+# the glow that lights up under the pointer); a click opens the close-up, a
+# zoom content shown in the zoom scene's "Zoom" frame (a wooden frame with a
+# gold line and a round close button on its corner) over the blurred
+# courtyard. The flower pot and the cat are pictures of their own, laid over
+# the close-up's picture.
+WINDOW_WOOD = (104, 70, 40, 255)
+WINDOW_WOOD_DARK = (72, 46, 26, 255)
+WINDOW_GLASS = (58, 66, 96, 255)
+WINDOW_GLASS_LIGHT = (96, 108, 146, 255)
+WINDOW_WALL = (196, 186, 160, 255)
+CLOSEUP_WIDTH, CLOSEUP_HEIGHT = 560, 420
+ZOOM_FRAME_RIM = 20
+
+
+def window_panes(picture, left, top, right, bottom, bar, glow):
+    # Glass in a wooden frame, split into four panes by a cross of bars; a
+    # warm lamp glows in the room behind, and a pale streak of light lies on
+    # each upper pane.
+    picture.rect(left, top, right, bottom, WINDOW_WOOD)
+    inner = (left + bar, top + bar, right - bar, bottom - bar)
+    picture.rect(*inner, WINDOW_GLASS)
+    lamp_x, lamp_y = left + (right - left) * 2 // 3, top + (bottom - top) * 3 // 5
+    for radius, colour in ((glow, (120, 100, 86, 255)), (glow * 2 // 3, (186, 150, 92, 255)),
+                           (glow // 3, (250, 214, 130, 255))):
+        picture.disc(lamp_x, lamp_y, radius, colour)
+    middle_x, middle_y = (left + right) // 2, (top + bottom) // 2
+    picture.rect(middle_x - bar // 2, top, middle_x + bar - bar // 2, bottom, WINDOW_WOOD)
+    picture.rect(left, middle_y - bar // 2, right, middle_y + bar - bar // 2, WINDOW_WOOD)
+    streak = max(2, bar // 2)
+    for pane_left in (inner[0], middle_x + bar - bar // 2):
+        for step in range((middle_y - inner[1]) // 2):
+            x = pane_left + streak + step
+            picture.rect(x, inner[1] + streak + step, x + streak, inner[1] + streak + step + 1, WINDOW_GLASS_LIGHT)
+
+
+def window():
+    # The courtyard's window: its frame and glass, shutters folded back on
+    # each side and a sill beneath, see-through around them.
+    width, height = 64, 80
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    for left in (0, width - 10):
+        picture.rect(left, 4, left + 10, 66, (70, 110, 84, 255))
+        for top in range(10, 66, 12):
+            picture.rect(left + 2, top, left + 8, top + 2, (50, 84, 62, 255))
+    window_panes(picture, 12, 4, width - 12, 68, 4, 12)
+    picture.rect(6, 68, width - 6, 76, WINDOW_WOOD_DARK)
+    picture.rect(8, 68, width - 8, 72, WINDOW_WOOD)
+    return picture
+
+
+def window_closeup():
+    # The same window seen up close, filling the frame: the house's pale
+    # wall, the shutters, the glass with the lamp inside, the curtains and
+    # the deep sill that the flower pot and the cat stand on.
+    width, height = CLOSEUP_WIDTH, CLOSEUP_HEIGHT
+    picture = Picture(width, height, WINDOW_WALL)
+    for y in range(24, height, 48):
+        picture.rect(0, y, width, y + 2, (182, 172, 146, 255))
+    for left in (40, width - 120):
+        picture.rect(left, 30, left + 80, 330, (70, 110, 84, 255))
+        for top in range(48, 330, 34):
+            picture.rect(left + 8, top, left + 72, top + 6, (50, 84, 62, 255))
+    window_panes(picture, 130, 30, width - 130, 330, 16, 60)
+    for left, right in ((146, 178), (width - 178, width - 146)):
+        picture.rect(left, 46, right, 314, (150, 52, 48, 255))
+        for x in range(left + 6, right, 10):
+            picture.rect(x, 46, x + 2, 314, (120, 38, 36, 255))
+    picture.rect(100, 330, width - 100, 360, WINDOW_WOOD)
+    picture.rect(100, 330, width - 100, 336, (150, 104, 62, 255))
+    picture.rect(110, 360, width - 110, 372, WINDOW_WOOD_DARK)
+    return picture
+
+
+def flower_pot():
+    # A terracotta pot with a red geranium, standing on the window's sill.
+    width, height = 80, 120
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    green, dark_green = (60, 130, 60, 255), (40, 96, 44, 255)
+    picture.rect(38, 30, 42, 80, dark_green)
+    for cx, cy in ((26, 58), (54, 50), (30, 40)):
+        ellipse(picture, cx, cy, 12, 6, green)
+    for cx, cy in ((40, 24), (28, 18), (52, 18), (34, 8), (46, 8)):
+        picture.disc(cx, cy, 9, (200, 50, 56, 255))
+    picture.disc(40, 16, 5, (236, 110, 96, 255))
+    for row in range(40):
+        half = 22 - row * 6 // 40
+        picture.rect(40 - half, 80 + row, 40 + half, 81 + row, (188, 96, 60, 255))
+    picture.rect(14, 80, 66, 88, (160, 78, 48, 255))
+    return picture
+
+
+def cat():
+    # A grey cat asleep on the sill, curled up: its body, its head with two
+    # ears resting on the front paws, and the tail round the front.
+    width, height = 130, 80
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    fur, dark, light = (120, 120, 128, 255), (80, 80, 88, 255), (170, 170, 176, 255)
+    ellipse(picture, 74, 50, 52, 28, fur)
+    ellipse(picture, 84, 42, 30, 14, light)
+    picture.disc(30, 50, 22, fur)
+    for ear in (18, 42):
+        for row in range(16):
+            picture.rect(ear - 1 - row // 2, 18 + row, ear + 1 + row // 2, 19 + row, dark if row < 5 else fur)
+    picture.disc(30, 48, 22, fur)
+    picture.rect(19, 48, 27, 50, dark)
+    picture.rect(33, 48, 41, 50, dark)
+    picture.disc(30, 56, 3, (200, 130, 130, 255))
+    ellipse(picture, 70, 74, 54, 5, dark)
+    return picture
+
+
+def zoom_frame():
+    # The frame around a close-up: dark wood with a thin gold line inside it,
+    # see-through where the close-up lies.
+    rim = ZOOM_FRAME_RIM
+    width, height = CLOSEUP_WIDTH + 2 * rim, CLOSEUP_HEIGHT + 2 * rim
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    picture.rect(0, 0, width, height, (226, 176, 44, 255))
+    picture.rect(2, 2, width - 2, height - 2, (72, 46, 26, 255))
+    picture.rect(6, 6, width - 6, height - 6, (112, 70, 40, 255))
+    picture.rect(rim - 4, rim - 4, width - rim + 4, height - rim + 4, (226, 176, 44, 255))
+    picture.rect(rim, rim, width - rim, height - rim, (0, 0, 0, 0))
+    return picture
+
+
+def zoom_close(over):
+    # The close-up's close button: a round wax-red button with a gold rim and
+    # a light cross; brighter while the pointer is over it.
+    size = 40
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    picture.disc(20, 20, 19, (236, 196, 96, 255) if over else (196, 140, 44, 255))
+    picture.disc(20, 20, 16, (200, 60, 52, 255) if over else (160, 40, 36, 255))
+    cross = (250, 236, 210, 255)
+    for step in range(14):
+        picture.rect(12 + step, 12 + step, 15 + step, 15 + step, cross)
+        picture.rect(12 + step, 25 - step, 15 + step, 28 - step, cross)
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
@@ -1020,6 +1161,13 @@ def main():
         icon = draw(HUNT_CELL, HUNT_CELL, HUNT_MARGIN)
         icon.save(os.path.join(GAME, name + "_icon.png"))
         silhouette(icon).save(os.path.join(GAME, name + "_help.png"))
+    window().save(os.path.join(GAME, "window.png"))
+    window_closeup().save(os.path.join(GAME, "window_closeup.png"))
+    flower_pot().save(os.path.join(GAME, "flower_pot.png"))
+    cat().save(os.path.join(GAME, "cat.png"))
+    zoom_frame().save(os.path.join(GAME, "zoom_frame.png"))
+    zoom_close(False).save(os.path.join(GAME, "zoom_close.png"))
+    zoom_close(True).save(os.path.join(GAME, "zoom_close_over.png"))
 
 
 if __name__ == "__main__":

@@ -8,7 +8,9 @@ and "Button_Click" when it is clicked; the study's hidden-object game
 the list and "HO_Finishing" when the last one is;
 the inventory bar "Inventory_up" and "Inventory_down" as it opens and closes
 and "Item_Finding" when a thing is picked up in the courtyard; the garden's
-hunt "IHOS_Finishing" when its last thing has landed in its cell.
+hunt "IHOS_Finishing" when its last thing has landed in its cell; the
+courtyard's window close-up "Zoom_in" as it opens and "Zoom_out" as it
+closes.
 Only the standard library is used, so the sounds can be made again on any
 machine:  python3 make_sounds.py
 """
@@ -67,6 +69,9 @@ def main():
     # is done.
     save("ihos_finishing.wav", tone(0.1, 660, 990, 0.45, 10) + tone(0.1, 880, 1320, 0.45, 10) +
          tone(0.32, 1320, 1320, 0.45, 7))
+    # A soft airy sweep up as a close-up opens, and down as it closes.
+    save("zoom_in.wav", tone(0.22, 240, 720, 0.22, 9))
+    save("zoom_out.wav", tone(0.22, 720, 240, 0.22, 9))
 
 
 if __name__ == "__main__":

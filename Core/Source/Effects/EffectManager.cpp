@@ -168,6 +168,12 @@ std::shared_ptr<CEffectInstance2D> CEffectManager::GetEffectInstance2D(const std
         LogTrace(__FILE__, __LINE__, kManagerFunction, 0, "FX (\"%s\"): Loaded.", name.c_str());
     } else if (status == 1) {
         LogError(__FILE__, __LINE__, kManagerFunction, 0, "FX (\"%s\"): Failed to load.", name.c_str());
+        // Without files nothing was read: the failure is not the effect's, so
+        // a request once files are mounted loads it.
+        if (!GetFileSystem()) {
+            m_Effects.erase(key);
+            return nullptr;
+        }
         slot.reset();
     } else {
         LogWarning(__FILE__, __LINE__, kManagerFunction, 0, "FX (\"%s\"): Some emitters wasn't loaded.", name.c_str());

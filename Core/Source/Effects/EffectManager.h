@@ -106,7 +106,7 @@ public:
     // The cached description of the effect. On a miss a new one is cached,
     // and with load set it is read from "<key>.zarneleffect", else from the
     // effect hierarchy of the name; a failed load is cached as empty and
-    // never retried.
+    // never retried, unless no file system was there to read from.
     std::shared_ptr<CEffectInstance2D> GetEffectInstance2D(const std::string& name, bool load);
 
 private:

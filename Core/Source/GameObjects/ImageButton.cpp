@@ -107,7 +107,7 @@ void CImageButton::MouseButtonUp(int32_t button) {
     if (button == kLeftButton) ShowState(m_Hovered ? "Over" : "Out");
 }
 
-// A touch click is the Press gesture's business (GestureEnd clicks).
+// A touch click is the touch Press gesture's business (GestureEnd clicks).
 void CImageButton::MouseClick(int32_t kind, const vec2& position) {
     if (kind == kTouchClick) return;
     CWidget::MouseClick(kind, position);
@@ -133,21 +133,23 @@ void CImageButton::GetExpectedGestures(std::set<int>& kinds) {
     kinds.insert(EGestureType::Press);
 }
 
+// The mouse's press is recognised too, but the mouse already hovers, presses
+// and clicks through the pointer events: only a touch's press is the button's.
 void CImageButton::GestureStart(SGestureEventInfo* info) {
-    if (!info || info->GestureType != EGestureType::Press) return CWidget::GestureStart(info);
+    if (!IsTouchPressGesture(info)) return CWidget::GestureStart(info);
     m_PressCountdown = 2;
     Press();
 }
 
 void CImageButton::GestureEnd(SGestureEventInfo* info) {
-    if (!info || info->GestureType != EGestureType::Press) return CWidget::GestureEnd(info);
+    if (!IsTouchPressGesture(info)) return CWidget::GestureEnd(info);
     const vec2 position = info->Position;
     Leave();
     MouseClick(kLeftClick, position);
 }
 
 void CImageButton::GestureCancel(SGestureEventInfo* info) {
-    if (!info || info->GestureType != EGestureType::Press) return CWidget::GestureCancel(info);
+    if (!IsTouchPressGesture(info)) return CWidget::GestureCancel(info);
     Leave();
 }
 

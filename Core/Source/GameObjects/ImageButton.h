@@ -5,7 +5,10 @@
 // to "Out", a missing "Press" to "Over"). It plays the mechanics sounds
 // "Button_Over" and "Button_Click" when asked to, sets its "Cursor" on layer
 // 16 (18 inside a dialog) while the pointer is over it and fires "OnEnter"
-// and "OnLeave" actions. A touch tap shows "Press" for at least two frames.
+// and "OnLeave" actions. The mouse hovers, presses and clicks it through the
+// pointer events; a touch through the Press gesture, whose end clicks once
+// (the mouse's Press gestures are left alone). A touch tap shows "Press" for
+// at least two frames.
 //
 // CNoInputButton: keeps "No Input" set so that clicks pass through it, but
 // follows the pointer each frame and gives itself the enter, leave and

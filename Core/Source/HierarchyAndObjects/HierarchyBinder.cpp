@@ -28,8 +28,10 @@ void CHierarchyBinder::Update(float timeStep) {
 void CHierarchyBinder::PreRender() {
     CHierarchyObject::PreRender();
     if (std::shared_ptr<CHierarchy> bound = m_BoundHierarchy) {
-        // A bound hierarchy without a root has nothing to pre-render.
-        if (bound->HasRoot()) bound->GetRoot()->PreRender();
+        // A bound hierarchy without a root has nothing to pre-render. One
+        // with a root pre-renders as a hierarchy: its render controller's
+        // sequences (a zoom scene's blur, say) run around its objects.
+        if (bound->HasRoot()) bound->PreRender();
     }
 }
 

@@ -112,6 +112,24 @@ TEST_F(EffectFiles, DescriptionsAreSharedByNameAndFailuresRemembered) {
     EXPECT_FALSE(manager->GetEffectInstance2D(".zarneleffect", true));
 }
 
+TEST_F(EffectFiles, AskedWithoutAFileSystemTheEffectLoadsOnceFilesAreThere) {
+    ASSERT_TRUE(mounted);
+    SEffectFileContent content;
+    content.emitters = {FullEmitter(4)};
+    folder.Write("early.zarneleffect", CEffectFileWriter::Write(content, 3));
+    // Maps written before the game's files are mounted ask for their effects.
+    SetDataServices(config, nullptr);
+    {
+        TestSupport::LogCapture log;
+        EXPECT_FALSE(manager->GetEffectInstance2D("early.zarneleffect", true));
+        EXPECT_EQ(log.Messages('e'), std::vector<std::string>{"FX (\"early.zarneleffect\"): Failed to load."});
+    }
+    Mount();
+    std::shared_ptr<CEffectInstance2D> effect = manager->GetEffectInstance2D("early.zarneleffect", true);
+    ASSERT_TRUE(effect);
+    EXPECT_EQ(effect->GetEmitterCount(), 1u);
+}
+
 TEST(EffectKeys, TheExtensionIsCutOnlyAfterTheLastSeparator) {
     const struct {
         const char* name;

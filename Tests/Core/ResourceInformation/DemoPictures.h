@@ -6,8 +6,9 @@
 // fireflies of the courtyard, the garden and the HUD's counter, the
 // garden's shell with its look in the HUD's pouch, the garden's hunt: its
 // three things with their looks and silhouettes and the row's framed cell
-// among them, and the HUD's comment box and the plate of its cursor-context
-// label).
+// among them, the HUD's comment box and the plate of its cursor-context
+// label, and the courtyard's window with its close-up: the close-up's
+// picture, its flower pot and cat, its frame and close button).
 
 #include <string>
 #include <vector>
@@ -19,21 +20,23 @@ inline const std::vector<std::string>& DemoUsedPictures() {
     // clang-format off
     static const std::vector<std::string> pictures = {
         "acorn.png",            "acorn_icon.png",       "back.png",             "bell.png",
-        "coin.png",             "coin_icon.png",        "comment_box.png",      "context_back.png",
-        "courtyard.png",        "cursor.png",           "cursor_hand.png",      "cursor_look.png",
-        "cursor_punish.png",    "cursor_use.png",       "door_locked.png",      "door_open.png",
-        "feather.png",          "feather_icon.png",     "firefly.png",          "garden.png",
-        "horseshoe.png",        "horseshoe_icon.png",   "hunt_cell.png",        "inventory_bar.png",
-        "key.png",              "key_icon.png",         "ladybird.png",         "ladybird_help.png",
-        "ladybird_icon.png",    "lantern.png",          "lantern_glow.png",     "mainmenu.png",
-        "menu.png",             "menu_corner.png",      "menu_edge_h.png",      "menu_edge_v.png",
-        "mushroom.png",         "mushroom_help.png",    "mushroom_icon.png",    "play_down.png",
-        "play_over.png",        "play_up.png",          "pouch.png",            "shell.png",
-        "shell_icon.png",       "slide_left.png",       "slide_right.png",      "slot.png",
-        "snail.png",            "snail_help.png",       "snail_icon.png",       "study.png",
-        "study_book.png",       "study_candle.png",     "study_cup.png",        "study_key.png",
-        "study_list.png",       "study_quill.png",      "study_seal.png",       "study_spectacles.png",
-        "to_garden.png",        "to_study.png"};
+        "cat.png",              "coin.png",             "coin_icon.png",        "comment_box.png",
+        "context_back.png",     "courtyard.png",        "cursor.png",           "cursor_hand.png",
+        "cursor_look.png",      "cursor_punish.png",    "cursor_use.png",       "door_locked.png",
+        "door_open.png",        "feather.png",          "feather_icon.png",     "firefly.png",
+        "flower_pot.png",       "garden.png",           "horseshoe.png",        "horseshoe_icon.png",
+        "hunt_cell.png",        "inventory_bar.png",    "key.png",              "key_icon.png",
+        "ladybird.png",         "ladybird_help.png",    "ladybird_icon.png",    "lantern.png",
+        "lantern_glow.png",     "mainmenu.png",         "menu.png",             "menu_corner.png",
+        "menu_edge_h.png",      "menu_edge_v.png",      "mushroom.png",         "mushroom_help.png",
+        "mushroom_icon.png",    "play_down.png",        "play_over.png",        "play_up.png",
+        "pouch.png",            "shell.png",            "shell_icon.png",       "slide_left.png",
+        "slide_right.png",      "slot.png",             "snail.png",            "snail_help.png",
+        "snail_icon.png",       "study.png",            "study_book.png",       "study_candle.png",
+        "study_cup.png",        "study_key.png",        "study_list.png",       "study_quill.png",
+        "study_seal.png",       "study_spectacles.png", "to_garden.png",        "to_study.png",
+        "window.png",           "window_closeup.png",   "zoom_close.png",       "zoom_close_over.png",
+        "zoom_frame.png"};
     // clang-format on
     return pictures;
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -190,8 +191,14 @@ TEST_F(ResourceTools, ResourceSetAndReports) {
     Lines texts{"A_KEY", "NOT_THERE", "B_KEY", "A_KEY"};
     resources.WriteSoundsAndTextsReports("demo.morlproject", texts, {});
     EXPECT_EQ(texts.size(), 8u) << "the four fixed keys are appended";
-    EXPECT_EQ(ReadText(m_Dumps + "/usedSoundsAndMusic.html"),
-              "<h3>Used sounds and music</h3>" + restest::JoinDemoPictures("", "</br>") + "voice&lt;1&gt;.ogg</br>");
+    // Every used resource in name order: the added voice stands among the
+    // pictures, its name escaped.
+    Lines used = restest::DemoUsedPictures();
+    used.push_back("voice<1>.ogg");
+    std::sort(used.begin(), used.end());
+    std::string listed = "<h3>Used sounds and music</h3>";
+    for (const std::string& name : used) listed += (name == "voice<1>.ogg" ? "voice&lt;1&gt;.ogg" : name) + "</br>";
+    EXPECT_EQ(ReadText(m_Dumps + "/usedSoundsAndMusic.html"), listed);
     const std::string sheet = ReadText(m_Dumps + "/usedTexts.xml");
     EXPECT_EQ(sheet.rfind("<?xml version=\"1.0\"?>\n<?mso-application progid=\"Excel.Sheet\"?>\n", 0), 0u);
     EXPECT_NE(sheet.find("Demo &lt;Deluxe&gt; &amp;"), std::string::npos) << sheet;

@@ -4,6 +4,8 @@
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/PopUpContent.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/HitTest.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"

@@ -1,11 +1,12 @@
 // The input trigger objects on loaded maps: key and back-button triggers,
 // the flick listener's registration and its flicks through the real widgets
 // input manager's gesture records, the image button's pictures, cursor,
-// touch tap and gamepad actions, and the no-input button following the real
-// pointer.
+// mouse click and touch tap through the real input, gamepad actions, and the
+// no-input button following the real pointer.
 
 #include "Tests/Core/GameObjects/Elements/ElementWorld.h"
 
+#include "Core/Source/Audio/Project_MechanicsSounds.h"
 #include "Core/Source/GameObjects/FlickListener.h"
 #include "Core/Source/GameObjects/ImageButton.h"
 #include "Core/Source/GameObjects/InputTriggers.h"
@@ -246,13 +247,20 @@ TEST(FlickListenerFlicks, WithAZoomOpenOnlyListenersInsideItCount) {
     EXPECT_EQ(flick(), Strings{"Outside"}) << "the closed zoom hides its listener too";
 }
 
-// Image buttons: one with all three pictures, one with "Out" only.
+// Image buttons: one with all three pictures, one with "Out" only. With
+// sounds, the full one plays the mechanics sounds the map lists.
 struct ButtonMap {
     ElementWorld world;
     std::shared_ptr<zk::CImageButton> full, bare;
-    explicit ButtonMap(int cursor = 2) {
+    explicit ButtonMap(int cursor = 2, bool sounds = false) {
+        if (sounds) {
+            auto list = world.Add("CGroup", zk::CProject_MechanicsSounds::kListName,
+                                  world.Add("CProject_MechanicsSounds", "MechanicsSounds"));
+            for (const char* name : {"Button_Over", "Button_Click"}) world.Add("CMechanicsSound", name, list);
+        }
         auto made = world.Add("CImageButton", "Full");
         world.Set(made, "Cursor", std::to_string(cursor));
+        if (sounds) world.Set(made, "Plays mechanics sounds", "1");
         world.Set(made, "Width", "100");
         world.Set(made, "Height", "100");
         for (const char* picture : {"Out", "Over", "Press"}) world.Add("CWidget", picture, made);
@@ -337,6 +345,38 @@ TEST(ImageButtons, ATouchTapShowsPressForTwoFramesAndClicksOnce) {
     EXPECT_EQ(ButtonMap::Shown(*map.full), "Press");
     map.world.Frame();
     EXPECT_EQ(ButtonMap::Shown(*map.full), "Out");
+}
+
+// Through the real input: the mouse's press is recognised as a gesture too,
+// but the button takes the mouse through its click and a touch through its
+// press gesture, so each clicks once.
+TEST(ImageButtons, OneMouseClickAndOneTapEachClickOnce) {
+    ButtonMap map(2, true);
+    ASSERT_TRUE(map.full && map.bare);
+    map.bare->Hide();  // it stands over the full one
+    auto* low = map.world.Project().input->GetLowLevelInput().get();
+    auto sounds = [&](const std::string& name) { return map.world.log.Count('m', "Playing mechanics sound " + name); };
+    map.world.Move({10, 10});
+    low->MouseDown({10, 10}, 0, 0);
+    map.world.Frame();
+    EXPECT_EQ(ButtonMap::Shown(*map.full), "Press");
+    low->MouseUp({10, 10}, 0, 0);
+    map.world.Frame();
+    EXPECT_EQ(sounds("Button_Click"), size_t(1)) << "one click sound for the mouse";
+    EXPECT_EQ(sounds("Button_Over"), size_t(1)) << "one hover sound, when the pointer came";
+    EXPECT_EQ(map.world.Ran(), (Strings{"enter", "click"}));
+    EXPECT_EQ(ButtonMap::Shown(*map.full), "Over") << "the pointer is still over it";
+    EXPECT_TRUE(map.full->IsHovered());
+    map.world.Move({-300, -300});
+    EXPECT_EQ(map.world.Ran(), Strings{"leave"});
+
+    low->TouchBegan(0, {10, 10}, true, 1.0f);
+    map.world.Frame();
+    EXPECT_EQ(ButtonMap::Shown(*map.full), "Press");
+    low->TouchEnded(0, {10, 10}, true, 1.0f);
+    map.world.Frame();
+    EXPECT_EQ(sounds("Button_Click"), size_t(1)) << "one click sound for the tap";
+    EXPECT_EQ(map.world.Ran(), (Strings{"enter", "leave", "click"}));
 }
 
 TEST(ImageButtons, GamepadActions) {

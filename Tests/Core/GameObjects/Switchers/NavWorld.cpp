@@ -49,7 +49,18 @@ using projecttest::IdOf;
 using projecttest::MapGameLayout;
 using ZarnelTest::SetField;
 
-constexpr const char kNavSparkleFile[] = "sparkle.zarneleffect";
+// The effect file of the HO switcher's sparkles: a new name for each game
+// laid out, because the process's effect registry keeps what it loaded (or
+// failed to load) under the name, and each game has a folder of its own.
+std::string& NavSparkleFile() {
+    static std::string name;
+    return name;
+}
+
+void NameNavSparkleFile() {
+    static int games = 0;
+    NavSparkleFile() = "sparkle" + std::to_string(++games) + ".zarneleffect";
+}
 
 struct NavNodes {
     std::shared_ptr<zk::CProject_Hierarchy> menu, intro, credits, extras, level1, level2, hoRoom, puzzle;
@@ -104,7 +115,7 @@ void WriteNavLevel1(const std::string& folder, const NavNodes& nodes, const NavW
     auto toHo = NavSwitcher<zk::CHOSwitcher>(map, "ToHo", scene, nodes.hoRoom, {300, 100});
     NavNeverCondition(map, *toHo);
     auto sparkles = projecttest::AddPlaced<zk::CParticleEffect2D>(map, "Sparkles", scene, {300, 100}, {10, 10});
-    SetField(*sparkles, "Effect File", kNavSparkleFile);
+    SetField(*sparkles, "Effect File", NavSparkleFile());
     toHo->m_Particle = sparkles;
     auto toPuzzle = NavSwitcher<zk::CMinigameSwitcher>(map, "ToPuzzle", scene, nodes.puzzle, {500, 100});
     NavNeverCondition(map, *toPuzzle);
@@ -182,6 +193,7 @@ void WriteNavPlainMap(const std::string& folder, const std::string& fileName, co
 }
 
 void LayOutNavGame(MapGameLayout& layout, const NavWorldOptions& options) {
+    NameNavSparkleFile();
     NavNodes nodes;
     nodes.menu = projecttest::FindAs<zk::CProject_Hierarchy>(layout.file.Get(), "MainMenu");
     nodes.intro = layout.file.Node<zk::CProject_Location>("Intro", "intro.morlmap");
@@ -200,7 +212,7 @@ void LayOutNavGame(MapGameLayout& layout, const NavWorldOptions& options) {
     taps->m_EnableTouchEffectsOnSwitchers = true;
 
     const std::string& folder = layout.folder;
-    ZarnelTest::WriteFileBytes(folder + "/" + kNavSparkleFile, fxtest::SteadyEffectFile("spark.png", 60.0f, 0.5f));
+    ZarnelTest::WriteFileBytes(folder + "/" + NavSparkleFile(), fxtest::SteadyEffectFile("spark.png", 60.0f, 0.5f));
     ZarnelTest::WriteFileBytes(folder + "/spark.png", ZarnelTest::SolidPng(4, 4, 0xFFFFFFFFu));
     WriteNavMenu(folder, nodes);
     WriteNavLevel1(folder, nodes, options);

@@ -34,29 +34,28 @@ struct SSavedSubject {
     FieldTexts carriedByMapFile;
     FieldTexts carriedByTwin;
     // Flag fields of widget classes whose bit is neither in the bool-field
-    // word nor a view of a word another field stores.
+    // word nor a view of another field.
     std::vector<std::string> bitsElsewhere;
 };
 
-// A flag field kept out of the binary forms whose word another field of the
-// class stores whole (the zoom scene's channel bits over its channel word).
-bool IsViewOfStoredWord(const CClassTypeInfo& type, const CClassField& bit) {
-    if (IsStoredIn(bit, EStoredForm::kBinaryTwin)) return false;
+// A flag field that views a bit of another field of the class (the zoom
+// scene's blur channels of "Allowed Render Channels"): that field carries it.
+bool ViewsAnotherField(const CClassTypeInfo& type, const CClassField& bit, CRttiClass& object) {
     for (const FieldPtr& field : type.GetFields())
-        if (field->GetMask() == 0 && field->GetOffset() == bit.GetOffset() && HoldsValue(*field) &&
-            IsStoredIn(*field, EStoredForm::kBinaryTwin))
+        if (field->GetMask() == 0 && HoldsValue(*field) &&
+            field->GetStorageAddress(&object) == bit.GetStorageAddress(&object))
             return true;
     return false;
 }
 
 // Widget flags live in the object's bool-field word, which the binary forms
-// store whole, or view bits of another stored word.
+// store whole, unless they view another field.
 std::vector<std::string> WidgetBitsOutsideTheBoolWord(const CClassTypeInfo& type, CRttiClass& object) {
     std::vector<std::string> outside;
     for (const FieldPtr& field : type.GetFields()) {
         const CClassTypeInfo* owner = field->GetOwnerRaw();
         if (field->GetMask() == 0 || !owner || !owner->IsKindOf(CWidget::GetStaticTypeInfo().get())) continue;
-        if (IsViewOfStoredWord(type, *field)) continue;
+        if (ViewsAnotherField(type, *field, object)) continue;
         const uint32_t before = object.GetBoolFields();
         std::string text;
         field->ToString(&object, text);
@@ -152,21 +151,31 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     {"CItemV2Owner", "Transformation.Position"},
     {"CItemV2Widget", "Pivot In Center"},
     {"CItemV2Widget", "Transformation.Position"},
-    // A new pop-up switcher turns its glimmering off after a visit at its
-    // creation only, so the value the test gives it is the class's own and
-    // is not written.
-    {"CPopupSwitcher", "Turn off glimmering after visit"},
-    // An HO or minigame switcher loaded without "FixedSwitcher" takes the
-    // close-up cursor and the flag, once.
+    // Hidden-object and minigame switchers saved without "FixedSwitcher"
+    // take the close-up cursor when they load, and set the flag.
     {"CHOSwitcher", "Cursor"},
     {"CHOSwitcher", "FixedSwitcher"},
     {"CMinigameSwitcher", "Cursor"},
     {"CMinigameSwitcher", "FixedSwitcher"},
-    // The zoom's background and close button take input whatever the
-    // designer set, and drop the designer's click events, when they load.
+    // The zoom's background and close button enable their input when they
+    // load, as they discard what the designers connected to their events.
     {"CZoomBackground", "No Input"},
     {"CZoomCloseButton", "No Input"},
 };
+
+// Fields a class sets on a new object only, so the value the test gives
+// them is the class's default, which the map file leaves out; loads still
+// compare them. A new pop-up switcher turns off its glimmering after a
+// visit, a loaded one keeps what was stored.
+const SRecomputedAtLoad kSetAtCreation[] = {{"CPopupSwitcher", "Turn off glimmering after visit"}};
+
+bool IsSetAtCreation(const CClassTypeInfo& type, const std::string& field) {
+    for (const SRecomputedAtLoad& set : kSetAtCreation) {
+        const ClassTypeInfoPtr owner = CRTTISystem::FindType(set.className, false);
+        if (owner && type.IsKindOf(owner.get()) && field == set.field) return true;
+    }
+    return false;
+}
 
 bool IsRecomputed(const CClassTypeInfo& type, const std::string& field) {
     for (const SRecomputedAtLoad& recomputed : kRecomputedAtLoad) {
@@ -264,7 +273,7 @@ TEST_F(WRRoundTrip, EveryWidgetClassComesBackFromTheMapFileAndTheTwinByFullName)
             // Every value field took a new value, so the forms have something to carry.
             EXPECT_NE(text, saved.defaults.at(name)) << name;
             if (!IsStoredIn(*type->FindField(name), EStoredForm::kMapFile) || IsRecomputed(*type, name)) continue;
-            EXPECT_EQ(Occurrences(mapText, NameAttribute(name)), 1u) << name;
+            EXPECT_EQ(Occurrences(mapText, NameAttribute(name)), IsSetAtCreation(*type, name) ? 0u : 1u) << name;
             EXPECT_EQ(saved.carriedByMapFile.at(name), text) << name;
         }
         for (EStoredForm form : {EStoredForm::kMapFile, EStoredForm::kBinaryTwin}) {
