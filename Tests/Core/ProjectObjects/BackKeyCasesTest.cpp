@@ -16,8 +16,9 @@
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
-#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Widgets/Panel.h"
@@ -35,9 +36,9 @@ namespace {
 // Level1: Level1Scene with Invoker (its custom skip button SkipButton),
 // Tutorial, Map (shown through MapPointer), Inventory (its item panel
 // ItemPanel), Key (an item), HOInventory with the instance HOScene and its
-// HO minigame Mahjong; then TopScene2D; then HUDScene with the zoom scene
-// Zooms, its zoom contents ZoomContent (holding the diary Diary) and
-// OtherZoom, the diary button DiaryButton and its open scenario OpenScenario.
+// HO minigame Mahjong, the hidden zoom content OtherZoom; then TopScene2D;
+// then HUDScene with the zoom scene Zooms (a current layout), the diary Diary
+// beside it, the diary button DiaryButton and its open scenario OpenScenario.
 void LayOutLevel1(MapGameLayout& layout) {
     layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
 
@@ -58,11 +59,10 @@ void LayOutLevel1(MapGameLayout& layout) {
     level1Map.Add<zk::CHOInventory>("HOInventory", scene);
     level1Map.Add<zk::CHOInstance>("HOScene", scene)->m_HoMinigame =
         level1Map.Add<zk::CHoMinigameBase>("Mahjong", scene);
+    level1Map.Add<zk::CZoomContent>("OtherZoom", scene)->SetVisible(false);
     auto hudScene = level1Map.Add<zk::CNonWideScene2D>("HUDScene");
-    auto zooms = level1Map.Add<zk::CZoomScene>("Zooms", hudScene);
-    auto zoomContent = level1Map.Add<zk::CPanel>("ZoomContent", zooms);
-    level1Map.Add<zk::CPanel>("OtherZoom", zooms);
-    auto diary = level1Map.Add<zk::CDiary>("Diary", zoomContent);
+    level1Map.Add<zk::CZoomScene>("Zooms", hudScene)->m_ZoomSceneMigratedFlag = true;
+    auto diary = level1Map.Add<zk::CDiary>("Diary", hudScene);
     auto button = level1Map.Add<zk::CDiaryButton>("DiaryButton", hudScene);
     diary->m_DiaryButton = button;
     auto open = level1Map.Add<zk::CFaderScenario>("OpenScenario", hudScene);

@@ -9,6 +9,7 @@
 #include "Tests/Support/Game/ProjectGame.h"
 
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/Objects/FaderScenario.h"
@@ -51,9 +52,11 @@ void AddFader(FileBuilder& map, const std::string& name, int direction, int type
 // A main menu outside any content, a content with two levels, a cut-scene
 // and a HUD, and a node outside the content without a map.
 //   menu:   Play -> Level1, Outside -> Outside, Exit (exit game)
-//   level1: ToLevel2 -> Level2, ToMenu -> MainMenu, "TopScene2D"
+//   level1: ToLevel2 -> Level2, ToMenu -> MainMenu, "TopScene2D", the
+//           hidden zoom content ZoomContent, whose "Content Node" is its
+//           scene (where it goes back when zooms are removed)
 //   level2: Back (target set by the project), "TopScene2D"
-//   hud:    "HUDScene" holding a zoom scene with one zoom content
+//   hud:    "HUDScene" holding a zoom scene of the current layout
 struct SwitchGame : ProjectGame {
     struct Options {
         bool fadeOutFader = false;  // an any-map fade-out fader in the menu, 0.09 s
@@ -93,6 +96,9 @@ struct SwitchGame : ProjectGame {
             level1Map.Add<zk::CLocationSwitcher>("ToLevel2", scene1)->m_Target = level2;
             level1Map.Add<zk::CLocationSwitcher>("ToMenu", scene1)->m_Target = menu;
             level1Map.Add<CFrameProbe>("Level1Probe", scene1);
+            auto zoomContent = level1Map.Add<zk::CZoomContent>("ZoomContent", scene1);
+            zoomContent->SetVisible(false);
+            zoomContent->m_ContentNode = scene1;
             if (options.fadeInFader)
                 AddFader(level1Map, "FadeIn", zk::CFaderScenario::kFadeIn, zk::CFaderScenario::kOrdinaryMap, 0.2f,
                          scene1);
@@ -108,8 +114,7 @@ struct SwitchGame : ProjectGame {
 
             FileBuilder hudMap;
             auto hudScene = hudMap.Add<zk::CNonWideScene2D>("HUDScene");
-            auto zooms = hudMap.Add<zk::CZoomScene>("Zooms", hudScene);
-            hudMap.Add<CFrameProbe>("ZoomContent", zooms);
+            hudMap.Add<zk::CZoomScene>("Zooms", hudScene)->m_ZoomSceneMigratedFlag = true;
             hudMap.Save(world.Game(), "hud.morlmap");
 
             file.SaveProject(world.Game());
@@ -170,10 +175,14 @@ TEST(MapSwitching, SwitchersCarryTheGameThroughTheContentWithTheHUD) {
     EXPECT_TRUE(game.project->IsHardwareKeysReady());
 
     // Within the content: the HUD moves on; the zoom open in its zoom scene
-    // is dropped (a plain location of the same content).
+    // is closed and its content goes back to its map (a plain location of
+    // the same content).
     auto zooms = FindAs<zk::CZoomScene>(level1, "Zooms");
     ASSERT_TRUE(zooms);
-    zktest::OpenZoomAtOnce(zooms, FindNamed(level1, "ZoomContent"));
+    auto zoomContent = FindAs<zk::CZoomContent>(level1, "ZoomContent");
+    ASSERT_TRUE(zoomContent);
+    zktest::OpenZoomAtOnce(zooms, zoomContent->GetObjectSelf());
+    ASSERT_TRUE(zoomContent->IsDescendantOf(zooms->GetObjectSelf()));
     game.Click("ToLevel2");
     game.Frame();
     ASSERT_EQ(game.CurrentNodeName(), "Level2");
@@ -183,6 +192,8 @@ TEST(MapSwitching, SwitchersCarryTheGameThroughTheContentWithTheHUD) {
     auto root2 = zk::CHierarchyObject::From(level2->GetRoot());
     EXPECT_EQ(root2->GetChildren().back()->GetName(), "TopScene2D");
     EXPECT_FALSE(FindNamed(level2, "ZoomContent")) << "zooms are dropped between two locations";
+    EXPECT_FALSE(zooms->GetCurrentContent());
+    EXPECT_EQ(zoomContent->GetParent(), FindNamed(level1, "Level1Scene")) << "back where it was authored";
     EXPECT_TRUE(log.Has('m', "Remove Zooms from scene: CZoomScene"));
     EXPECT_TRUE(log.Has('w', "Main zooms scene isn't set, search for zooms scene will occur"));
     EXPECT_EQ(probe->resourceUnloads, 1) << "the map left unloads its resources";
@@ -198,7 +209,10 @@ TEST(MapSwitching, SwitchersCarryTheGameThroughTheContentWithTheHUD) {
     EXPECT_TRUE(FindNamed(level1, "HUDScene")) << "and the HUD comes back with the player";
 
     // Leaving the content for the main menu ends its game; the HUD and its
-    // zoom scene stay behind, hidden.
+    // zoom scene stay behind, the zoom open there closed and the scene
+    // hidden.
+    zktest::OpenZoomAtOnce(zooms, zoomContent->GetObjectSelf());
+    ASSERT_TRUE(zooms->IsVisible());
     game.Click("ToMenu");
     game.Frame();
     ASSERT_EQ(game.CurrentNodeName(), "MainMenu");
@@ -208,6 +222,7 @@ TEST(MapSwitching, SwitchersCarryTheGameThroughTheContentWithTheHUD) {
     EXPECT_TRUE(game.project->IsInMainMenu());
     EXPECT_FALSE(game.project->GetBackHierarchy());
     EXPECT_FALSE(zooms->IsVisible()) << "leaving for a map outside the content only hides the zooms";
+    EXPECT_FALSE(zooms->GetCurrentContent());
 
     // Frames go on in the menu.
     for (int i = 0; i < 3; ++i) game.Frame();
@@ -376,9 +391,11 @@ TEST(MapSwitching, ACutSceneOfTheContentKeepsTheZoomsAndDoesNotTakeTheHUD) {
     ASSERT_TRUE(zooms);
     // The zoom of level 1 was dropped on the way here; this map opens its own.
     EXPECT_FALSE(FindNamed(level2, "ZoomContent"));
-    auto opened = level2->CreateObject(CFrameProbe::GetStaticTypeInfo(), "Level2Zoom", zooms->GetObjectSelf());
+    auto level2Scene = FindNamed(level2, "Level2Scene");
+    auto opened = level2->CreateObject(zk::CZoomContent::GetStaticTypeInfo(), "Level2Zoom", level2Scene);
     ASSERT_TRUE(opened);
     zktest::OpenZoomAtOnce(zooms, opened);
+    ASSERT_TRUE(zooms->IsVisible());
     game.Click("ToCut");
     game.Frame();
     ASSERT_EQ(game.CurrentNodeName(), "Cut");

@@ -4,6 +4,7 @@
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/NewObjectPanel.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Widgets/Panel.h"
@@ -24,9 +25,9 @@ void LayOutInventoryLevel(MapGameLayout& layout, const zk::ClassTypeInfoPtr& own
     map.Add<zk::CItem>("Found", scene);
     EXPECT_TRUE(map.Get()->CreateObject(own, ownName, scene)) << ownName;
     map.Add<zk::CDialog>("Note", scene);
+    map.Add<zk::CZoomContent>("Closeup", scene)->SetVisible(false);
     auto hud = map.Add<zk::CNonWideScene2D>("HUDScene");
-    auto zooms = map.Add<zk::CZoomScene>("Zooms", hud);
-    map.Add<zk::CPanel>("Closeup", zooms);
+    map.Add<zk::CZoomScene>("Zooms", hud)->m_ZoomSceneMigratedFlag = true;
     map.Save(layout.folder, "level1.morlmap");
 }
 

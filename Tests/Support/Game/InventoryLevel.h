@@ -4,8 +4,9 @@
 // (level1.morlmap):
 //   Level1Scene with Inventory (its item panel ItemPanel, whose item slot is
 //               ItemSlot), the items Key and Found (for the panel), the
-//               test's own object and the dialog Note
-//   HUDScene    with the zoom scene Zooms and its zoom Closeup
+//               test's own object, the dialog Note and the hidden zoom
+//               content Closeup
+//   HUDScene    with the zoom scene Zooms (a current layout)
 
 #include "Tests/Support/Game/MapGame.h"
 

@@ -12,11 +12,11 @@
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/ExtrasPageContainer.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
-#include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +36,10 @@ void WriteInvokerMap(const std::string& folder, const std::string& file, const s
     map.Save(folder, file);
 }
 
-//   level1: Level1Scene with Invoker (skip button SkipButton) and
-//           LocalDialog holding DialogInvoker (skip button DialogSkipButton);
-//           HUDScene with the zoom scene Zooms and its zoom OtherZoom
+//   level1: Level1Scene with Invoker (skip button SkipButton),
+//           LocalDialog holding DialogInvoker (skip button DialogSkipButton)
+//           and the hidden zoom content OtherZoom; HUDScene with the zoom
+//           scene Zooms (a current layout)
 //   cut:    CutInvoker with CutSkipButton; "Back: Switch To Main Menu"
 //   thread: ThreadInvoker with ThreadSkipButton (a node that runs no job)
 //   extras: Pages (Root, Child; Child active) and ExtrasInvoker with
@@ -58,9 +59,9 @@ void LayOutCutscenes(MapGameLayout& layout) {
     auto localDialog = level1Map.Add<zk::CDialog>("LocalDialog", scene);
     level1Map.Add<zk::CCutsceneInvoker>("DialogInvoker", localDialog)->m_CustomSkipButton =
         level1Map.Add<zk::CWidget>("DialogSkipButton", localDialog);
+    level1Map.Add<zk::CZoomContent>("OtherZoom", scene)->SetVisible(false);
     auto hudScene = level1Map.Add<zk::CNonWideScene2D>("HUDScene");
-    auto zooms = level1Map.Add<zk::CZoomScene>("Zooms", hudScene);
-    level1Map.Add<zk::CPanel>("OtherZoom", zooms);
+    level1Map.Add<zk::CZoomScene>("Zooms", hudScene)->m_ZoomSceneMigratedFlag = true;
     level1Map.Save(layout.folder, "level1.morlmap");
 
     WriteInvokerMap(layout.folder, "cut.morlmap", "Cut");

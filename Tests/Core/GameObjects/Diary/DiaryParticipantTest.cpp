@@ -10,10 +10,10 @@
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/FaderScenario.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
@@ -27,19 +27,21 @@ namespace {
 
 using Heard = std::vector<std::string>;
 
-// Level1: Level1Scene with Inventory and Key (an item); HUDScene with the
-// zoom scene Zooms (its zoom ZoomContent holding the diary Diary), the diary
-// button DiaryButton and its open scenario OpenScenario.
-void LayOutDiary(MapGameLayout& layout) {
+// Level1: Level1Scene with Inventory, Key (an item) and the hidden zoom
+// content ZoomContent; HUDScene with the zoom scene Zooms (a current
+// layout), the diary button DiaryButton and its open scenario OpenScenario.
+// The diary Diary lies in ZoomContent (inside the zoom) or in HUDScene.
+void LayOutDiary(MapGameLayout& layout, bool diaryInZoom) {
     layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
     FileBuilder map;
     auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
     map.Add<zk::CInventory>("Inventory", scene);
     map.Add<zk::CItem>("Key", scene);
+    auto zoomContent = map.Add<zk::CZoomContent>("ZoomContent", scene);
+    zoomContent->SetVisible(false);
     auto hudScene = map.Add<zk::CNonWideScene2D>("HUDScene");
-    auto zooms = map.Add<zk::CZoomScene>("Zooms", hudScene);
-    auto zoomContent = map.Add<zk::CPanel>("ZoomContent", zooms);
-    auto diary = map.Add<zk::CDiary>("Diary", zoomContent);
+    map.Add<zk::CZoomScene>("Zooms", hudScene)->m_ZoomSceneMigratedFlag = true;
+    auto diary = map.Add<zk::CDiary>("Diary", diaryInZoom ? zoomContent->GetObjectSelf() : hudScene);
     auto button = map.Add<zk::CDiaryButton>("DiaryButton", hudScene);
     diary->m_DiaryButton = button;
     auto open = map.Add<zk::CFaderScenario>("OpenScenario", hudScene);
@@ -47,6 +49,9 @@ void LayOutDiary(MapGameLayout& layout) {
     button->m_OpenDiaryScenario = open;
     map.Save(layout.folder, "level1.morlmap");
 }
+
+void LayOutDiaryBeside(MapGameLayout& layout) { LayOutDiary(layout, false); }
+void LayOutDiaryInZoom(MapGameLayout& layout) { LayOutDiary(layout, true); }
 
 TEST(DiaryInTheGame, TheBackKeyClosesTheShownDiaryThroughItsButtonAndOtherwiseGoesOn) {
     const struct {
@@ -61,7 +66,7 @@ TEST(DiaryInTheGame, TheBackKeyClosesTheShownDiaryThroughItsButtonAndOtherwiseGo
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        MapGame game(LayOutDiary);
+        MapGame game(LayOutDiaryBeside);
         ASSERT_TRUE(game.Enter("Level1"));
         auto diary = game.In<zk::CDiary>("Diary");
         auto button = game.In<zk::CDiaryButton>("DiaryButton");
@@ -79,7 +84,7 @@ TEST(DiaryInTheGame, TheBackKeyClosesTheShownDiaryThroughItsButtonAndOtherwiseGo
 }
 
 TEST(DiaryInTheGame, TheDiaryWaitsForItsButtonAndInsideTheOpenZoomTheZoomCloses) {
-    MapGame game(LayOutDiary);
+    MapGame game(LayOutDiaryInZoom);
     ASSERT_TRUE(game.Enter("Level1"));
     auto diary = game.In<zk::CDiary>("Diary");
     auto button = game.In<zk::CDiaryButton>("DiaryButton");

@@ -218,8 +218,9 @@ TEST(FlickListenerFlicks, AFlickAnotherWidgetTookOrWithNoInput) {
 
 TEST(FlickListenerFlicks, WithAZoomOpenOnlyListenersInsideItCount) {
     ElementWorld world;
-    auto scene = world.Add("CZoomScene", "Zoom");
-    auto content = world.Add("CZoomContent", "Content", scene);
+    world.Set(world.Add("CZoomScene", "Zoom"), "ZoomSceneMigratedFlag", "true");
+    auto content = world.Add("CZoomContent", "Content");
+    world.Set(content, "Visible", "false");
     for (const auto& [name, parent] : {std::pair{"Inside", content}, std::pair{"Outside", zk::HierarchyObjectPtr()}}) {
         auto listener = world.Add("CFlickListener", name, parent);
         world.Set(listener, "Width", "300");

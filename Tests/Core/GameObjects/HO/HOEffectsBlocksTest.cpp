@@ -386,7 +386,12 @@ TEST(HOEffectsBlocks, AScenarioPlaysAroundTheTargetsCentreAndRemovesItself) {
     game.Frames(1, 0.0001f);
     EXPECT_NEAR(dot[0]->GetPositionAbsolute().x, centre.x - 20.0f, 0.05f);
     EXPECT_NEAR(dot[0]->GetPositionAbsolute().y, centre.y - 4.0f, 0.05f);
-    game.Frames(4, kFxStep);
+    // Read a ten-thousandth of a second before the end: the clone removes
+    // itself in the frame it ends, and a removed dot no longer lies in its
+    // parents' space.
+    game.Frames(3, kFxStep);
+    game.Frames(1, kFxStep - 0.0001f);
+    ASSERT_FALSE(clone.expired());
     EXPECT_NEAR(dot[0]->GetPositionAbsolute().x, centre.x + 20.0f, 0.05f);
     EXPECT_NEAR(dot[0]->GetPositionAbsolute().y, centre.y + 4.0f, 0.05f);
     game.Frames(2, kFxStep);

@@ -123,11 +123,11 @@ std::shared_ptr<zk::CHOInstance> AddFlowScene(FileBuilder& map, const std::strin
 // with the panel "Shelf" (the scenes' root, the whole screen) holding the
 // thirty items, the scenes "First" (order 1, four entries, built into the
 // location) and "Second" (order 2, three entries, its own finding sound
-// "ding.snd" and the game cursor "magnifier"), the mini inventory "MiniInv", and the layer ZoomLayer with
-// the zoom scene "Zooms" and its closed content "Drawer", which holds the
-// mini scene "DrawerHunt" (order 3, two entries, launching with its zoom)
-// and its items Drawer0
-// and Drawer1. Every item notes "OnHoSceneStarted" as "<item> started".
+// "ding.snd" and the game cursor "magnifier"), the mini inventory "MiniInv"
+// and the closed zoom content "Drawer", which holds the mini scene
+// "DrawerHunt" (order 3, two entries, launching with its zoom) and its items
+// Drawer0 and Drawer1; then the layer ZoomLayer with the zoom scene "Zooms"
+// (a current layout). Every item notes "OnHoSceneStarted" as "<item> started".
 void LayOutFlowGame(MapGameLayout& layout) {
     ZarnelTest::SetField(*layout.file.project, "Native Resolution", "0");
     auto sounds = layout.file.Add<zk::CProject_MechanicsSounds>("MechanicsSounds");
@@ -166,8 +166,8 @@ void LayOutFlowGame(MapGameLayout& layout) {
     second->m_HoGameCursor = "magnifier";
     room.Add<zk::CHOInventory>("MiniInv", scene)->m_MiniInventory = true;
     auto layer = room.Add<zk::CNonWideScene2D>("ZoomLayer");
-    auto zooms = room.Add<zk::CZoomScene>("Zooms", layer);
-    auto drawer = room.Add<zk::CZoomContent>("Drawer", zooms);
+    room.Add<zk::CZoomScene>("Zooms", layer)->m_ZoomSceneMigratedFlag = true;
+    auto drawer = room.Add<zk::CZoomContent>("Drawer", scene);
     drawer->SetVisible(false);
     auto mini = room.Add<zk::CHOInstance>("DrawerHunt", drawer);
     mini->m_MiniHOInstance = true;

@@ -376,10 +376,11 @@ void LayOutMiniHunt(MapGameLayout& layout) {
     FileBuilder map;
     auto level = map.Add<zk::CNonWideScene2D>("ShedScene");
     map.Add<zk::CHOInventory>("MiniInv", level)->m_MiniInventory = true;
-    auto hud = map.Add<zk::CNonWideScene2D>("HUDScene");
-    auto zooms = map.Add<zk::CZoomScene>("Zooms", hud);
-    auto closeup = map.Add<zk::CZoomContent>("Drawer", zooms);
+    auto closeup = map.Add<zk::CZoomContent>("Drawer", level);
+    closeup->SetVisible(false);
     map.Add<zk::CHOInstance>("DrawerHunt", closeup);
+    auto hud = map.Add<zk::CNonWideScene2D>("HUDScene");
+    map.Add<zk::CZoomScene>("Zooms", hud)->m_ZoomSceneMigratedFlag = true;
     map.Save(layout.folder, "shed.morlmap");
 }
 

@@ -8,9 +8,9 @@
 
 #include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Tests/Support/Core/PointerInputSource.h"
+#include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapGame.h"
-#include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/ZoomSetUp.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -122,9 +122,10 @@ void AddMechScene(FileBuilder& map, const SMechKind& kind, const zk::HierarchyOb
 // hud.morlmap: HUDScene with the HUD "Hud" (holding the two full-screen
 // inventories when it carries them). room.morlmap: RoomScene with the item
 // bar "Inventory", the full-screen scenes FullStd and FullFrog (and their
-// inventories when the HUD does not hold them), the mini inventories, and
-// the layer ZoomLayer with the zoom scene "Zooms" and its closed contents
-// StdZoom (the scene MiniStd) and FrogZoom (MiniFrog). Each full-screen
+// inventories when the HUD does not hold them), the mini inventories and
+// the closed zoom contents StdZoom (the scene MiniStd) and FrogZoom
+// (MiniFrog); then the layer ZoomLayer with the zoom scene "Zooms" (a
+// current layout). Each full-screen
 // inventory holds a back switcher to the hall (hall.morlmap).
 void LayOutMechanics(MapGameLayout& layout, const SMechOptions& options) {
     layout.content->m_StartupHierarchy = layout.Location("Room", "room.morlmap");
@@ -154,13 +155,13 @@ void LayOutMechanics(MapGameLayout& layout, const SMechOptions& options) {
     AddMechScene(room, kMechFullFrog, scene, options);
     AddMechInventory(room, kMechMiniStd, scene);
     AddMechInventory(room, kMechMiniFrog, scene);
-    auto layer = room.Add<zk::CNonWideScene2D>("ZoomLayer");
-    auto zooms = room.Add<zk::CZoomScene>("Zooms", layer);
     for (const auto& [kind, zoomName] : {std::pair{&kMechMiniStd, "StdZoom"}, std::pair{&kMechMiniFrog, "FrogZoom"}}) {
-        auto zoom = room.Add<zk::CZoomContent>(zoomName, zooms);
+        auto zoom = room.Add<zk::CZoomContent>(zoomName, scene);
         zoom->SetVisible(false);
         AddMechScene(room, *kind, zoom, options);
     }
+    auto layer = room.Add<zk::CNonWideScene2D>("ZoomLayer");
+    room.Add<zk::CZoomScene>("Zooms", layer)->m_ZoomSceneMigratedFlag = true;
     room.Save(layout.folder, "room.morlmap");
 
     FileBuilder hallMap;
@@ -217,7 +218,6 @@ public:
     }
 };
 
-
 // The label of the item shows in the found colour.
 bool LabelCrossed(const zk::CHOInventory& inventory, const zk::CHOItemBase& item) {
     std::shared_ptr<zk::CWidget> label = item.GetLabel();
@@ -242,7 +242,8 @@ struct SMechSeen {
 };
 
 bool operator==(const SMechSeen& a, const SMechSeen& b) {
-    return a.barHiddenWhileRunning == b.barHiddenWhileRunning && a.hudActiveAfterFirstFind == b.hudActiveAfterFirstFind &&
+    return a.barHiddenWhileRunning == b.barHiddenWhileRunning &&
+           a.hudActiveAfterFirstFind == b.hudActiveAfterFirstFind &&
            a.labelCrossedAfterFirstFind == b.labelCrossedAfterFirstFind &&
            a.countedAfterFirstFind == b.countedAfterFirstFind && a.barHiddenAfterStop == b.barHiddenAfterStop &&
            a.elementHomeAfterStop == b.elementHomeAfterStop && a.hudActiveAfterLastFind == b.hudActiveAfterLastFind &&
@@ -259,8 +260,8 @@ void PrintTo(const SMechSeen& s, std::ostream* os) {
         << ", HUD after last find " << s.hudActiveAfterLastFind << ", inventory shown after finish "
         << s.inventoryShownAfterFinish << ", bar after finish " << s.barHiddenAfterFinish
         << ", element home after finish " << s.elementHomeAfterFinish << ", zoom open after finish "
-        << s.zoomOpenAfterFinish << ", location " << s.locationAfterFinish << ", HUD at the end "
-        << s.hudActiveAtTheEnd << "}";
+        << s.zoomOpenAfterFinish << ", location " << s.locationAfterFinish << ", HUD at the end " << s.hudActiveAtTheEnd
+        << "}";
 }
 
 // The frames a found frog piece may take to be counted (the element's
@@ -531,8 +532,9 @@ TEST(HOMechanics, AFullScreenInventoryWhoseSceneLivesInAnotherMapIsInactiveAndCo
             ASSERT_TRUE(attic);
             auto loft = FindAs<zk::CPanel>(attic, "Loft");
             ASSERT_TRUE(loft);
-            ASSERT_TRUE(game.Current()->MoveObjectToHierarchy(zk::rtti_pointer_cast<zk::IHierarchyObject>(hunt->GetSelf()),
-                                                     zk::rtti_pointer_cast<zk::IHierarchyObject>(loft->GetSelf())));
+            ASSERT_TRUE(
+                game.Current()->MoveObjectToHierarchy(zk::rtti_pointer_cast<zk::IHierarchyObject>(hunt->GetSelf()),
+                                                      zk::rtti_pointer_cast<zk::IHierarchyObject>(loft->GetSelf())));
             ASSERT_NE(hunt->GetHierarchyRaw(), inventory->GetHierarchyRaw());
             ASSERT_TRUE(hunt->IsActive()) << "it keeps running";
         }

@@ -16,10 +16,10 @@
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomGroup.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
-#include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/NewInput.h"
@@ -61,7 +61,8 @@ const zk::vec2 kPunOutside{850, 500};
 // SceneRoot (0, 0, 600 x 768) holding the item Teapot (100, 100, 80 x 80,
 // owned by HOScene) and the active element Door (300, 100, 80 x 80); the
 // panel Outside (700, 0, 324 x 768) beside the scene; the zoom content Zoom
-// with the panel ZoomThing; the zoom scene Zooms with the pop-up Popup; the
+// with the panel ZoomThing; the hidden pop-up Popup; the zoom scene Zooms
+// (a current layout); the
 // HUD with its "Menu button" MenuButton and another button OtherButton.
 // level2: Level2Scene with the panel Far.
 void LayOutPunishment(MapGameLayout& layout) {
@@ -94,8 +95,8 @@ void LayOutPunishment(MapGameLayout& layout) {
     outside->SetHeight(768.0f);
     auto zoom = map1.Add<zk::CZoomContent>("Zoom", scene);
     map1.Add<zk::CPanel>("ZoomThing", zoom);
-    auto zooms = map1.Add<zk::CZoomScene>("Zooms", scene);
-    map1.Add<zk::CPopUpContent>("Popup", zooms);
+    map1.Add<zk::CPopUpContent>("Popup", scene)->SetVisible(false);
+    map1.Add<zk::CZoomScene>("Zooms", scene)->m_ZoomSceneMigratedFlag = true;
     auto inventory = map1.Add<zk::CHOInventory>("HOInventory", scene);
     inventory->m_PunishmentFX = map1.Add<zk::CParticleEffect2D>("PunishFX", scene);
     auto hud = map1.Add<zk::CHUD>("HUD", scene);

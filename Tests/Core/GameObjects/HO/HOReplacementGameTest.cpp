@@ -152,21 +152,34 @@ TEST(HOReplacementGame, RefusedShowsAndHidesSayWhy) {
              MarkMinigameStarted(*rg.Mahjong());
              rg.Mahjong()->ShowMinigame();
          },
-         true, "Replacement Minigame already shown", {}, true},
+         true,
+         "Replacement Minigame already shown",
+         {},
+         true},
         {"hiding a hidden game",
          [](RgGame& rg) {
              rg.Scene()->StartHoGame();
              MarkMinigameStarted(*rg.Mahjong());
          },
-         false, "Replacement Minigame already hidden", {"HOInventory.OnReplacementGameHidden"}, false},
-        {"showing in a scene without a minigame", [](RgGame& rg) { rg.game.In<zk::CHOInstance>("PlainScene")->StartHoGame(); },
-         true, "", {}, false},
+         false,
+         "Replacement Minigame already hidden",
+         {"HOInventory.OnReplacementGameHidden"},
+         false},
+        {"showing in a scene without a minigame",
+         [](RgGame& rg) { rg.game.In<zk::CHOInstance>("PlainScene")->StartHoGame(); },
+         true,
+         "",
+         {},
+         false},
         {"showing in a solved scene",
          [](RgGame& rg) {
              rg.Scene()->StartHoGame();
              rg.Scene()->m_FoundItems = rg.Scene()->GetRealItemsToFind();
          },
-         true, "", {}, false},
+         true,
+         "",
+         {},
+         false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -190,8 +203,9 @@ TEST(HOReplacementGame, RefusedShowsAndHidesSayWhy) {
 }
 
 // loft.morlmap: LoftScene with the full-screen inventory HOInventory, the
-// scene HOScene with its hidden minigame Mahjong, and the layer ZoomLayer
-// with the zoom scene Zooms and its content Chest.
+// scene HOScene with its hidden minigame Mahjong and the hidden zoom content
+// Chest, and the layer ZoomLayer with the zoom scene Zooms (a current
+// layout).
 void LayOutLoft(MapGameLayout& layout) {
     layout.content->m_StartupHierarchy = layout.Location("Loft", "loft.morlmap");
     FileBuilder map;
@@ -200,9 +214,9 @@ void LayOutLoft(MapGameLayout& layout) {
     auto mahjong = map.Add<zk::CHoMinigameBase>("Mahjong", scene);
     mahjong->SetVisible(false);
     map.Add<zk::CHOInstance>("HOScene", scene)->m_HoMinigame = mahjong;
+    map.Add<zk::CZoomContent>("Chest", scene)->SetVisible(false);
     auto layer = map.Add<zk::CNonWideScene2D>("ZoomLayer");
-    auto zooms = map.Add<zk::CZoomScene>("Zooms", layer);
-    map.Add<zk::CZoomContent>("Chest", zooms)->SetVisible(false);
+    map.Add<zk::CZoomScene>("Zooms", layer)->m_ZoomSceneMigratedFlag = true;
     map.Save(layout.folder, "loft.morlmap");
 }
 

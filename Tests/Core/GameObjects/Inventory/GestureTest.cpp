@@ -19,6 +19,9 @@
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Switchers/ZoomSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
@@ -29,6 +32,7 @@
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +114,8 @@ std::shared_ptr<T> AddSquare(FileBuilder& map, const std::string& name, const zk
 // holding the collectable Key and SlotB holding the collectable Gem; the
 // active element "Door" with a note under "OnUseItem" and "OnClick", the
 // box "Box" that takes items, and the zoom switcher "Switcher" opening the
-// hidden zoom "Closeup". Notes hear the items' "OnItemDrop" and the tap
+// hidden zoom content "Closeup" in the zoom scene "Zooms" of "HUDScene"
+// (readied by the test that opens it). Notes hear the items' "OnItemDrop" and the tap
 // indicator's "OnPlay" (the templates map holds the indicator; the tap
 // settings ask for miss-tap feedback in the game).
 void LayOutGestureLevel(MapGameLayout& layout) {
@@ -148,9 +153,11 @@ void LayOutGestureLevel(MapGameLayout& layout) {
     AddGestureNote(map, door, "OnClick");
     AddSquare<CGestureTakerBox>(map, "Box", scene, kBoxCentre, 100.0f);
     auto switcher = AddSquare<zk::CZoomSwitcher>(map, "Switcher", scene, kSwitcherCentre, 100.0f);
-    auto closeup = AddSquare<zk::CWidget>(map, "Closeup", scene, zk::vec2{512.0f, 100.0f}, 50.0f);
+    auto closeup = AddSquare<zk::CZoomContent>(map, "Closeup", scene, zk::vec2{512.0f, 100.0f}, 50.0f);
     closeup->SetVisible(false);
     switcher->m_Target = closeup;
+    auto hudScene = map.Add<zk::CNonWideScene2D>("HUDScene");
+    map.Add<zk::CZoomScene>("Zooms", hudScene)->m_ZoomSceneMigratedFlag = true;
     map.Save(layout.folder, "level1.morlmap");
 }
 
@@ -455,8 +462,11 @@ TEST(GestureBadInput, GesturesWithoutAnItemAndASecondTakeWhileTheHandIsFullChang
 TEST(GestureHover, AZoomSwitcherUnderADraggedItemOpensItsZoomAfterTheDragTime) {
     GestureGame play;
     ASSERT_TRUE(play.Ready());
-    auto closeup = play.game.In<zk::CWidget>("Closeup");
+    auto closeup = play.game.In<zk::CZoomContent>("Closeup");
     ASSERT_TRUE(closeup);
+    // The zoom scene gets its "Zoom" template, which the content is shown in.
+    closeup->m_ContentTemplate = zktest::ReadyZoomScene(play.game.In<zk::CZoomScene>("Zooms"));
+    ASSERT_FALSE(closeup->m_ContentTemplate.IsEmpty());
     ASSERT_FLOAT_EQ(play.bar->GetItemDragTimeOverZS(), 0.66f);
     play.TouchDrag(play.At("SlotA"), play.At("Switcher"), false);
     ASSERT_EQ(play.bar->GetItemInHand(), play.key);
@@ -469,6 +479,7 @@ TEST(GestureHover, AZoomSwitcherUnderADraggedItemOpensItsZoomAfterTheDragTime) {
         play.game.Frames(1, kGestureFrame);
     }
     EXPECT_TRUE(closeup->IsVisible());
+    EXPECT_EQ(zk::CZoomScene::GetOpenedZoomContent(), closeup);
     // Opened after 0.66 s of hovering: 13 or 14 frames of 0.05 s.
     EXPECT_GE(frames, 12);
     EXPECT_LE(frames, 15);

@@ -684,13 +684,15 @@ TEST(OwnZoom, AnOwnerIsInTheOpenZoomOnlyWhileItsOwnContentIsOpenAndShown) {
     zktest::OpenZoomAtOnce(zooms, closeup->GetObjectSelf());
     EXPECT_TRUE(zoomed->IsInOpenZoom());
     EXPECT_FALSE(shelf.Owner("Left")->IsInOpenZoom()) << "an owner outside every zoom";
-    zooms->SetVisible(false);
-    EXPECT_FALSE(zoomed->IsInOpenZoom()) << "the zoom scene is hidden";
-    zooms->SetVisible(true);
-    closeup->SetVisible(false);
-    EXPECT_FALSE(zoomed->IsInOpenZoom()) << "the open content is hidden";
+    ASSERT_TRUE(zktest::CloseZoomAtOnce(zooms));
+    ASSERT_FALSE(zooms->IsVisible());
+    ASSERT_FALSE(closeup->IsVisible());
+    EXPECT_FALSE(zoomed->IsInOpenZoom()) << "the zoom closed: the scene and the content are hidden";
+    zktest::OpenZoomAtOnce(zooms, closeup->GetObjectSelf());
+    ASSERT_TRUE(zoomed->IsInOpenZoom());
     zktest::OpenZoomAtOnce(zooms, elsewhere->GetObjectSelf());
-    EXPECT_FALSE(zoomed->IsInOpenZoom()) << "another content is open";
+    ASSERT_TRUE(closeup->IsVisible()) << "it waits below";
+    EXPECT_FALSE(zoomed->IsInOpenZoom()) << "another content is open over it";
 }
 
 // --- Declaration ---

@@ -142,13 +142,16 @@ void OwnAddOwners(FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
     }
 }
 
-void OwnAddZooms(FileBuilder& map) {
+void OwnAddZooms(FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
+    auto closeup = map.Add<zk::CZoomContent>("Closeup", scene);
+    auto elsewhere = map.Add<zk::CZoomContent>("Elsewhere", scene);
+    ASSERT_TRUE(closeup && elsewhere);
+    closeup->SetVisible(false);
+    elsewhere->SetVisible(false);
+    OwnPlace<zk::CItemV2Slot>(map, "Zoomed", closeup->GetObjectSelf(), {10, 10}, {50, 50});
     auto zooms = map.Add<zk::CZoomScene>("Zooms");
     ASSERT_TRUE(zooms);
-    auto closeup = map.Add<zk::CZoomContent>("Closeup", zooms->GetObjectSelf());
-    map.Add<zk::CZoomContent>("Elsewhere", zooms->GetObjectSelf());
-    ASSERT_TRUE(closeup);
-    OwnPlace<zk::CItemV2Slot>(map, "Zoomed", closeup->GetObjectSelf(), {10, 10}, {50, 50});
+    zooms->m_ZoomSceneMigratedFlag = true;
 }
 
 void OwnLayOut(projecttest::MapGameLayout& layout, const OwnShelfOptions& options) {
@@ -164,7 +167,7 @@ void OwnLayOut(projecttest::MapGameLayout& layout, const OwnShelfOptions& option
     ASSERT_TRUE(scene);
     OwnAddDefinitions(map);
     OwnAddOwners(map, scene->GetObjectSelf());
-    OwnAddZooms(map);
+    OwnAddZooms(map, scene->GetObjectSelf());
     if (options.bag) {
         auto bag =
             projecttest::AddPlaced<zk::CItemV2Inventory>(map, "Bag", scene->GetObjectSelf(), {0, 650}, {400, 100});

@@ -14,8 +14,9 @@
 // - "Sized" (700, 300) 80 x 60 with "Default Size" 30 x 50; "Shy" and
 //   "Narrow" (both 80 x 60) loaded with "Default Size" (-1, 50) and (30, -5);
 // - "Picky" (700, 100) 80 x 80: an owner the test can make refuse items;
-// - "Zoomed" in the zoom content "Closeup" of the zoom scene "Zooms", which
-//   also holds the content "Elsewhere";
+// - "Zoomed" in the hidden zoom content "Closeup" of the scene; the scene
+//   also holds the hidden content "Elsewhere"; the zoom scene "Zooms" (a
+//   current layout) shows them;
 // - the item inventory "Bag" (0, 650) 400 x 100 with its slot "BagSlot",
 //   the one slot its layout lists.
 //

@@ -159,12 +159,13 @@ TEST(GOInGame, TheHintSystemIsAskedToStopItsEffects) {
 
 TEST(GOInGame, AnObjectIsUsableOnlyInsideTheOpenActiveZoomContent) {
     LogicGame game;
-    zk::HierarchyObjectPtr zooms = game.Make("CZoomScene", "Zooms", game.Scene());
-    zk::HierarchyObjectPtr zoom = game.Make("CZoomContent", "Zoom", zooms);
+    game.Set(game.Make("CZoomScene", "Zooms", game.Scene()), "ZoomSceneMigratedFlag", "true");
+    zk::HierarchyObjectPtr zoom = game.Make("CZoomContent", "Zoom");
+    game.Set(zoom, "Visible", "false");
     zk::HierarchyObjectPtr folder = game.Make("CWidget", "Shelf", zoom);
     game.Make("CGameObject", "Inside", folder);
     game.Make("CGameObject", "Outside");
-    zk::HierarchyObjectPtr other = game.Make("CZoomContent", "Other", zooms);
+    game.Set(game.Make("CZoomContent", "Other"), "Visible", "false");
     ASSERT_TRUE(game.Open());
     auto scene = game.In<zk::CZoomScene>("Zooms");
     auto inside = game.In<zk::CGameObject>("Inside");
@@ -183,16 +184,16 @@ TEST(GOInGame, AnObjectIsUsableOnlyInsideTheOpenActiveZoomContent) {
     EXPECT_TRUE(content->IsUsable());
     EXPECT_FALSE(outside->IsUsable()) << "outside any zoom content, even with a zoom open";
 
-    content->SetVisible(false);
-    EXPECT_FALSE(inside->IsUsable()) << "the open content is not active";
+    ASSERT_TRUE(zktest::CloseZoomAtOnce(scene));
+    EXPECT_FALSE(content->IsActive());
+    EXPECT_FALSE(scene->IsVisible());
     EXPECT_FALSE(zk::CZoomScene::GetOpenedZoomContent());
-    content->SetVisible(true);
-    scene->SetVisible(false);
-    EXPECT_FALSE(inside->IsUsable()) << "no visible zoom scene";
-    scene->SetVisible(true);
+    EXPECT_FALSE(inside->IsUsable()) << "the zoom closed: its content is not active, no zoom scene is visible";
+    zktest::OpenZoomAtOnce(scene, content->GetObjectSelf());
+    ASSERT_TRUE(inside->IsUsable());
     zktest::OpenZoomAtOnce(scene, game.In<zk::CZoomContent>("Other")->GetObjectSelf());
-    EXPECT_FALSE(inside->IsUsable()) << "another zoom is open";
-    (void)other;
+    ASSERT_TRUE(content->IsActive()) << "it waits below";
+    EXPECT_FALSE(inside->IsUsable()) << "another zoom is open over it";
 }
 
 TEST(GOInGame, TheUsedMarkAndTheGlimmerSwitchAreSavedWithTheGame) {

@@ -12,6 +12,7 @@
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomGroup.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
+#include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
@@ -28,6 +29,7 @@
 #include "Tests/Support/Game/AchievementEar.h"
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapParts.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 #include "Tests/Support/GameFiles.h"
 #include "Tests/Support/Minigames/KitHud.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -85,8 +87,8 @@ void EndAddRoomExtras(FileBuilder& map, const HierarchyObjectPtr& scene, CBaseMi
     auto switcher = projecttest::AddPlaced<CLocationSwitcher>(map, "ToHall", scene, {0, 700}, {60, 60});
     switcher->m_Target = hall;
     puzzle.m_LocationSwitcher = EndRefTo(switcher);
-    auto zooms = map.Add<CZoomScene>("Zooms", scene);
-    map.Add<CZoomContent>("Closeup", zooms);
+    map.Add<CZoomContent>("Closeup", scene)->SetVisible(false);
+    map.Add<CZoomScene>("Zooms", scene)->m_ZoomSceneMigratedFlag = true;
     auto comment = projecttest::AddPlaced<CComment>(map, "Remark", scene, {200, 600}, {400, 80});
     auto label = projecttest::AddPlaced<CLabel>(map, "RemarkText", comment, {0, 0}, {400, 80});
     ZarnelTest::SetField(*comment, "Comment Text Label", MORL_GUID::ToString(*label->GetGuid()));
@@ -196,6 +198,9 @@ EndWorld::~EndWorld() {
 
 bool EndWorld::EnterRoom() {
     if (!game.Enter("Room")) return false;
+    // The zoom scene's template, in which the guidelines pop-up shows.
+    std::shared_ptr<CPopUpContent> guidelines = In<CPopUpContent>("Guidelines");
+    if (guidelines) guidelines->m_ContentTemplate = zktest::ReadyZoomScene(In<CZoomScene>("Zooms"));
     puzzle = In<CEndGame>("Puzzle");
     return puzzle != nullptr && Hud() != nullptr;
 }

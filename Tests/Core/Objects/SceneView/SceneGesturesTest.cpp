@@ -17,6 +17,7 @@
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -70,8 +71,8 @@ SSceneViewLayout GestureLevel() {
         EXPECT_TRUE(SetField(hudScene->GetObjectSelf(), "Visible rect", "Bottom right", "1024:768"));
         auto hud = map.Add<zk::CHUD>("HUD", hudScene);
         Place(map.Add<zk::CPanel>("HudButton", hud)->GetObjectSelf(), "0:0", "200", "100");
-        auto zooms = map.Add<zk::CZoomScene>("Zooms");
-        map.Add<zk::CPanel>("Closeup", zooms);
+        map.Add<zk::CZoomContent>("Closeup", scene)->SetVisible(false);
+        map.Add<zk::CZoomScene>("Zooms")->m_ZoomSceneMigratedFlag = true;
     };
     return layout;
 }

@@ -101,8 +101,8 @@ TEST(LocationActions, TargetsThatNameNoLocationFailWithoutOnFired) {
 TEST(LocationActions, AZoomOpenedOverTheLocationFadesItsAmbientsToTheZoomValues) {
     SoundActionWorld world;
     auto place = SndAddPlace(world);
-    auto zooms = world.Add("CZoomScene", "Zooms");
-    world.Add("CZoomContent", "Closeup", {}, zooms);
+    world.Add("CZoomScene", "Zooms", {{"ZoomSceneMigratedFlag", "true"}});
+    world.Add("CZoomContent", "Closeup", {{"Visible", "false"}});
     world.Link(world.Action("CStartLocationAmbientsAction", "Start", {}, "Starter"), "Target", place);
     world.Link(world.Action("CCallFunctionAction", "Opened", {{"Function", "ZoomOpened"}}, "Opener"), "Object", place);
     world.Link(world.Action("CCallFunctionAction", "Closed", {{"Function", "ZoomClosed"}}, "Closer"), "Object", place);

@@ -5,11 +5,13 @@
 // fake form at once; and the counters' own rules.
 
 #include "Core/Source/GameObjects/Actions/Zoom/DecZoomCounterAction.h"
-#include "Core/Source/GameObjects/Zoom/FullscreenZoomLogic.h"
 #include "Core/Source/GameObjects/Switchers/FullscreenZoomSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/FullscreenZoomLogic.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Tests/Support/Game/ActionWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +39,14 @@ void AddLog(ActionWorld& world, const HierarchyObjectPtr& parent, const std::str
 
 // Where the action "OnClick_dec" sits: in the zoom content "Zoom", in the
 // full-screen zoom logic "Fullscreen", or in neither; "Zoom" counts from
-// the given value and logs "zoom expired" on "OnExpired".
+// the given value and logs "zoom expired" on "OnExpired". The zoom scene
+// "Zooms" (a current layout) can show "Zoom".
 enum class EPlace { Zoom, Fullscreen, Neither, NamedZoom };
 
 struct ZoomCounterWorld {
     void Load(EPlace place, const std::string& counter = "2", const std::string& time = "0.5") {
+        auto zooms = world.Add("CZoomScene", "Zooms");
+        ASSERT_TRUE(world.Set(zooms, "ZoomSceneMigratedFlag", "true"));
         auto zoomObject = world.Add("CZoomContent", "Zoom");
         ASSERT_TRUE(world.Set(zoomObject, "Expired Counter", counter));
         AddLog(world, zoomObject, "OnExpired_log", "zoom expired");
@@ -95,6 +100,10 @@ TEST_F(ZoomCounterMap, ABlankTargetInsideAZoomDecrementsThatZoomAfterTheWait) {
 
 TEST_F(ZoomCounterMap, ANamedZoomIsUsedFromAnywhere) {
     Load(EPlace::NamedZoom, "1");
+    // An expired zoom that is open closes.
+    zktest::OpenZoomAtOnce(world.FindAs<CZoomScene>("Zooms"), zoom->GetObjectSelf());
+    ASSERT_TRUE(zoom->IsVisible());
+    log.Clear();
     projecttest::TriggerLog heard;
     ASSERT_TRUE(heard.Listen(zoom, {"OnExpired"}));
     ASSERT_TRUE(Fire());
@@ -103,7 +112,11 @@ TEST_F(ZoomCounterMap, ANamedZoomIsUsedFromAnywhere) {
     EXPECT_FALSE(zoom->IsVisible()) << "an expired zoom hides";
     EXPECT_EQ(log.Count('m', "zoom expired"), 1u);
     EXPECT_EQ(heard.Heard(), Lines{"Zoom.OnExpired"});
-    EXPECT_EQ(log.Warnings(), (Lines{"DecExpiredCounter: 0", "Try to hide zoom"}));
+    // The decrement's lines, then the zoom scene's hide (its template has no
+    // hide scenario, so the hide ends at once).
+    EXPECT_EQ(log.Warnings(),
+              (Lines{"DecExpiredCounter: 0", "Try to hide zoom", "Exe HideZoomScene!", "ZoomSceneHide",
+                     "Hide scenario was not applied to ZoomTemplate! This is probably an error!", "AfterHide"}));
 }
 
 TEST_F(ZoomCounterMap, FiringTwiceWithinTheWaitDecrementsOnceCountedFromTheSecondFiring) {
@@ -202,6 +215,8 @@ TEST(ZoomContentCounter, CountsDownFromPositiveValuesOnly) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         ActionWorld world;
+        auto zooms = world.Add("CZoomScene", "Zooms");
+        ASSERT_TRUE(world.Set(zooms, "ZoomSceneMigratedFlag", "true"));
         auto zoomObject = world.Add("CZoomContent", "Zoom");
         ASSERT_TRUE(world.Set(zoomObject, "Expired Counter", row.start));
         AddLog(world, zoomObject, "OnExpired_log", "zoom expired");
