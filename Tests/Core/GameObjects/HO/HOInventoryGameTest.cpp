@@ -341,7 +341,7 @@ TEST(HOInventoryGame, LegacyResizeHooksLoadIntoTheSnapFieldsAndStretchTheLabels)
     }
 }
 
-// The world: the HUD map holds the full-screen inventory, the
+// The hunt's world: the HUD map holds the full-screen inventory, the
 // location the scene. Entering a location moves the HUD's scene into the
 // location's hierarchy, so the inventory shares the scene's hierarchy there.
 void LayOutHudHunt(MapGameLayout& layout) {
