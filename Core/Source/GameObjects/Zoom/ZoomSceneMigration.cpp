@@ -19,7 +19,6 @@
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/Track.h"
-#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -85,12 +84,6 @@ void ApplySettings(CZoomFrame& frame, const SFrameSettings& row) {
     frame.m_ContentStartPosition = static_cast<int32_t>(EZoomPositionSource::Source);
     frame.m_ContentShowPosition = static_cast<int32_t>(row.contentShowPosition);
     frame.m_ContentHidePosition = static_cast<int32_t>(EZoomPositionSource::Source);
-}
-
-// Through the reflected property, so that the change is reported as an edit
-// of the field would be.
-void SetBoolProperty(CRttiClass& object, const char* name, bool value) {
-    if (std::shared_ptr<IProperty> property = object.GetPropertyByName(name)) property->SetBool(value);
 }
 
 // Hidden, without input and disabled: a node that only keeps objects.
@@ -343,13 +336,11 @@ void AddDescriptor(CHierarchy& hierarchy, const std::shared_ptr<CHierarchyObject
 }
 
 // The frame widget goes beside the template's zoom root (or into the
-// template when it has none) and is switched on.
+// template when it has none).
 void PlaceFrameWidget(CHierarchy& hierarchy, CZoomFrame& frame, const std::shared_ptr<CWidget>& widget) {
     std::shared_ptr<CHierarchyObject2D> zoomRoot = frame.GetZoomRootNode();
     HierarchyObjectPtr parent = zoomRoot ? zoomRoot->GetParent() : nullptr;
     hierarchy.MoveObject(widget, parent ? parent : frame.GetObjectSelf(), false);
-    SetBoolProperty(*widget, "Enabled", true);
-    SetBoolProperty(*widget, "Visible", true);
 }
 
 }  // namespace
@@ -380,6 +371,8 @@ void CZoomScene::BuildZoomTemplates() {
         std::shared_ptr<CZoomFrame> frame = CloneTemplateNode(node, container, *entry.kind);
         if (!frame) continue;
         PlaceFrameWidget(*hierarchy, *frame, widget);
+        SetFlagProperty(widget.get(), "Enabled", true);
+        SetFlagProperty(widget.get(), "Visible", true);
         AddDescriptor(*hierarchy, group, frame, *entry.kind);
         entry.field->reset();
         if (entry.kind->settings) ApplySettings(*frame, *entry.kind->settings);
