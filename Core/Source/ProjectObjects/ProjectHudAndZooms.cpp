@@ -101,9 +101,8 @@ std::shared_ptr<CZoomScene> CProject::GetZoomScene(const std::shared_ptr<CProjec
         if (!scenes.empty()) return scenes.front();
     }
     if (!inContent) {
-        std::shared_ptr<CHierarchy> own = GetHierarchyForNode(node.get());
-        for (const std::shared_ptr<CZoomScene>& scene : CZoomScene::GetZoomScenes())
-            if (own && scene->GetOwnerHierarchy() == own && scene->IsVisible()) return scene;
+        if (std::shared_ptr<CZoomScene> visible = CZoomScene::FindZoomScene(GetHierarchyForNode(node.get()), true))
+            return visible;
     }
     LogError(__FILE__, __LINE__, function, 0, "Zooms scene not found");
     return nullptr;
