@@ -42,15 +42,22 @@ public:
     void FillShowParameters(SZoomShowParams& params, const std::shared_ptr<CHierarchyObject>& source,
                             const vec2& offset, const std::shared_ptr<CZoomScene>& zoomScene);
 
-    // The last key of the first "Transformation.Scale" track of the hide
-    // scenario; empty when the scenario, track or key object is missing.
+    // The first or last key of the first "Transformation" track of the
+    // property in the show or hide scenario; empty when the scenario, track
+    // or key is missing.
+    std::shared_ptr<CKey> GetShowStartPositionKey();
+    std::shared_ptr<CKey> GetShowEndPositionKey();
+    std::shared_ptr<CKey> GetShowStartRotationKey();
+    std::shared_ptr<CKey> GetShowStartScaleKey();
+    std::shared_ptr<CKey> GetHideStartPositionKey();
+    std::shared_ptr<CKey> GetHideEndPositionKey();
+    std::shared_ptr<CKey> GetHideEndRotationKey();
     std::shared_ptr<CKey> GetHideEndScaleKey();
-    // Where a key the zoom scene writes lives: the first or last key of the
-    // first "Transformation" track of the property in the show or hide
-    // scenario, as its track and its index there. A track may keep its keys
-    // compact in a key store (binary maps, copies made through a stream),
-    // where no key object exists and GetHideEndScaleKey answers empty;
-    // false when the scenario, track or key is missing.
+    // Where each of those keys lives: its track and its index there. A
+    // track may keep its keys compact in a key store (binary maps, copies
+    // made through a stream), where no key object exists and the Get*Key
+    // lookups answer empty; false when the scenario, track or key is
+    // missing.
     enum class EScenarioKey {
         ShowStartPosition,
         ShowEndPosition,

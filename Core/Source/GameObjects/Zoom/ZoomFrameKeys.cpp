@@ -65,10 +65,29 @@ bool CZoomFrame::FindScenarioKey(EScenarioKey which, std::shared_ptr<CTrack>& tr
     return false;
 }
 
-std::shared_ptr<CKey> CZoomFrame::GetHideEndScaleKey() {
+namespace {
+
+std::shared_ptr<CKey> KeyObjectAt(CZoomFrame& frame, CZoomFrame::EScenarioKey which) {
     std::shared_ptr<CTrack> track;
     int32_t index = -1;
-    return FindScenarioKey(EScenarioKey::HideEndScale, track, index) ? track->GetKey(index) : nullptr;
+    return frame.FindScenarioKey(which, track, index) ? track->GetKey(index) : nullptr;
 }
+
+}  // namespace
+
+std::shared_ptr<CKey> CZoomFrame::GetShowStartPositionKey() {
+    return KeyObjectAt(*this, EScenarioKey::ShowStartPosition);
+}
+std::shared_ptr<CKey> CZoomFrame::GetShowEndPositionKey() { return KeyObjectAt(*this, EScenarioKey::ShowEndPosition); }
+std::shared_ptr<CKey> CZoomFrame::GetShowStartRotationKey() {
+    return KeyObjectAt(*this, EScenarioKey::ShowStartRotation);
+}
+std::shared_ptr<CKey> CZoomFrame::GetShowStartScaleKey() { return KeyObjectAt(*this, EScenarioKey::ShowStartScale); }
+std::shared_ptr<CKey> CZoomFrame::GetHideStartPositionKey() {
+    return KeyObjectAt(*this, EScenarioKey::HideStartPosition);
+}
+std::shared_ptr<CKey> CZoomFrame::GetHideEndPositionKey() { return KeyObjectAt(*this, EScenarioKey::HideEndPosition); }
+std::shared_ptr<CKey> CZoomFrame::GetHideEndRotationKey() { return KeyObjectAt(*this, EScenarioKey::HideEndRotation); }
+std::shared_ptr<CKey> CZoomFrame::GetHideEndScaleKey() { return KeyObjectAt(*this, EScenarioKey::HideEndScale); }
 
 }  // namespace zk
