@@ -437,10 +437,9 @@ CInventory::SGrabOutcome CInventory::UseGrabbedItem(SGrabGestureEventInfo& info,
     bool good = false;
     if (std::shared_ptr<CWidget> target = info.TargetWidget) {
         const std::shared_ptr<CRttiClass> keepAlive = target->GetSelf();
-        // Zoom switchers, close buttons and backgrounds take items through
-        // their own operations once the zoom classes have them; until then a
-        // zoom switcher is tried as any other object. A close button takes
-        // an item of its own zoom (asked before the use closes the zoom).
+        // Zoom switchers, close buttons and backgrounds are tried as any
+        // other object. A close button takes an item of its own zoom (asked
+        // before the use closes the zoom).
         outcome.zoomTook = CloseButtonTakes(target, item);
         good = JudgeUseOn(target, item);
         if (UseOnTarget(target, item)) {

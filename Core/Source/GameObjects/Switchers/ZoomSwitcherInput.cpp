@@ -96,7 +96,7 @@ void CZoomSwitcher::OnItemDragOver(const std::shared_ptr<CWidget>&, SDragGesture
     StartItemDragTimer();
     if (!m_Drag.ApplyPressure(*this)) return;
     const std::shared_ptr<CRttiClass> self = GetSelf();
-    m_Drag.DestroyFeedback(*this);
+    m_Drag.DestroyFeedback();
     KillTimer(kItemDragTimer);
     SwitchToTarget();
 }
@@ -104,7 +104,7 @@ void CZoomSwitcher::OnItemDragOver(const std::shared_ptr<CWidget>&, SDragGesture
 void CZoomSwitcher::OnItemDragLeave(const std::shared_ptr<CWidget>&, SDragGestureEventInfo*) {
     if (!m_Drag.IsItemOver()) return;
     KillTimer(kItemDragTimer);
-    m_Drag.End(*this);
+    m_Drag.End();
 }
 
 void CZoomSwitcher::OnItemDropped(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo* info) {

@@ -82,12 +82,12 @@ void CZoomBackground::OnItemDragOver(const std::shared_ptr<CWidget>& /*item*/, S
     if (!info || !m_Drag.PassesFilter(info->Position, info->Pressure)) return;
     m_Drag.Store(info->Position, info->Pressure);
     if (!m_Drag.ApplyPressure(*this)) return;
-    m_Drag.DestroyFeedback(*this);
+    m_Drag.DestroyFeedback();
     CloseWidgetZoom(SelfOf(*this));
 }
 
 void CZoomBackground::OnItemDragLeave(const std::shared_ptr<CWidget>& /*item*/, SDragGestureEventInfo* /*info*/) {
-    m_Drag.End(*this);
+    m_Drag.End();
 }
 
 void CZoomBackground::OnItemDropped(const std::shared_ptr<CWidget>& item, SDragGestureEventInfo* info) {

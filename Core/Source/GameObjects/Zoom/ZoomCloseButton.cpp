@@ -85,7 +85,7 @@ void CZoomCloseButton::OnItemDragOver(const std::shared_ptr<CWidget>& /*item*/, 
     m_Drag.Store(info->Position, info->Pressure);
     SetTimer(kItemDragTimer, kDraggedOverMethod, GetItemDragOpenDelay(*this), true, false, false);
     if (!m_Drag.ApplyPressure(*this)) return;
-    m_Drag.DestroyFeedback(*this);
+    m_Drag.DestroyFeedback();
     KillTimer(kItemDragTimer);
     CloseWidgetZoom(SelfOf(*this));
 }
@@ -93,7 +93,7 @@ void CZoomCloseButton::OnItemDragOver(const std::shared_ptr<CWidget>& /*item*/, 
 void CZoomCloseButton::OnItemDragLeave(const std::shared_ptr<CWidget>& /*item*/, SDragGestureEventInfo* /*info*/) {
     if (!m_Drag.IsItemOver()) return;
     KillTimer(kItemDragTimer);
-    m_Drag.End(*this);
+    m_Drag.End();
     Leave();
 }
 

@@ -240,12 +240,6 @@ void CZoomContent::LoadResources() {
     CLogicObject::LoadResources();
 }
 
-void CZoomContent::UnloadResources() { CLogicObject::UnloadResources(); }
-
-void CZoomContent::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
-    CLogicObject::OnPropertyChange(field);
-}
-
 // --- Life cycle ---
 
 void CZoomContent::OnCreate(bool loading) {

@@ -90,7 +90,6 @@ public:
     std::shared_ptr<CZoomFrame> GetZoomFrame() const { return m_ZoomFrame; }
     void SetZoomFrame(const std::shared_ptr<CZoomFrame>& frame) { m_ZoomFrame = frame; }
     const std::string& GetOpenSoundName() const { return m_OpenSound; }
-    const std::string& GetCloseSoundName() const { return m_CloseSound; }
 
     // --- Inherited operations ---
     using CLogicObject::Show;
@@ -103,8 +102,6 @@ public:
     void Hide() override;
     void OnVisibilityChange() override;
     void LoadResources() override;
-    void UnloadResources() override;
-    void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
     void OnCreate(bool loading) override;
     void OnLoad() override;
     // The gamepad declaration: "AfterShow" switches the gamepad controller

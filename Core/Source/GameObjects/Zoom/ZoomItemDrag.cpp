@@ -66,8 +66,8 @@ void CZoomItemDrag::Begin(const vec2& position) {
     m_LastPosition = position;
 }
 
-void CZoomItemDrag::End(CWidget& owner) {
-    if (m_ItemOver) DestroyFeedback(owner);
+void CZoomItemDrag::End() {
+    if (m_ItemOver) DestroyFeedback();
     m_ItemOver = false;
 }
 
@@ -84,7 +84,7 @@ void CZoomItemDrag::Store(const vec2& position, float force) {
 
 void CZoomItemDrag::PrepareFeedback(CWidget& owner, const vec2& position) {
     // A clone left from an earlier drag goes first: the widget holds one.
-    DestroyFeedback(owner);
+    DestroyFeedback();
     std::shared_ptr<CProject_TapSettings> settings = FindTapSettings(owner);
     std::shared_ptr<CWidget> source = settings ? settings->Get3DTouchScenario() : nullptr;
     if (!source) return;
@@ -116,9 +116,8 @@ bool CZoomItemDrag::ApplyPressure(CWidget& owner) {
     return invoke;
 }
 
-void CZoomItemDrag::DestroyFeedback(CWidget&) {
+void CZoomItemDrag::DestroyFeedback() {
     std::shared_ptr<CHierarchyObject> feedback = std::move(m_FeedbackObject);
-    m_FeedbackObject.reset();
     m_FeedbackScenario.reset();
     std::shared_ptr<CHierarchy> hierarchy = feedback ? feedback->GetOwnerHierarchy() : nullptr;
     if (hierarchy) hierarchy->DestroyObject(feedback->GetObjectSelf());

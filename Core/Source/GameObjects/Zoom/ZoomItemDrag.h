@@ -34,7 +34,7 @@ public:
     // An accepted drag entered: the item is over the widget at the position.
     void Begin(const vec2& position);
     // Leaving or dropping: the flag clears and the feedback goes.
-    void End(CWidget& owner);
+    void End();
     bool IsItemOver() const { return m_ItemOver; }
     // The update passes the filter: an item is over the widget and it moved
     // beyond the threshold or its force changed.
@@ -50,7 +50,7 @@ public:
     // started); answers whether the force reaches "3DTouch invoke force"
     // (false without tap settings).
     bool ApplyPressure(CWidget& owner);
-    void DestroyFeedback(CWidget& owner);
+    void DestroyFeedback();
 
     const vec2& GetLastPosition() const { return m_LastPosition; }
     float GetLastForce() const { return m_LastForce; }
