@@ -166,6 +166,13 @@ public:
     reference_ptr<CProject_Hierarchy> m_Target;  // "Target"
 
 protected:
+    // The close-up kinds' "Close Up" cursor, set through the field so that
+    // the change is reported like an edit.
+    void SetCloseUpCursor();
+    // Once at load: a close-up switcher saved without "FixedSwitcher" takes
+    // the close-up cursor and the mark; one saved with it keeps its cursor.
+    void FixCloseUpCursorOnLoad();
+
     bool m_IsExitGame = false;      // set by CExitGameSwitcher
     bool m_IsForceNewGame = false;  // set by CForceNewGameSwitcher
     bool m_IsBackSwitcher = false;  // set by CBackSwitcher

@@ -2,10 +2,8 @@
 
 #include "Core/Source/GameObjects/Switchers/FullscreenZoomSwitcher.h"
 
-#include "Core/Source/Cursor/CursorDescription.h"
 #include "Core/Source/GameObjects/ItemTypeDesc.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RTTI/Property.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
@@ -14,8 +12,6 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CFullscreenZoomSwitcher, CLocationSwitcher, 0)
 
 namespace {
-
-constexpr int kFullscreenCloseUpCursor = 7;
 
 // The reflected "UseOnObject": the logic object's, which takes no item.
 void UseFullscreenZoomSwitcherWithItem(CFullscreenZoomSwitcher* switcher, std::shared_ptr<CItem> item) {
@@ -42,10 +38,8 @@ CFullscreenZoomSwitcher::CFullscreenZoomSwitcher() noexcept {
 
 void CFullscreenZoomSwitcher::OnCreate(bool loading) {
     CLocationSwitcher::OnCreate(loading);
-    if (loading) return;
     // Made anew in the editor: the close-up cursor.
-    if (std::shared_ptr<IProperty> cursor = FindProperty("Cursor", std::string()))
-        cursor->SetString(GetCursorTypeName(kFullscreenCloseUpCursor));
+    if (!loading) SetCloseUpCursor();
 }
 
 bool CFullscreenZoomSwitcher::CanGlimmer() { return IsActive() && IsGlimmeringEnabled(); }

@@ -4,25 +4,12 @@
 
 #include "Core/Source/GameObjects/Switchers/MinigameSwitcher.h"
 
-#include "Core/Source/Cursor/CursorDescription.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RTTI/Property.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CMinigameSwitcher, CHierarchySwitcher, 0)
-
-namespace {
-
-constexpr int kMinigameSwitcherCloseUpCursorType = 7;
-
-void SetMinigameSwitcherCloseUpCursor(CHierarchySwitcher& switcher) {
-    if (std::shared_ptr<IProperty> cursor = switcher.FindProperty("Cursor", std::string()))
-        cursor->SetString(GetCursorTypeName(kMinigameSwitcherCloseUpCursorType));
-}
-
-}  // namespace
 
 bool CMinigameSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CMinigameSwitcher;
@@ -33,15 +20,12 @@ bool CMinigameSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
 
 void CMinigameSwitcher::OnCreate(bool loading) {
     CHierarchySwitcher::OnCreate(loading);
-    if (!loading) SetMinigameSwitcherCloseUpCursor(*this);
+    if (!loading) SetCloseUpCursor();
 }
 
 void CMinigameSwitcher::OnLoad() {
     CHierarchySwitcher::OnLoad();
-    // Once: a switcher saved with the flag keeps the cursor it was given.
-    if (IsFixedSwitcher()) return;
-    SetMinigameSwitcherCloseUpCursor(*this);
-    m_BoolFields |= kFixedSwitcherBit;
+    FixCloseUpCursorOnLoad();
 }
 
 bool CMinigameSwitcher::CanGlimmer() { return IsActive() && IsGlimmeringEnabled(); }
