@@ -1,4 +1,5 @@
-// CFullscreenZoomSwitcher: its declaration, its defaults and its answers.
+// CFullscreenZoomSwitcher: its declaration, its close-up cursor and the
+// glimmering it turns off after the visit.
 
 #include "Core/Source/GameObjects/Switchers/FullscreenZoomSwitcher.h"
 
@@ -29,20 +30,11 @@ bool CFullscreenZoomSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-CFullscreenZoomSwitcher::CFullscreenZoomSwitcher() noexcept {
-    // The location switcher's defaults: its two-tap mark and the diary map.
-    m_TwoTapOnTouch = 1;
-    m_BoolFields |= kIsOnDiaryMapBit;
-    m_BoolFields &= ~kTurnOffGlimmeringAfterVisitBit;
-}
-
 void CFullscreenZoomSwitcher::OnCreate(bool loading) {
     CLocationSwitcher::OnCreate(loading);
     // Made anew in the editor: the close-up cursor.
     if (!loading) SetCloseUpCursor();
 }
-
-bool CFullscreenZoomSwitcher::CanGlimmer() { return IsActive() && IsGlimmeringEnabled(); }
 
 void CFullscreenZoomSwitcher::DoSwitchTarget() {
     CLocationSwitcher::DoSwitchTarget();

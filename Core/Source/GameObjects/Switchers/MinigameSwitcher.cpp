@@ -1,6 +1,5 @@
 // CMinigameSwitcher: its glimmering bit, the close-up cursor it fixes on
-// creation and load, its glimmering test and the glimmering it turns off
-// after the visit.
+// creation and load, and the glimmering it turns off after the visit.
 
 #include "Core/Source/GameObjects/Switchers/MinigameSwitcher.h"
 
@@ -27,8 +26,6 @@ void CMinigameSwitcher::OnLoad() {
     CHierarchySwitcher::OnLoad();
     FixCloseUpCursorOnLoad();
 }
-
-bool CMinigameSwitcher::CanGlimmer() { return IsActive() && IsGlimmeringEnabled(); }
 
 void CMinigameSwitcher::DoSwitchTarget() {
     CHierarchySwitcher::DoSwitchTarget();
