@@ -190,6 +190,17 @@ void CHierarchySwitcher::OnCreate(bool loading) {
     if (!loading) m_BoolFields |= kFixedSwitcherBit;
 }
 
+void CHierarchySwitcher::SetCloseUpCursor() {
+    if (std::shared_ptr<IProperty> cursor = FindProperty("Cursor", std::string()))
+        cursor->SetString(GetCursorTypeName(kCloseUpCursorType));
+}
+
+void CHierarchySwitcher::FixCloseUpCursorOnLoad() {
+    if (IsFixedSwitcher()) return;
+    SetCloseUpCursor();
+    m_BoolFields |= kFixedSwitcherBit;
+}
+
 void CHierarchySwitcher::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CGameObject::OnPropertyChange(field);
     if (g_switcherActiveField.Is(field)) m_BoolFields &= ~kSwitchOnSaveBit;

@@ -45,6 +45,9 @@ public:
     static constexpr uint32_t kOneTapSwitchBit = 0x2000000;
     static constexpr uint32_t kNoFadeBit = 0x4000000;
     static constexpr uint32_t kFixedSwitcherBit = 0x20000000;
+    // "Turn off glimmering after visit": declared and applied after the
+    // switch by the minigame and full-screen zoom kinds only.
+    static constexpr uint32_t kTurnOffGlimmeringAfterVisitBit = 0x40000000;
 
     static constexpr float kDefaultTargetScale = 170.0f;
     // The zoom's duration when there is no fade-out fader to match.
@@ -113,6 +116,7 @@ public:
     bool GetSwitchOnSave() const { return (m_BoolFields & kSwitchOnSaveBit) != 0; }
     bool IsOneTapSwitch() const { return (m_BoolFields & kOneTapSwitchBit) != 0; }
     bool IsFixedSwitcher() const { return (m_BoolFields & kFixedSwitcherBit) != 0; }
+    bool IsTurnOffGlimmeringAfterVisit() const { return (m_BoolFields & kTurnOffGlimmeringAfterVisitBit) != 0; }
     int32_t GetTwoTapOnTouch() const { return m_TwoTapOnTouch; }
     void SetTwoTapOnTouch(int32_t twoTap) { m_TwoTapOnTouch = twoTap; }
     std::shared_ptr<CScenario> GetSwitchScenario() const;
@@ -166,6 +170,13 @@ public:
     reference_ptr<CProject_Hierarchy> m_Target;  // "Target"
 
 protected:
+    // The close-up kinds' "Close Up" cursor, set through the field so that
+    // the change is reported like an edit.
+    void SetCloseUpCursor();
+    // Once at load: a close-up switcher saved without "FixedSwitcher" takes
+    // the close-up cursor and the mark; one saved with it keeps its cursor.
+    void FixCloseUpCursorOnLoad();
+
     bool m_IsExitGame = false;      // set by CExitGameSwitcher
     bool m_IsForceNewGame = false;  // set by CForceNewGameSwitcher
     bool m_IsBackSwitcher = false;  // set by CBackSwitcher

@@ -1,11 +1,10 @@
-// CFullscreenZoomSwitcher: its declaration, its defaults and its answers.
+// CFullscreenZoomSwitcher: its declaration, its close-up cursor and the
+// glimmering it turns off after the visit.
 
 #include "Core/Source/GameObjects/Switchers/FullscreenZoomSwitcher.h"
 
-#include "Core/Source/Cursor/CursorDescription.h"
 #include "Core/Source/GameObjects/ItemTypeDesc.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RTTI/Property.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
@@ -14,8 +13,6 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CFullscreenZoomSwitcher, CLocationSwitcher, 0)
 
 namespace {
-
-constexpr int kFullscreenCloseUpCursor = 7;
 
 // The reflected "UseOnObject": the logic object's, which takes no item.
 void UseFullscreenZoomSwitcherWithItem(CFullscreenZoomSwitcher* switcher, std::shared_ptr<CItem> item) {
@@ -33,22 +30,11 @@ bool CFullscreenZoomSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-CFullscreenZoomSwitcher::CFullscreenZoomSwitcher() noexcept {
-    // The location switcher's defaults: its two-tap mark and the diary map.
-    m_TwoTapOnTouch = 1;
-    m_BoolFields |= kIsOnDiaryMapBit;
-    m_BoolFields &= ~kTurnOffGlimmeringAfterVisitBit;
-}
-
 void CFullscreenZoomSwitcher::OnCreate(bool loading) {
     CLocationSwitcher::OnCreate(loading);
-    if (loading) return;
     // Made anew in the editor: the close-up cursor.
-    if (std::shared_ptr<IProperty> cursor = FindProperty("Cursor", std::string()))
-        cursor->SetString(GetCursorTypeName(kFullscreenCloseUpCursor));
+    if (!loading) SetCloseUpCursor();
 }
-
-bool CFullscreenZoomSwitcher::CanGlimmer() { return IsActive() && IsGlimmeringEnabled(); }
 
 void CFullscreenZoomSwitcher::DoSwitchTarget() {
     CLocationSwitcher::DoSwitchTarget();

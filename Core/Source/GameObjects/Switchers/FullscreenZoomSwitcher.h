@@ -13,18 +13,13 @@ class CFullscreenZoomSwitcher : public CLocationSwitcher {
     ZK_RTTI_CLASS(CFullscreenZoomSwitcher)
 
 public:
-    static constexpr uint32_t kTurnOffGlimmeringAfterVisitBit = 0x40000000;
-
-    CFullscreenZoomSwitcher() noexcept;
-
-    bool IsTurnOffGlimmeringAfterVisit() const { return (m_BoolFields & kTurnOffGlimmeringAfterVisitBit) != 0; }
+    CFullscreenZoomSwitcher() noexcept = default;
 
     // --- Inherited operations ---
     void OnCreate(bool loading) override;
     bool CanBeUsed() override { return true; }
     bool IsCloseUpSwitcher() override { return true; }
     bool IsOnDiaryMap() override { return false; }
-    bool CanGlimmer() override;
     void DoSwitchTarget() override;
 };
 

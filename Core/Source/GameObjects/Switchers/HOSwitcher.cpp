@@ -5,7 +5,6 @@
 
 #include "Core/Source/GameObjects/Switchers/HOSwitcher.h"
 
-#include "Core/Source/Cursor/CursorDescription.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -14,7 +13,6 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -29,7 +27,6 @@ namespace {
 constexpr const char kHoSwitcherCheat[] = "ho";
 // The game content kind of the extras.
 constexpr int kHoSwitcherExtrasContentKind = 2;
-constexpr int kHoSwitcherCloseUpCursorType = 7;
 
 bool HoSwitcherWraps(const HoInstanceWrappers& list, const CHierarchyObject* object) {
     return std::any_of(list.begin(), list.end(), [object](const std::shared_ptr<cHoInstanceWrapper>& wrapper) {
@@ -42,11 +39,6 @@ bool HoSwitcherSparklesOff() {
     std::shared_ptr<IProfileManager> profiles = GetProfileManager();
     std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
     return profile && !profile->GetDifficultyParameters().HOSparkles;
-}
-
-void SetHoSwitcherCloseUpCursor(CHierarchySwitcher& switcher) {
-    if (std::shared_ptr<IProperty> cursor = switcher.FindProperty("Cursor", std::string()))
-        cursor->SetString(GetCursorTypeName(kHoSwitcherCloseUpCursorType));
 }
 
 }  // namespace
@@ -163,15 +155,12 @@ bool CHOSwitcher::IsActive() {
 
 void CHOSwitcher::OnCreate(bool loading) {
     CHierarchySwitcher::OnCreate(loading);
-    if (!loading) SetHoSwitcherCloseUpCursor(*this);
+    if (!loading) SetCloseUpCursor();
 }
 
 void CHOSwitcher::OnLoad() {
     CHierarchySwitcher::OnLoad();
-    // Once: a switcher saved with the flag keeps the cursor it was given.
-    if (IsFixedSwitcher()) return;
-    SetHoSwitcherCloseUpCursor(*this);
-    m_BoolFields |= kFixedSwitcherBit;
+    FixCloseUpCursorOnLoad();
 }
 
 // --- Input ---

@@ -12,16 +12,11 @@ class CMinigameSwitcher : public CHierarchySwitcher {
     ZK_RTTI_CLASS(CMinigameSwitcher)
 
 public:
-    static constexpr uint32_t kTurnOffGlimmeringAfterVisitBit = 0x40000000;
-
     CMinigameSwitcher() noexcept = default;
-
-    bool IsTurnOffGlimmeringAfterVisit() const { return (m_BoolFields & kTurnOffGlimmeringAfterVisitBit) != 0; }
 
     // --- Inherited operations ---
     void OnCreate(bool loading) override;
     void OnLoad() override;
-    bool CanGlimmer() override;
     void DoSwitchTarget() override;
     bool IsCloseUpSwitcher() override { return true; }
     bool IsOnDiaryMap() override { return false; }

@@ -162,8 +162,6 @@ void CZoomSwitcher::Update(float timeStep) {
     UpdateGlow(timeStep);
 }
 
-void CZoomSwitcher::OnLoad() { CGameObject::OnLoad(); }
-
 void CZoomSwitcher::Uninitialize() {
     CGameObject::Uninitialize();
     m_Target = reference_ptr<CZoomContent>();

@@ -38,10 +38,10 @@ public:
     static constexpr int32_t kGamepadZoom = 10;
     static constexpr int kCursorLayer = 3;
     static constexpr const char* kItemDragTimer = "ItemDrag";
-    // Glow fade states.
-    static constexpr int32_t kGlowFadingIn = 0;
-    static constexpr int32_t kGlowFadingOut = 1;
-    static constexpr int32_t kGlowStill = 2;
+    // Glow fade states: the hover overlay's.
+    static constexpr int32_t kGlowFadingIn = kHighlightFadeIn;
+    static constexpr int32_t kGlowFadingOut = kHighlightFadeOut;
+    static constexpr int32_t kGlowStill = kHighlightIdle;
 
     CZoomSwitcher() noexcept = default;
 
@@ -75,7 +75,6 @@ public:
 
     // --- Inherited operations ---
     void Update(float timeStep) override;
-    void OnLoad() override;
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
     void Uninitialize() override;
     void RefreshGfx(bool force) override;
@@ -119,12 +118,10 @@ private:
     // The reflected "UseOnObject" with the item the item system used.
     static void UseOnObjectWithItem(CZoomSwitcher* switcher, std::shared_ptr<CItem> item);
     void UpdateGlow(float timeStep);
-    void ApplyGlowColor();
     // (Re)starts the dwell timer with a fresh delay.
     void StartItemDragTimer();
 
-    // The glow copy of the switcher's picture: its image, level and fade
-    // state (fading in 0, fading out 1, still 2).
+    // The glow copy of the switcher's picture.
     SHoverOverlay m_Glow;
     CZoomItemDrag m_Drag;
 };

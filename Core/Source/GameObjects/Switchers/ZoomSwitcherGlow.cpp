@@ -32,14 +32,10 @@ void CZoomSwitcher::UpdateGlow(float timeStep) {
         m_Glow.Step(settings->m_ZoomSwitcher, timeStep, GetColorAbsolute());
 }
 
-void CZoomSwitcher::ApplyGlowColor() {
-    if (std::shared_ptr<CObjectHighlightSettings> settings = GetObjectHighlightSettings())
-        m_Glow.Tint(settings->m_ZoomSwitcher, GetColorAbsolute());
-}
-
 void CZoomSwitcher::UpdateGfxColor() {
     CGameObject::UpdateGfxColor();
-    ApplyGlowColor();
+    if (std::shared_ptr<CObjectHighlightSettings> settings = GetObjectHighlightSettings())
+        m_Glow.Tint(settings->m_ZoomSwitcher, GetColorAbsolute());
 }
 
 void CZoomSwitcher::RefreshGfx(bool force) {

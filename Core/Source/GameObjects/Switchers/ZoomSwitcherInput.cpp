@@ -27,6 +27,7 @@ float ZoomSwitcherDragForce(const SDragGestureEventInfo* info) { return info ? i
 // --- Clicks and the gamepad ---
 
 void CZoomSwitcher::MouseClick(int32_t kind, const vec2& position) {
+    // The base click's actions may destroy the switcher; it lives until the end.
     const std::shared_ptr<CRttiClass> self = GetSelf();
     CGameObject::MouseClick(kind, position);
     if (kind != kZoomSwitcherLeftClick && kind != kZoomSwitcherTouchClick) return;
@@ -87,15 +88,14 @@ void CZoomSwitcher::OnItemDragEnter(const std::shared_ptr<CWidget>& item, SDragG
 }
 
 void CZoomSwitcher::OnItemDragOver(const std::shared_ptr<CWidget>&, SDragGestureEventInfo* info) {
-    if (!m_Drag.IsItemOver()) return;
     const vec2 position = ZoomSwitcherDragPosition(info);
     const float force = ZoomSwitcherDragForce(info);
-    // Small moves at the same force leave the running wait alone.
+    // Without an accepted item over it, or for small moves at the same
+    // force, the running wait is left alone.
     if (!m_Drag.PassesFilter(position, force)) return;
     m_Drag.Store(position, force);
     StartItemDragTimer();
     if (!m_Drag.ApplyPressure(*this)) return;
-    const std::shared_ptr<CRttiClass> self = GetSelf();
     m_Drag.DestroyFeedback();
     KillTimer(kItemDragTimer);
     SwitchToTarget();
