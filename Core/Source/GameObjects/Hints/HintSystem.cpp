@@ -53,6 +53,27 @@ bool CHintSystem::SearchHintWithCustomSeed(std::vector<std::shared_ptr<SHintActi
     return SearchFastForwardHint(actions);
 }
 
+void CHintSystem::UpdateGlimmeringBlocker(bool remove, const std::shared_ptr<CHierarchyObject>& object) {
+    auto gone = [](const std::weak_ptr<CHierarchyObject>& entry) { return entry.expired(); };
+    if (remove) {
+        std::erase_if(m_GlimmeringBlocker, [&](const std::weak_ptr<CHierarchyObject>& entry) {
+            return gone(entry) || entry.lock() == object;
+        });
+        return;
+    }
+    for (auto it = m_GlimmeringBlocker.begin(); it != m_GlimmeringBlocker.end();) {
+        if (gone(*it)) {
+            it = m_GlimmeringBlocker.erase(it);
+            continue;
+        }
+        if (it->lock() == object) return;
+        ++it;
+    }
+    if (object) m_GlimmeringBlocker.push_back(object);
+}
+
+bool CHintSystem::HasHintIn(const std::shared_ptr<CHierarchyObject>&) { return false; }
+
 void CHintSystem::FadeHintButton(bool fadeIn) {
     constexpr float kButtonFadeTime = 0.5f;
     std::shared_ptr<CWidget> button = rtti_pointer_cast<CWidget>(GetHintButton());

@@ -67,6 +67,17 @@ public:
     void SetHintLoadAnimation(int32_t index) { m_CurrentHintAnimation = index; }
     int32_t GetHintLoadAnimation() const { return m_CurrentHintAnimation; }
 
+    // The objects that keep glimmering paused while any of them is listed
+    // (the shown travel map, a playing cut-scene). remove: the object and
+    // every entry that no longer resolves go; otherwise entries that no
+    // longer resolve go and the object is appended unless listed.
+    void UpdateGlimmeringBlocker(bool remove, const std::shared_ptr<CHierarchyObject>& object);
+    bool IsGlimmeringUnblocked() const { return m_GlimmeringBlocker.empty(); }
+    // Whether the hierarchy of the object holds a hint, searched without
+    // showing anything (the search belongs to the hint objects of a game;
+    // this form finds none).
+    virtual bool HasHintIn(const std::shared_ptr<CHierarchyObject>& object);
+
     float GetGlimmeringInterval() const { return m_GlimmeringInterval; }
     float GetHintRechargeTime() const { return m_HintRechargeTime; }
     float GetHORechargeTime() const { return m_HORechargeTime; }
@@ -76,6 +87,7 @@ private:
     std::weak_ptr<CHierarchyObject> m_HintButton;
     std::weak_ptr<CHierarchyObject> m_SecondButton;
     std::shared_ptr<CHintStorage> m_HintStorage;
+    std::vector<std::weak_ptr<CHierarchyObject>> m_GlimmeringBlocker;
     int32_t m_CurrentHintAnimation = 0;
     // Copies of the difficulty values.
     float m_GlimmeringInterval = 5.0f;

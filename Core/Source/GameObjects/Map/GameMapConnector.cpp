@@ -1,27 +1,25 @@
-// The map connector's declaration, its ends and its passability.
-
 #include "Core/Source/GameObjects/Map/GameMapConnector.h"
 
+#include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
-#include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CGameMapConnector, CPanel, 0)
 
-bool CGameMapConnector::DeclareFields(const ClassTypeInfoPtr& type) {
-    using C = CGameMapConnector;
-    FieldTable<C> fields(type);
-    fields.Field("Start Location", &C::m_StartLocation);
-    fields.Field("End Location", &C::m_EndLocation);
-    fields.Field("One Way Connection", &C::m_OneWayConnection);
-    fields.Field("Show Available Location", &C::m_ShowAvailableLocation);
-    fields.Field("Location Available Offset", &C::m_LocationAvailableOffset);
-    fields.Field("First Load", &C::m_FirstLoad, kFieldFlag1);
-    return true;
-}
+CGameMapConnector::CGameMapConnector() = default;
+CGameMapConnector::~CGameMapConnector() = default;
 
+bool CGameMapConnector::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+
+void CGameMapConnector::Update(float timeStep) { CPanel::Update(timeStep); }
+void CGameMapConnector::PreRender() { CPanel::PreRender(); }
+void CGameMapConnector::OnCreate(bool loading) { CPanel::OnCreate(loading); }
+void CGameMapConnector::OnLoad() { CPanel::OnLoad(); }
+void CGameMapConnector::OnVisibilityChange() {}
+void CGameMapConnector::UpdateGfxGeometry() { CPanel::UpdateGfxGeometry(); }
 std::shared_ptr<CGameMapLocation> CGameMapConnector::GetStartLocation() const { return m_StartLocation.lock(); }
 
 std::shared_ptr<CGameMapLocation> CGameMapConnector::GetEndLocation() const { return m_EndLocation.lock(); }
@@ -39,5 +37,6 @@ bool CGameMapConnector::CanTravelForward() const {
 }
 
 bool CGameMapConnector::CanTravelBackward() const { return !m_OneWayConnection && CanTravelForward(); }
+void CGameMapConnector::RefreshMarkerVisibility() {}
 
 }  // namespace zk

@@ -1,66 +1,56 @@
-// The map location's state changes and its links to the project location
-// and the location's own hierarchy.
-
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
 
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/GameObjects/Map/GameMapConnector.h"
+#include "Core/Source/GameObjects/Map/GameMapMacroLocation.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+#include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
-#include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
-#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CGameMapLocation, CPanel, 0)
+ZK_RTTI_IMPLEMENT(CGameMapLocation, CGameMapLocationBase, 0)
 
-bool CGameMapLocation::DeclareFields(const ClassTypeInfoPtr& type) {
-    using C = CGameMapLocation;
-    FieldTable<C> fields(type);
-    fields.Field("Reachable", &C::m_Reachable, kFieldFlag1);
-    fields.Field("Visited", &C::m_Visited, kFieldFlag1);
-    fields.Field("Revealed", &C::m_Revealed, kFieldFlag1);
-    fields.Field("Locked", &C::m_Locked, kFieldFlag1);
-    fields.Field("Location Reference", &C::m_LocationReference);
-    fields.Field("Location Root", &C::m_LocationRoot, kFieldFlag1);
-    return true;
+CGameMapLocation::CGameMapLocation() noexcept { m_BoolFields |= kFirstEnterLocationBit; }
+CGameMapLocation::~CGameMapLocation() = default;
+
+bool CGameMapLocation::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+
+void CGameMapLocation::EnterLocation() { CGameMapLocationBase::EnterLocation(); }
+void CGameMapLocation::Uninitialize() { CGameMapLocationBase::Uninitialize(); }
+void CGameMapLocation::OnLoad() { CGameMapLocationBase::OnLoad(); }
+void CGameMapLocation::MouseEnter(const std::shared_ptr<CWidget>& previous, const vec2& position) {
+    CGameMapLocationBase::MouseEnter(previous, position);
 }
-
-std::shared_ptr<CProject_Location> CGameMapLocation::GetLocationReference() const { return m_LocationReference.lock(); }
-
-std::shared_ptr<CHierarchyRoot> CGameMapLocation::GetLocationRoot() const { return m_LocationRoot.lock(); }
-
-std::string CGameMapLocation::LocationRootName() const {
-    std::shared_ptr<CHierarchyRoot> root = GetLocationRoot();
-    CHierarchy* hierarchy = root ? root->GetHierarchyRaw() : nullptr;
-    return hierarchy ? hierarchy->GetName() : std::string("<unknown>");
+void CGameMapLocation::InitLocationTextures() {}
+void CGameMapLocation::ActivateLocation() {}
+bool CGameMapLocation::CanShowHover() { return false; }
+void CGameMapLocation::RefreshAppearance() {}
+void CGameMapLocation::OnEnterLocation() {}
+void CGameMapLocation::OnLeaveLocation() {}
+std::shared_ptr<CHierarchyRoot> CGameMapLocation::GetLocationRoot() const { return nullptr; }
+std::shared_ptr<CProject_Location> CGameMapLocation::GetLocationReference() const { return nullptr; }
+void CGameMapLocation::RevealLocation() {}
+void CGameMapLocation::HideLocation() {}
+void CGameMapLocation::MarkVisited() {}
+void CGameMapLocation::GatherSwitchers() {}
+std::shared_ptr<CHierarchySwitcher> CGameMapLocation::FindActiveSwitcherTo(
+    const std::shared_ptr<CGameMapLocation>& /*location*/) {
+    return nullptr;
 }
-
-void CGameMapLocation::RevealLocation() {
-    m_Revealed = true;
-    SetVisible(true);
-    LogWarning(__FILE__, __LINE__, "zk::CGameMapLocation::RevealLocation", 0, "Location %s is now reachable",
-               LocationRootName().c_str());
-    RefreshAppearance();
+void CGameMapLocation::AddNeighbour(const std::shared_ptr<CGameMapLocation>& /*location*/) {}
+void CGameMapLocation::RevealNeighbours(const std::vector<std::shared_ptr<CGameMapConnector>>& /*connectors*/) {}
+void CGameMapLocation::UpdateHintState() {}
+void CGameMapLocation::UpdateActionAvailable() {}
+std::shared_ptr<CGameMapMacroLocation> CGameMapLocation::GetMacroLocation() const { return nullptr; }
+std::string CGameMapLocation::LocationRootName() const { return {}; }
+bool CGameMapLocation::ConnectToLocationHierarchy() { return false; }
+bool CGameMapLocation::LeadsTo(CHierarchySwitcher& /*switcher*/,
+                               const std::shared_ptr<CProject_Location>& /*target*/) const {
+    return false;
 }
-
-void CGameMapLocation::HideLocation() {
-    m_Reachable = false;
-    m_Revealed = false;
-    SetVisible(false);
-    LogWarning(__FILE__, __LINE__, "zk::CGameMapLocation::HideLocation", 0, "Location %s is now unreachable",
-               LocationRootName().c_str());
-    RefreshAppearance();
+void CGameMapLocation::MouseLeave(const HierarchyObjectPtr& next, const vec2& position) {
+    CGameMapLocationBase::MouseLeave(next, position);
 }
-
-void CGameMapLocation::MarkVisited() {
-    m_Visited = true;
-    m_Reachable = true;
-    m_Revealed = true;
-    SetVisible(true);
-    RefreshAppearance();
-}
-
-void CGameMapLocation::RefreshAppearance() { SetVisible(m_Revealed); }
 
 }  // namespace zk

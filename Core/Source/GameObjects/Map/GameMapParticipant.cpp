@@ -28,7 +28,7 @@ public:
         if (action.kind != SHintAction::MapHint) return false;
         std::shared_ptr<CGameMap> map =
             action.mapObject ? rtti_pointer_cast<CGameMap>(action.mapObject->GetSelf()) : nullptr;
-        if (map) map->PerformHintTravel();
+        if (map) map->FastForwardMapStep();
         return true;
     }
 };

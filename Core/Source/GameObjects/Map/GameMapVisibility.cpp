@@ -1,56 +1,16 @@
-// Classes: CGameMap, CGameMapPointer
+// Classes: CGameMap
 // Showing and hiding the travel map, and finding the map of a hierarchy.
 
 #include "Core/Source/GameObjects/Map/GameMap.h"
 
-#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
-#include "Core/Source/RTTI/TriggerImpl.h"
-#include "Core/Source/Widgets/Widget.h"
-#include "Include/RTTI/ClassRegistration.h"
-#include "Include/RTTI/FunctionDefImpl.h"
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CGameMapPointer, CHierarchyObject, 0)
-
-bool CGameMap::DeclareFields(const ClassTypeInfoPtr& type) {
-    FieldTable<CGameMap> fields(type);
-    fields.Field("Auto Show Connections", &CGameMap::m_AutoShowConnections);
-    fields.Field("Use Hints", &CGameMap::m_UseHints);
-    fields.Field("Show Map button", &CGameMap::m_ShowMapButton);
-    fields.Field("Map Visible", &CGameMap::m_MapVisible, 1);
-    fields.Plain("Events", "Map Hint Action", kFieldDropDown).Category("Events").DropDown(&ActionClassDropDownProvider);
-    DeclareTrigger<void (*)()>(type, "Show Start Action");
-    DeclareTrigger<void (*)()>(type, "Hide Start Action");
-    DeclareFunction(type, "HideMap", &CGameMap::HideMap);
-    SetFunctionAlias(DeclareFunction(type, "SetHintPerFrame", &CGameMap::SetHintPerFrame, kFunctionTextCallable),
-                     "SetHPS");
-    return true;
-}
-
-bool CGameMapPointer::DeclareFields(const ClassTypeInfoPtr& type) {
-    FieldTable<CGameMapPointer> fields(type);
-    fields.Field("Game Map", &CGameMapPointer::m_GameMap);
-    return true;
-}
-
-void CGameMap::ShowMap(bool) {
-    if (m_MapVisible) return;
-    m_MapVisible = true;
-    FireActions("Show Start Action");
-    FireTrigger("Show Start Action");
-    FireActions("Show End Action");
-}
-
-void CGameMap::HideMap(bool) {
-    if (!m_MapVisible) return;
-    m_MapVisible = false;
-    FireActions("Hide Start Action");
-    FireTrigger("Hide Start Action");
-    FireActions("Hide End Action");
-}
+void CGameMap::ShowMap(bool) {}
+void CGameMap::HideMap(bool) {}
+bool CGameMap::IsImmediateTransition(bool, float&) { return true; }
 
 namespace {
 

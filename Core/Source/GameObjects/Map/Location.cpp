@@ -98,13 +98,13 @@ void CLocation::EnterLocation() {
         Profiler::ScopedSample sample("Location::EnterLocation.OnEnter");
         StartLocationAudio();
     }
-    ConnectZoomSceneEvents(true);
+    ConnectZoomSceneEvents();
     CLogicObject::EnterLocation();
     FireTrigger("OnEnterLocation");
 }
 
 void CLocation::LeaveLocation() {
-    ConnectZoomSceneEvents(false);
+    DisconnectZoomSceneEvents();
     if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance())
         sounds->SetAmbientMasterVolume(m_SavedAmbientVolume, kLocationAmbientFadeSeconds);
     if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->SetVolume(m_SavedMusicVolume);
@@ -200,18 +200,27 @@ std::shared_ptr<CZoomScene> CLocation::FindZoomScene() const {
     return CZoomScene::FindZoomScene(GetOwnerHierarchy(), false);
 }
 
-void CLocation::ConnectZoomSceneEvents(bool connect) {
+void CLocation::ConnectZoomSceneEvents() {
     std::shared_ptr<CZoomScene> scene = GetHierarchyRaw() ? FindZoomScene() : nullptr;
     if (!scene) return;
     // Quietly: a zoom scene without the two triggers simply tells nothing.
     const std::shared_ptr<CRttiClass> self = GetSelf();
-    if (connect) {
-        scene->TryConnectUniqueTriggerTo("OnShowFirst", self, "ZoomOpened");
-        scene->TryConnectUniqueTriggerTo("OnHideLast", self, "ZoomClosed");
-    } else {
-        scene->DisconnectTrigger("OnShowFirst", self, "ZoomOpened");
-        scene->DisconnectTrigger("OnHideLast", self, "ZoomClosed");
-    }
+    scene->TryConnectUniqueTriggerTo("OnShowFirst", self, "ZoomOpened");
+    scene->TryConnectUniqueTriggerTo("OnHideLast", self, "ZoomClosed");
+}
+
+void CLocation::DisconnectZoomSceneEvents() {
+    std::shared_ptr<CZoomScene> scene = GetHierarchyRaw() ? FindZoomScene() : nullptr;
+    if (!scene) return;
+    const std::shared_ptr<CRttiClass> self = GetSelf();
+    scene->DisconnectTrigger("OnShowFirst", self, "ZoomOpened");
+    scene->DisconnectTrigger("OnHideLast", self, "ZoomClosed");
+}
+
+int32_t CLocation::GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t) {
+    triggers.emplace_back(0, "OnEnterLocation");
+    triggers.emplace_back(1, "OnLeaveLocation");
+    return 0;
 }
 
 void CLocation::ZoomOpened() {

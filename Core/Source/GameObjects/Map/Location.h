@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace zk {
@@ -50,6 +52,8 @@ public:
     void LeaveLocation() override;
     // A plain location takes no input.
     void ApplyCreationDefaults() override;
+    // The gamepad input is active while the player is in the location.
+    int32_t GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) override;
     virtual void StartLocationAudio();
     virtual void StopLocationAudio();
 
@@ -83,7 +87,8 @@ private:
     // The zoom scene of the location's own hierarchy, shown or not.
     std::shared_ptr<CZoomScene> FindZoomScene() const;
     // Its "OnShowFirst" and "OnHideLast" call "ZoomOpened" and "ZoomClosed".
-    void ConnectZoomSceneEvents(bool connect);
+    void ConnectZoomSceneEvents();
+    void DisconnectZoomSceneEvents();
     // The location's hierarchy is the one the project shows now.
     bool IsCurrentLocation();
 
