@@ -114,6 +114,9 @@ public:
     bool m_Locked = false;                     // "Locked"
 
 protected:
+    // The active profile's "Show Avaliable Actions" (false without a profile
+    // manager or an active profile).
+    static bool ShowsAvailableActions();
     // The overlay set-up at the end of loading (with a map only).
     void SetUpOverlays();
     // The markers' visibility from the flags.
