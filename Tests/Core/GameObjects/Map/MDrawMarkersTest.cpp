@@ -14,6 +14,8 @@
 #include "Core/Source/GameObjects/Map/GameMapMacroLocation.h"
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,24 @@ TEST(MDrawMarkers, AScaleOfZeroHidesTheMarkersUntilTheScaleComesBack) {
         EXPECT_TRUE(IsDrawn(*marker));
         ExpectCentredSquare(*marker, ScenePosition(*home) + vec2{0.0f, -40.0f}, 20.0f);
     }
+}
+
+// Names from data: a marker picture named just outside the game folder,
+// where a file lies, is never read.
+TEST(MDrawMarkers, AMarkerNameClimbingOutOfTheGameFolderIsRefusedByTheFileLayer) {
+    MDrawGame game([](MDrawAtlas& atlas) {
+        ASSERT_TRUE(ZarnelTest::WriteFileBytes(atlas.layout.folder + "/../outside.png",
+                                               ZarnelTest::SolidPng(20, 20, 0xFF0000FFu)));
+        atlas.map->m_YouAreHereTexture = "../outside.png";
+    });
+    ASSERT_TRUE(game.Ready());
+    auto marker = game.Home()->GetCurrentMarker();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->GetTextureName(), "../outside.png") << "the marker keeps what it was given";
+    EXPECT_EQ(marker->GetImageWidth(), 0.0f) << "nothing was read";
+    EXPECT_TRUE(game.log.Has('e', "Renderer: File '../outside.png' does not exists!"));
+    // The map's other markers load from the game folder.
+    EXPECT_EQ(game.Home()->GetActionMarker()->GetImageWidth(), 16.0f);
 }
 
 // "Ruin" has been visited but cannot be reached now: its location-locked

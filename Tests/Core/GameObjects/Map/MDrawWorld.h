@@ -94,6 +94,9 @@ public:
     // Frames of kMDrawFrame for the seconds.
     void Advance(double seconds);
 
+    // The lines logged since the game was made.
+    projecttest::LogCapture log;
+
 private:
     bool m_Ready = false;
 };
