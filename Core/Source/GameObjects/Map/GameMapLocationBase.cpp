@@ -138,6 +138,10 @@ void CGameMapLocationBase::GatherMapTextures(std::vector<std::string>& names) { 
 
 void CGameMapLocationBase::RefreshAppearance() {
     SetVisible(m_Revealed);
+    RefreshStateTexture();
+}
+
+void CGameMapLocationBase::RefreshStateTexture() {
     if (m_Visited)
         SetTextureName(m_Reachable && !m_Locked ? m_NormalTexture : m_LockedTexture);
     else if (m_Locked)

@@ -25,9 +25,9 @@
 namespace mloctest {
 namespace {
 
+using projecttest::LogCapture;
 using zk::CGameMapConnector;
 using zk::CGameMapLocation;
-using projecttest::LogCapture;
 using Names = std::vector<std::string>;
 
 MLocOptions InTheMenu() {
@@ -169,13 +169,16 @@ TEST(MLocArrival, ActiveSwitchersRevealTheNeighboursConnectorsLeadTo) {
         {"from A", "LocA", NoChange, {"LocB"}},
         {"from C, the one-way start", "LocC", NoChange, {"LocA"}},
         {"from B, the two-way end", "LocB", NoChange, {"LocA"}},
-        {"the switcher to B inactive", "LocA",
+        {"the switcher to B inactive",
+         "LocA",
          [](MLocWorld& game) {
              auto own = game.project->GetHierarchyForNode(game.Node("A").get());
              projecttest::FindAs<zk::CHierarchySwitcher>(own, "AToB")->SetVisible(false);
          },
          {}},
-        {"the connector locked", "LocA", [](MLocWorld& game) { game.OnMap<CGameMapConnector>("AB")->SetLocked(true); },
+        {"the connector locked",
+         "LocA",
+         [](MLocWorld& game) { game.OnMap<CGameMapConnector>("AB")->SetLocked(true); },
          {}},
         {"the neighbour locked", "LocA", [](MLocWorld& game) { game.Location("LocB")->m_Locked = true; }, {}},
     };

@@ -19,8 +19,8 @@
 namespace mloctest {
 namespace {
 
-using zk::CGameMapLocation;
 using projecttest::LogCapture;
+using zk::CGameMapLocation;
 
 struct SMLocTextureRow {
     bool visited, reachable, locked;
@@ -35,14 +35,14 @@ TEST(MLocTextures, ThePictureFollowsTheFlags) {
     ASSERT_TRUE(b);
     b->m_AvailableTexture = "b_Available.png";
     const SMLocTextureRow rows[] = {
-        {false, false, false, "b_Grey.png"},     {false, true, false, "b_Available.png"},
-        {false, false, true, "b_Locked.png"},    {false, true, true, "b_Locked.png"},
-        {true, true, false, "b_Normal.png"},     {true, false, false, "b_Locked.png"},
-        {true, true, true, "b_Locked.png"},      {true, false, true, "b_Locked.png"},
+        {false, false, false, "b_Grey.png"},  {false, true, false, "b_Available.png"},
+        {false, false, true, "b_Locked.png"}, {false, true, true, "b_Locked.png"},
+        {true, true, false, "b_Normal.png"},  {true, false, false, "b_Locked.png"},
+        {true, true, true, "b_Locked.png"},   {true, false, true, "b_Locked.png"},
     };
     for (const SMLocTextureRow& row : rows) {
-        SCOPED_TRACE(std::string("visited ") + (row.visited ? "1" : "0") + " reachable " +
-                     (row.reachable ? "1" : "0") + " locked " + (row.locked ? "1" : "0"));
+        SCOPED_TRACE(std::string("visited ") + (row.visited ? "1" : "0") + " reachable " + (row.reachable ? "1" : "0") +
+                     " locked " + (row.locked ? "1" : "0"));
         for (bool revealed : {false, true}) {
             b->m_Visited = row.visited;
             b->m_Reachable = row.reachable;
@@ -80,9 +80,9 @@ TEST(MLocTextures, AHiddenVisitedLocationShowsLockedUntilReachableAgain) {
     auto gone = game.Location("LocGone");
     ASSERT_TRUE(gone);
     gone->RevealLocation();
-    EXPECT_EQ(log.Messages('w'), (std::vector<std::string>{"Location b is now unreachable",
-                                                           "Location b is now reachable",
-                                                           "Location <unknown> is now reachable"}));
+    EXPECT_EQ(log.Messages('w'),
+              (std::vector<std::string>{"Location b is now unreachable", "Location b is now reachable",
+                                        "Location <unknown> is now reachable"}));
 }
 
 TEST(MLocTextures, TheFirstLoadFillsEmptyTexturesRemembersTheScaleAndHides) {

@@ -7,6 +7,7 @@
 #include "Core/Source/GameObjects/Map/GameMapMacroLocation.h"
 #include "Core/Source/GameObjects/Map/GameSubMap.h"
 #include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/Widgets/Label.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -127,8 +129,8 @@ void WriteScene(const std::string& folder, const std::string& name, Nodes& nodes
     auto scene = projecttest::AddShownScene(file, name + "Scene");
     float x = 100.0f;
     for (const std::string& target : leadsTo) {
-        auto switcher = AddPlaced<CLocationSwitcher>(file, name + "To" + target, scene->GetObjectSelf(), {x, 400},
-                                                     {100, 80});
+        auto switcher =
+            AddPlaced<CLocationSwitcher>(file, name + "To" + target, scene->GetObjectSelf(), {x, 400}, {100, 80});
         switcher->m_Target = nodes[target];
         x += 200.0f;
     }
@@ -174,6 +176,18 @@ void LayOut(projecttest::MapGameLayout& layout, const MLocOptions& options) {
 }
 
 }  // namespace
+
+bool CMLocHintSystem::HasHintIn(const std::shared_ptr<CHierarchyObject>& object) {
+    std::shared_ptr<CHierarchy> hierarchy = object ? object->GetOwnerHierarchy() : nullptr;
+    const std::string name = hierarchy ? hierarchy->GetName() : std::string("(none)");
+    asked.push_back(name);
+    evaluationWhenAsked.push_back(CGameMap::IsHintEvaluationEnabled());
+    return std::find(withHint.begin(), withHint.end(), name) != withHint.end();
+}
+
+MLocHintScope::MLocHintScope() : hints(std::make_shared<CMLocHintSystem>()) { CHintSystem::SetInstance(hints); }
+
+MLocHintScope::~MLocHintScope() { CHintSystem::SetInstance(nullptr); }
 
 MLocWorld::MLocWorld(const MLocOptions& options)
     : MapGame([options](projecttest::MapGameLayout& layout) { LayOut(layout, options); }) {

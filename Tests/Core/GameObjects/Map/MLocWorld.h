@@ -28,6 +28,8 @@
 
 #include "Tests/Support/Game/MapGame.h"
 
+#include "Core/Source/GameObjects/Hints/HintSystem.h"
+
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <memory>
@@ -47,13 +49,34 @@ class CHierarchy;
 namespace mloctest {
 
 struct MLocOptions {
-    int clickAction = 1;          // "Map Click Action Type"
-    int travelMethod = 1;         // "Travel Method"
-    float fadeTime = 0.5f;        // "Mouse Over Fade Time"
-    bool useLockedCursor = false; // "Use Location Locked Cursor"
-    bool overOnLocked = false;    // "Show Over Effect On Locked Locations"
-    bool hud = true;              // the HUD with its context label
-    bool enterMap = true;         // the game goes from the menu into the map
+    int clickAction = 1;           // "Map Click Action Type"
+    int travelMethod = 1;          // "Travel Method"
+    float fadeTime = 0.5f;         // "Mouse Over Fade Time"
+    bool useLockedCursor = false;  // "Use Location Locked Cursor"
+    bool overOnLocked = false;     // "Show Over Effect On Locked Locations"
+    bool hud = true;               // the HUD with its context label
+    bool enterMap = true;          // the game goes from the menu into the map
+};
+
+// A hint system whose scene search answers from a list of hierarchy names
+// ("b" for B's map), and notes what it was asked and whether the map's own
+// hint evaluation was on at that moment. Installed for the life of the
+// scope.
+class CMLocHintSystem : public zk::CHintSystem {
+public:
+    bool HasHintIn(const std::shared_ptr<zk::CHierarchyObject>& object) override;
+    std::vector<std::string> withHint;
+    std::vector<std::string> asked;
+    std::vector<bool> evaluationWhenAsked;
+};
+
+class MLocHintScope {
+public:
+    MLocHintScope();
+    ~MLocHintScope();
+    MLocHintScope(const MLocHintScope&) = delete;
+    MLocHintScope& operator=(const MLocHintScope&) = delete;
+    std::shared_ptr<CMLocHintSystem> hints;
 };
 
 // The game starts in the main menu and, unless asked not to, enters Map.
