@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace maudtest {
 namespace {
@@ -100,6 +101,55 @@ TEST(MAudEnterLeave, TheLocationsVolumesHoldWhileThePlayerIsThereAndAreGivenBack
         EXPECT_NEAR(drip->GetAmbientFactor(), 0.8f, kMAudVNear);
         EXPECT_FALSE(birds->IsActive());
     }
+}
+
+TEST(MAudEnterLeave, AnAmbientStartsOnEnteringOnlyUnderItsConditions) {
+    struct MAudGateCase {
+        std::vector<bool> gates;  // its "Conditions": each holds or fails
+        bool allMustHold;
+        bool starts;
+    };
+    const MAudGateCase cases[] = {
+        {{}, true, true},
+        {{true}, true, true},
+        {{false}, true, false},
+        {{true, false}, true, false},
+        {{false, true}, false, true},
+        {{false, false}, false, false},
+    };
+    for (const MAudGateCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.gates.size() << " conditions, all " << c.allMustHold);
+        MAudGame game([&](MAudPlace& room) {
+            auto birds = room.AddAmbient("Birds", {{"Sound", kMAudHum},
+                                                   {"Compatibility", "0"},
+                                                   {"All conditions must be true", c.allMustHold ? "1" : "0"}});
+            ASSERT_TRUE(birds);
+            for (size_t i = 0; i < c.gates.size(); ++i)
+                room.AddGate(*birds, "Conditions", "Gate" + std::to_string(i), c.gates[i]);
+        });
+        ASSERT_TRUE(game.Ready());
+        ASSERT_TRUE(game.EnterRoom());
+        EXPECT_EQ(game.Instance("Birds") != nullptr, c.starts);
+        EXPECT_EQ(game.Ambient("Birds")->Start(nullptr), c.starts);
+        EXPECT_EQ(game.PlayingCount(), c.starts ? 1u : 0u);
+    }
+}
+
+TEST(MAudEnterLeave, ASingleSampleFilePlaysAsAnAmbientToo) {
+    MAudGame game([](MAudPlace& room) {
+        room.AddAmbient("Chime", {{"Sound", kMAudChime}, {"Volume", "0.5"}, {"Pan", "0.4"}, {"Compatibility", "0"}});
+    });
+    ASSERT_TRUE(game.Ready());
+    ZarnelTest::PlayedSounds played;
+    ASSERT_TRUE(game.EnterRoom());
+    std::shared_ptr<CSoundInstance> chime = game.Instance("Chime");
+    ASSERT_TRUE(chime);
+    EXPECT_TRUE(chime->IsActive());
+    EXPECT_NEAR(chime->GetVolume(), 0.5f, kMAudVNear);
+    EXPECT_NEAR(chime->GetPan(), 0.4f, kMAudVNear);
+    EXPECT_EQ(MAudTimesPlayed(played, kMAudChime), 1u);
+    ASSERT_TRUE(game.EnterHall());
+    EXPECT_FALSE(chime->IsActive());
 }
 
 TEST(MAudEnterLeave, EnteringAgainWithoutLeavingKeepsTheOneRunningInstance) {
