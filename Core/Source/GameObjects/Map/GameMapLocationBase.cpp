@@ -1,4 +1,4 @@
-// The common part of map locations and macro-locations: the declaration,
+// What map locations and macro-locations share: the declaration,
 // loading (the map ancestor and the first-load defaults), the texture the
 // flags pick, the hover effect with its cursor and cursor-context text,
 // clicks (two taps on touch) and the gamepad's select, deselect and switch.
