@@ -132,7 +132,16 @@ void CGameMapLocationBase::GatherFontTexts(std::vector<std::pair<std::string, st
     for (const std::string& prompt : fonts) out.emplace_back(prompt, m_ContextString);
 }
 
-void CGameMapLocationBase::GatherMapTextures(std::vector<std::string>& names) { names.push_back(m_OverTexture); }
+void CGameMapLocationBase::GatherMapTextures(std::vector<std::string>& names) {
+    names.push_back(GetLoadedOverTexture());
+}
+
+std::string CGameMapLocationBase::GetLoadedOverTexture() {
+    // The map orders its textures when it loads, before its locations load
+    // and fill an empty "Over Texture" from their own picture: it is told
+    // the name the first load will give.
+    return m_OverTexture.empty() && m_FirstLoad ? GetTextureName() : m_OverTexture;
+}
 
 // --- State ---
 

@@ -114,6 +114,8 @@ public:
     bool m_Locked = false;                     // "Locked"
 
 protected:
+    // "Over Texture" as the location's first load leaves it.
+    std::string GetLoadedOverTexture();
     // The active profile's "Show Avaliable Actions" (false without a profile
     // manager or an active profile).
     static bool ShowsAvailableActions();

@@ -58,7 +58,7 @@ void CGameMapMacroLocation::GatherFontTexts(std::vector<std::pair<std::string, s
 }
 
 void CGameMapMacroLocation::GatherMapTextures(std::vector<std::string>& names) {
-    names.push_back(m_OverTexture);
+    names.push_back(GetLoadedOverTexture());
     names.push_back(m_OverNormalTexture);
     names.push_back(m_OverGreyTexture);
     names.push_back(m_OverAvailableTexture);

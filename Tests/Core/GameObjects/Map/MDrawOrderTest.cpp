@@ -95,5 +95,26 @@ TEST(MDrawOrder, ATextureOutsideTheQueueHidesItsOverlayAndLeavesTheCounter) {
     EXPECT_EQ(static_cast<uint32_t>(after->GetRenderOrder()), home->GetImage()->GetOrder() + 1);
 }
 
+TEST(MDrawOrder, AnOverTextureTheFirstLoadFillsInIsOrderedAndItsHoverImageShown) {
+    // The map orders its textures before its locations load: a location
+    // whose over texture its first load takes from its own picture still
+    // has that texture in the queue, and its hover image is drawn.
+    MDrawGame game([](MDrawAtlas& atlas) {
+        atlas.home->m_OverTexture.clear();
+        atlas.map->m_MouseOverFadeTime = 0.0f;
+    });
+    ASSERT_TRUE(game.Ready());
+    auto home = game.Home();
+    auto map = game.Map();
+    EXPECT_EQ(home->m_OverTexture, "home.png") << "the first load's default";
+    EXPECT_GE(map->GetRenderQueueIndex("home.png"), 0);
+    EXPECT_LT(map->GetRenderQueueIndex("home.png"), map->GetRenderQueueIndex("here.png"))
+        << "the locations' textures lie below the markers'";
+    game.PointAt(kMDrawHomeAt);
+    game.Frames(1, kMDrawFrame);
+    EXPECT_TRUE(home->GetHoverImage()->IsVisible());
+    EXPECT_EQ(home->GetHoverImage()->GetTextureName(), "home.png");
+}
+
 }  // namespace
 }  // namespace mdrawtest
