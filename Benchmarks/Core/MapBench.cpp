@@ -256,18 +256,20 @@ struct SMbMapWorld {
 
     // The state a game reaches once the player stands in the first location
     // with every location revealed: each location's scene root (the map's
-    // first entry connects it) with its switchers gathered, "Revealed" on,
-    // the first location visited and "Last Visited".
+    // first entry connects it) with its switchers gathered, "Revealed" on
+    // and shown, the first location visited and "Last Visited".
     void PlaceInScenes() {
         const std::vector<std::shared_ptr<CGameMapLocation>>& spots = map->GetLocations();
         for (size_t i = 0; i < spots.size() && i < sceneRoots.size(); ++i) {
             spots[i]->m_LocationRoot = sceneRoots[i];
             spots[i]->GatherSwitchers();
             spots[i]->m_Revealed = true;
+            spots[i]->RefreshAppearance();
         }
         if (spots.empty()) return;
         spots.front()->m_Visited = true;
         spots.front()->m_Reachable = true;
+        spots.front()->RefreshAppearance();
         map->m_LastVisited = spots.front();
     }
 
