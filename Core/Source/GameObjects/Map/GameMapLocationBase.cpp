@@ -48,7 +48,7 @@ constexpr uint32_t kTextKeyField = kFieldDisplayedText;
 constexpr const char* kLocationEvents[] = {"OnLocationClicked", "OnLocationClickedEx", "OnLocationZoomed",
                                            "OnLocationUnzoomed", "OnRemoveMeHideRequest"};
 
-bool IsInToolHierarchy(const CHierarchyObject& object) {
+bool LocationInToolHierarchy(const CHierarchyObject& object) {
     const CHierarchy* hierarchy = object.GetHierarchyRaw();
     return hierarchy && hierarchy->IsToolHierarchy();
 }
@@ -99,7 +99,7 @@ void CGameMapLocationBase::OnLoad() {
     std::shared_ptr<CGameMap> map = held ? rtti_pointer_cast<CGameMap>(held->GetSelf()) : nullptr;
     m_Map = map;
     if (!map) return;
-    if (m_FirstLoad && !IsInToolHierarchy(*this)) {
+    if (m_FirstLoad && !LocationInToolHierarchy(*this)) {
         InitLocationTextures();
         m_FirstLoad = false;
     }
@@ -138,6 +138,10 @@ void CGameMapLocationBase::GatherMapTextures(std::vector<std::string>& names) { 
 
 void CGameMapLocationBase::RefreshAppearance() {
     SetVisible(m_Revealed);
+    RefreshStateTexture();
+}
+
+void CGameMapLocationBase::RefreshStateTexture() {
     if (m_Visited)
         SetTextureName(m_Reachable && !m_Locked ? m_NormalTexture : m_LockedTexture);
     else if (m_Locked)
