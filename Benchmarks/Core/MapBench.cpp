@@ -25,6 +25,25 @@
 // location's project location is a node of a project file kept in memory
 // and its scene is a hierarchy of its own whose location switchers lead to
 // the locations its connectors allow. The map draws on the null back end.
+//
+// Release build (GCC 12, -O3), this machine (shared with other builds, load
+// about 4-5), pinned to one core, medians of seven: the reachability walk
+// 408-437 us against 1.4-1.6 us for the plain search (about 290x). About
+// half of it is the neighbour test (each passable direction asks the start's
+// switchers, each switcher's activity walking up its scene for visibility,
+// and two references locked per switcher), an eighth the connectors'
+// passability (four references locked), a sixth the walk itself over shared
+// pointers, 3% the locations' appearance; roughly 15,000 reference locks in
+// all, well within a frame, and run only when the current location changes
+// or the map is refreshed. The map's frame 6.8-7.7 us (34-38 ns per
+// location) against 73 ns for the empty loop (0.37 ns per location, about
+// 95x): nearly all of it is the frame of the 200 location widgets and their
+// pictures under the map; the hint refresh of the location at the cursor
+// (the hint system asked once) is about 2%. The zoom change of 50 ambient
+// sounds 2.3-3.5 us against 2.7-3.1 us for the direct fades (0.8x-1.3x from
+// run to run): both are the instances' two modifiers replaced (two
+// allocations a sound); the ambient's own weak-handle lock and choice of
+// values is below the noise.
 
 #include "Audio/Source/Audio2/AudioDevice.h"
 #include "Benchmarks/Support/BenchGuard.h"
