@@ -233,6 +233,11 @@ void CGameMapLocationBase::PreRender() {
         highest = std::max(highest, OrderOverlay(*image, *map, overlays));
     // What is pre-rendered next lies above the highest place used.
     if (highest >= 0) renderer->SetOrderNumber(overlays + highest + 1);
+    // Whoever showed a marker meanwhile, it cannot be drawn at its size on a
+    // location scaled to nothing.
+    if (HasCollapsedScale())
+        for (IGfxImage2D* marker : {m_CurrentMarker.get(), m_ActionMarker.get(), m_LockedMarker.get()})
+            if (marker) marker->SetVisible(false);
 }
 
 // --- Macro-locations ---------------------------------------------------------
@@ -274,6 +279,7 @@ void CGameMapMacroLocation::PreRender() {
     IGfxRenderer* renderer = nullptr;
     const std::shared_ptr<IGfxRenderer> held = OverlayRenderer(*this, renderer);
     if (!renderer || m_Map.expired() || !m_SubLocationMarker) return;
+    if (HasCollapsedScale()) m_SubLocationMarker->SetVisible(false);
     // The counter as the location left it, above its other pictures; taken,
     // so that what is drawn next lies above the marker.
     m_SubLocationMarker->SetOrder(static_cast<uint32_t>(renderer->NextOrderNumber()));

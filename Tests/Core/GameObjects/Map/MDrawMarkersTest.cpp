@@ -78,6 +78,11 @@ TEST(MDrawMarkers, AScaleOfZeroHidesTheMarkersUntilTheScaleComesBack) {
         game.Frames(1, kMDrawFrame);
         EXPECT_FALSE(marker->IsVisible());
         EXPECT_FALSE(IsDrawn(*marker));
+        // Nor does leaving the location, which brings only that marker up
+        // to date: the next pre-render hides it again.
+        home->OnLeaveLocation();
+        game.Frames(1, kMDrawFrame);
+        EXPECT_FALSE(marker->IsVisible());
 
         home->SetScale(vec2{1.0f, 1.0f});
         game.Frames(1, kMDrawFrame);

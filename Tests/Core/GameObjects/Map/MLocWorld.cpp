@@ -32,31 +32,31 @@ using ZarnelTest::SetField;
 
 namespace {
 
-using Nodes = std::map<std::string, std::shared_ptr<CProject_Location>>;
+using MLocNodes = std::map<std::string, std::shared_ptr<CProject_Location>>;
 
-constexpr const char* kLocationEvents[] = {"OnLocationClicked", "OnLocationClickedEx", "OnLocationZoomed",
-                                           "OnLocationUnzoomed", "OnRemoveMeHideRequest"};
+constexpr const char* kMLocLocationEvents[] = {"OnLocationClicked", "OnLocationClickedEx", "OnLocationZoomed",
+                                               "OnLocationUnzoomed", "OnRemoveMeHideRequest"};
 
 // A note for each event of the location: "<name> <event>".
-void AddEventNotes(FileBuilder& map, CHierarchyObject& location) {
-    for (const char* event : kLocationEvents)
+void AddMLocEventNotes(FileBuilder& map, CHierarchyObject& location) {
+    for (const char* event : kMLocLocationEvents)
         AddLogNote(map, std::string(event) + "_Note", location.GetObjectSelf(), location.GetName() + " " + event);
 }
 
-std::shared_ptr<CGameMapLocation> AddLocation(FileBuilder& map, const std::string& name,
-                                              const HierarchyObjectPtr& parent, const vec2& at,
-                                              const std::shared_ptr<CProject_Location>& node) {
+std::shared_ptr<CGameMapLocation> AddMLocLocation(FileBuilder& map, const std::string& name,
+                                                  const HierarchyObjectPtr& parent, const vec2& at,
+                                                  const std::shared_ptr<CProject_Location>& node) {
     auto location = AddPlaced<CGameMapLocation>(map, name, parent, at, vec2{120.0f, 80.0f});
     if (!location) return location;
     location->m_LocationReference = node;
     SetField(*location, "Texture Name", name + ".png");
-    AddEventNotes(map, *location);
+    AddMLocEventNotes(map, *location);
     return location;
 }
 
-void AddConnector(FileBuilder& map, const std::string& name, const HierarchyObjectPtr& parent,
-                  const std::shared_ptr<CGameMapLocation>& from, const std::shared_ptr<CGameMapLocation>& to,
-                  bool oneWay) {
+void AddMLocConnector(FileBuilder& map, const std::string& name, const HierarchyObjectPtr& parent,
+                      const std::shared_ptr<CGameMapLocation>& from, const std::shared_ptr<CGameMapLocation>& to,
+                      bool oneWay) {
     auto connector = map.Add<CGameMapConnector>(name, parent);
     ASSERT_TRUE(connector) << name;
     connector->m_StartLocation = from;
@@ -64,7 +64,7 @@ void AddConnector(FileBuilder& map, const std::string& name, const HierarchyObje
     connector->m_OneWayConnection = oneWay;
 }
 
-void SetMapFields(CGameMap& map, const MLocOptions& options) {
+void SetMLocMapFields(CGameMap& map, const MLocOptions& options) {
     map.m_MapClickActionType = options.clickAction;
     map.m_TravelMethod = options.travelMethod;
     map.m_MouseOverFadeTime = options.fadeTime;
@@ -75,12 +75,12 @@ void SetMapFields(CGameMap& map, const MLocOptions& options) {
     map.m_ShowOverEffectOnLockedLocations = options.overOnLocked;
 }
 
-void WriteTravelMap(const std::string& folder, Nodes& nodes, const MLocOptions& options) {
+void WriteMLocTravelMap(const std::string& folder, MLocNodes& nodes, const MLocOptions& options) {
     FileBuilder file;
     auto scene = projecttest::AddShownScene(file, "MapScene");
     auto map = file.Add<CGameMap>("Map", scene->GetObjectSelf());
     ASSERT_TRUE(map);
-    SetMapFields(*map, options);
+    SetMLocMapFields(*map, options);
     const HierarchyObjectPtr under = map->GetObjectSelf();
     auto macro = AddPlaced<CGameMapMacroLocation>(file, "Macro", under, {700, 100}, {120, 80});
     SetField(*macro, "Texture Name", "macro.png");
@@ -88,11 +88,11 @@ void WriteTravelMap(const std::string& folder, Nodes& nodes, const MLocOptions& 
     SetField(*macro, "Locked Context String", "Closed district");
     for (const char* state : {"Normal", "Grey", "Available", "Locked"})
         SetField(*macro, std::string("Over ") + state + " Texture", std::string("macro_over_") + state + ".png");
-    AddEventNotes(file, *macro);
+    AddMLocEventNotes(file, *macro);
     auto lonely = AddPlaced<CGameMapMacroLocation>(file, "Lonely", under, {850, 100}, {120, 80});
-    AddEventNotes(file, *lonely);
+    AddMLocEventNotes(file, *lonely);
 
-    auto a = AddLocation(file, "LocA", under, {100, 100}, nodes["A"]);
+    auto a = AddMLocLocation(file, "LocA", under, {100, 100}, nodes["A"]);
     SetField(*a, "Over Texture", "a_over.png");
     SetField(*a, "Context String", "To A");
     auto shown = AddPlaced<CPanel>(file, "ShownOnA", under, {100, 600}, {50, 50});
@@ -101,7 +101,7 @@ void WriteTravelMap(const std::string& folder, Nodes& nodes, const MLocOptions& 
     a->m_LinkedWidgets.emplace_back(shown);
     a->m_LinkedWidgetsHide.emplace_back(hidden);
 
-    auto b = AddLocation(file, "LocB", under, {300, 100}, nodes["B"]);
+    auto b = AddMLocLocation(file, "LocB", under, {300, 100}, nodes["B"]);
     for (const char* state : {"Normal", "Grey", "Over", "Locked"})
         SetField(*b, std::string(state) + " Texture", std::string("b_") + state + ".png");
     SetField(*b, "Context String", "To B");
@@ -111,20 +111,20 @@ void WriteTravelMap(const std::string& folder, Nodes& nodes, const MLocOptions& 
     SetField(*macro, "Main Location", IdOf(*b));
 
     auto subMap = AddPlaced<CGameSubMap>(file, "SubMap", under, {0, 300}, {600, 200});
-    auto c = AddLocation(file, "LocC", subMap->GetObjectSelf(), {100, 50}, nodes["C"]);
+    auto c = AddMLocLocation(file, "LocC", subMap->GetObjectSelf(), {100, 50}, nodes["C"]);
     c->SetScale({2.0f, 2.0f});
     c->m_MacroLocation = macro;
-    auto gone = AddLocation(file, "LocGone", under, {700, 600}, nodes["Gone"]);
+    auto gone = AddMLocLocation(file, "LocGone", under, {700, 600}, nodes["Gone"]);
 
-    AddConnector(file, "AB", under, a, b, false);
-    AddConnector(file, "CA", under, c, a, true);
-    AddConnector(file, "AGone", under, a, gone, false);
-    AddLocation(file, "Loose", scene->GetObjectSelf(), {700, 500}, nodes["A"]);
+    AddMLocConnector(file, "AB", under, a, b, false);
+    AddMLocConnector(file, "CA", under, c, a, true);
+    AddMLocConnector(file, "AGone", under, a, gone, false);
+    AddMLocLocation(file, "Loose", scene->GetObjectSelf(), {700, 500}, nodes["A"]);
     file.Save(folder, "map.morlmap");
 }
 
-void WriteScene(const std::string& folder, const std::string& name, Nodes& nodes,
-                const std::vector<std::string>& leadsTo) {
+void WriteMLocScene(const std::string& folder, const std::string& name, MLocNodes& nodes,
+                    const std::vector<std::string>& leadsTo) {
     FileBuilder file;
     auto scene = projecttest::AddShownScene(file, name + "Scene");
     float x = 100.0f;
@@ -138,14 +138,14 @@ void WriteScene(const std::string& folder, const std::string& name, Nodes& nodes
         // A travel map of the location's own: its location of A learns at
         // once that the player is there.
         auto own = file.Add<CGameMap>("AMap", scene->GetObjectSelf());
-        AddLocation(file, "HereA", own->GetObjectSelf(), {700, 100}, nodes["A"]);
+        AddMLocLocation(file, "HereA", own->GetObjectSelf(), {700, 100}, nodes["A"]);
     }
     std::string fileName = name + ".morlmap";
     for (char& letter : fileName) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     file.Save(folder, fileName);
 }
 
-void WriteHud(const std::string& folder, const MLocOptions& options) {
+void WriteMLocHud(const std::string& folder, const MLocOptions& options) {
     FileBuilder file;
     auto scene = file.Add<CNonWideScene2D>("HUDScene");
     if (options.hud) {
@@ -158,9 +158,9 @@ void WriteHud(const std::string& folder, const MLocOptions& options) {
     file.Save(folder, "hud.morlmap");
 }
 
-void LayOut(projecttest::MapGameLayout& layout, const MLocOptions& options) {
+void LayOutMLoc(projecttest::MapGameLayout& layout, const MLocOptions& options) {
     SetField(*layout.file.project, "Native Resolution", "0");
-    Nodes nodes;
+    MLocNodes nodes;
     for (const char* name : {"Map", "A", "B", "C", "Gone"}) {
         std::string fileName = std::string(name) + ".morlmap";
         fileName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(fileName[0])));
@@ -168,11 +168,11 @@ void LayOut(projecttest::MapGameLayout& layout, const MLocOptions& options) {
     }
     layout.file.Node<CProject_HUD>("HUD", "hud.morlmap", layout.content);
     layout.content->m_StartupHierarchy = nodes["Map"];
-    WriteTravelMap(layout.folder, nodes, options);
-    WriteScene(layout.folder, "A", nodes, {"B", "C", "Map"});
-    WriteScene(layout.folder, "B", nodes, {"A", "Map"});
-    WriteScene(layout.folder, "C", nodes, {"A", "Map"});
-    WriteHud(layout.folder, options);
+    WriteMLocTravelMap(layout.folder, nodes, options);
+    WriteMLocScene(layout.folder, "A", nodes, {"B", "C", "Map"});
+    WriteMLocScene(layout.folder, "B", nodes, {"A", "Map"});
+    WriteMLocScene(layout.folder, "C", nodes, {"A", "Map"});
+    WriteMLocHud(layout.folder, options);
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ MLocHintScope::MLocHintScope() : hints(std::make_shared<CMLocHintSystem>()) { CH
 MLocHintScope::~MLocHintScope() { CHintSystem::SetInstance(nullptr); }
 
 MLocWorld::MLocWorld(const MLocOptions& options)
-    : MapGame([options](projecttest::MapGameLayout& layout) { LayOut(layout, options); }) {
+    : MapGame([options](projecttest::MapGameLayout& layout) { LayOutMLoc(layout, options); }) {
     if (options.enterMap) EXPECT_TRUE(Enter("Map"));
 }
 

@@ -329,6 +329,19 @@ void TravelMapGame::ClickOn(zk::CHierarchyObject2D& widget) {
         Click(at);
 }
 
+bool TravelMapGame::Restart() {
+    Close();
+    // The services run on: only the project is read again.
+    project = world.LoadProject();
+    if (!project) return false;
+    project->LoadProject();
+    project->FinishContentLoading(true);
+    UseRealProfile();
+    project->LoadStartUpHierarchy();
+    Frames(1);
+    return true;
+}
+
 zk::vec2 TravelMapGame::Middle(zk::CHierarchyObject2D& widget) {
     return widget.LocalToGlobal(zk::vec2{widget.GetWidth() * 0.5f, widget.GetHeight() * 0.5f}, true);
 }

@@ -172,6 +172,9 @@ public:
     void ClickOn(zk::CHierarchyObject2D& widget);
     // The middle of the widget on the screen.
     static zk::vec2 Middle(zk::CHierarchyObject2D& widget);
+    // A later start over the same files and profile: the project closed and
+    // opened again, back in the main menu (the next entry loads the save).
+    bool Restart();
 
     TravelMapOptions options;
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
