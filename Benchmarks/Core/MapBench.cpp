@@ -27,23 +27,24 @@
 // the locations its connectors allow. The map draws on the null back end.
 //
 // Release build (GCC 12, -O3), this machine (shared with other builds, load
-// about 4-5), pinned to one core, medians of seven: the reachability walk
-// 408-437 us against 1.4-1.6 us for the plain search (about 290x). About
-// half of it is the neighbour test (each passable direction asks the start's
-// switchers, each switcher's activity walking up its scene for visibility,
-// and two references locked per switcher), an eighth the connectors'
-// passability (four references locked), a sixth the walk itself over shared
-// pointers, 3% the locations' appearance; roughly 15,000 reference locks in
-// all, well within a frame, and run only when the current location changes
-// or the map is refreshed. The map's frame 6.8-7.7 us (34-38 ns per
-// location) against 73 ns for the empty loop (0.37 ns per location, about
-// 95x): nearly all of it is the frame of the 200 location widgets and their
-// pictures under the map; the hint refresh of the location at the cursor
-// (the hint system asked once) is about 2%. The zoom change of 50 ambient
-// sounds 2.3-3.5 us against 2.7-3.1 us for the direct fades (0.8x-1.3x from
-// run to run): both are the instances' two modifiers replaced (two
-// allocations a sound); the ambient's own weak-handle lock and choice of
-// values is below the noise.
+// 3-7), pinned to one core, medians of seven in each of three runs: the
+// reachability walk 338-345 us against 1.2-1.4 us for the plain search
+// (240x-290x). About half of it is the neighbour test (each passable
+// direction asks the start's switchers, each switcher's activity walking up
+// its scene for visibility, two references locked per switcher), an eighth
+// the connectors' passability (four references locked), a sixth the walk
+// itself over shared pointers, 3% the locations' appearance: roughly 15,000
+// reference locks in all, well within a frame, and run only when the
+// current location changes or the map is refreshed. The map's frame
+// 5.1-7.4 us (25-37 ns per location) against 63-72 ns for the empty loop
+// (0.3-0.4 ns per location; 80x-100x): nearly all of it is the frame of the
+// 200 location widgets and their pictures under the map; the hint refresh
+// of the location at the cursor (the hint system asked once) is about 2%.
+// The zoom change of 50 ambient sounds 1.9-2.3 us against 1.4 us for the
+// direct fades (1.3x-1.6x; 0.8x-1.3x in earlier runs, the two being close
+// to the machine's noise): both replace each instance's two modifiers (two
+// allocations a sound); the ambient adds its weak handle's lock and the
+// choice of values.
 
 #include "Audio/Source/Audio2/AudioDevice.h"
 #include "Benchmarks/Support/BenchGuard.h"
