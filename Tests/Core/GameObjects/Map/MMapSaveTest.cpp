@@ -77,6 +77,9 @@ TEST(MMapSave, TheMapAndItsElementsComeBackFromTheSaveAsTheyWere) {
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->IsMapVisible());
     EXPECT_EQ(map->GetLastVisited(), game.Location("C"));
+    // Reachability is worked out again, not loaded: the refresh the shown
+    // map gets from its actions gives what the save had.
+    map->RefreshMap();
     ExpectSameLocations(before, MMapLocationStates(game));
     for (const auto& connector : map->GetConnectors()) EXPECT_FALSE(connector->m_FirstLoad) << connector->GetName();
     EXPECT_TRUE(game.Connector("RoadBC")->IsVisible()) << "kept as saved, not hidden by a first load";
