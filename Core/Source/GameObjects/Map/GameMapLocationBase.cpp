@@ -1,35 +1,274 @@
+// The common part of map locations and macro-locations: the declaration,
+// loading (the map ancestor and the first-load defaults), the texture the
+// flags pick, the hover effect with its cursor and cursor-context text,
+// clicks (two taps on touch) and the gamepad's select, deselect and switch.
+
 #include "Core/Source/GameObjects/Map/GameMapLocationBase.h"
 
+#include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/Cursor/CursorDescription.h"
+#include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
+#include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/ProjectObjects/ProjectSettings.h"
+#include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/ContextTextFonts.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CGameMapLocationBase, CPanel, 0)
 
+namespace {
+
+// The gamepad navigation actions a location offers.
+constexpr int32_t kGamepadSelect = 1;
+constexpr int32_t kGamepadDeselect = 2;
+constexpr int32_t kGamepadSwitch = 7;
+// The click kind of a touch.
+constexpr int32_t kTouchClick = 3;
+// Image names: the image-file picker.
+constexpr uint32_t kImageField = kFieldResourceName;
+// Run-time state of the location, kept with the game save.
+constexpr uint32_t kStateField = kFieldFlag1;
+// Dictionary keys.
+constexpr uint32_t kTextKeyField = kFieldDisplayedText;
+
+constexpr const char* kLocationEvents[] = {"OnLocationClicked", "OnLocationClickedEx", "OnLocationZoomed",
+                                           "OnLocationUnzoomed", "OnRemoveMeHideRequest"};
+
+bool IsInToolHierarchy(const CHierarchyObject& object) {
+    const CHierarchy* hierarchy = object.GetHierarchyRaw();
+    return hierarchy && hierarchy->IsToolHierarchy();
+}
+
+// The hover speed of a fade of that many seconds (a fade of 0 completes in
+// one frame).
+float HoverSpeedFor(float fadeSeconds) {
+    return fadeSeconds > 0.0f ? 1.0f / fadeSeconds : CGameMapLocationBase::kInstantHoverSpeed;
+}
+
+}  // namespace
+
 CGameMapLocationBase::CGameMapLocationBase() = default;
 CGameMapLocationBase::~CGameMapLocationBase() = default;
 
-bool CGameMapLocationBase::DeclareFields(const ClassTypeInfoPtr&) { return true; }
-
-void CGameMapLocationBase::GatherFontTexts(std::vector<std::pair<std::string, std::string>>& /*out*/) {}
-void CGameMapLocationBase::OnLoad() { CPanel::OnLoad(); }
-void CGameMapLocationBase::OnGesturePerformed(const std::shared_ptr<CWidget>& /*object*/, SGestureEventInfo* /*info*/) {
+bool CGameMapLocationBase::DeclareFields(const ClassTypeInfoPtr& type) {
+    using C = CGameMapLocationBase;
+    FieldTable<C> fields(type);
+    fields.Field("Normal Texture", &C::m_NormalTexture, kImageField).FileFilter(kImageFileFilter);
+    fields.Field("Grey Texture", &C::m_GreyTexture, kImageField).FileFilter(kImageFileFilter);
+    fields.Field("Available Texture", &C::m_AvailableTexture, kImageField).FileFilter(kImageFileFilter);
+    fields.Field("Over Texture", &C::m_OverTexture, kImageField).FileFilter(kImageFileFilter);
+    fields.Field("Locked Texture", &C::m_LockedTexture, kImageField).FileFilter(kImageFileFilter);
+    fields.Field("Context Offset", &C::m_ContextOffset)
+        .Description("Widget that will be used as offset for context name");
+    fields.Field("Context String", &C::m_ContextString, kTextKeyField);
+    fields.Field("Action Available Offset", &C::m_ActionAvailableOffset);
+    fields.Field("You Are Here Offset", &C::m_YouAreHereOffset);
+    fields.Field("Location Locked Offset", &C::m_LocationLockedOffset);
+    fields.Field("Additive Over", &C::m_AdditiveOver);
+    fields.Field("Saved Scale", &C::m_SavedScale, kStateField);
+    fields.Field("First Load", &C::m_FirstLoad, kStateField);
+    fields.Field("Reachable", &C::m_Reachable, kStateField);
+    fields.Field("Visited", &C::m_Visited, kStateField);
+    fields.Field("Revealed", &C::m_Revealed, kStateField);
+    fields.Field("Locked", &C::m_Locked, kStateField);
+    for (const char* event : kLocationEvents)
+        fields.Plain("Events", event, kFieldDropDown).Category("Events").DropDown(&ActionClassDropDownProvider);
+    return true;
 }
-void CGameMapLocationBase::MouseClick(int32_t kind, const vec2& position) { CPanel::MouseClick(kind, position); }
-void CGameMapLocationBase::GetExpectedGestures(std::set<int>& /*kinds*/) {}
-void CGameMapLocationBase::GetSupportedGamepadActions(std::vector<int32_t>& /*actions*/) {}
-void CGameMapLocationBase::GetGamepadActionTexts(int32_t /*action*/, SGamepadActionTexts& /*texts*/) {}
-bool CGameMapLocationBase::OnGamepadAction(int32_t /*action*/) { return false; }
-void CGameMapLocationBase::ResetHover() {}
-std::string CGameMapLocationBase::GetOverTexture() { return {}; }
-std::string CGameMapLocationBase::GetContextString() { return {}; }
-int32_t CGameMapLocationBase::GetCursorType(const std::shared_ptr<CGameMap>& /*map*/) { return 0; }
-void CGameMapLocationBase::HoverIn(bool /*contextOwnerHint*/, bool /*quiet*/) {}
-void CGameMapLocationBase::HoverOut() {}
-void CGameMapLocationBase::InitLocationTextures() {}
-void CGameMapLocationBase::RefreshAppearance() {}
-void CGameMapLocationBase::GatherMapTextures(std::vector<std::string>& /*names*/) {}
+
+// --- Loading ---
+
+void CGameMapLocationBase::OnLoad() {
+    CPanel::OnLoad();
+    HierarchyObjectPtr ancestor = FindAncestor(CGameMap::GetStaticTypeInfo());
+    CHierarchyObject* held = CHierarchyObject::From(ancestor);
+    std::shared_ptr<CGameMap> map = held ? rtti_pointer_cast<CGameMap>(held->GetSelf()) : nullptr;
+    m_Map = map;
+    if (!map) return;
+    if (m_FirstLoad && !IsInToolHierarchy(*this)) {
+        InitLocationTextures();
+        m_FirstLoad = false;
+    }
+    SetUpOverlays();
+}
+
+void CGameMapLocationBase::InitLocationTextures() {
+    SetVisible(false);
+    m_SavedScale = GetScale();
+    const std::string& texture = GetTextureName();
+    if (m_NormalTexture.empty()) m_NormalTexture = texture;
+    if (m_OverTexture.empty()) m_OverTexture = texture;
+    if (m_GreyTexture.empty()) m_GreyTexture = texture;
+    if (m_AvailableTexture.empty()) m_AvailableTexture = m_GreyTexture;
+    if (m_LockedTexture.empty()) m_LockedTexture = texture;
+}
+
+void CGameMapLocationBase::GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out) {
+    CPanel::GatherFontTexts(out);
+    std::string font;
+    if (std::shared_ptr<CHUD> hud = GetActiveHUD()) hud->GetCursorContextFontName(font);
+    out.emplace_back(font, m_ContextString);
+    // The gamepad input's prompt labels show the context text as well.
+    std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw());
+    if (!registry) registry = GetCurrentProjectRegistry();
+    std::shared_ptr<IContextTextFonts> gamepad = registry ? registry->Find<IContextTextFonts>() : nullptr;
+    if (!gamepad) return;
+    std::vector<std::string> fonts;
+    gamepad->GatherFontNames(fonts);
+    for (const std::string& prompt : fonts) out.emplace_back(prompt, m_ContextString);
+}
+
+void CGameMapLocationBase::GatherMapTextures(std::vector<std::string>& names) { names.push_back(m_OverTexture); }
+
+// --- State ---
+
+void CGameMapLocationBase::RefreshAppearance() {
+    SetVisible(m_Revealed);
+    if (m_Visited)
+        SetTextureName(m_Reachable && !m_Locked ? m_NormalTexture : m_LockedTexture);
+    else if (m_Locked)
+        SetTextureName(m_LockedTexture);
+    else
+        SetTextureName(m_Reachable ? m_AvailableTexture : m_GreyTexture);
+}
+
+bool CGameMapLocationBase::ShowsAvailableActions() {
+    std::shared_ptr<IProfileManager> manager = GetProfileManager();
+    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    return profile && profile->GetDifficultyParameters().ShowAvailableActions;
+}
+
+std::string CGameMapLocationBase::GetOverTexture() { return m_OverTexture; }
+
+std::string CGameMapLocationBase::GetContextString() { return m_ContextString; }
+
+int32_t CGameMapLocationBase::GetCursorType(const std::shared_ptr<CGameMap>& map) {
+    if (!map) return 0;
+    if (m_Reachable) return map->m_MapCursorType;
+    return map->m_UseLocationLockedCursor ? map->m_LockedLocationCursorType : map->m_MapCursorType;
+}
+
+// --- Hover ---
+
+void CGameMapLocationBase::HoverIn(bool contextOwnerHint, bool quiet) {
+    std::shared_ptr<CGameMap> map = GetMap();
+    if (map && CanShowHover()) {
+        m_HoverSpeed = HoverSpeedFor(map->m_MouseOverFadeTime);
+        if (!quiet)
+            if (std::shared_ptr<ICursor> cursor = GetCursor())
+                cursor->SetCursorType(kHoverCursorLayer, GetCursorType(map));
+        if (m_HoverImage) m_HoverImage->SetTextureName(GetOverTexture());
+    }
+    if (std::shared_ptr<CHUD> hud = GetActiveHUD(); hud && !quiet) {
+        std::shared_ptr<CWidget> owner;
+        if (UsesContextOwner(contextOwnerHint ? 1 : 0)) {
+            owner = m_ContextOffset.lock();
+            if (!owner) owner = rtti_pointer_cast<CWidget>(GetSelf());
+        }
+        hud->SetCursorContextOwner(owner);
+        hud->ShowCursorContextText(GetContextString(), false, color{1.0f, 1.0f, 1.0f, 1.0f}, std::string());
+    }
+    FireActions("OnLocationZoomed");
+}
+
+void CGameMapLocationBase::HoverOut() {
+    std::shared_ptr<CGameMap> map = GetMap();
+    if (map && CanShowHover()) {
+        m_HoverSpeed = -HoverSpeedFor(map->m_MouseOverFadeTime);
+        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetLayerCursor(kHoverCursorLayer, std::string());
+    }
+    if (std::shared_ptr<CHUD> hud = GetActiveHUD()) {
+        hud->HideCursorContextText(false);
+        hud->SetCursorContextOwner(nullptr);
+    }
+    FireActions("OnLocationUnzoomed");
+}
+
+void CGameMapLocationBase::ResetHover() { HoverOut(); }
+
+// --- Pointer and touch ---
+
+void CGameMapLocationBase::MouseClick(int32_t kind, const vec2& position) {
+    CPanel::MouseClick(kind, position);
+    if (!m_Visited || !m_Revealed) return;
+    // Without a map a click has nothing to act on.
+    std::shared_ptr<CGameMap> map = GetMap();
+    if (!map) return;
+    if (kind != kTouchClick || map->m_MapClickActionType == CGameMap::kClickDestination) {
+        ActivateLocation();
+        m_Idle = true;
+        return;
+    }
+    // Touch: the first tap only highlights, the second activates.
+    if (m_Idle) {
+        HoverIn(true, false);
+        m_Idle = false;
+        return;
+    }
+    HoverOut();
+    m_Idle = true;
+    ActivateLocation();
+}
+
+void CGameMapLocationBase::OnGesturePerformed(const std::shared_ptr<CWidget>& object, SGestureEventInfo* info) {
+    if (!info || info->GestureType != EGestureType::FirstTouch) return;
+    if (object.get() == this || m_Idle) return;
+    HoverOut();
+    m_Idle = true;
+}
+
+void CGameMapLocationBase::GetExpectedGestures(std::set<int>& kinds) {
+    CPanel::GetExpectedGestures(kinds);
+    kinds.insert(EGestureType::FirstTouch);
+}
+
+// --- Gamepad ---
+
+void CGameMapLocationBase::GetSupportedGamepadActions(std::vector<int32_t>& actions) {
+    actions.push_back(kGamepadSelect);
+    actions.push_back(kGamepadDeselect);
+    if (!IsLocked() && m_Reachable && m_Visited) actions.push_back(kGamepadSwitch);
+}
+
+void CGameMapLocationBase::GetGamepadActionTexts(int32_t action, SGamepadActionTexts& texts) {
+    if (action == kGamepadSwitch) {
+        std::shared_ptr<CGameMap> map = GetMap();
+        const int32_t cursorType = map && CanShowHover() ? GetCursorType(map) : 0;
+        if (cursorType != 0)
+            if (std::shared_ptr<ICursor> cursor = GetCursor())
+                texts.icon = cursor->GetCursorImageName(GetCursorTypeName(cursorType), false);
+    }
+    if (action == kGamepadSelect || action == kGamepadSwitch) texts.text = GetContextString();
+}
+
+bool CGameMapLocationBase::OnGamepadAction(int32_t action) {
+    switch (action) {
+        case kGamepadSelect:
+            HoverIn(false, true);
+            return true;
+        case kGamepadDeselect:
+            HoverOut();
+            return true;
+        case kGamepadSwitch:
+            if (!IsLocked() && m_Reachable && m_Visited) ActivateLocation();
+            return true;
+        default:
+            return CPanel::OnGamepadAction(action);
+    }
+}
 
 }  // namespace zk

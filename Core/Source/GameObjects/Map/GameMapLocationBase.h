@@ -114,6 +114,9 @@ public:
     bool m_Locked = false;                     // "Locked"
 
 protected:
+    // The active profile's "Show Avaliable Actions" (false without a profile
+    // manager or an active profile).
+    static bool ShowsAvailableActions();
     // The overlay set-up at the end of loading (with a map only).
     void SetUpOverlays();
     // The markers' visibility from the flags.
@@ -125,6 +128,8 @@ protected:
     int32_t OrderOverlay(const std::shared_ptr<IGfxImage2D>& image, const CGameMap& map, int32_t base);
     // One new overlay picture with the creation defaults.
     std::shared_ptr<IGfxImage2D> CreateOverlay(bool visible);
+    // A scale component is 0: the markers cannot keep their size and hide.
+    bool HasCollapsedScale();
 
     std::weak_ptr<CGameMap> m_Map;
     bool m_Current = false;
@@ -140,10 +145,15 @@ protected:
     vec2 m_CurrentMarkerPosition{0.0f, 0.0f};
     vec2 m_ActionMarkerPosition{0.0f, 0.0f};
     vec2 m_LockedMarkerPosition{0.0f, 0.0f};
+    // The markers were last placed on a scale with a 0 component.
+    bool m_MarkersCollapsed = false;
 
 private:
     // The hover animation of the frame.
     void UpdateHover(float timeStep);
+    // The three markers' transforms; their visibility again once the scale
+    // is no longer 0.
+    void PlaceMarkers();
 };
 
 }  // namespace zk

@@ -60,6 +60,8 @@ public:
 private:
     // The sub-location-available marker's set-up at load (with a map only).
     void SetUpSubLocationMarker();
+    // The sub-location-available marker's visibility from the flags.
+    void RefreshSubLocationMarker();
 
     bool m_SubAvailable = false;
     std::shared_ptr<IGfxImage2D> m_SubLocationMarker;
