@@ -47,6 +47,8 @@ public:
     // An item collected into an item inventory: the item's definition name
     // and the name of the inventory's hierarchy (event "itemcollect").
     virtual void ReportItemCollect(const std::string& /*itemName*/, const std::string& /*hierarchyName*/) {}
+    // The travel map started to show: the map's path (event "showmap").
+    virtual void ReportShowMap(const std::string& /*path*/) {}
     // A good use of an inventory item: the item's path name, the name of the
     // inventory's hierarchy and how the item was held (the item-cursor
     // state); event "itemgooduse".

@@ -166,6 +166,16 @@ void CSoundManager::StopSound(const std::string& name, bool fade) {
     }
 }
 
+void CSoundManager::StopSound(const SoundInstancePtr& instance) {
+    if (!instance) return;
+    auto playing = std::find(m_Playing.begin(), m_Playing.end(), instance);
+    if (playing != m_Playing.end()) {
+        m_Playing.erase(playing);
+        m_Stopped.push_back(instance);
+    }
+    instance->Stop();
+}
+
 void CSoundManager::StopAllSounds() {
     std::vector<SoundInstancePtr> playing;
     playing.swap(m_Playing);

@@ -97,6 +97,9 @@ public:
     virtual SoundInstancePtr PlaySound(const SoundInstancePtr& instance, bool load);
     virtual SoundInstancePtr PlaySoundByName(const std::string& name, bool reuse, bool log);
     virtual SoundInstancePtr PlayVoiceover(const std::string& name, bool log);
+    // Stops that one instance at once (other plays of its sound go on); it
+    // waits among the stopped sounds until it is let go or played again.
+    virtual void StopSound(const SoundInstancePtr& instance);
     virtual void ForceEndAllSounds();
     virtual void PauseAll(bool paused);
     virtual SoundInstancePtr DoLoadSound(const std::shared_ptr<IStreamReader>& reader, const std::string& name);

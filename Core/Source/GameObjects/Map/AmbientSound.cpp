@@ -8,7 +8,8 @@
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+#include "Core/Source/ProjectObjects/CurrentProject.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
@@ -74,7 +75,8 @@ bool CAmbientSound::Start(const std::shared_ptr<CZoomContent>& content) {
     if (!CheckConditions("Conditions", IsAllConditionsRequired())) return false;
     std::shared_ptr<CSoundInstance> running = m_Instance.lock();
     if (running && running->IsActive()) return true;
-    std::shared_ptr<CHierarchyRoot> project = FindOwningProjectRoot(*this);
+    // A fast-forward plays the game silently; the sound counts as started.
+    std::shared_ptr<CProject> project = FindOwningProject(*this);
     if (project && project->IsFastForwarding()) return true;
     const float volume = GetVolume(content);
     if (volume <= 0.0f) return false;
@@ -96,8 +98,14 @@ void CAmbientSound::OnZoomChanged(const std::shared_ptr<CZoomContent>& content) 
 }
 
 void CAmbientSound::Stop() {
-    // The manager keeps the instance among its stopped sounds until it ends.
-    if (std::shared_ptr<CSoundInstance> instance = m_Instance.lock()) instance->Stop();
+    if (std::shared_ptr<CSoundInstance> instance = m_Instance.lock()) {
+        // Through the manager, so that it stops counting the instance as playing.
+        if (std::shared_ptr<CSoundManager> manager = CSoundManager::GetInstance()) {
+            manager->StopSound(instance);
+        } else {
+            instance->Stop();
+        }
+    }
     m_Instance.reset();
 }
 

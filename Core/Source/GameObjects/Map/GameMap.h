@@ -130,6 +130,10 @@ public:
     // Off while a location asks the hint system about its scene.
     static void SetHintEvaluationEnabled(bool enabled);
     static bool IsHintEvaluationEnabled();
+    // The per-frame hint refresh: the index of the next location visited
+    // and the refreshes the frame may still make.
+    size_t GetHintRefreshCursor() const { return m_HintRefreshCursor; }
+    float GetHintRefreshBudget() const { return m_HintRefreshBudget; }
 
     // --- Drawing support for the locations ---
     // The name's index in "Render queue"; -1 when empty or not listed.
@@ -183,6 +187,10 @@ public:
     bool m_MapVisible = false;                                   // "Map Visible"
 
 private:
+    bool InToolHierarchy() const;
+    // Appends the locations' and the markers' texture names not yet listed
+    // to "Render queue".
+    void CompleteRenderQueue();
     // Whether the location's project location plays in this map's own
     // hierarchy (the hint walks skip it).
     bool IsOwnLocation(const CGameMapLocation& location) const;
@@ -198,6 +206,12 @@ private:
     // location; for travel, switched at once.
     void TravelTo(const std::shared_ptr<CGameMapLocation>& location);
     void PickDestination(const std::shared_ptr<CGameMapLocation>& location);
+    // Click action 2 on a location or a macro-location's main location: the
+    // map closes when it is the current location (its request events fire
+    // on the map, the macro-location when given, then the location),
+    // otherwise the main switcher travels there.
+    void TravelOrClose(const std::shared_ptr<CGameMapLocation>& location,
+                       const std::shared_ptr<CGameMapMacroLocation>& macro);
     // The per-frame hint refresh of step 2 and 3 of the frame.
     void RefreshHintsWithinBudget();
 
@@ -207,10 +221,10 @@ private:
     std::vector<std::shared_ptr<CGameSubMap>> m_SubMaps;
     float m_Progress = 0.0f;
     float m_TransitionSpeed = 0.0f;
-    [[maybe_unused]] size_t m_HintRefreshCursor = 0;
-    [[maybe_unused]] float m_HintRefreshBudget = 1.0f;
-    [[maybe_unused]] bool m_SwitchersPending = true;
-    [[maybe_unused]] bool m_HiddenOnce = false;
+    size_t m_HintRefreshCursor = 0;
+    float m_HintRefreshBudget = 1.0f;
+    bool m_SwitchersPending = true;
+    bool m_HiddenOnce = false;
     std::shared_ptr<CGameMapPMWraper> m_ProfileMonitor;
 };
 

@@ -44,18 +44,18 @@ const color kMarkerWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const color kToolLineRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kMarkerCreationSize = 100.0f;
 
-bool IsInToolHierarchy(const CHierarchyObject& object) {
+bool IsConnectorInTools(const CHierarchyObject& object) {
     const CHierarchy* hierarchy = object.GetHierarchyRaw();
     return hierarchy && hierarchy->IsToolHierarchy();
 }
 
-bool IsOpen(const std::shared_ptr<CGameMapLocation>& location) {
+bool IsOpenEnd(const std::shared_ptr<CGameMapLocation>& location) {
     return location && location->m_Revealed && !location->IsLocked();
 }
 
 // The link leads from a visited location to one that can be reached but
 // has not been visited yet.
-bool LeadsToNewPlace(const CGameMapLocation& from, const CGameMapLocation& to) {
+bool LinkLeadsToNewPlace(const CGameMapLocation& from, const CGameMapLocation& to) {
     return from.m_Visited && !to.m_Visited && to.m_Reachable;
 }
 
@@ -68,7 +68,7 @@ std::shared_ptr<CGameMapLocation> CGameMapConnector::GetStartLocation() const { 
 std::shared_ptr<CGameMapLocation> CGameMapConnector::GetEndLocation() const { return m_EndLocation.lock(); }
 
 bool CGameMapConnector::CanTravelForward() const {
-    return !IsLocked() && IsOpen(GetStartLocation()) && IsOpen(GetEndLocation());
+    return !IsLocked() && IsOpenEnd(GetStartLocation()) && IsOpenEnd(GetEndLocation());
 }
 
 bool CGameMapConnector::CanTravelBackward() const { return !m_OneWayConnection && CanTravelForward(); }
@@ -94,7 +94,7 @@ void CGameMapConnector::OnCreate(bool loading) {
 void CGameMapConnector::OnLoad() {
     CPanel::OnLoad();
     // The tools draw only the line; nothing of the game is set up.
-    if (IsInToolHierarchy(*this)) return;
+    if (IsConnectorInTools(*this)) return;
     CHierarchyObject* above = CHierarchyObject::From(FindAncestor(CGameMap::GetStaticTypeInfo()));
     std::shared_ptr<CGameMap> map = above ? rtti_pointer_cast<CGameMap>(above->GetSelf()) : nullptr;
     m_Map = map;
@@ -125,7 +125,7 @@ void CGameMapConnector::Update(float timeStep) {
     if (m_OneWayConnection)
         m_Available = end && !end->m_Visited && end->m_Reachable;
     else
-        m_Available = start && end && (LeadsToNewPlace(*start, *end) || LeadsToNewPlace(*end, *start));
+        m_Available = start && end && (LinkLeadsToNewPlace(*start, *end) || LinkLeadsToNewPlace(*end, *start));
     RefreshMarkerVisibility();
 }
 
@@ -149,7 +149,7 @@ void CGameMapConnector::UpdateGfxGeometry() {
 
 void CGameMapConnector::PreRender() {
     CPanel::PreRender();
-    if (!IsInToolHierarchy(*this)) return;
+    if (!IsConnectorInTools(*this)) return;
     const std::shared_ptr<CGameMapLocation> start = GetStartLocation();
     const std::shared_ptr<CGameMapLocation> end = GetEndLocation();
     if (!start || !end) return;

@@ -22,10 +22,10 @@ namespace {
 const color kOverlayWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kOverlayCreationSize = 100.0f;
 
-matrix4 Translation(const vec2& offset) { return Matrix4::MakeTranslation(offset.x, offset.y, 0.0f); }
+matrix4 OverlayTranslation(const vec2& offset) { return Matrix4::MakeTranslation(offset.x, offset.y, 0.0f); }
 
 // The renderer of the running pre-render walk, else the engine root's.
-std::shared_ptr<IGfxRenderer> PreRenderRenderer(const CHierarchyObject& object, IGfxRenderer*& renderer) {
+std::shared_ptr<IGfxRenderer> OverlayRenderer(const CHierarchyObject& object, IGfxRenderer*& renderer) {
     renderer = CPreRenderWalk::Current();
     if (renderer) return nullptr;
     IMorl* root = object.GetCore();
@@ -36,7 +36,7 @@ std::shared_ptr<IGfxRenderer> PreRenderRenderer(const CHierarchyObject& object, 
 
 // The depth counter as it stands: the renderer only hands it out advanced,
 // so it is put back.
-int32_t ReadDepthCounter(IGfxRenderer& renderer) {
+int32_t ReadOverlayDepthCounter(IGfxRenderer& renderer) {
     const int32_t counter = renderer.NextOrderNumber();
     renderer.SetOrderNumber(counter);
     return counter;
@@ -44,16 +44,16 @@ int32_t ReadDepthCounter(IGfxRenderer& renderer) {
 
 // Marker set-up at load: centre position, texture, size, a plain
 // translation (the geometry update centres it) and the looped animation.
-void SetUpMarker(IGfxImage2D& marker, const vec2& position, const std::string& texture, const vec2& size,
-                 bool visible) {
+void SetUpOverlayMarker(IGfxImage2D& marker, const vec2& position, const std::string& texture, const vec2& size,
+                        bool visible) {
     marker.SetTextureName(texture);
     marker.SetSize(size.x, size.y);
-    marker.SetTransform(Translation(position));
+    marker.SetTransform(OverlayTranslation(position));
     marker.SetVisible(visible);
     marker.PlayAnimation(true);
 }
 
-void ShowIf(const std::shared_ptr<IGfxImage2D>& image, bool visible) {
+void ShowOverlayIf(const std::shared_ptr<IGfxImage2D>& image, bool visible) {
     if (image) image->SetVisible(visible);
 }
 
@@ -88,16 +88,16 @@ void CGameMapLocationBase::SetUpOverlays() {
     const bool visible = IsVisible();
     m_CurrentMarkerPosition = map->m_YouAreHereOffset + m_YouAreHereOffset;
     if (m_CurrentMarker)
-        SetUpMarker(*m_CurrentMarker, m_CurrentMarkerPosition, map->m_YouAreHereTexture, map->m_YouAreHereSize,
-                    m_Current && visible);
+        SetUpOverlayMarker(*m_CurrentMarker, m_CurrentMarkerPosition, map->m_YouAreHereTexture, map->m_YouAreHereSize,
+                           m_Current && visible);
     m_ActionMarkerPosition = map->m_ActionAvailableOffset + m_ActionAvailableOffset;
     if (m_ActionMarker)
-        SetUpMarker(*m_ActionMarker, m_ActionMarkerPosition, map->m_ActionAvailableTexture, map->m_ActionAvailableSize,
-                    m_ActionAvailable && visible);
+        SetUpOverlayMarker(*m_ActionMarker, m_ActionMarkerPosition, map->m_ActionAvailableTexture,
+                           map->m_ActionAvailableSize, m_ActionAvailable && visible);
     m_LockedMarkerPosition = map->m_LocationLockedOffset + m_LocationLockedOffset;
     if (m_LockedMarker)
-        SetUpMarker(*m_LockedMarker, m_LockedMarkerPosition, map->m_LocationLockedTexture, map->m_LocationLockedSize,
-                    m_Blocked && visible);
+        SetUpOverlayMarker(*m_LockedMarker, m_LockedMarkerPosition, map->m_LocationLockedTexture,
+                           map->m_LocationLockedSize, m_Blocked && visible);
     if (m_HoverImage) {
         m_HoverImage->SetTextureName(m_OverTexture);
         m_HoverImage->SetSize(GetWidth(), GetHeight());
@@ -125,10 +125,10 @@ void CGameMapLocationBase::RefreshOverlayVisibility() {
     const bool visible = IsVisible();
     // A marker cannot keep its size on a location scaled to nothing.
     const bool markers = visible && !HasCollapsedScale();
-    ShowIf(m_CurrentMarker, m_Current && markers);
-    ShowIf(m_ActionMarker, m_ActionAvailable && markers);
-    ShowIf(m_HoverImage, visible);
-    ShowIf(m_LockedMarker, m_Blocked && markers);
+    ShowOverlayIf(m_CurrentMarker, m_Current && markers);
+    ShowOverlayIf(m_ActionMarker, m_ActionAvailable && markers);
+    ShowOverlayIf(m_HoverImage, visible);
+    ShowOverlayIf(m_LockedMarker, m_Blocked && markers);
 }
 
 void CGameMapLocationBase::OnVisibilityChange() {
@@ -146,8 +146,8 @@ bool CGameMapLocationBase::PlaceMarker(const std::shared_ptr<IGfxImage2D>& marke
     }
     const vec2& scale = GetScale();
     const vec2 corner{position.x - marker->GetWidth() * 0.5f, position.y - marker->GetHeight() * 0.5f};
-    marker->SetTransform(Translation(corner) * Matrix4::MakeScale(1.0f / scale.x, 1.0f / scale.y, 1.0f) *
-                         Translation(GetPivot()));
+    marker->SetTransform(OverlayTranslation(corner) * Matrix4::MakeScale(1.0f / scale.x, 1.0f / scale.y, 1.0f) *
+                         OverlayTranslation(GetPivot()));
     return true;
 }
 
@@ -199,7 +199,8 @@ void CGameMapLocationBase::UpdateHover(float timeStep) {
     const float fy = 1.0f + (end.y - 1.0f) * m_HoverAlpha;
     // The location grows about its centre.
     const vec2 half{GetWidth() * 0.5f, GetHeight() * 0.5f};
-    const matrix4 growth = Translation(vec2{-half.x, -half.y}) * Matrix4::MakeScale(fx, fy, 1.0f) * Translation(half);
+    const matrix4 growth =
+        OverlayTranslation(vec2{-half.x, -half.y}) * Matrix4::MakeScale(fx, fy, 1.0f) * OverlayTranslation(half);
     if (m_HoverImage) {
         m_HoverImage->SetTransform(growth);
         m_HoverImage->SetColor(color{1.0f, 1.0f, 1.0f, m_HoverAlpha});
@@ -225,10 +226,10 @@ int32_t CGameMapLocationBase::OrderOverlay(const std::shared_ptr<IGfxImage2D>& i
 void CGameMapLocationBase::PreRender() {
     CPanel::PreRender();
     IGfxRenderer* renderer = nullptr;
-    const std::shared_ptr<IGfxRenderer> held = PreRenderRenderer(*this, renderer);
+    const std::shared_ptr<IGfxRenderer> held = OverlayRenderer(*this, renderer);
     std::shared_ptr<CGameMap> map = m_Map.lock();
     if (!renderer || !map) return;
-    const int32_t base = ReadDepthCounter(*renderer);
+    const int32_t base = ReadOverlayDepthCounter(*renderer);
     if (const std::shared_ptr<IGfxImage2D>& picture = GetImage()) picture->SetOrder(static_cast<uint32_t>(base));
     int32_t highest = -1;
     for (const std::shared_ptr<IGfxImage2D>* image :
@@ -249,13 +250,14 @@ void CGameMapMacroLocation::SetUpSubLocationMarker() {
     if (!map) return;
     m_SubLocationMarkerPosition = map->m_SubLocationAvailableOffset + m_SubLocationAvailableOffset;
     if (!m_SubLocationMarker) return;
-    SetUpMarker(*m_SubLocationMarker, m_SubLocationMarkerPosition, map->m_SubLocationAvailableTexture,
-                map->m_SubLocationAvailableSize, m_SubLocationAvailableVisible && IsVisible());
+    SetUpOverlayMarker(*m_SubLocationMarker, m_SubLocationMarkerPosition, map->m_SubLocationAvailableTexture,
+                       map->m_SubLocationAvailableSize, m_SubLocationAvailableVisible && IsVisible());
     PlaceMarker(m_SubLocationMarker, m_SubLocationMarkerPosition);
 }
 
 void CGameMapMacroLocation::RefreshSubLocationMarker() {
-    ShowIf(m_SubLocationMarker, m_SubLocationAvailableVisible && IsVisible() && m_Visited && !HasCollapsedScale());
+    ShowOverlayIf(m_SubLocationMarker,
+                  m_SubLocationAvailableVisible && IsVisible() && m_Visited && !HasCollapsedScale());
 }
 
 void CGameMapMacroLocation::OnVisibilityChange() {
@@ -273,7 +275,7 @@ void CGameMapMacroLocation::UpdateGfxGeometry() {
 void CGameMapMacroLocation::PreRender() {
     CGameMapLocationBase::PreRender();
     IGfxRenderer* renderer = nullptr;
-    const std::shared_ptr<IGfxRenderer> held = PreRenderRenderer(*this, renderer);
+    const std::shared_ptr<IGfxRenderer> held = OverlayRenderer(*this, renderer);
     if (!renderer || m_Map.expired() || !m_SubLocationMarker) return;
     // The counter as the location left it; taken, so that what is drawn
     // next lies above the marker.

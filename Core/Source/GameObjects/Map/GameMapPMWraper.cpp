@@ -4,6 +4,10 @@
 
 namespace zk {
 
-void CGameMapPMWraper::OnDifficultyChanged(const std::shared_ptr<IProfile>&, int32_t) {}
+void CGameMapPMWraper::OnDifficultyChanged(const std::shared_ptr<IProfile>&, int32_t) {
+    // The action-available markers follow the difficulty's "Show Avaliable
+    // Actions".
+    if (std::shared_ptr<CGameMap> map = m_Map.lock()) map->RefreshLocationStates();
+}
 
 }  // namespace zk

@@ -14,7 +14,8 @@
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
-#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
+#include "Core/Source/ProjectObjects/CurrentProject.h"
+#include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -76,7 +77,7 @@ bool CLocation::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 void CLocation::ApplyCreationDefaults() {
-    CLogicObject::ApplyCreationDefaults();
+    // Exactly a location: derived classes keep their own default.
     if (GetClassName() != "CLocation") return;
     if (std::shared_ptr<IProperty> noInput = FindProperty("No Input", std::string())) noInput->SetBool(true);
 }
@@ -150,7 +151,7 @@ void CLocation::RefreshPlaylist() {
 }
 
 bool CLocation::IsCurrentLocation() {
-    std::shared_ptr<CHierarchyRoot> project = FindOwningProjectRoot(*this);
+    std::shared_ptr<CProject> project = FindOwningProject(*this);
     std::shared_ptr<IHierarchy> current = project ? project->GetCurrentHierarchy() : nullptr;
     return current && current.get() == static_cast<IHierarchy*>(GetHierarchyRaw());
 }

@@ -64,11 +64,11 @@ public:
     // location is current and a new track is forced.
     virtual void SwapPlaylist(const std::shared_ptr<CProject_MusicPlaylist>& playlist, bool forceNewTrack,
                               bool replaceImmediately);
-    void StartAmbientSounds();
+    virtual void StartAmbientSounds();
     // destroy: the ambient sound objects leave the hierarchy instead.
-    void StopAmbientSounds(bool destroy);
+    virtual void StopAmbientSounds(bool destroy);
     // The "Ambient Sounds" entries that are ambient sounds; true when any.
-    bool CollectAmbientSounds(std::vector<std::shared_ptr<CAmbientSound>>& list);
+    virtual bool CollectAmbientSounds(std::vector<std::shared_ptr<CAmbientSound>>& list);
     // The reflected "ZoomOpened" / "ZoomClosed".
     void ZoomOpened();
     void ZoomClosed();

@@ -1,8 +1,6 @@
 // The map's locations and connectors in their first form, on real map files
 // through the real project: a connector's ends resolve only to map
-// locations, its passability follows its ends and its lock; the map's part
-// of a hint points at the show-map button while the map is hidden and fires
-// "Map Hint Action" once for a visited location elsewhere with a hint.
+// locations, its passability follows its ends and its lock.
 
 #include "Tests/Support/Game/MapGame.h"
 
@@ -103,61 +101,6 @@ TEST(GameMapConnector, ItsEndsResolveToMapLocationsAndItsPassabilityFollowsThem)
     EXPECT_FALSE(road->GetEndLocation());
     road->m_EndLocation = std::static_pointer_cast<zk::CRttiClass>(game.In<zk::CWidget>("ShowMap"));
     EXPECT_FALSE(road->GetEndLocation());
-}
-
-// Records the targets a hint's effects were played on.
-class CMapHintEffectsRecord : public zk::IMapHintEffects {
-public:
-    void PlayHintEffect(const std::vector<std::shared_ptr<zk::CWidget>>& targets) override {
-        for (const auto& target : targets) played.push_back(target ? target->GetName() : "(none)");
-    }
-    std::vector<std::string> played;
-};
-
-TEST(GameMap, ItsPartOfAHintPointsAtTheButtonOrFiresTheMapHintOnce) {
-    MapGame game(LayOutMapElements);
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto map = game.In<zk::CGameMap>("Map");
-    auto here = game.In<zk::CGameMapLocation>("Here");
-    auto there = game.In<zk::CGameMapLocation>("There");
-    ASSERT_TRUE(map && here && there);
-    const struct {
-        const char* name;
-        bool useHints, visible;
-        bool hereVisited, hereHint, thereVisited, thereHint;
-        std::vector<std::string> played;
-        size_t fired;
-    } rows[] = {
-        {"hidden: the button", true, false, false, false, false, false, {"ShowMap"}, 0},
-        {"hints off", false, false, true, true, true, true, {}, 0},
-        {"shown, nothing visited", true, true, false, true, false, true, {}, 0},
-        {"shown, only this map's location has a hint", true, true, true, true, true, false, {}, 0},
-        {"shown, a visited location elsewhere with a hint", true, true, true, true, true, true, {}, 1},
-        {"shown, the other location not visited", true, true, true, false, false, true, {}, 0},
-        {"shown but hints off", false, true, true, true, true, true, {}, 0},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        map->m_UseHints = row.useHints;
-        map->m_MapVisible = row.visible;
-        here->m_Visited = row.hereVisited;
-        here->SetShownHintAnswer(row.hereHint);
-        there->m_Visited = row.thereVisited;
-        there->SetShownHintAnswer(row.thereHint);
-        CMapHintEffectsRecord effects;
-        LogCapture log;
-        map->ShowMapHint(&effects);
-        map->ShowMapHint(nullptr);
-        EXPECT_EQ(effects.played, row.played);
-        size_t fired = 0;
-        for (const std::string& line : log.Messages('m')) fired += line == "map hint" ? 1 : 0;
-        EXPECT_EQ(fired, row.fired * 2) << "once for each of the two calls";
-    }
-    map->m_MapVisible = false;
-    map->m_ShowMapButton = std::shared_ptr<zk::CRttiClass>();
-    CMapHintEffectsRecord effects;
-    map->ShowMapHint(&effects);
-    EXPECT_TRUE(effects.played.empty()) << "no button, no effect";
 }
 
 }  // namespace

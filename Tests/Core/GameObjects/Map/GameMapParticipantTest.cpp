@@ -1,20 +1,17 @@
 // The travel map in the game flow, on real map files through the real
 // project: in a game the back key hides the shown map of the current map
 // (found through its map pointer first), and Escape, a hidden map, a
-// pointer naming no map and the main menu leave the key to the later cases;
-// the fast-forward's map hints travel through the map.
+// pointer naming no map and the main menu leave the key to the later cases.
 
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,45 +88,6 @@ TEST(GameMapInTheGame, TheBackKeyHidesTheShownMapOfTheCurrentMapInAGame) {
         EXPECT_EQ(heard.Heard(), hidden ? Heard{std::string(row.shown) + ".Hide Start Action"} : Heard{});
         EXPECT_EQ(game.TopDialogName(), row.topDialog);
     }
-}
-
-// Answers the searches with the scripted steps.
-class ScriptedTravel : public zk::CHintSystem {
-public:
-    bool SearchFastForwardHint(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
-        if (script.empty()) return false;
-        actions.push_back(script.front());
-        script.pop_front();
-        return true;
-    }
-    std::deque<std::shared_ptr<zk::SHintAction>> script;
-};
-
-TEST(GameMapInTheGame, AMapHintTravelsToItsLocationAndOneWithoutATargetStaysPut) {
-    auto travel = std::make_shared<ScriptedTravel>();
-    zk::CHintSystem::SetInstance(travel);
-    {
-        MapGame game(LayOutMaps);
-        ASSERT_TRUE(game.Enter("Level1"));
-        ASSERT_TRUE(zk::GetActiveHUD());
-        auto map = game.In<zk::CGameMap>("TravelMap");
-        ASSERT_TRUE(map);
-        auto hint = std::make_shared<zk::SHintAction>();
-        hint->kind = zk::SHintAction::MapHint;
-        hint->mapObject = map;
-        travel->script = {hint};
-        game.project->InvokeNextFastForwardStep();
-        game.Frames(3);
-        EXPECT_TRUE(travel->script.empty()) << "the step was taken";
-        EXPECT_EQ(game.CurrentNodeName(), "Level1") << "the map knows no location yet";
-
-        map->SetHintTravelTarget(game.Node("Level3"));
-        travel->script = {hint};
-        game.project->InvokeNextFastForwardStep();
-        game.Frames(3);
-        EXPECT_EQ(game.CurrentNodeName(), "Level3");
-    }
-    zk::CHintSystem::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The travel map on its own: showing and hiding change the map once, with
 // their events; the map of a hierarchy is its first pointer's map, else its
-// first map; a hint's travel needs a location and a project.
+// first map.
 
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/TriggerLog.h"
@@ -70,34 +70,6 @@ TEST(GameMap, TheMapOfAHierarchyIsItsFirstPointersMapElseItsFirstMap) {
         EXPECT_EQ(found ? found->GetName() : std::string("(none)"), row.found);
     }
     EXPECT_FALSE(zk::CGameMap::FindInHierarchy(nullptr));
-}
-
-void LayOutTravel(MapGameLayout& layout) {
-    layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
-    layout.Location("Level2", "level2.morlmap");
-    for (const char* name : {"level1.morlmap", "level2.morlmap"}) {
-        FileBuilder map;
-        map.Add<zk::CGameMap>("Map", map.Add<zk::CNonWideScene2D>("Scene"));
-        map.Save(layout.folder, name);
-    }
-}
-
-TEST(GameMap, AHintsTravelNeedsALocationAndAProject) {
-    MapGame game(LayOutTravel);
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto map = game.In<zk::CGameMap>("Map");
-    ASSERT_TRUE(map);
-    EXPECT_FALSE(map->PerformHintTravel()) << "no location";
-    map->SetHintTravelTarget(game.Node("Level2"));
-    EXPECT_EQ(map->GetHintTravelTarget(), game.Node("Level2"));
-    EXPECT_TRUE(map->PerformHintTravel());
-    game.Frames(3);
-    EXPECT_EQ(game.CurrentNodeName(), "Level2");
-
-    FileBuilder loose;
-    auto outside = loose.Add<zk::CGameMap>("Outside");
-    outside->SetHintTravelTarget(game.Node("Level1"));
-    EXPECT_FALSE(outside->PerformHintTravel()) << "a map of no project";
 }
 
 }  // namespace

@@ -1,0 +1,222 @@
+// Entering and leaving a location through the real project: the volumes
+// the location sets and puts back, one instance per ambient sound however
+// often the location is entered, nothing started while the game plays
+// itself, the zoom connections made and removed, and a forced playlist
+// ended on leaving.
+
+#include "Core/Source/Audio/MusicManager.h"
+#include "Core/Source/Audio/ProjectMusicPlaylist.h"
+#include "Core/Source/Audio/SoundInstance.h"
+#include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/FunctionInfo/Function.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
+#include "Core/Source/RTTI/Trigger.h"
+#include "Tests/Core/GameObjects/Map/MAudWorld.h"
+#include "Tests/Support/Game/PlayedSounds.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace maudtest {
+namespace {
+
+using zk::CSoundInstance;
+
+constexpr float kMAudVNear = 1e-3f;
+
+void MAudBirds(MAudPlace& room) {
+    room.AddAmbient("Birds", {{"Sound", kMAudHum}, {"Volume", "0.6"}, {"Compatibility", "0"}});
+}
+
+// How many connections of the object's trigger call the target's method.
+int MAudConnections(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
+                    const std::shared_ptr<zk::CHierarchyObject>& target, const std::string& method) {
+    std::shared_ptr<zk::CTrigger> found = object ? object->FindTrigger(trigger) : nullptr;
+    if (!found || !target) return 0;
+    int count = 0;
+    for (uint32_t i = 0; i < found->GetConnectionCount(); ++i) {
+        zk::FunctionBase* connection = found->GetConnection(i);
+        count +=
+            connection && connection->GetTargetGuid() == *target->GetGuid() && connection->GetFunctionName() == method;
+    }
+    return count;
+}
+
+size_t MAudTimesPlayed(const ZarnelTest::PlayedSounds& played, const std::string& name) {
+    const std::vector<std::string> names = played.Names();
+    return static_cast<size_t>(std::count(names.begin(), names.end(), name));
+}
+
+TEST(MAudEnterLeave, TheLocationsVolumesHoldWhileThePlayerIsThereAndAreGivenBackOnLeaving) {
+    struct MAudVolumeCase {
+        const char* ambient;  // "Ambient Sounds Volume"
+        const char* music;    // "Music Volume"
+        float inRoomAmbient;
+        float inRoomMusic;
+    };
+    // 0 leaves the volume as it is; leaving gives back what entering found
+    // either way, even after something else changed it in between.
+    const MAudVolumeCase cases[] = {{"0.5", "0.4", 0.5f, 0.4f}, {"0", "0", 0.8f, 0.9f}};
+    for (const MAudVolumeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.ambient) + " " + c.music);
+        MAudGame game(
+            [&](MAudPlace& room) {
+                MAudPlace::Set(*room.location, {{"Ambient Sounds Volume", c.ambient}, {"Music Volume", c.music}});
+                MAudBirds(room);
+            },
+            [](MAudPlace& hall) {
+                hall.AddAmbient("Drip", {{"Sound", kMAudDrip}, {"Compatibility", "0"}});
+            });
+        ASSERT_TRUE(game.Ready());
+        game.Sounds().SetAmbientMasterVolume(0.8f, 0.0f);
+        game.Music().SetVolume(0.9f);
+        ASSERT_TRUE(game.EnterHall());
+        ASSERT_TRUE(game.EnterRoom());
+        // The ambient volume moves over a second; the manager answers its goal.
+        EXPECT_FLOAT_EQ(game.Sounds().GetAmbientMasterVolume(), c.inRoomAmbient);
+        EXPECT_FLOAT_EQ(game.Music().GetVolume(), c.inRoomMusic);
+        game.Advance(1.0);
+        std::shared_ptr<CSoundInstance> birds = game.Instance("Birds");
+        ASSERT_TRUE(birds);
+        EXPECT_NEAR(birds->GetAmbientFactor(), c.inRoomAmbient, kMAudVNear);
+
+        // Something else changes both volumes while the player is here.
+        game.Sounds().SetAmbientMasterVolume(0.2f, 0.0f);
+        game.Music().SetVolume(0.1f);
+        ASSERT_TRUE(game.EnterHall());
+        EXPECT_FLOAT_EQ(game.Sounds().GetAmbientMasterVolume(), 0.8f);
+        EXPECT_FLOAT_EQ(game.Music().GetVolume(), 0.9f);
+        std::shared_ptr<CSoundInstance> drip = game.Instance("Drip");
+        ASSERT_TRUE(drip);
+        // The hall's sound hears the ambient volume rise over a second.
+        EXPECT_LT(drip->GetAmbientFactor(), 0.8f - 0.1f);
+        game.Advance(1.0);
+        EXPECT_NEAR(drip->GetAmbientFactor(), 0.8f, kMAudVNear);
+        EXPECT_FALSE(birds->IsActive());
+    }
+}
+
+TEST(MAudEnterLeave, EnteringAgainWithoutLeavingKeepsTheOneRunningInstance) {
+    MAudGame game(MAudBirds);
+    ASSERT_TRUE(game.Ready());
+    ZarnelTest::PlayedSounds played;
+    ASSERT_TRUE(played.IsListening());
+    ASSERT_TRUE(game.EnterRoom());
+    std::shared_ptr<CSoundInstance> birds = game.Instance("Birds");
+    ASSERT_TRUE(birds);
+    EXPECT_EQ(game.PlayingCount(), 1u);
+
+    game.Place()->EnterLocation();
+    game.Frames(2, kMAudFrame);
+    EXPECT_EQ(game.Instance("Birds"), birds);
+    EXPECT_TRUE(birds->IsActive());
+    EXPECT_EQ(game.PlayingCount(), 1u);
+    EXPECT_EQ(MAudTimesPlayed(played, kMAudHum), 1u);
+    // The zoom scene is still connected once.
+    std::shared_ptr<zk::CHierarchyObject> zooms = game.Zooms();
+    EXPECT_EQ(MAudConnections(zooms, "OnShowFirst", game.Place(), "ZoomOpened"), 1);
+    EXPECT_EQ(MAudConnections(zooms, "OnHideLast", game.Place(), "ZoomClosed"), 1);
+}
+
+TEST(MAudEnterLeave, WhileTheGamePlaysItselfNothingStartsAndTheStartStillSucceeds) {
+    MAudGame game(MAudBirds);
+    ASSERT_TRUE(game.Ready());
+    ASSERT_TRUE(game.EnterRoom());
+    game.Current()->LeaveLocation();
+    EXPECT_FALSE(game.Instance("Birds"));
+    ZarnelTest::PlayedSounds played;
+    ASSERT_TRUE(game.project->FastForward(nullptr, false));
+    ASSERT_TRUE(game.project->IsFastForwarding());
+    game.Current()->EnterLocation();
+    EXPECT_TRUE(game.Ambient("Birds")->Start(nullptr));
+    EXPECT_FALSE(game.Instance("Birds"));
+    EXPECT_EQ(game.PlayingCount(), 0u);
+    EXPECT_TRUE(played.Names().empty());
+
+    game.project->StopFastForward();
+    game.Place()->StartAmbientSounds();
+    ASSERT_TRUE(game.Instance("Birds"));
+    EXPECT_EQ(MAudTimesPlayed(played, kMAudHum), 1u);
+}
+
+TEST(MAudEnterLeave, LeavingWithAZoomOpenDisconnectsAndStopsTheSoundsWithoutDestroyingThem) {
+    MAudGame game([](MAudPlace& room) {
+        MAudBirds(room);
+        room.AddAmbient("Wind", {{"Sound", kMAudWind}, {"Compatibility", "0"}});
+    });
+    ASSERT_TRUE(game.Ready());
+    ASSERT_TRUE(game.EnterRoom());
+    std::shared_ptr<zk::CHierarchyObject> zooms = game.Zooms();
+    std::shared_ptr<zk::CLocation> place = game.Place();
+    EXPECT_EQ(MAudConnections(zooms, "OnShowFirst", place, "ZoomOpened"), 1);
+    EXPECT_EQ(MAudConnections(zooms, "OnHideLast", place, "ZoomClosed"), 1);
+    zktest::OpenZoomAtOnce(game.Zooms(), game.Content("Closeup")->GetObjectSelf());
+    ASSERT_EQ(place->GetOpenedZoomContent(), game.Content("Closeup"));
+    std::shared_ptr<CSoundInstance> birds = game.Instance("Birds");
+    std::shared_ptr<CSoundInstance> wind = game.Instance("Wind");
+    ASSERT_TRUE(birds && wind);
+
+    game.Current()->LeaveLocation();
+    EXPECT_EQ(MAudConnections(zooms, "OnShowFirst", place, "ZoomOpened"), 0);
+    EXPECT_EQ(MAudConnections(zooms, "OnHideLast", place, "ZoomClosed"), 0);
+    EXPECT_FALSE(birds->IsActive());
+    EXPECT_FALSE(wind->IsActive());
+    EXPECT_FALSE(game.Instance("Birds"));
+    EXPECT_EQ(game.PlayingCount(), 0u);
+    game.Frames(1, kMAudFrame);
+    EXPECT_TRUE(game.Ambient("Birds"));
+    EXPECT_TRUE(game.Ambient("Wind"));
+    // The zoom closing now no longer reaches the location, which keeps the
+    // zoom it knew.
+    ASSERT_TRUE(zktest::CloseZoomAtOnce(game.Zooms()));
+    EXPECT_EQ(place->GetOpenedZoomContent(), game.Content("Closeup"));
+    EXPECT_FALSE(game.Instance("Birds"));
+}
+
+TEST(MAudEnterLeave, StoppingOneAmbientLeavesAnotherPlayOfTheSameSound) {
+    MAudGame game([](MAudPlace& room) {
+        MAudBirds(room);
+        room.AddAmbient("MoreBirds", {{"Sound", kMAudHum}, {"Volume", "0.3"}, {"Compatibility", "0"}});
+    });
+    ASSERT_TRUE(game.Ready());
+    ASSERT_TRUE(game.EnterRoom());
+    std::shared_ptr<CSoundInstance> birds = game.Instance("Birds");
+    std::shared_ptr<CSoundInstance> more = game.Instance("MoreBirds");
+    ASSERT_TRUE(birds && more);
+    ASSERT_NE(birds, more);
+    ASSERT_EQ(game.PlayingCount(), 2u);
+
+    game.Ambient("Birds")->Stop();
+    EXPECT_FALSE(game.Instance("Birds"));
+    EXPECT_FALSE(birds->IsActive());
+    EXPECT_TRUE(more->IsActive());
+    // The manager no longer counts it as playing, before any frame.
+    EXPECT_EQ(game.Sounds().GetPlayingCount(), 1u);
+    game.Frames(2, kMAudFrame);
+    EXPECT_TRUE(more->IsActive());
+    EXPECT_EQ(game.Instance("MoreBirds"), more);
+}
+
+TEST(MAudEnterLeave, LeavingEndsAPlaylistForcedInTheLocation) {
+    MAudGame game([](MAudPlace& room) { room.location->m_LocationPlaylist = room.Playlist("Others"); });
+    ASSERT_TRUE(game.Ready());
+    ASSERT_TRUE(game.EnterRoom());
+    ASSERT_EQ(game.Music().GetCurrentPlaylist(), game.Playlist("Others"));
+    game.Music().ForcePlaylist(game.Playlist("Thirds"), true);
+    game.Music().Play();
+    ASSERT_TRUE(game.Music().IsForced());
+    ASSERT_EQ(game.Music().GetCurrentPlaylist(), game.Playlist("Thirds"));
+
+    ASSERT_TRUE(game.EnterHall());
+    EXPECT_FALSE(game.Music().IsForced());
+    EXPECT_EQ(game.Music().GetCurrentPlaylist(), game.Playlist("Others"));
+    EXPECT_TRUE(game.Music().IsPlaying());
+}
+
+}  // namespace
+}  // namespace maudtest
