@@ -1,8 +1,8 @@
 // The demo's travel map as a player meets it, in the real application beside
-// this program: "PLAY" into the courtyard, whose logic puts the mill on the
-// map at the first visit. The "MAP" sign opens the map (the HUD's travel
-// map, a parchment that slides down over a dark veil): the courtyard's house
-// carries the red "you are here" pin and the mill stands beside it. Pointing
+// this program: "PLAY" into the courtyard, where the "MAP" sign opens the
+// map (the HUD's travel map, a parchment that slides down over a dark
+// veil): the courtyard's house carries the red "you are here" pin and the
+// mill, which the map knows from the start, stands beside it. Pointing
 // at the mill lights it up and names it by the pointer; a click travels
 // there at once through the map's travel switcher. In the mill the map is
 // gone, the mill's tune plays (its location's playlist) and its stream runs
@@ -330,8 +330,8 @@ void ExpectClosedInTheCourtyard(const SDMapState& closed) {
 TEST(DemoMap, TheMapSignOpensTheMapAndTheMillIsOneClickAwayWithItsTuneAndItsStream) {
     SDMapSeen seen;
     ASSERT_NO_FATAL_FAILURE(HostTest::PlayDemoScript<DMapScript>(seen));
-    // Arriving: the map is there but hidden; the courtyard's first visit has
-    // put the mill on it, visited and within reach.
+    // Arriving: the map is there but hidden, the courtyard is its current
+    // place and the mill stands on it, visited and within reach.
     ASSERT_TRUE(seen.arrived.found) << "the HUD's travel map came along into the courtyard";
     EXPECT_FALSE(seen.arrived.mapVisible);
     EXPECT_FALSE(seen.arrived.panelVisible);
