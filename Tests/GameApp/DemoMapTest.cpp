@@ -6,8 +6,9 @@
 // at the mill lights it up and names it by the pointer; a click travels
 // there at once through the map's travel switcher. In the mill the map is
 // gone, the mill's tune plays (its location's playlist) and its stream runs
-// (its ambient sound, a loop); the mill is the map's current place now. The
-// mill's "BACK" sign leads home, where the stream falls silent. A click on
+// (its ambient sound, a loop); the mill is the map's current place now, and
+// the mill's own "MAP" sign shows the pin over it. The mill's "BACK" sign
+// leads home, where the stream falls silent and the tune plays on. A click on
 // the map's own current place, or beside the map on the veil, closes the
 // map again without going anywhere.
 #include "Tests/GameApp/DemoHostSupport.h"
@@ -114,13 +115,29 @@ struct SDMapSeen {
     SDMapState inMill;
     SDMapSound heardOnArrival;
     SDMapSound heardLater;
+    SDMapState millMapOpen;
     bool backHome = false;
+    SDMapSound heardAtHome;
     bool streamStoppedAtHome = false;
     SDMapState closedByPlace;
     SDMapState closedBeside;
 };
 
-enum class EDMapState { Menu, ToCourtyard, Courtyard, Opening, Open, Hover, ToMill, InMill, Home, Closing, Reopening };
+enum class EDMapState {
+    Menu,
+    ToCourtyard,
+    Courtyard,
+    Opening,
+    Open,
+    Hover,
+    ToMill,
+    InMill,
+    MillMap,
+    MillMapClosing,
+    Home,
+    Closing,
+    Reopening
+};
 
 class DMapScript : public HostTest::DemoStageScript<EDMapState> {
 public:
@@ -151,6 +168,13 @@ private:
                 return true;
             case State::InMill:
                 return InMill(project);
+            case State::MillMap:
+                return MillMap(project);
+            case State::MillMapClosing:
+                if (Passes() < kDMapSettlePasses) return true;
+                HostTest::PushLeftClick(WindowId(), kDMapBackX, kDMapBackY);
+                Enter(State::Home);
+                return true;
             case State::Home:
                 return Home(project);
             case State::Closing:
@@ -270,8 +294,20 @@ private:
         // still runs, and the tune has moved on.
         if (Passes() < 190) return true;
         Listen(project, m_Seen.heardLater);
-        HostTest::PushLeftClick(WindowId(), kDMapBackX, kDMapBackY);
-        Enter(State::Home);
+        HostTest::PushLeftClick(WindowId(), kDMapSignX, kDMapSignY);
+        Enter(State::MillMap);
+        return true;
+    }
+
+    // The mill's own "MAP" sign opens the same map; a click beside it closes
+    // it again.
+    bool MillMap(const std::shared_ptr<zk::CProject>& project) {
+        SDMapState now;
+        Read(project, now);
+        if (!now.mapVisible || now.busy || Passes() < kDMapSlidePasses + 5) return true;
+        m_Seen.millMapOpen = now;
+        HostTest::PushLeftClick(WindowId(), kDMapBesideX, kDMapBesideY);
+        Enter(State::MillMapClosing);
         return true;
     }
 
@@ -284,6 +320,7 @@ private:
         auto stream = HostTest::InMap<zk::CAmbientSound>(millMap, "Ambient Sounds_Stream");
         std::shared_ptr<zk::CSoundInstance> instance = stream ? stream->GetInstance() : nullptr;
         m_Seen.streamStoppedAtHome = stream && (!instance || !instance->IsActive());
+        Listen(project, m_Seen.heardAtHome);
         Close();
         return false;
     }
@@ -374,8 +411,14 @@ TEST(DemoMap, TheMapSignOpensTheMapAndTheMillIsOneClickAwayWithItsTuneAndItsStre
     EXPECT_GT(seen.heardLater.songPosition, seen.heardOnArrival.songPosition) << "the tune plays on";
     EXPECT_TRUE(seen.heardLater.streamPlaying) << "the stream loops";
 
+    // The mill's own sign opens the map with the pin over the mill.
+    EXPECT_TRUE(seen.millMapOpen.mapVisible);
+    EXPECT_TRUE(seen.millMapOpen.millPin);
+    EXPECT_FALSE(seen.millMapOpen.courtyardPin);
+
     EXPECT_TRUE(seen.backHome) << "the mill's \"BACK\" sign leads to the courtyard";
     EXPECT_TRUE(seen.streamStoppedAtHome) << "the stream stays at the mill";
+    EXPECT_TRUE(seen.heardAtHome.millPlaylist && seen.heardAtHome.musicPlaying) << "the tune plays on";
 }
 
 TEST(DemoMap, TheMapClosesByItsCurrentPlaceOrBesideItWithoutTravelling) {
