@@ -236,7 +236,11 @@ inline constexpr int kCoreClassCount = 153
                                        // The mini zoom content, the zoom frame and content node, the template
                                        // descriptor, the zoom background and close button; the strategy-guide
                                        // pop-up, minigame and skip-intro switchers.
-                                       + 9;
+                                       + 9
+                                       // The travel map's location base, macro-locations, sub-maps, switch
+                                       // controller, test map generator, five map actions and the zoom ambient
+                                       // sound.
+                                       + 11;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

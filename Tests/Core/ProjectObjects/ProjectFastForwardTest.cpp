@@ -11,6 +11,7 @@
 #include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
+#include "Core/Source/GameObjects/Map/GameMapLocation.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -88,8 +89,14 @@ public:
         ++seededSearches;
         return SearchFastForwardHint(actions);
     }
+    // The map locations' question: a hint waits in the hierarchy set here.
+    bool HasHintIn(const std::shared_ptr<zk::CHierarchyObject>& object) override {
+        std::shared_ptr<zk::CHierarchy> hierarchy = object ? object->GetOwnerHierarchy() : nullptr;
+        return hierarchy && hierarchy == hintHierarchy.lock();
+    }
     // An empty entry is a search that finds nothing.
     std::deque<std::shared_ptr<zk::SHintAction>> script;
+    std::weak_ptr<zk::CHierarchy> hintHierarchy;
     int searches = 0;
     int seededSearches = 0;
 };
@@ -101,7 +108,10 @@ std::shared_ptr<zk::SHintAction> Action(int kind, const std::shared_ptr<zk::CHie
     return action;
 }
 
-//   level1: "Chest" (game object), ToLevel2 -> Level2
+//   level1: "Chest" (game object), ToLevel2 -> Level2, the travel map
+//           "TravelMap" (free travel, click action 2, "Main Switcher
+//           Reference" MapSwitcher) with the map locations Here (Level1)
+//           and There (Level2, visited)
 //   level2: "Door" (game object)
 //   cut:    CutDone -> Level2
 //   hud:    "HUDScene" with the HUD
@@ -124,7 +134,14 @@ struct FastForwardGame {
             FileBuilder map1;
             auto scene1 = map1.Add<zk::CNonWideScene2D>("Level1Scene");
             map1.Add<zk::CGameObject>("Chest", scene1);
-            map1.Add<zk::CGameMap>("TravelMap", scene1);
+            auto travelMap = map1.Add<zk::CGameMap>("TravelMap", scene1);
+            travelMap->m_TravelMethod = zk::CGameMap::kFreeTravel;
+            travelMap->m_MapClickActionType = zk::CGameMap::kClickTravel;
+            travelMap->m_MainSwitcherReference = map1.Add<zk::CLocationSwitcher>("MapSwitcher", scene1);
+            map1.Add<zk::CGameMapLocation>("Here", travelMap)->m_LocationReference = level1;
+            auto there = map1.Add<zk::CGameMapLocation>("There", travelMap);
+            there->m_LocationReference = level2;
+            there->m_Visited = true;
             map1.Add<CNotingHintHook>("Hook", scene1);
             map1.Add<zk::CLocationSwitcher>("ToLevel2", scene1)->m_Target = level2;
             map1.Save(world.Game(), "level1.morlmap");
@@ -301,7 +318,7 @@ TEST(FastForward, BeforeASaveTheGameLeavesACutSceneForTheNextLocation) {
     EXPECT_EQ(game.NodeName(), "Cut");
 }
 
-TEST(FastForward, MapHintsTravelAndHintHooksPerformTheirHints) {
+TEST(FastForward, MapHintsOpenTheMapThenTravelAndHintHooksPerformTheirHints) {
     LogCapture log;
     FastForwardGame game;
     ASSERT_TRUE(game.project);
@@ -310,7 +327,9 @@ TEST(FastForward, MapHintsTravelAndHintHooksPerformTheirHints) {
     auto map = FindAs<zk::CGameMap>(game.Current(), "TravelMap");
     auto level2 = FindAs<zk::CProject_Hierarchy>(game.project->GetOwnerHierarchy(), "Level2");
     ASSERT_TRUE(chest && hook && map && level2);
-    map->SetHintTravelTarget(level2);
+    // Level2's scene holds a hint; the map learns it within its frames.
+    game.hints->hintHierarchy = game.project->GetHierarchyForNode(level2.get());
+    ASSERT_TRUE(game.hints->hintHierarchy.lock());
 
     auto custom = [&](int kind, bool withHook) {
         auto action = Action(kind, chest);
@@ -326,12 +345,22 @@ TEST(FastForward, MapHintsTravelAndHintHooksPerformTheirHints) {
     travel->mapObject = map;
     game.hints->script.push_back(travel);
     game.project->FastForward(nullptr, true);
-    for (int i = 0; i < 7; ++i) game.Frame();
+    for (int i = 0; i < 6; ++i) game.Frame();
     EXPECT_EQ(hook->calls, (std::vector<std::string>{"on Chest", "with Chest", "hint"}));
+    EXPECT_TRUE(map->IsMapVisible()) << "the first map step opens the hidden map";
+    EXPECT_EQ(game.NodeName(), "Level1");
+    // The next map step travels, through the map's main switcher, to the
+    // visited location whose scene holds a hint.
+    game.hints->script.push_back(travel);
+    for (int i = 0; i < 3; ++i) game.Frame();
     EXPECT_EQ(game.NodeName(), "Level2") << "the map hint's travel took the game to its location";
+    auto level1 = FindAs<zk::CProject_Hierarchy>(game.project->GetOwnerHierarchy(), "Level1");
+    auto switcher = FindAs<zk::CHierarchySwitcher>(game.project->GetHierarchyForNode(level1.get()), "MapSwitcher");
+    ASSERT_TRUE(switcher);
+    EXPECT_EQ(switcher->GetTarget(), level2);
     game.project->StopFastForward();
     EXPECT_TRUE(log.Has('m', "Other:\t\t4"));
-    EXPECT_TRUE(log.Has('m', "Hint on map:\t1"));
+    EXPECT_TRUE(log.Has('m', "Hint on map:\t2"));
 }
 
 }  // namespace

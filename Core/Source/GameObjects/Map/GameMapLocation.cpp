@@ -34,15 +34,15 @@ namespace {
 constexpr const char* kLinkedWidgetsDescription = "Widgets will be shown after reveal that location.";
 constexpr const char* kLinkedWidgetsHideDescription = "Widgets will be hidden after reveal that location.";
 
-void ShowWidgets(const std::vector<reference_ptr<CWidget>>& widgets, bool visible) {
+void ShowLinkedWidgets(const std::vector<reference_ptr<CWidget>>& widgets, bool visible) {
     for (const reference_ptr<CWidget>& entry : widgets)
         if (std::shared_ptr<CWidget> widget = entry.lock()) widget->SetVisible(visible);
 }
 
-const char* ConnectionResult(bool connected) { return connected ? "succedeed" : "failed"; }
+const char* LocationConnectionResult(bool connected) { return connected ? "succedeed" : "failed"; }
 
 // The hierarchy's root object, without making one.
-std::shared_ptr<CHierarchyRoot> RootOf(const CHierarchy& hierarchy) {
+std::shared_ptr<CHierarchyRoot> HierarchyRootOf(const CHierarchy& hierarchy) {
     CHierarchyObject* root = CHierarchyObject::From(hierarchy.GetExistingRoot());
     return root ? rtti_pointer_cast<CHierarchyRoot>(root->GetSelf()) : nullptr;
 }
@@ -115,7 +115,7 @@ bool CGameMapLocation::ConnectToLocationHierarchy() {
         LogError(__FILE__, __LINE__, "zk::CGameMapLocation::EnterLocation", 0, "Can't aquire hierarchy pointer");
         return false;
     }
-    std::shared_ptr<CHierarchyRoot> root = RootOf(*hierarchy);
+    std::shared_ptr<CHierarchyRoot> root = HierarchyRootOf(*hierarchy);
     if (!root) {
         LogError(__FILE__, __LINE__, "zk::CGameMapLocation::EnterLocation", 0, "Can't aquire hierarchy root");
         return false;
@@ -127,11 +127,11 @@ bool CGameMapLocation::ConnectToLocationHierarchy() {
     const bool leave = root->ConnectUniqueTriggerTo("OnLeaveLocation", self, "OnLeaveLocation");
     LogMessage(__FILE__, __LINE__, "zk::CGameMapLocation::EnterLocation", 0,
                "Attempt to connect to location %s: %s, %s !", reference ? reference->GetName().c_str() : "<NULL>",
-               ConnectionResult(enter), ConnectionResult(leave));
+               LocationConnectionResult(enter), LocationConnectionResult(leave));
     GatherSwitchers();
     // A map inside the location's own hierarchy: the player is there now.
     std::shared_ptr<CHierarchy> own = GetOwnerHierarchy();
-    if (own && RootOf(*own) == root) OnEnterLocation();
+    if (own && HierarchyRootOf(*own) == root) OnEnterLocation();
     return true;
 }
 
@@ -144,8 +144,8 @@ void CGameMapLocation::OnEnterLocation() {
     m_Revealed = true;
     SetVisible(true);
     RefreshAppearance();
-    ShowWidgets(m_LinkedWidgets, true);
-    ShowWidgets(m_LinkedWidgetsHide, false);
+    ShowLinkedWidgets(m_LinkedWidgets, true);
+    ShowLinkedWidgets(m_LinkedWidgetsHide, false);
     if (std::shared_ptr<CGameMap> map = GetMap())
         map->SetCurrentLocation(rtti_pointer_cast<CGameMapLocation>(GetSelf()));
     if (m_CurrentMarker) m_CurrentMarker->SetVisible(m_Current && IsVisible());
@@ -212,6 +212,10 @@ bool CGameMapLocation::LeadsTo(CHierarchySwitcher& switcher, const std::shared_p
 std::shared_ptr<CHierarchySwitcher> CGameMapLocation::FindActiveSwitcherTo(
     const std::shared_ptr<CGameMapLocation>& location) {
     if (!location) return nullptr;
+    // A saved game may load this map before the location's own map: the
+    // list gathered at load is then empty, and is gathered once the root
+    // can be had.
+    if (m_Switchers.empty() && GetLocationRoot()) GatherSwitchers();
     std::shared_ptr<CProject_Location> target = location->GetLocationReference();
     for (const std::shared_ptr<CHierarchySwitcher>& switcher : m_Switchers)
         if (switcher && LeadsTo(*switcher, target)) return switcher;

@@ -1,4 +1,4 @@
-// The common part of map locations and macro-locations: the declaration,
+// What map locations and macro-locations share: the declaration,
 // loading (the map ancestor and the first-load defaults), the texture the
 // flags pick, the hover effect with its cursor and cursor-context text,
 // clicks (two taps on touch) and the gamepad's select, deselect and switch.
@@ -33,29 +33,29 @@ ZK_RTTI_IMPLEMENT(CGameMapLocationBase, CPanel, 0)
 namespace {
 
 // The gamepad navigation actions a location offers.
-constexpr int32_t kGamepadSelect = 1;
-constexpr int32_t kGamepadDeselect = 2;
-constexpr int32_t kGamepadSwitch = 7;
+constexpr int32_t kLocationGamepadSelect = 1;
+constexpr int32_t kLocationGamepadDeselect = 2;
+constexpr int32_t kLocationGamepadSwitch = 7;
 // The click kind of a touch.
-constexpr int32_t kTouchClick = 3;
+constexpr int32_t kLocationTouchClick = 3;
 // Image names: the image-file picker.
-constexpr uint32_t kImageField = kFieldResourceName;
+constexpr uint32_t kLocationImageField = kFieldResourceName;
 // Run-time state of the location, kept with the game save.
-constexpr uint32_t kStateField = kFieldFlag1;
+constexpr uint32_t kLocationStateField = kFieldFlag1;
 // Dictionary keys.
-constexpr uint32_t kTextKeyField = kFieldDisplayedText;
+constexpr uint32_t kLocationTextKeyField = kFieldDisplayedText;
 
-constexpr const char* kLocationEvents[] = {"OnLocationClicked", "OnLocationClickedEx", "OnLocationZoomed",
-                                           "OnLocationUnzoomed", "OnRemoveMeHideRequest"};
+constexpr const char* kMapLocationEvents[] = {"OnLocationClicked", "OnLocationClickedEx", "OnLocationZoomed",
+                                              "OnLocationUnzoomed", "OnRemoveMeHideRequest"};
 
-bool IsInToolHierarchy(const CHierarchyObject& object) {
+bool LocationInToolHierarchy(const CHierarchyObject& object) {
     const CHierarchy* hierarchy = object.GetHierarchyRaw();
     return hierarchy && hierarchy->IsToolHierarchy();
 }
 
 // The hover speed of a fade of that many seconds (a fade of 0 completes in
 // one frame).
-float HoverSpeedFor(float fadeSeconds) {
+float LocationHoverSpeedFor(float fadeSeconds) {
     return fadeSeconds > 0.0f ? 1.0f / fadeSeconds : CGameMapLocationBase::kInstantHoverSpeed;
 }
 
@@ -67,25 +67,25 @@ CGameMapLocationBase::~CGameMapLocationBase() = default;
 bool CGameMapLocationBase::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CGameMapLocationBase;
     FieldTable<C> fields(type);
-    fields.Field("Normal Texture", &C::m_NormalTexture, kImageField).FileFilter(kImageFileFilter);
-    fields.Field("Grey Texture", &C::m_GreyTexture, kImageField).FileFilter(kImageFileFilter);
-    fields.Field("Available Texture", &C::m_AvailableTexture, kImageField).FileFilter(kImageFileFilter);
-    fields.Field("Over Texture", &C::m_OverTexture, kImageField).FileFilter(kImageFileFilter);
-    fields.Field("Locked Texture", &C::m_LockedTexture, kImageField).FileFilter(kImageFileFilter);
+    fields.Field("Normal Texture", &C::m_NormalTexture, kLocationImageField).FileFilter(kImageFileFilter);
+    fields.Field("Grey Texture", &C::m_GreyTexture, kLocationImageField).FileFilter(kImageFileFilter);
+    fields.Field("Available Texture", &C::m_AvailableTexture, kLocationImageField).FileFilter(kImageFileFilter);
+    fields.Field("Over Texture", &C::m_OverTexture, kLocationImageField).FileFilter(kImageFileFilter);
+    fields.Field("Locked Texture", &C::m_LockedTexture, kLocationImageField).FileFilter(kImageFileFilter);
     fields.Field("Context Offset", &C::m_ContextOffset)
         .Description("Widget that will be used as offset for context name");
-    fields.Field("Context String", &C::m_ContextString, kTextKeyField);
+    fields.Field("Context String", &C::m_ContextString, kLocationTextKeyField);
     fields.Field("Action Available Offset", &C::m_ActionAvailableOffset);
     fields.Field("You Are Here Offset", &C::m_YouAreHereOffset);
     fields.Field("Location Locked Offset", &C::m_LocationLockedOffset);
     fields.Field("Additive Over", &C::m_AdditiveOver);
-    fields.Field("Saved Scale", &C::m_SavedScale, kStateField);
-    fields.Field("First Load", &C::m_FirstLoad, kStateField);
-    fields.Field("Reachable", &C::m_Reachable, kStateField);
-    fields.Field("Visited", &C::m_Visited, kStateField);
-    fields.Field("Revealed", &C::m_Revealed, kStateField);
-    fields.Field("Locked", &C::m_Locked, kStateField);
-    for (const char* event : kLocationEvents)
+    fields.Field("Saved Scale", &C::m_SavedScale, kLocationStateField);
+    fields.Field("First Load", &C::m_FirstLoad, kLocationStateField);
+    fields.Field("Reachable", &C::m_Reachable, kLocationStateField);
+    fields.Field("Visited", &C::m_Visited, kLocationStateField);
+    fields.Field("Revealed", &C::m_Revealed, kLocationStateField);
+    fields.Field("Locked", &C::m_Locked, kLocationStateField);
+    for (const char* event : kMapLocationEvents)
         fields.Plain("Events", event, kFieldDropDown).Category("Events").DropDown(&ActionClassDropDownProvider);
     return true;
 }
@@ -99,7 +99,7 @@ void CGameMapLocationBase::OnLoad() {
     std::shared_ptr<CGameMap> map = held ? rtti_pointer_cast<CGameMap>(held->GetSelf()) : nullptr;
     m_Map = map;
     if (!map) return;
-    if (m_FirstLoad && !IsInToolHierarchy(*this)) {
+    if (m_FirstLoad && !LocationInToolHierarchy(*this)) {
         InitLocationTextures();
         m_FirstLoad = false;
     }
@@ -138,6 +138,10 @@ void CGameMapLocationBase::GatherMapTextures(std::vector<std::string>& names) { 
 
 void CGameMapLocationBase::RefreshAppearance() {
     SetVisible(m_Revealed);
+    RefreshStateTexture();
+}
+
+void CGameMapLocationBase::RefreshStateTexture() {
     if (m_Visited)
         SetTextureName(m_Reachable && !m_Locked ? m_NormalTexture : m_LockedTexture);
     else if (m_Locked)
@@ -167,7 +171,7 @@ int32_t CGameMapLocationBase::GetCursorType(const std::shared_ptr<CGameMap>& map
 void CGameMapLocationBase::HoverIn(bool contextOwnerHint, bool quiet) {
     std::shared_ptr<CGameMap> map = GetMap();
     if (map && CanShowHover()) {
-        m_HoverSpeed = HoverSpeedFor(map->m_MouseOverFadeTime);
+        m_HoverSpeed = LocationHoverSpeedFor(map->m_MouseOverFadeTime);
         if (!quiet)
             if (std::shared_ptr<ICursor> cursor = GetCursor())
                 cursor->SetCursorType(kHoverCursorLayer, GetCursorType(map));
@@ -188,7 +192,7 @@ void CGameMapLocationBase::HoverIn(bool contextOwnerHint, bool quiet) {
 void CGameMapLocationBase::HoverOut() {
     std::shared_ptr<CGameMap> map = GetMap();
     if (map && CanShowHover()) {
-        m_HoverSpeed = -HoverSpeedFor(map->m_MouseOverFadeTime);
+        m_HoverSpeed = -LocationHoverSpeedFor(map->m_MouseOverFadeTime);
         if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetLayerCursor(kHoverCursorLayer, std::string());
     }
     if (std::shared_ptr<CHUD> hud = GetActiveHUD()) {
@@ -208,7 +212,7 @@ void CGameMapLocationBase::MouseClick(int32_t kind, const vec2& position) {
     // Without a map a click has nothing to act on.
     std::shared_ptr<CGameMap> map = GetMap();
     if (!map) return;
-    if (kind != kTouchClick || map->m_MapClickActionType == CGameMap::kClickDestination) {
+    if (kind != kLocationTouchClick || map->m_MapClickActionType == CGameMap::kClickDestination) {
         ActivateLocation();
         m_Idle = true;
         return;
@@ -239,31 +243,31 @@ void CGameMapLocationBase::GetExpectedGestures(std::set<int>& kinds) {
 // --- Gamepad ---
 
 void CGameMapLocationBase::GetSupportedGamepadActions(std::vector<int32_t>& actions) {
-    actions.push_back(kGamepadSelect);
-    actions.push_back(kGamepadDeselect);
-    if (!IsLocked() && m_Reachable && m_Visited) actions.push_back(kGamepadSwitch);
+    actions.push_back(kLocationGamepadSelect);
+    actions.push_back(kLocationGamepadDeselect);
+    if (!IsLocked() && m_Reachable && m_Visited) actions.push_back(kLocationGamepadSwitch);
 }
 
 void CGameMapLocationBase::GetGamepadActionTexts(int32_t action, SGamepadActionTexts& texts) {
-    if (action == kGamepadSwitch) {
+    if (action == kLocationGamepadSwitch) {
         std::shared_ptr<CGameMap> map = GetMap();
         const int32_t cursorType = map && CanShowHover() ? GetCursorType(map) : 0;
         if (cursorType != 0)
             if (std::shared_ptr<ICursor> cursor = GetCursor())
                 texts.icon = cursor->GetCursorImageName(GetCursorTypeName(cursorType), false);
     }
-    if (action == kGamepadSelect || action == kGamepadSwitch) texts.text = GetContextString();
+    if (action == kLocationGamepadSelect || action == kLocationGamepadSwitch) texts.text = GetContextString();
 }
 
 bool CGameMapLocationBase::OnGamepadAction(int32_t action) {
     switch (action) {
-        case kGamepadSelect:
+        case kLocationGamepadSelect:
             HoverIn(false, true);
             return true;
-        case kGamepadDeselect:
+        case kLocationGamepadDeselect:
             HoverOut();
             return true;
-        case kGamepadSwitch:
+        case kLocationGamepadSwitch:
             if (!IsLocked() && m_Reachable && m_Visited) ActivateLocation();
             return true;
         default:

@@ -117,6 +117,8 @@ protected:
     // The active profile's "Show Avaliable Actions" (false without a profile
     // manager or an active profile).
     static bool ShowsAvailableActions();
+    // The texture the flags pick (the second step of RefreshAppearance).
+    void RefreshStateTexture();
     // The overlay set-up at the end of loading (with a map only).
     void SetUpOverlays();
     // The markers' visibility from the flags.

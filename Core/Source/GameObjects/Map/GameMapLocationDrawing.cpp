@@ -34,14 +34,6 @@ std::shared_ptr<IGfxRenderer> OverlayRenderer(const CHierarchyObject& object, IG
     return held;
 }
 
-// The depth counter as it stands: the renderer only hands it out advanced,
-// so it is put back.
-int32_t ReadOverlayDepthCounter(IGfxRenderer& renderer) {
-    const int32_t counter = renderer.NextOrderNumber();
-    renderer.SetOrderNumber(counter);
-    return counter;
-}
-
 // Marker set-up at load: centre position, texture, size, a plain
 // translation (the geometry update centres it) and the looped animation.
 void SetUpOverlayMarker(IGfxImage2D& marker, const vec2& position, const std::string& texture, const vec2& size,
@@ -229,13 +221,23 @@ void CGameMapLocationBase::PreRender() {
     const std::shared_ptr<IGfxRenderer> held = OverlayRenderer(*this, renderer);
     std::shared_ptr<CGameMap> map = m_Map.lock();
     if (!renderer || !map) return;
-    const int32_t base = ReadOverlayDepthCounter(*renderer);
+    // The picture takes the counter's number; the overlays lie above it by
+    // their place in the queue. Equal numbers draw in no defined order, so
+    // the first place in the queue starts one above the picture.
+    const int32_t base = renderer->NextOrderNumber();
     if (const std::shared_ptr<IGfxImage2D>& picture = GetImage()) picture->SetOrder(static_cast<uint32_t>(base));
+    const int32_t overlays = base + 1;
     int32_t highest = -1;
     for (const std::shared_ptr<IGfxImage2D>* image :
          {&m_HoverImage, &m_CurrentMarker, &m_ActionMarker, &m_LockedMarker})
-        highest = std::max(highest, OrderOverlay(*image, *map, base));
-    if (highest >= 0) renderer->SetOrderNumber(base + highest + 1);
+        highest = std::max(highest, OrderOverlay(*image, *map, overlays));
+    // What is pre-rendered next lies above the highest place used.
+    if (highest >= 0) renderer->SetOrderNumber(overlays + highest + 1);
+    // Whoever showed a marker meanwhile, it cannot be drawn at its size on a
+    // location scaled to nothing.
+    if (HasCollapsedScale())
+        for (IGfxImage2D* marker : {m_CurrentMarker.get(), m_ActionMarker.get(), m_LockedMarker.get()})
+            if (marker) marker->SetVisible(false);
 }
 
 // --- Macro-locations ---------------------------------------------------------
@@ -277,8 +279,9 @@ void CGameMapMacroLocation::PreRender() {
     IGfxRenderer* renderer = nullptr;
     const std::shared_ptr<IGfxRenderer> held = OverlayRenderer(*this, renderer);
     if (!renderer || m_Map.expired() || !m_SubLocationMarker) return;
-    // The counter as the location left it; taken, so that what is drawn
-    // next lies above the marker.
+    if (HasCollapsedScale()) m_SubLocationMarker->SetVisible(false);
+    // The counter as the location left it, above its other pictures; taken,
+    // so that what is drawn next lies above the marker.
     m_SubLocationMarker->SetOrder(static_cast<uint32_t>(renderer->NextOrderNumber()));
 }
 

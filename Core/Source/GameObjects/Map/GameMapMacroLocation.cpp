@@ -102,9 +102,11 @@ void CGameMapMacroLocation::RefreshAppearance() {
     m_ActionAvailable &= open;
     m_SubLocationAvailableVisible = m_SubAvailable && m_Revealed && m_Visited;
     m_ActionAvailable &= ShowsAvailableActions();
-    CGameMapLocationBase::RefreshAppearance();
-    // The macro-location's picture stays on the map whatever its state.
+    // The macro-location's picture stays on the map whatever its state: it
+    // is shown at once rather than hidden and shown again, so that its
+    // markers are redrawn only for a change of state.
     SetVisible(true);
+    RefreshStateTexture();
     const std::array<bool, 8> after = {m_Revealed, m_Reachable,       m_Visited, m_Locked,
                                        m_Current,  m_ActionAvailable, m_Blocked, m_SubAvailable};
     if (after != before) OnVisibilityChange();

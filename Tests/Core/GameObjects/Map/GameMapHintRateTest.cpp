@@ -25,8 +25,8 @@ TEST(GameMapHintRate, IsKeptWithinItsBounds) {
     const struct {
         float given;
         float stored;
-    } rows[] = {{0.01f, 0.05f}, {100.0f, 30.0f}, {0.05f, 0.05f}, {30.0f, 30.0f},
-                {2.5f, 2.5f},   {-3.0f, 0.05f},  {NAN, 0.05f},   {INFINITY, 30.0f}};
+    } rows[] = {{0.0f, 0.05f}, {0.01f, 0.05f}, {100.0f, 30.0f}, {0.05f, 0.05f},   {30.0f, 30.0f},
+                {2.5f, 2.5f},  {-3.0f, 0.05f}, {NAN, 0.05f},    {INFINITY, 30.0f}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.given);
         zk::CGameMap::SetHintPerFrame(row.given);

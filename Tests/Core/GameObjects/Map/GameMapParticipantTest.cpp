@@ -1,17 +1,20 @@
 // The travel map in the game flow, on real map files through the real
 // project: in a game the back key hides the shown map of the current map
 // (found through its map pointer first), and Escape, a hidden map, a
-// pointer naming no map and the main menu leave the key to the later cases.
+// pointer naming no map and the main menu leave the key to the later cases;
+// the fast-forward's map hints take their step on the map they name.
 
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/Hints/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,6 +91,47 @@ TEST(GameMapInTheGame, TheBackKeyHidesTheShownMapOfTheCurrentMapInAGame) {
         EXPECT_EQ(heard.Heard(), hidden ? Heard{std::string(row.shown) + ".Hide Start Action"} : Heard{});
         EXPECT_EQ(game.TopDialogName(), row.topDialog);
     }
+}
+
+// Answers the searches with the scripted steps.
+class ScriptedMapSteps : public zk::CHintSystem {
+public:
+    bool SearchFastForwardHint(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
+        if (script.empty()) return false;
+        actions.push_back(script.front());
+        script.pop_front();
+        return true;
+    }
+    std::deque<std::shared_ptr<zk::SHintAction>> script;
+};
+
+TEST(GameMapInTheGame, AMapHintStepsOnTheMapItNamesAndOneNamingNoMapDoesNothing) {
+    auto steps = std::make_shared<ScriptedMapSteps>();
+    zk::CHintSystem::SetInstance(steps);
+    {
+        MapGame game(LayOutMaps);
+        ASSERT_TRUE(game.Enter("Level1"));
+        auto map = game.In<zk::CGameMap>("TravelMap");
+        ASSERT_TRUE(map);
+        auto nowhere = std::make_shared<zk::SHintAction>();
+        nowhere->kind = zk::SHintAction::MapHint;
+        steps->script = {nowhere};
+        game.project->InvokeNextFastForwardStep();
+        game.Frames(3);
+        EXPECT_TRUE(steps->script.empty()) << "the step was taken";
+        EXPECT_FALSE(map->IsMapVisible());
+        EXPECT_EQ(game.CurrentNodeName(), "Level1");
+
+        auto onMap = std::make_shared<zk::SHintAction>();
+        onMap->kind = zk::SHintAction::MapHint;
+        onMap->mapObject = map;
+        steps->script = {onMap};
+        game.project->InvokeNextFastForwardStep();
+        game.Frames(3);
+        EXPECT_TRUE(map->IsMapVisible()) << "the hidden map opened";
+        EXPECT_EQ(game.CurrentNodeName(), "Level1");
+    }
+    zk::CHintSystem::SetInstance(nullptr);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 
 // A map file "sounds.morlmap" with one ambient sound "Ambient" whose
 // zoom values differ from its plain ones and whose "Compatibility" is on.
-std::string MAudWriteSounds(const projecttest::ProjectWorld& world) {
+std::string MAudWriteSoundMap(const projecttest::ProjectWorld& world) {
     projecttest::FileBuilder map;
     auto sound = map.Add<zk::CAmbientSound>("Ambient");
     EXPECT_TRUE(sound);
@@ -52,7 +52,7 @@ TEST(MAudCompatibility, OnlyAVolumeOrPanEditedInTheToolsSwitchesItOff) {
     };
     projecttest::ProjectWorld world;
     world.Start();
-    const std::string path = MAudWriteSounds(world);
+    const std::string path = MAudWriteSoundMap(world);
     for (const MAudEditCase& c : cases) {
         SCOPED_TRACE(std::string(c.field) + (c.tools ? " in the tools" : " in the game"));
         std::shared_ptr<zk::CHierarchy> loaded = MAudLoad(path, c.tools);
@@ -73,7 +73,7 @@ TEST(MAudCompatibility, OnlyAVolumeOrPanEditedInTheToolsSwitchesItOff) {
 TEST(MAudCompatibility, AFileSavedAfterTheEditKeepsItsZoomValues) {
     projecttest::ProjectWorld world;
     world.Start();
-    const std::string path = MAudWriteSounds(world);
+    const std::string path = MAudWriteSoundMap(world);
     std::shared_ptr<zk::CHierarchy> tools = MAudLoad(path, true);
     ASSERT_TRUE(tools);
     auto edited = projecttest::FindAs<zk::CAmbientSound>(tools, "Ambient");

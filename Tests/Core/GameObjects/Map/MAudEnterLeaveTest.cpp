@@ -11,6 +11,7 @@
 #include "Core/Source/FunctionInfo/Function.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Tests/Core/GameObjects/Map/MAudWorld.h"
 #include "Tests/Support/Game/PlayedSounds.h"
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace maudtest {
 namespace {
@@ -99,6 +101,55 @@ TEST(MAudEnterLeave, TheLocationsVolumesHoldWhileThePlayerIsThereAndAreGivenBack
         EXPECT_NEAR(drip->GetAmbientFactor(), 0.8f, kMAudVNear);
         EXPECT_FALSE(birds->IsActive());
     }
+}
+
+TEST(MAudEnterLeave, AnAmbientStartsOnEnteringOnlyUnderItsConditions) {
+    struct MAudGateCase {
+        std::vector<bool> gates;  // its "Conditions": each holds or fails
+        bool allMustHold;
+        bool starts;
+    };
+    const MAudGateCase cases[] = {
+        {{}, true, true},
+        {{true}, true, true},
+        {{false}, true, false},
+        {{true, false}, true, false},
+        {{false, true}, false, true},
+        {{false, false}, false, false},
+    };
+    for (const MAudGateCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.gates.size() << " conditions, all " << c.allMustHold);
+        MAudGame game([&](MAudPlace& room) {
+            auto birds = room.AddAmbient("Birds", {{"Sound", kMAudHum},
+                                                   {"Compatibility", "0"},
+                                                   {"All conditions must be true", c.allMustHold ? "1" : "0"}});
+            ASSERT_TRUE(birds);
+            for (size_t i = 0; i < c.gates.size(); ++i)
+                room.AddGate(*birds, "Conditions", "Gate" + std::to_string(i), c.gates[i]);
+        });
+        ASSERT_TRUE(game.Ready());
+        ASSERT_TRUE(game.EnterRoom());
+        EXPECT_EQ(game.Instance("Birds") != nullptr, c.starts);
+        EXPECT_EQ(game.Ambient("Birds")->Start(nullptr), c.starts);
+        EXPECT_EQ(game.PlayingCount(), c.starts ? 1u : 0u);
+    }
+}
+
+TEST(MAudEnterLeave, ASingleSampleFilePlaysAsAnAmbientToo) {
+    MAudGame game([](MAudPlace& room) {
+        room.AddAmbient("Chime", {{"Sound", kMAudChime}, {"Volume", "0.5"}, {"Pan", "0.4"}, {"Compatibility", "0"}});
+    });
+    ASSERT_TRUE(game.Ready());
+    ZarnelTest::PlayedSounds played;
+    ASSERT_TRUE(game.EnterRoom());
+    std::shared_ptr<CSoundInstance> chime = game.Instance("Chime");
+    ASSERT_TRUE(chime);
+    EXPECT_TRUE(chime->IsActive());
+    EXPECT_NEAR(chime->GetVolume(), 0.5f, kMAudVNear);
+    EXPECT_NEAR(chime->GetPan(), 0.4f, kMAudVNear);
+    EXPECT_EQ(MAudTimesPlayed(played, kMAudChime), 1u);
+    ASSERT_TRUE(game.EnterHall());
+    EXPECT_FALSE(chime->IsActive());
 }
 
 TEST(MAudEnterLeave, EnteringAgainWithoutLeavingKeepsTheOneRunningInstance) {
@@ -200,6 +251,55 @@ TEST(MAudEnterLeave, StoppingOneAmbientLeavesAnotherPlayOfTheSameSound) {
     game.Frames(2, kMAudFrame);
     EXPECT_TRUE(more->IsActive());
     EXPECT_EQ(game.Instance("MoreBirds"), more);
+}
+
+TEST(MAudEnterLeave, AnAmbientSoundTakenOutOfTheMapStopsItsInstance) {
+    MAudGame game(MAudBirds);
+    ASSERT_TRUE(game.Ready());
+    ASSERT_TRUE(game.EnterRoom());
+    std::shared_ptr<CSoundInstance> birds = game.Instance("Birds");
+    ASSERT_TRUE(birds);
+    game.Current()->DestroyObject(game.Ambient("Birds")->GetObjectSelf());
+    game.Frames(1, kMAudFrame);
+    EXPECT_FALSE(game.Ambient("Birds"));
+    EXPECT_FALSE(birds->IsActive());
+    EXPECT_EQ(game.PlayingCount(), 0u);
+}
+
+TEST(MAudEnterLeave, WithoutTheManagersTheLocationLeavesSoundAndMusicAlone) {
+    MAudGame game([](MAudPlace& room) {
+        MAudBirds(room);
+        room.location->m_LocationPlaylist = room.Playlist("Others");
+        MAudPlace::Set(*room.location, {{"Ambient Sounds Volume", "0.5"}, {"Music Volume", "0.4"}});
+    });
+    ASSERT_TRUE(game.Ready());
+    ASSERT_TRUE(game.EnterRoom());
+    std::shared_ptr<CSoundInstance> birds = game.Instance("Birds");
+    ASSERT_TRUE(birds);
+    // The test keeps the managers' work alive while they are gone.
+    std::shared_ptr<zk::CSoundManager> sounds = zk::CSoundManager::GetInstance();
+    std::shared_ptr<zk::CMusicManager> music = zk::CMusicManager::GetInstance();
+    ASSERT_TRUE(sounds && music);
+    ASSERT_EQ(music->GetCurrentPlaylist(), game.Playlist("Others"));
+    zk::CSoundManager::DestroyInstance();
+    zk::CMusicManager::DestroyInstance();
+
+    // Stopping without a manager stops the instance itself.
+    game.Ambient("Birds")->Stop();
+    EXPECT_FALSE(birds->IsActive());
+    EXPECT_FALSE(game.Ambient("Birds")->Start(nullptr));
+    game.Place()->SwapPlaylist(game.Playlist("Thirds"), true, true);
+    EXPECT_EQ(game.Place()->m_LocationPlaylist.lock(), game.Playlist("Thirds"));
+    game.Place()->RefreshPlaylist();
+    game.Place()->LeaveLocation();
+    game.Place()->EnterLocation();
+    EXPECT_FALSE(game.Instance("Birds"));
+    EXPECT_EQ(music->GetCurrentPlaylist(), game.Playlist("Others"));
+    EXPECT_FLOAT_EQ(sounds->GetAmbientMasterVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.4f);
+
+    zk::CSoundManager::CreateInstance(zk::CMorl::Instance()->Link());
+    zk::CMusicManager::CreateInstance(zk::CMorl::Instance()->Link());
 }
 
 TEST(MAudEnterLeave, LeavingEndsAPlaylistForcedInTheLocation) {

@@ -55,11 +55,14 @@ TEST(MDrawHover, AQuarterSecondOfAHalfSecondFadeGivesHalfTheAlphaAndHalfTheGrowt
     game.PointAt(kMDrawNowhere);
     EXPECT_FLOAT_EQ(home->GetHoverSpeed(), -2.0f);
     game.Advance(0.25);
-    EXPECT_EQ(home->GetHoverAlpha(), 0.0f);
-    EXPECT_EQ(home->GetHoverSpeed(), 0.0f);
+    EXPECT_NEAR(home->GetHoverAlpha(), 0.0f, kMDrawHoverTolerance);
     ExpectGrowth(*hover, 1.0f);
     ExpectGrowth(*home->GetImage(), 1.0f);
     EXPECT_FALSE(IsDrawn(*hover)) << "faded out";
+    // The frame that reaches 0 ends the fade there.
+    game.Frames(1, kMDrawFrame);
+    EXPECT_EQ(home->GetHoverAlpha(), 0.0f);
+    EXPECT_EQ(home->GetHoverSpeed(), 0.0f);
 }
 
 TEST(MDrawHover, AFadeTimeOfZeroCompletesWithinAFrame) {
@@ -95,23 +98,38 @@ TEST(MDrawHover, TheEndScaleOfTheMapSetsTheGrowthPerAxis) {
     EXPECT_NEAR(m.m[13], 10.0f, kMDrawHoverTolerance);
 }
 
-TEST(MDrawHover, TheHoverImageTakesTheLocationsColourTimesTheHoverAlpha) {
+void ExpectColour(const zk::IGfxImage2D& image, const zk::color& expected) {
+    const zk::color tint = *image.GetColor();
+    EXPECT_NEAR(tint.r, expected.r, kMDrawHoverTolerance);
+    EXPECT_NEAR(tint.g, expected.g, kMDrawHoverTolerance);
+    EXPECT_NEAR(tint.b, expected.b, kMDrawHoverTolerance);
+    EXPECT_NEAR(tint.a, expected.a, kMDrawHoverTolerance);
+}
+
+TEST(MDrawHover, AtRestTheHoverImageTakesTheLocationsColourTimesTheHoverAlpha) {
     MDrawGame game;
     ASSERT_TRUE(game.Ready());
     auto home = game.Home();
     auto hover = home->GetHoverImage();
     ASSERT_TRUE(hover);
-    EXPECT_EQ(hover->GetColor()->a, 0.0f) << "no hover yet";
+    const zk::color tint{1.0f, 0.5f, 0.25f, 0.8f};
+    // No hover since the load: nothing of it is drawn.
+    ExpectColour(*hover, zk::color{1.0f, 1.0f, 1.0f, 0.0f});
     EXPECT_FALSE(IsDrawn(*hover));
+    home->SetColor(tint);
+    game.Frames(1, kMDrawFrame);
+    ExpectColour(*hover, zk::color{1.0f, 0.5f, 0.25f, 0.0f});
+
+    // While the fade runs the hover image is white at the hover alpha.
     game.PointAt(kMDrawHomeAt);
     game.Advance(0.25);
-    home->SetColor(zk::color{1.0f, 0.5f, 0.25f, 0.8f});
-    game.Frames(1, 0.0);
-    const zk::color tint = *hover->GetColor();
-    EXPECT_NEAR(tint.r, 1.0f, kMDrawHoverTolerance);
-    EXPECT_NEAR(tint.g, 0.5f, kMDrawHoverTolerance);
-    EXPECT_NEAR(tint.b, 0.25f, kMDrawHoverTolerance);
-    EXPECT_NEAR(tint.a, 0.4f, kMDrawHoverTolerance);
+    ExpectColour(*hover, zk::color{1.0f, 1.0f, 1.0f, 0.5f});
+    // Faded in, a change of the location's colour reaches it.
+    game.Advance(0.5);
+    ASSERT_EQ(home->GetHoverSpeed(), 0.0f);
+    home->SetColor(zk::color{0.5f, 1.0f, 1.0f, 0.6f});
+    game.Frames(1, kMDrawFrame);
+    ExpectColour(*hover, zk::color{0.5f, 1.0f, 1.0f, 0.6f});
 }
 
 TEST(MDrawHover, AdditiveOverDrawsTheHoverImageAdditivelyFromTheFirstLoad) {

@@ -14,6 +14,8 @@
 #include "Core/Source/GameObjects/Map/GameMapMacroLocation.h"
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +55,7 @@ TEST(MDrawMarkers, TheCurrentMarkerKeepsTheMapsSizeOnItsOffsetsWhateverTheLocati
         EXPECT_TRUE(IsDrawn(*marker));
         // The map's offset (0, -40) plus the location's (5, 0), from the
         // location's centre, at the map's 20 x 20.
-        ExpectCentredSquare(*marker, home->GetPositionAbsolute() + vec2{5.0f, -40.0f}, 20.0f);
+        ExpectCentredSquare(*marker, ScenePosition(*home) + vec2{5.0f, -40.0f}, 20.0f);
         // The location's own picture does scale.
         const MDrawRect picture = DrawnRect(*home->GetImage());
         EXPECT_NEAR(picture.right - picture.left, 100.0f * scale.x, kMDrawTolerance);
@@ -76,13 +78,36 @@ TEST(MDrawMarkers, AScaleOfZeroHidesTheMarkersUntilTheScaleComesBack) {
         game.Frames(1, kMDrawFrame);
         EXPECT_FALSE(marker->IsVisible());
         EXPECT_FALSE(IsDrawn(*marker));
+        // Nor does leaving the location, which brings only that marker up
+        // to date: the next pre-render hides it again.
+        home->OnLeaveLocation();
+        game.Frames(1, kMDrawFrame);
+        EXPECT_FALSE(marker->IsVisible());
 
         home->SetScale(vec2{1.0f, 1.0f});
         game.Frames(1, kMDrawFrame);
         EXPECT_TRUE(marker->IsVisible());
         EXPECT_TRUE(IsDrawn(*marker));
-        ExpectCentredSquare(*marker, home->GetPositionAbsolute() + vec2{0.0f, -40.0f}, 20.0f);
+        ExpectCentredSquare(*marker, ScenePosition(*home) + vec2{0.0f, -40.0f}, 20.0f);
     }
+}
+
+// Names from data: a marker picture named just outside the game folder,
+// where a file lies, is never read.
+TEST(MDrawMarkers, AMarkerNameClimbingOutOfTheGameFolderIsRefusedByTheFileLayer) {
+    MDrawGame game([](MDrawAtlas& atlas) {
+        ASSERT_TRUE(ZarnelTest::WriteFileBytes(atlas.layout.folder + "/../outside.png",
+                                               ZarnelTest::SolidPng(20, 20, 0xFF0000FFu)));
+        atlas.map->m_YouAreHereTexture = "../outside.png";
+    });
+    ASSERT_TRUE(game.Ready());
+    auto marker = game.Home()->GetCurrentMarker();
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->GetTextureName(), "../outside.png") << "the marker keeps what it was given";
+    EXPECT_EQ(marker->GetImageWidth(), 0.0f) << "nothing was read";
+    EXPECT_TRUE(game.log.Has('e', "Renderer: File '../outside.png' does not exists!"));
+    // The map's other markers load from the game folder.
+    EXPECT_EQ(game.Home()->GetActionMarker()->GetImageWidth(), 16.0f);
 }
 
 // "Ruin" has been visited but cannot be reached now: its location-locked
@@ -90,6 +115,7 @@ TEST(MDrawMarkers, AScaleOfZeroHidesTheMarkersUntilTheScaleComesBack) {
 void LayOutRuin(MDrawAtlas& atlas) {
     auto ruin = atlas.AddLocation("Ruin", vec2{500.0f, 300.0f});
     ruin->m_Visited = true;
+    ruin->m_OverTexture = "glow.png";
     ruin->m_LocationLockedOffset = vec2{0.0f, 30.0f};
 }
 
@@ -109,7 +135,7 @@ TEST(MDrawMarkers, TheLockedMarkerTakesTheMapsSizeWhichIsNothingUnlessSet) {
     EXPECT_TRUE(marker->IsVisible());
     EXPECT_EQ(marker->GetWidth(), 0.0f);
     EXPECT_EQ(marker->GetHeight(), 0.0f);
-    ExpectCentredSquare(*marker, ruin->GetPositionAbsolute() + vec2{0.0f, 30.0f}, 0.0f);
+    ExpectCentredSquare(*marker, ScenePosition(*ruin) + vec2{0.0f, 30.0f}, 0.0f);
 }
 
 TEST(MDrawMarkers, AMarkerWithoutTextureIsNeverQueuedAndEveryPreRenderHidesIt) {
@@ -165,7 +191,7 @@ TEST(MDrawMacroLocation, TheSubLocationMarkerShowsWhileALocationWaitsToBeVisited
     EXPECT_TRUE(IsDrawn(*marker));
     // The map's offset (-30, 0) plus the macro-location's (0, 10), at the
     // map's 24 x 24.
-    ExpectCentredSquare(*marker, district->GetPositionAbsolute() + vec2{-30.0f, 10.0f}, 24.0f);
+    ExpectCentredSquare(*marker, ScenePosition(*district) + vec2{-30.0f, 10.0f}, 24.0f);
     const std::vector<std::string> drawn = DrawnOverlays(*district);
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back(), "sub");

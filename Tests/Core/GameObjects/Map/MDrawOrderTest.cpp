@@ -35,13 +35,15 @@ TEST(MDrawOrder, EachOverlayLiesAboveThePictureByItsPlaceInTheQueueAndTheNextObj
     EXPECT_GT(action, 2) << "the map's marker textures are added after the designer's";
     game.Frames(1, kMDrawFrame);
 
-    const uint32_t base = home->GetImage()->GetOrder();
-    EXPECT_EQ(home->GetHoverImage()->GetOrder(), base + 1);
-    EXPECT_EQ(home->GetCurrentMarker()->GetOrder(), base + 2);
-    EXPECT_EQ(home->GetActionMarker()->GetOrder(), base + static_cast<uint32_t>(action));
-    // The highest place used, plus one.
-    EXPECT_EQ(static_cast<uint32_t>(after->GetRenderOrder()), base + static_cast<uint32_t>(action) + 1);
-    EXPECT_EQ(static_cast<uint32_t>(after->GetImage()->GetOrder()), base + static_cast<uint32_t>(action) + 2);
+    // The overlays start one above the picture, each by its place.
+    const uint32_t first = home->GetImage()->GetOrder() + 1;
+    EXPECT_EQ(home->GetHoverImage()->GetOrder(), first + 1);
+    EXPECT_EQ(home->GetCurrentMarker()->GetOrder(), first + 2);
+    EXPECT_EQ(home->GetActionMarker()->GetOrder(), first + static_cast<uint32_t>(action));
+    // What comes next lies above the highest place used.
+    const uint32_t next = first + static_cast<uint32_t>(action) + 1;
+    EXPECT_EQ(static_cast<uint32_t>(after->GetRenderOrder()), next);
+    EXPECT_EQ(after->GetImage()->GetOrder(), next + 1);
 }
 
 TEST(MDrawOrder, SwappingTwoTexturesInTheQueueSwapsTheirDrawnOrder) {
@@ -63,9 +65,9 @@ TEST(MDrawOrder, SwappingTwoTexturesInTheQueueSwapsTheirDrawnOrder) {
         game.Frames(1, kMDrawFrame);
         std::vector<std::string> drawn = DrawnOverlays(*game.Home());
         ASSERT_FALSE(drawn.empty());
-        EXPECT_EQ(drawn.front(), "picture") << "the location's own picture lies below";
-        drawn.erase(std::remove(drawn.begin(), drawn.end(), "picture"), drawn.end());
-        EXPECT_EQ(drawn, row.drawn);
+        std::vector<std::string> expected = row.drawn;
+        expected.insert(expected.begin(), "picture");
+        EXPECT_EQ(drawn, expected) << "the location's own picture lies below";
     }
 }
 
@@ -90,7 +92,7 @@ TEST(MDrawOrder, ATextureOutsideTheQueueHidesItsOverlayAndLeavesTheCounter) {
     auto after = game.Get<zk::CPanel>("After");
     ASSERT_TRUE(after);
     // No overlay advanced the counter: the next object follows the picture.
-    EXPECT_EQ(static_cast<uint32_t>(after->GetRenderOrder()), home->GetImage()->GetOrder());
+    EXPECT_EQ(static_cast<uint32_t>(after->GetRenderOrder()), home->GetImage()->GetOrder() + 1);
 }
 
 }  // namespace

@@ -174,8 +174,26 @@ zk::matrix4 FinalTransform(const zk::IGfxImage2D& image) {
     return drawable ? *drawable->GetFinalTransform() : zk::matrix4{};
 }
 
+namespace {
+
+// The 2D object that owns the drawable.
+zk::CHierarchyObject2D* OwnerOf(const zk::IGfxImage2D& image) {
+    zk::CHierarchyObject* held = zk::CHierarchyObject::From(image.GetOwner());
+    return held ? held->GetObject2DLink() : nullptr;
+}
+
+// From the screen back into the units of the scene that shows the object.
+zk::matrix4 FromScreen(zk::CHierarchyObject2D& object) { return zk::Matrix4::Inverse(object.GetSceneTransformation()); }
+
+}  // namespace
+
+zk::vec2 ScenePosition(zk::CHierarchyObject2D& object) {
+    return zk::Matrix4::TransformPoint(FromScreen(object), object.GetPositionAbsolute());
+}
+
 MDrawRect DrawnRect(const zk::IGfxImage2D& image) {
-    const zk::matrix4 final = FinalTransform(image);
+    zk::CHierarchyObject2D* owner = OwnerOf(image);
+    const zk::matrix4 final = owner ? FinalTransform(image) * FromScreen(*owner) : FinalTransform(image);
     const zk::vec2 a = zk::Matrix4::TransformPoint(final, zk::vec2{0.0f, 0.0f});
     const zk::vec2 b = zk::Matrix4::TransformPoint(final, zk::vec2{image.GetWidth(), image.GetHeight()});
     return MDrawRect{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
@@ -215,9 +233,7 @@ std::vector<std::string> DrawnOverlays(const zk::CGameMapLocationBase& location)
 
 bool IsDrawn(const zk::IGfxImage2D& image) {
     const auto* object = dynamic_cast<const zk::CGfxObject*>(&image);
-    auto owner = image.GetOwner();
-    zk::CHierarchyObject* held = zk::CHierarchyObject::From(owner);
-    const zk::CHierarchyObject2D* owner2D = held ? held->GetObject2DLink() : nullptr;
+    const zk::CHierarchyObject2D* owner2D = OwnerOf(image);
     if (!object || !owner2D) return false;
     const zk::CGfxRenderList list = RenderListOf(*owner2D);
     for (const zk::CGfxRenderList::Entry& entry : list.GetEntries())

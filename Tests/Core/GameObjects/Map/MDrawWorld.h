@@ -37,6 +37,7 @@ class CGameMapConnector;
 class CGameMapLocation;
 class CGameMapLocationBase;
 class CGameMapMacroLocation;
+class CHierarchyObject2D;
 class CPanel;
 class IGfxImage2D;
 }  // namespace zk
@@ -93,6 +94,9 @@ public:
     // Frames of kMDrawFrame for the seconds.
     void Advance(double seconds);
 
+    // The lines logged since the game was made.
+    projecttest::LogCapture log;
+
 private:
     bool m_Ready = false;
 };
@@ -121,12 +125,15 @@ private:
 
 // The drawable's matrix as the renderer takes it (its own times its owner's).
 zk::matrix4 FinalTransform(const zk::IGfxImage2D& image);
-// The drawable's rectangle on the screen from its size: left, top, right,
-// bottom.
+// The drawable's rectangle as drawn from its size, in the units of the
+// scene that shows it (the screen's scaling of the scene taken out): left,
+// top, right, bottom.
 struct MDrawRect {
     float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
 };
 MDrawRect DrawnRect(const zk::IGfxImage2D& image);
+// The object's absolute position in those units.
+zk::vec2 ScenePosition(zk::CHierarchyObject2D& object);
 // The location's drawables that the frame's render list takes, in drawn
 // order, named "picture", "hover", "current", "action", "locked", "sub".
 std::vector<std::string> DrawnOverlays(const zk::CGameMapLocationBase& location);

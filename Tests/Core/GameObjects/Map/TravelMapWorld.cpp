@@ -161,9 +161,11 @@ void SetUpMap(FileBuilder& file, zk::CGameMap& map, const TravelMapOptions& opti
     map.m_HideOnEnter = options.hideOnEnter;
     map.m_HideOnLoad = options.hideOnLoad;
     map.m_UseHints = options.useHints;
+    map.m_MapVisible = options.shownInFile;
     std::shared_ptr<zk::CWidget> panel =
         projecttest::HeldAs<zk::CWidget>(projecttest::FindNamed(file.Get(), "MapPanel"));
     ASSERT_TRUE(panel);
+    panel->SetVisible(options.shownInFile);
     auto show = file.Add<zk::CShowAction>("Show Start Action_Show", map.GetObjectSelf());
     auto hide = file.Add<zk::CHideAction>("Hide End Action_Hide", map.GetObjectSelf());
     ASSERT_TRUE(show && hide);
@@ -325,6 +327,19 @@ void TravelMapGame::ClickOn(zk::CHierarchyObject2D& widget) {
         Tap(at);
     else
         Click(at);
+}
+
+bool TravelMapGame::Restart() {
+    Close();
+    // The services run on: only the project is read again.
+    project = world.LoadProject();
+    if (!project) return false;
+    project->LoadProject();
+    project->FinishContentLoading(true);
+    UseRealProfile();
+    project->LoadStartUpHierarchy();
+    Frames(1);
+    return true;
 }
 
 zk::vec2 TravelMapGame::Middle(zk::CHierarchyObject2D& widget) {

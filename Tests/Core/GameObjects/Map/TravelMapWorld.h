@@ -7,7 +7,8 @@
 //
 // Project: the content "Content_SE" with the locations A..F (files
 // "a.morlmap".."f.morlmap"), the HUD (hud.morlmap); the game starts in the
-// main menu, the content's start-up location is A.
+// main menu, the content's start-up location is A (the first location
+// entered from the menu is A, whatever was asked).
 //
 // Each location's file: the scene "<X>Scene" (1024 x 768 shown whole), its
 // CLocation "Location<X>" and a location switcher "To<Y>" (100 x 80, along
@@ -101,6 +102,8 @@ struct TravelMapOptions {
     bool hideOnLoad = true;   // "Hide On Load"
     bool useHints = true;     // "Use Hints"
     bool touch = false;       // the input offers touch only
+    // "Map Visible" set in the file and MapPanel shown, as a map saved open.
+    bool shownInFile = false;
 };
 
 // A hint system whose scene search answers from a table: the object's
@@ -169,6 +172,9 @@ public:
     void ClickOn(zk::CHierarchyObject2D& widget);
     // The middle of the widget on the screen.
     static zk::vec2 Middle(zk::CHierarchyObject2D& widget);
+    // A later start over the same files and profile: the project closed and
+    // opened again, back in the main menu (the next entry loads the save).
+    bool Restart();
 
     TravelMapOptions options;
     std::shared_ptr<ZarnelTest::PointerInputSource> source;

@@ -191,6 +191,9 @@ TEST(MActGenerator, BuildsItsObjectsWithTheirNamesAndSetUp) {
     auto title = game.Title("Tower");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->GetCaption(), "(tower) Tower");
+    // Shown as written: names are not dictionary keys.
+    EXPECT_EQ(title->BuildDisplayText(), "(tower) Tower");
+    EXPECT_EQ(chapter->BuildDisplayText(), "Harbour");
     EXPECT_EQ(title->GetPosition(), (zk::vec2{0.0f, 0.0f}));
     EXPECT_FLOAT_EQ(title->GetWidth(), 145.0f);
     EXPECT_FLOAT_EQ(title->GetHeight(), 50.0f);

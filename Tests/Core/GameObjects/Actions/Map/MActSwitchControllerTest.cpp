@@ -11,12 +11,14 @@
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/MapParts.h"
+#include "Tests/Support/Game/TriggerLog.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace macttest {
 namespace {
@@ -65,8 +67,11 @@ TEST(MActSwitchController, ShowingTheMapSwitchesToTheMapSwitchersTargetAtOnce) {
     ASSERT_TRUE(map);
     ASSERT_FALSE(map->IsMapVisible());
     EXPECT_FLOAT_EQ(game.In<zk::CHierarchySwitchController>("Switch")->GetDuration(), 0.0f);
+    projecttest::TriggerLog heard;
+    ASSERT_TRUE(heard.Listen(game.In<zk::CControlMapAction>("OnClick_Toggle"), {"OnFired"}));
 
     game.Click({150.0f, 140.0f});
+    EXPECT_EQ(heard.Heard(), std::vector<std::string>{"OnClick_Toggle.OnFired"});
     EXPECT_TRUE(map->IsMapVisible());
     // Shown within the click, with no transition left to run.
     EXPECT_FLOAT_EQ(map->GetProgress(), 1.0f);
@@ -80,8 +85,11 @@ TEST(MActSwitchController, HidingTheMapSwitchesToTheBackSwitchersTarget) {
     ASSERT_TRUE(game.Enter("Study"));
     auto map = game.In<zk::CGameMap>("Map");
     ASSERT_TRUE(map && map->IsMapVisible());
+    projecttest::TriggerLog heard;
+    ASSERT_TRUE(heard.Listen(game.In<zk::CControlMapAction>("OnClick_Toggle"), {"OnFired"}));
 
     game.Click({150.0f, 140.0f});
+    EXPECT_EQ(heard.Heard(), std::vector<std::string>{"OnClick_Toggle.OnFired"});
     EXPECT_FALSE(map->IsMapVisible());
     EXPECT_FLOAT_EQ(map->GetProgress(), 0.0f);
     game.Frames(3);

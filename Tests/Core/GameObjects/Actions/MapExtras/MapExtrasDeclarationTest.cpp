@@ -111,9 +111,12 @@ TEST(MapExtrasDeclarations, TheResolutionsAndTheirFallback) {
     }
 }
 
+// The map's locations and connectors are not among them: made in a
+// hierarchy they centre their pivot, and a game load clears "First Load";
+// the map wing's tests read those back.
 TEST(MapExtrasRoundTrip, EveryClassComesBackAsTheConstructorLeftIt) {
-    for (const char* name : {"CEnableMapElementsAction", "CShowExtrasPageAction", "CSaveSoundtrackAction",
-                             "CSaveWallpaperAction", "CGameMapLocation", "CGameMapConnector"}) {
+    for (const char* name :
+         {"CEnableMapElementsAction", "CShowExtrasPageAction", "CSaveSoundtrackAction", "CSaveWallpaperAction"}) {
         SCOPED_TRACE(name);
         actiontest::ExpectClassRoundTrip(name);
     }
