@@ -1103,6 +1103,153 @@ def zoom_close(over):
     return picture
 
 
+# The travel map and the mill. The map's pictures lie in the HUD: a dark veil
+# over the location, the parchment with the roads, and on it the two places
+# the player can travel between (map locations): the courtyard's house and
+# the mill, with the red pin that marks where the player is.
+MAP_WIDTH, MAP_HEIGHT = 800, 600
+MAP_PLACE_WIDTH, MAP_PLACE_HEIGHT = 128, 104
+# Where the two places stand on the parchment (their middles).
+MAP_COURTYARD_AT = (250, 350)
+MAP_MILL_AT = (560, 250)
+MAP_INK = (92, 62, 34)
+
+
+def map_parchment():
+    # A sheet of old paper in a dark wooden frame with a thin gold line: the
+    # stream winding down from the hills, the trees along it, and the road
+    # of brown dots from the courtyard over the bridge to the mill.
+    picture = Picture(MAP_WIDTH, MAP_HEIGHT, (104, 70, 40), alpha=True)
+    picture.rect(6, 6, MAP_WIDTH - 6, MAP_HEIGHT - 6, (226, 176, 44))
+    picture.rect(9, 9, MAP_WIDTH - 9, MAP_HEIGHT - 9, (232, 214, 168))
+    for y in range(9, MAP_HEIGHT - 9, 4):
+        # A faint grain across the sheet.
+        shade = 222 + (y * 37 % 11)
+        picture.rect(9, y, MAP_WIDTH - 9, y + 1, (shade, shade - 16, shade - 58))
+    for cx, base, half, height in ((150, 200, 130, 70), (360, 180, 150, 90), (660, 160, 120, 60)):
+        picture.hill(cx, base, half, height, (196, 184, 132))
+    # The stream: from the top right down to the bottom left, a bend at
+    # the mill.
+    for y in range(40, MAP_HEIGHT - 20):
+        x = 700 - (y - 40) * 0.7 + 40 * math.sin(y / 60.0)
+        picture.rect(int(x) - 9, y, int(x) + 9, y + 1, (120, 160, 196))
+        picture.rect(int(x) - 4, y, int(x) + 4, y + 1, (150, 190, 220))
+    for tx, ty in ((120, 470), (170, 500), (430, 430), (470, 470), (660, 430), (700, 380), (380, 130)):
+        picture.rect(tx - 2, ty, tx + 2, ty + 14, (110, 80, 46))
+        picture.disc(tx, ty - 4, 12, (96, 140, 80))
+    (x0, y0), (x1, y1) = MAP_COURTYARD_AT, MAP_MILL_AT
+    steps = 26
+    for step in range(1, steps):
+        t = step / steps
+        x = x0 + (x1 - x0) * t
+        y = y0 + (y1 - y0) * t - 40 * math.sin(math.pi * t)
+        picture.disc(int(x), int(y), 4, (150, 106, 60))
+    picture.text((MAP_WIDTH - Picture.text_width("MAP", 6)) // 2, 30, "MAP", 6, MAP_INK)
+    return picture
+
+
+def map_courtyard():
+    # The courtyard as the map draws it: the pale house with its red roof
+    # and door, a low wall and the fountain before it.
+    width, height = MAP_PLACE_WIDTH, MAP_PLACE_HEIGHT
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    for row in range(30):
+        half = 8 + row * 2
+        picture.rect(width // 2 - half, 8 + row, width // 2 + half, 9 + row, (176, 92, 70))
+    picture.rect(28, 38, width - 28, 84, (214, 204, 176))
+    picture.rect(56, 58, 72, 84, (70, 44, 32))
+    for left in (36, 84):
+        picture.rect(left, 48, left + 10, 58, (96, 108, 146))
+    picture.rect(10, 84, width - 10, 92, (150, 134, 110))
+    picture.disc(width // 2, 96, 7, (140, 190, 230))
+    return picture
+
+
+def map_mill():
+    # The mill: a timber house with a dark roof, its big wheel turning in the
+    # stream beside it.
+    width, height = MAP_PLACE_WIDTH, MAP_PLACE_HEIGHT
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    picture.rect(0, 88, width, 100, (120, 160, 196))
+    for row in range(24):
+        half = 6 + row * 2
+        picture.rect(78 - half, 14 + row, 78 + half, 15 + row, (84, 64, 60))
+    picture.rect(40, 38, 116, 90, (166, 120, 76))
+    for x in range(44, 116, 12):
+        picture.rect(x, 38, x + 2, 90, (130, 92, 56))
+    picture.rect(70, 62, 86, 90, (70, 44, 32))
+    cx, cy = 30, 66
+    for y in range(cy - 26, cy + 27):
+        for x in range(cx - 26, cx + 27):
+            if 20 * 20 <= (x - cx) ** 2 + (y - cy) ** 2 <= 26 * 26:
+                picture.put(x, y, (96, 70, 44))
+    for angle in range(0, 180, 30):
+        dx, dy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        for r in range(-24, 25):
+            picture.rect(int(cx + dx * r) - 1, int(cy + dy * r) - 1, int(cx + dx * r) + 2,
+                         int(cy + dy * r) + 2, (96, 70, 44))
+    picture.disc(cx, cy, 5, (60, 44, 30))
+    return picture
+
+
+def map_pin():
+    # "You are here": a red pin with a pale dot, its point at the bottom
+    # middle.
+    width, height = 32, 40
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    for row in range(22):
+        half = max(1, 11 - row // 2)
+        picture.rect(width // 2 - half, 16 + row, width // 2 + half, 17 + row, (150, 24, 28))
+    picture.disc(width // 2, 13, 12, (150, 24, 28))
+    picture.disc(width // 2, 13, 10, (214, 46, 46))
+    picture.disc(width // 2 - 2, 11, 4, (250, 220, 210))
+    return picture
+
+
+def map_veil():
+    # The dark, see-through veil the map lays over the location behind it;
+    # stretched over the whole screen.
+    return Picture(16, 16, (12, 16, 36, 170), alpha=True)
+
+
+def mill():
+    # The mill by the stream under a pale evening sky: green hills, the
+    # timber house with its dark roof and, at its side, the big wheel in
+    # the water.
+    picture = Picture(1024, 768)
+    picture.vertical_gradient((236, 170, 120), (246, 222, 180), 0, 440)
+    picture.hill(220, 470, 380, 120, (110, 150, 84))
+    picture.hill(820, 470, 360, 90, (96, 140, 76))
+    picture.rect(0, 440, 1024, 768, (104, 150, 78))
+    picture.rect(0, 560, 1024, 660, (80, 130, 180))
+    for x in range(0, 1024, 48):
+        picture.rect(x, 590 + (x // 48) % 3 * 18, x + 24, 594 + (x // 48) % 3 * 18, (150, 196, 230))
+    for row in range(120):
+        half = 40 + row * 2
+        picture.rect(700 - half, 160 + row, 700 + half, 161 + row, (84, 64, 60))
+    picture.rect(500, 280, 900, 580, (166, 120, 76))
+    for x in range(508, 900, 28):
+        picture.rect(x, 280, x + 4, 580, (130, 92, 56))
+    picture.rect(660, 440, 740, 580, (70, 44, 32))
+    for left in (540, 800):
+        picture.rect(left, 340, left + 60, 400, (250, 214, 130))
+        picture.rect(left + 28, 340, left + 32, 400, (130, 92, 56))
+    cx, cy = 420, 500
+    for y in range(cy - 150, cy + 151):
+        for x in range(cx - 150, cx + 151):
+            if 132 * 132 <= (x - cx) ** 2 + (y - cy) ** 2 <= 150 * 150:
+                picture.put(x, y, (96, 70, 44))
+    for angle in range(0, 180, 20):
+        dx, dy = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+        for r in range(-140, 141):
+            picture.rect(int(cx + dx * r) - 3, int(cy + dy * r) - 3, int(cx + dx * r) + 4,
+                         int(cy + dy * r) + 4, (96, 70, 44))
+    picture.disc(cx, cy, 22, (60, 44, 30))
+    picture.rect(0, 640, 1024, 660, (70, 118, 168))
+    picture.text((1024 - Picture.text_width("MILL", 6)) // 2, 40, "MILL", 6, (90, 50, 30))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
@@ -1168,6 +1315,13 @@ def main():
     zoom_frame().save(os.path.join(GAME, "zoom_frame.png"))
     zoom_close(False).save(os.path.join(GAME, "zoom_close.png"))
     zoom_close(True).save(os.path.join(GAME, "zoom_close_over.png"))
+    button(128, 56, "MAP", (60, 90, 160)).save(os.path.join(GAME, "to_map.png"))
+    map_parchment().save(os.path.join(GAME, "map.png"))
+    map_courtyard().save(os.path.join(GAME, "map_courtyard.png"))
+    map_mill().save(os.path.join(GAME, "map_mill.png"))
+    map_pin().save(os.path.join(GAME, "map_here.png"))
+    map_veil().save(os.path.join(GAME, "map_veil.png"))
+    mill().save(os.path.join(GAME, "mill.png"))
 
 
 if __name__ == "__main__":

@@ -10,13 +10,16 @@ the inventory bar "Inventory_up" and "Inventory_down" as it opens and closes
 and "Item_Finding" when a thing is picked up in the courtyard; the garden's
 hunt "IHOS_Finishing" when its last thing has landed in its cell; the
 courtyard's window close-up "Zoom_in" as it opens and "Zoom_out" as it
-closes.
+closes. The mill has a short tune, its location's music, and the loop of
+its stream, its ambient sound (played through mill_stream.snd, which loops
+it); both are made at a lower rate to stay small.
 Only the standard library is used, so the sounds can be made again on any
 machine:  python3 make_sounds.py
 """
 
 import math
 import os
+import random
 import struct
 import wave
 
@@ -39,12 +42,57 @@ def tone(seconds, start_hz, end_hz, volume, decay):
     return samples
 
 
-def save(name, samples):
+def save(name, samples, rate=RATE):
     with wave.open(os.path.join(GAME, name), "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
-        out.setframerate(RATE)
+        out.setframerate(rate)
         out.writeframes(struct.pack("<%dh" % len(samples), *samples))
+
+
+LOW_RATE = 11025
+
+
+def tune():
+    """A little pastoral tune for the mill: soft plucked notes over a low
+    drone, four bars of eight notes, about three and a half seconds."""
+    notes = [392, 440, 494, 587, 494, 440, 392, 330, 349, 392, 440, 523, 440, 392, 349, 294,
+             392, 440, 494, 587, 659, 587, 494, 440, 392, 330, 294, 330, 392, 392, 392, 392]
+    step = int(0.11 * LOW_RATE)
+    samples = []
+    for index, frequency in enumerate(notes):
+        for i in range(step):
+            t = i / LOW_RATE
+            n = index * step + i
+            pluck = math.exp(-7 * t) * min(1.0, i / 30) * math.sin(2 * math.pi * frequency * t)
+            drone = 0.25 * math.sin(2 * math.pi * 98 * n / LOW_RATE)
+            samples.append(int(32767 * 0.3 * (pluck + drone)))
+    # The drone fades in and out, so the song starts and ends quietly.
+    fade = LOW_RATE // 10
+    for i in range(fade):
+        samples[i] = samples[i] * i // fade
+        samples[-1 - i] = samples[-1 - i] * i // fade
+    return samples
+
+
+def stream():
+    """Running water: noise smoothed into a low rush with a slow swell, two
+    seconds that loop without a seam (the swell makes whole cycles and the
+    ends are blended into each other)."""
+    generator = random.Random(7)
+    frames = 2 * LOW_RATE
+    smooth = 0.0
+    raw = []
+    for i in range(frames):
+        smooth += 0.18 * (generator.uniform(-1.0, 1.0) - smooth)
+        swell = 0.75 + 0.25 * math.sin(2 * math.pi * 2 * i / frames)
+        raw.append(smooth * swell)
+    blend = LOW_RATE // 5
+    for i in range(blend):
+        share = i / blend
+        raw[i] = raw[i] * share + raw[frames - blend + i] * (1 - share)
+    raw = raw[:frames - blend]
+    return [int(32767 * 0.5 * value) for value in raw]
 
 
 def main():
@@ -72,6 +120,13 @@ def main():
     # A soft airy sweep up as a close-up opens, and down as it closes.
     save("zoom_in.wav", tone(0.22, 240, 720, 0.22, 9))
     save("zoom_out.wav", tone(0.22, 720, 240, 0.22, 9))
+    save("mill_tune.wav", tune(), LOW_RATE)
+    save("mill_stream.wav", stream(), LOW_RATE)
+    # The sound script the mill's ambient sound names: the stream, looped,
+    # played as an ambient (it follows the ambient volume).
+    with open(os.path.join(GAME, "mill_stream.snd"), "w") as out:
+        out.write('<Sound Ambient="1" Looped="1"><CSample Looped="1">'
+                  '<CSampleFile FileName="mill_stream.wav" Looped="1"/></CSample></Sound>\n')
 
 
 if __name__ == "__main__":

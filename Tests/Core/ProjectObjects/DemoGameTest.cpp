@@ -209,11 +209,12 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // study's six hidden things, those of the courtyard's four things to
     // pick up and its door key, the garden's shell, the three things of the
     // garden's hunt, the fireflies' counter separator, the courtyard's
-    // remark on entering and the name its way back shows by the pointer.
+    // remark on entering, the name its way back shows by the pointer and
+    // the names of the travel map's two places.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 26}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 28}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -238,12 +239,15 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(texts["ITEM_MUSHROOM"], "Mushroom");
     EXPECT_EQ(texts["COURTYARD_COMMENT"], "Is anyone home?");
     EXPECT_EQ(texts["CONTEXT_MENU"], "Menu");
+    EXPECT_EQ(texts["MAP_COURTYARD"], "Courtyard");
+    EXPECT_EQ(texts["MAP_MILL"], "Mill");
 
     // Backgrounds fill the non-wide scene's design; the buttons, the
     // courtyard's lantern and its flame's glow are small; the in-game menu's
     // border pieces are 12 thick (its frame stretches the edges along); the
     // study's list runs down the right side of its background; the inventory
-    // bar holds 80-pixel slots, whose icons are 64 pixels.
+    // bar holds 80-pixel slots, whose icons are 64 pixels; the travel map's
+    // parchment leaves a margin of the screen round it for its veil.
     const struct {
         const char* file;
         int width, height;
@@ -251,7 +255,8 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
                     {"back.png", 160, 64},           {"lantern.png", 56, 104},     {"lantern_glow.png", 29, 29},
                     {"menu_corner.png", 28, 28},     {"menu_edge_h.png", 8, 12},   {"menu_edge_v.png", 12, 8},
                     {"study.png", 1024, 768},        {"study_list.png", 240, 768}, {"to_study.png", 200, 64},
-                    {"inventory_bar.png", 330, 100}, {"slot.png", 80, 80},         {"coin_icon.png", 64, 64}};
+                    {"inventory_bar.png", 330, 100}, {"slot.png", 80, 80},         {"coin_icon.png", 64, 64},
+                    {"mill.png", 1024, 768},         {"map.png", 800, 600},        {"to_map.png", 128, 56}};
     for (const auto& expected : pictures) {
         Picture picture;
         ASSERT_TRUE(Decode(game.Root() + "/Game/" + expected.file, picture)) << expected.file;

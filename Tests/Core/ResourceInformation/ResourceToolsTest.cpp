@@ -257,8 +257,10 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
     // The demo's items are the courtyard's four things to pick up and its
     // door key, the garden's shell and the three things of its hunt (with
     // their looks' pictures) and the study's six hidden things, in the maps'
-    // order: the item table names their keys and pictures. It has no sounds,
-    // and the spreadsheet holds the fixed key the dictionary file has.
+    // order: the item table names their keys and pictures. Its sounds are
+    // the mill's: its stream's sound script with the sample the script
+    // plays, and the tune of its playlist. The spreadsheet holds the fixed
+    // key the dictionary file has.
     const char* const things[][2] = {{"ITEM_COIN", "coin"},
                                      {"ITEM_HORSESHOE", "horseshoe"},
                                      {"ITEM_FEATHER", "feather"},
@@ -282,7 +284,8 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
               "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></head><body>"
               "<table border=\"1\" CELLPADDING=\"1\" CELLSPACING=\"0\">\n" +
                   items + "</table></body></html>");
-    EXPECT_EQ(ReadText(m_Dumps + "/usedSoundsAndMusic.html"), "<h3>Used sounds and music</h3>");
+    EXPECT_EQ(ReadText(m_Dumps + "/usedSoundsAndMusic.html"),
+              "<h3>Used sounds and music</h3>mill_stream.snd</br>mill_stream.wav</br>mill_tune.wav</br>");
     const std::string sheet = ReadText(m_Dumps + "/usedTexts.xml");
     EXPECT_NE(sheet.find(">GAME_TITLE<"), std::string::npos) << sheet;
     EXPECT_EQ(sheet.find(">B_KEY<"), std::string::npos) << "named by no map";
