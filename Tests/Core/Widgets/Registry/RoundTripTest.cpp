@@ -167,7 +167,23 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
 // them is the class's default, which the map file leaves out; loads still
 // compare them. A new pop-up switcher turns off its glimmering after a
 // visit, a loaded one keeps what was stored.
-const SRecomputedAtLoad kSetAtCreation[] = {{"CPopupSwitcher", "Turn off glimmering after visit"}};
+const SRecomputedAtLoad kSetAtCreation[] = {{"CPopupSwitcher", "Turn off glimmering after visit"},
+                                            // Map locations put their pivot in the centre when made.
+                                            {"CGameMapLocationBase", "Pivot In Center"}};
+
+// Fields whose value at creation differs from what a load without them
+// gives: a map location made new puts its pivot in the centre, which moves
+// its pivot and its position; a loaded one keeps what its file says.
+const SRecomputedAtLoad kMovedAtCreation[] = {{"CGameMapLocationBase", "Transformation.Position"},
+                                              {"CGameMapLocationBase", "Transformation.Pivot"}};
+
+bool IsMovedAtCreation(const CClassTypeInfo& type, const std::string& field) {
+    for (const SRecomputedAtLoad& moved : kMovedAtCreation) {
+        const ClassTypeInfoPtr owner = CRTTISystem::FindType(moved.className, false);
+        if (owner && type.IsKindOf(owner.get()) && field == moved.field) return true;
+    }
+    return false;
+}
 
 bool IsSetAtCreation(const CClassTypeInfo& type, const std::string& field) {
     for (const SRecomputedAtLoad& set : kSetAtCreation) {
@@ -226,7 +242,12 @@ FieldTexts Loaded(const ClassTypeInfoPtr& type, const std::string& path, EStored
     return texts;
 }
 
-std::string NameAttribute(const std::string& fullName) { return "NAME=\"" + fullName + "\""; }
+// The writer escapes an apostrophe in attribute values ("Scrollbar's width").
+std::string NameAttribute(const std::string& fullName) {
+    std::string escaped;
+    for (char c : fullName) escaped += c == '\'' ? std::string("&apos;") : std::string(1, c);
+    return "NAME=\"" + escaped + "\"";
+}
 
 size_t Occurrences(const std::string& text, const std::string& part) {
     size_t count = 0;
@@ -342,6 +363,7 @@ bool ChooseField(const CClassTypeInfo& type, const SSavedSubject& saved, const s
             !IsStoredIn(*field, EStoredForm::kMapFile) || !IsStoredIn(*field, EStoredForm::kBinaryTwin))
             continue;
         const std::string& name = field->GetFullName();
+        if (IsMovedAtCreation(type, name)) continue;
         if (Occurrences(mapText, NameAttribute(name)) != 1 || Occurrences(twinText, name) != 1) continue;
         out = {name, saved.changed.at(name)};
         return true;
