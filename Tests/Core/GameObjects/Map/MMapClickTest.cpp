@@ -237,5 +237,30 @@ TEST(MMapClick, APlayersClickOnAMacroLocationTravelsToItsMainLocation) {
     EXPECT_EQ(game.CurrentNodeName(), "A");
 }
 
+TEST(MMapClick, OnTouchATapElsewhereEndsTheFirstTapsHighlightThroughTheMap) {
+    TravelMapOptions options;
+    options.touch = true;
+    TravelMapGame game(options);
+    MMapClickSetUp(game);
+    std::shared_ptr<zk::CGameMapLocation> b = game.Location("B");
+    ASSERT_TRUE(b);
+    projecttest::LogCapture log;
+    game.ClickOn(*b);
+    EXPECT_EQ(projecttest::LogNotes(log), (Notes{"MapB zoomed"})) << "the first tap only highlights";
+    EXPECT_FALSE(b->IsIdle());
+    log.Clear();
+    // A touch on the map's empty ground reaches the location through the
+    // map, which listens to every first touch while it is entered.
+    game.Tap(zk::vec2{600.0f, 650.0f});
+    EXPECT_EQ(projecttest::LogNotes(log), (Notes{"MapB unzoomed"}));
+    EXPECT_TRUE(b->IsIdle());
+    log.Clear();
+    game.ClickOn(*b);
+    game.ClickOn(*b);
+    EXPECT_EQ(MMapClickNotes(log), (Notes{"MapB clicked ex"}));
+    game.Frames(2);
+    EXPECT_EQ(game.CurrentNodeName(), "B") << "the second tap travels";
+}
+
 }  // namespace
 }  // namespace travelmap
