@@ -34,8 +34,8 @@ void CZoomAmbientSound::OnZoomChanged(const std::shared_ptr<CZoomContent>& conte
             instance->FadeVolume(volume, kZoomAmbientFadeSeconds);
             instance->MovePan(GetPan(content), kZoomAmbientFadeSeconds);
         } else {
-            instance->Stop();
-            m_Instance.reset();
+            // Through the sound manager, as the plain stop does.
+            CAmbientSound::Stop();
         }
         return;
     }
