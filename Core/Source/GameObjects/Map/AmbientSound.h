@@ -24,6 +24,8 @@ public:
     static constexpr uint32_t kAllConditionsBit = 0x20000000;
     // While on, the zoom values follow the plain ones after a load.
     static constexpr uint32_t kCompatibilityBit = 0x1;
+    // Volume and pan move over this time when a zoom opens or closes.
+    static constexpr float kZoomFadeSeconds = 0.5f;
 
     CAmbientSound() noexcept { m_BoolFields |= kAllConditionsBit | kCompatibilityBit; }
 
