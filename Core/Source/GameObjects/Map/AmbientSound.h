@@ -34,7 +34,8 @@ public:
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
 
     // Plays the sound unless its conditions fail or it already runs; true
-    // when it plays (or a fast-forward skips it).
+    // when it plays (started now or already running) or a fast-forward
+    // skips it.
     virtual bool Start(const std::shared_ptr<CZoomContent>& content);
     // Fades towards the zoom values (a content is open) or the plain ones.
     virtual void OnZoomChanged(const std::shared_ptr<CZoomContent>& content);
