@@ -20,8 +20,6 @@ ZK_RTTI_IMPLEMENT(CAmbientSound, CHierarchyObject, 0)
 
 namespace {
 
-constexpr float kAmbientZoomFadeSeconds = 0.5f;
-
 // The manager reads a name as a sound script; a WAV file goes in as a single
 // sample. reuse: an instance of the same script still ending is taken back.
 SoundInstancePtr PlayAmbientFile(CSoundManager& manager, const std::string& name) {
@@ -93,8 +91,8 @@ bool CAmbientSound::Start(const std::shared_ptr<CZoomContent>& content) {
 void CAmbientSound::OnZoomChanged(const std::shared_ptr<CZoomContent>& content) {
     std::shared_ptr<CSoundInstance> instance = m_Instance.lock();
     if (!instance) return;
-    instance->FadeVolume(content ? m_ZoomVolume : m_Volume, kAmbientZoomFadeSeconds);
-    instance->MovePan(content ? m_ZoomPan : m_Pan, kAmbientZoomFadeSeconds);
+    instance->FadeVolume(content ? m_ZoomVolume : m_Volume, kZoomFadeSeconds);
+    instance->MovePan(content ? m_ZoomPan : m_Pan, kZoomFadeSeconds);
 }
 
 void CAmbientSound::Stop() {

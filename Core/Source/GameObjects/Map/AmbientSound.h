@@ -24,6 +24,8 @@ public:
     static constexpr uint32_t kAllConditionsBit = 0x20000000;
     // While on, the zoom values follow the plain ones after a load.
     static constexpr uint32_t kCompatibilityBit = 0x1;
+    // Volume and pan move over this time when a zoom opens or closes.
+    static constexpr float kZoomFadeSeconds = 0.5f;
 
     CAmbientSound() noexcept { m_BoolFields |= kAllConditionsBit | kCompatibilityBit; }
 
@@ -32,7 +34,8 @@ public:
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
 
     // Plays the sound unless its conditions fail or it already runs; true
-    // when it plays (or a fast-forward skips it).
+    // when it plays (started now or already running) or a fast-forward
+    // skips it.
     virtual bool Start(const std::shared_ptr<CZoomContent>& content);
     // Fades towards the zoom values (a content is open) or the plain ones.
     virtual void OnZoomChanged(const std::shared_ptr<CZoomContent>& content);

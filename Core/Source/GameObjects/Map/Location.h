@@ -57,8 +57,9 @@ public:
     virtual void StartLocationAudio();
     virtual void StopLocationAudio();
 
-    // Rebuilds and applies the music playlist: the location's own when its
-    // conditions hold, else the first "Playlists" entry whose do.
+    // Chooses and applies the music playlist: the location's own when its
+    // conditions hold, else the first "Playlists" entry whose do; when none
+    // holds the music goes on as it is.
     void RefreshPlaylist();
     // Gives the location another playlist; it plays at once only when the
     // location is current and a new track is forced.

@@ -30,7 +30,8 @@ public:
     // Builds the grid the first time, greys entered locations afterwards.
     void Activate() override;
 
-    // The content's location nodes with a cheat name, in child order.
+    // The content's location nodes with a cheat name, at any depth (they sit
+    // in chapters and groups), in tree order.
     std::vector<std::shared_ptr<CProject_Location>> ListLocations() const;
     // The columns, at least 1 ("Columns count" from a file may be lower).
     int32_t GetColumns() const;

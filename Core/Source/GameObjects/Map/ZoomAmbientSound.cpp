@@ -11,13 +11,6 @@ namespace zk {
 
 ZK_RTTI_IMPLEMENT(CZoomAmbientSound, CAmbientSound, 0)
 
-namespace {
-
-// The same time as the plain ambient sound's zoom fades.
-constexpr float kZoomAmbientFadeSeconds = 0.5f;
-
-}  // namespace
-
 bool CZoomAmbientSound::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CZoomAmbientSound;
     FieldTable<C> fields(type);
@@ -31,11 +24,11 @@ void CZoomAmbientSound::OnZoomChanged(const std::shared_ptr<CZoomContent>& conte
     std::shared_ptr<CSoundInstance> instance = m_Instance.lock();
     if (instance && instance->IsActive()) {
         if (volume > 0.0f) {
-            instance->FadeVolume(volume, kZoomAmbientFadeSeconds);
-            instance->MovePan(GetPan(content), kZoomAmbientFadeSeconds);
+            instance->FadeVolume(volume, kZoomFadeSeconds);
+            instance->MovePan(GetPan(content), kZoomFadeSeconds);
         } else {
-            instance->Stop();
-            m_Instance.reset();
+            // Through the sound manager, as the plain stop does.
+            CAmbientSound::Stop();
         }
         return;
     }
@@ -44,7 +37,7 @@ void CZoomAmbientSound::OnZoomChanged(const std::shared_ptr<CZoomContent>& conte
     // Started silent and faded in; the pan is the one the start set.
     if (std::shared_ptr<CSoundInstance> started = m_Instance.lock()) {
         started->SetVolume(0.0f);
-        started->FadeVolume(volume, kZoomAmbientFadeSeconds);
+        started->FadeVolume(volume, kZoomFadeSeconds);
     }
 }
 
