@@ -17,6 +17,7 @@
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Audio/AudioFixtures.h"
+#include "Tests/Core/GameObjects/Map/MapTestParts.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -183,13 +184,10 @@ std::shared_ptr<zk::CZoomContent> MAudGame::Content(const std::string& name) con
 
 zk::vec2 MAudGame::At(const std::string& name) const {
     std::shared_ptr<zk::CWidget> widget = Get<zk::CWidget>(name);
-    if (!widget) return zk::vec2{-1.0f, -1.0f};
-    return widget->LocalToGlobal(zk::vec2{widget->GetWidth() / 2.0f, widget->GetHeight() / 2.0f}, true);
+    return widget ? maptest::MiddleOnScreen(*widget) : zk::vec2{-1.0f, -1.0f};
 }
 
-void MAudGame::Advance(double seconds) {
-    for (double done = 0.0; done < seconds - 1e-6; done += kMAudFrame) Frames(1, kMAudFrame);
-}
+void MAudGame::Advance(double seconds) { maptest::AdvanceInFrames(*this, seconds, kMAudFrame); }
 
 zk::CSoundManager& MAudGame::Sounds() const { return *zk::CSoundManager::GetInstance(); }
 

@@ -45,6 +45,17 @@ float MAudVolumeOf(const MAudGame& game) {
     return instance && instance->IsActive() ? instance->GetVolume() : kMAudNone;
 }
 
+// The zoom ambient sound "Hum" on hum.snd, tied to the drawer, zoom pan
+// 0.3, not in compatibility mode, with the other fields given.
+void MAudAddDrawerHum(MAudPlace& room, MAudFields fields) {
+    fields.emplace("Sound", kMAudHum);
+    fields.emplace("Zoom pan", "0.3");
+    fields.emplace("Compatibility", "0");
+    auto hum = room.AddAmbient<zk::CZoomAmbientSound>("Hum", fields);
+    ASSERT_TRUE(hum);
+    hum->m_ZoomContent = projecttest::FindAs<zk::CZoomContent>(room.map.Get(), "Drawer");
+}
+
 TEST(MAudZoomAmbient, ItsVolumeFollowsItsOwnZoomAlone) {
     const MAudZoomAmbientCase cases[] = {
         {"silent outside, its own zoom", "0", "0.8", "Drawer", kMAudNone, 0.0f, 0.8f, kMAudNone, kMAudNone, 0.3f},
@@ -57,14 +68,7 @@ TEST(MAudZoomAmbient, ItsVolumeFollowsItsOwnZoomAlone) {
     for (const MAudZoomAmbientCase& c : cases) {
         SCOPED_TRACE(c.name);
         MAudGame game([&](MAudPlace& room) {
-            auto hum = room.AddAmbient<zk::CZoomAmbientSound>("Hum", {{"Sound", kMAudHum},
-                                                                      {"Volume", c.volume},
-                                                                      {"Zoom volume", c.zoomVolume},
-                                                                      {"Pan", "-0.2"},
-                                                                      {"Zoom pan", "0.3"},
-                                                                      {"Compatibility", "0"}});
-            ASSERT_TRUE(hum);
-            hum->m_ZoomContent = projecttest::FindAs<zk::CZoomContent>(room.map.Get(), "Drawer");
+            MAudAddDrawerHum(room, {{"Volume", c.volume}, {"Zoom volume", c.zoomVolume}, {"Pan", "-0.2"}});
         });
         ASSERT_TRUE(game.Ready());
         ASSERT_TRUE(game.EnterRoom());
@@ -90,15 +94,7 @@ TEST(MAudZoomAmbient, ItsVolumeFollowsItsOwnZoomAlone) {
 }
 
 TEST(MAudZoomAmbient, AStartInItsZoomSetsTheZoomPanAndAStopEndsTheInstance) {
-    MAudGame game([](MAudPlace& room) {
-        auto hum = room.AddAmbient<zk::CZoomAmbientSound>("Hum", {{"Sound", kMAudHum},
-                                                                  {"Volume", "0"},
-                                                                  {"Zoom volume", "0.8"},
-                                                                  {"Zoom pan", "0.3"},
-                                                                  {"Compatibility", "0"}});
-        ASSERT_TRUE(hum);
-        hum->m_ZoomContent = projecttest::FindAs<zk::CZoomContent>(room.map.Get(), "Drawer");
-    });
+    MAudGame game([](MAudPlace& room) { MAudAddDrawerHum(room, {{"Volume", "0"}, {"Zoom volume", "0.8"}}); });
     ASSERT_TRUE(game.Ready());
     ASSERT_TRUE(game.EnterRoom());
     zktest::OpenZoomAtOnce(game.Zooms(), game.Content("Drawer")->GetObjectSelf());

@@ -11,6 +11,7 @@
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderList.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
+#include "Tests/Core/GameObjects/Map/MapTestParts.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/GameFiles.h"
 
@@ -140,9 +141,7 @@ void MDrawGame::PointAt(const zk::vec2& at) {
     Frames(1, 0.0);
 }
 
-void MDrawGame::Advance(double seconds) {
-    for (double done = 0.0; done < seconds - 1e-6; done += kMDrawFrame) Frames(1, kMDrawFrame);
-}
+void MDrawGame::Advance(double seconds) { maptest::AdvanceInFrames(*this, seconds, kMDrawFrame); }
 
 MDrawToolGame::MDrawToolGame(bool tools, const MDrawLayout& layout) {
     projecttest::MapGame::WriteFiles(world.Game(),

@@ -3,6 +3,7 @@
 // category, description, flags, file filter and the default a new object
 // carries, and the registered methods.
 
+#include "Tests/Core/GameObjects/Map/MapTestParts.h"
 #include "Tests/Support/Game/MapGame.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
@@ -25,28 +26,13 @@ namespace {
 using namespace zk;
 using Names = std::vector<std::string>;
 
-// One own field: its group, name, editor category, description, the flags
-// it carries (within kMLocCheckedFlags exactly these), whether it names an
-// image, and the default's text (nullptr: an event, which holds no value).
-struct SMLocFieldRow {
-    const char* group;
-    const char* name;
-    const char* category;
-    const char* description;
-    uint32_t flags;
-    bool image;
-    const char* defaultText;
-};
-
 struct SMLocClassRow {
     const char* name;
     const char* base;
-    std::vector<SMLocFieldRow> fields;
+    std::vector<maptest::SMapFieldRow> fields;
     Names methods;
 };
 
-constexpr uint32_t kMLocCheckedFlags =
-    kFieldFlag1 | kFieldResourceName | kFieldDisplayedText | kFieldNamedValues | kFieldDropDown;
 constexpr uint32_t kState = kFieldFlag1;
 constexpr uint32_t kImage = kFieldResourceName;
 constexpr uint32_t kTextKey = kFieldDisplayedText;
@@ -122,10 +108,6 @@ std::vector<SMLocClassRow> MLocClassRows() {
 
 void PrintTo(const SMLocClassRow& row, std::ostream* out) { *out << row.name; }
 
-std::string KeyOf(const SMLocFieldRow& row) {
-    return std::string(row.group).empty() ? row.name : std::string(row.group) + "." + row.name;
-}
-
 class MLocFields : public ::testing::TestWithParam<SMLocClassRow> {};
 
 TEST_P(MLocFields, TheRegistryHoldsTheClassAsDeclared) {
@@ -135,41 +117,12 @@ TEST_P(MLocFields, TheRegistryHoldsTheClassAsDeclared) {
     ASSERT_TRUE(type);
     ASSERT_TRUE(type->GetBaseClass());
     EXPECT_EQ(type->GetBaseClass()->GetName(), row.base);
-    Names keys, expectedKeys;
-    for (const FieldPtr& field : type->GetOwnFields()) keys.push_back(field->GetFullName());
-    for (const SMLocFieldRow& field : row.fields) expectedKeys.push_back(KeyOf(field));
-    EXPECT_EQ(keys, expectedKeys);
-
-    std::shared_ptr<CRttiClass> fresh;
     // The common base is not made on its own: its defaults are read from a
     // location, which inherits them unchanged.
     const bool abstractBase = std::string(row.name) == "CGameMapLocationBase";
     const ClassTypeInfoPtr made = abstractBase ? CRTTISystem::FindType("CGameMapLocation", false) : type;
     ASSERT_TRUE(made);
-    made->CreateInstance(fresh, MORL_GUID(), "Fresh");
-    ASSERT_TRUE(fresh);
-    for (size_t i = 0; i < row.fields.size() && i < type->GetOwnFields().size(); ++i) {
-        const SMLocFieldRow& expected = row.fields[i];
-        const FieldPtr& field = type->GetOwnFields()[i];
-        SCOPED_TRACE(KeyOf(expected));
-        EXPECT_EQ(field->GetGroup(), expected.group);
-        EXPECT_EQ(field->GetCategory(), expected.category);
-        EXPECT_EQ(field->GetDescription(), expected.description);
-        EXPECT_EQ(field->GetFlags() & kMLocCheckedFlags, expected.flags);
-        EXPECT_EQ(field->GetFileFilter(), expected.image ? std::string(kImageFileFilter) : std::string());
-        if (!expected.defaultText) {
-            EXPECT_LE(field->GetTypeCode(), 1) << "an event holds no value";
-            const DropDownProvider provider = field->GetDropDownProvider();
-            ASSERT_TRUE(provider);
-            const std::shared_ptr<CDropDownList> list = provider();
-            ASSERT_TRUE(list);
-            EXPECT_GT(list->GetCount(), 1) << "the event offers the action classes";
-            continue;
-        }
-        std::shared_ptr<IProperty> property = fresh->GetProperty(field);
-        ASSERT_TRUE(property);
-        EXPECT_EQ(property->GetString(), expected.defaultText);
-    }
+    maptest::ExpectOwnFieldTable(type, row.fields, made);
 
     Names methods;
     for (const auto& function : type->GetOwnFunctions()) methods.push_back(function->GetName());

@@ -41,12 +41,14 @@ Notes NotesOf(const LogCapture& log, const std::string& prefix) {
     return picked;
 }
 
-// A is where the game starts; B has been visited before the player came
-// back to A, so both are visited, revealed and reachable.
-::testing::AssertionResult VisitBThenBackToA(TravelMapGame& game) {
-    if (auto there = game.Go("A"); !there) return there;
-    if (auto there = game.Go("B"); !there) return there;
-    return game.Go("A");
+// A is where the game starts; back in A from B with the map shown: B's map location, or empty when the
+// game did not get there.
+std::shared_ptr<zk::CGameMapLocation> MapShownBackFromB(TravelMapGame& game) {
+    const ::testing::AssertionResult there = game.VisitThenBack("B");
+    EXPECT_TRUE(there);
+    std::shared_ptr<zk::CGameMapLocation> b = there ? game.Location("B") : nullptr;
+    if (b) game.ShowMap();
+    return b;
 }
 
 std::string LayerCursor() {
@@ -72,10 +74,8 @@ TEST(MLocInput, AClickOnARevealedUnvisitedLocationDoesNothing) {
 
 TEST(MLocInput, AClickOnAVisitedLocationTravelsThere) {
     TravelMapGame game;
-    ASSERT_TRUE(VisitBThenBackToA(game));
-    auto b = game.Location("B");
+    auto b = MapShownBackFromB(game);
     ASSERT_TRUE(b && b->m_Visited);
-    game.ShowMap();
     LogCapture log;
     game.ClickOn(*b);
     game.Frames(3);
@@ -85,9 +85,7 @@ TEST(MLocInput, AClickOnAVisitedLocationTravelsThere) {
 }
 
 TEST(MLocInput, AClickOnTheCurrentLocationClosesTheMapWithATransition) {
-    TravelMapOptions options;
-    options.fadeSeconds = 1.0f;
-    TravelMapGame game(options);
+    TravelMapGame game(TravelMapOptions::Fading(1.0f));
     ASSERT_TRUE(game.Go("A"));
     auto a = game.Location("A");
     ASSERT_TRUE(a && a->IsCurrent());
@@ -115,10 +113,8 @@ TravelMapOptions Touch(int clickAction) {
 
 TEST(MLocInput, OnTouchTheFirstTapHighlightsAndTheSecondTravels) {
     TravelMapGame game(Touch(2));
-    ASSERT_TRUE(VisitBThenBackToA(game));
-    auto b = game.Location("B");
+    auto b = MapShownBackFromB(game);
     ASSERT_TRUE(b);
-    game.ShowMap();
     LogCapture log;
     game.ClickOn(*b);
     EXPECT_EQ(NotesOf(log, "MapB"), Notes{"MapB zoomed"});
@@ -138,10 +134,8 @@ TEST(MLocInput, OnTouchTheFirstTapHighlightsAndTheSecondTravels) {
 
 TEST(MLocInput, OnTouchATapElsewhereEndsTheHighlight) {
     TravelMapGame game(Touch(2));
-    ASSERT_TRUE(VisitBThenBackToA(game));
-    auto b = game.Location("B");
+    auto b = MapShownBackFromB(game);
     ASSERT_TRUE(b);
-    game.ShowMap();
     LogCapture log;
     game.ClickOn(*b);
     ASSERT_FALSE(b->IsIdle());
@@ -157,10 +151,8 @@ TEST(MLocInput, OnTouchATapElsewhereEndsTheHighlight) {
 
 TEST(MLocInput, OnTouchAPickedDestinationTakesOneTap) {
     TravelMapGame game(Touch(3));
-    ASSERT_TRUE(VisitBThenBackToA(game));
-    auto b = game.Location("B");
+    auto b = MapShownBackFromB(game);
     ASSERT_TRUE(b);
-    game.ShowMap();
     LogCapture log;
     game.ClickOn(*b);
     EXPECT_EQ(NotesOf(log, "MapB"), Notes{"MapB clicked ex"});
@@ -171,11 +163,9 @@ TEST(MLocInput, OnTouchAPickedDestinationTakesOneTap) {
 
 TEST(MLocInput, TheHoverSetsTheMapsCursorOnItsOwnLayer) {
     TravelMapGame game;
-    ASSERT_TRUE(VisitBThenBackToA(game));
-    auto b = game.Location("B");
+    auto b = MapShownBackFromB(game);
     ASSERT_TRUE(b);
     game.Map()->m_MapCursorType = 2;
-    game.ShowMap();
     LogCapture log;
     game.Low().MouseMove(TravelMapGame::Middle(*b), 0);
     game.Frames(1);

@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace mloctest {
@@ -127,22 +126,16 @@ void WriteMLocScene(const std::string& folder, const std::string& name, MLocNode
                     const std::vector<std::string>& leadsTo) {
     FileBuilder file;
     auto scene = projecttest::AddShownScene(file, name + "Scene");
-    float x = 100.0f;
-    for (const std::string& target : leadsTo) {
-        auto switcher =
-            AddPlaced<CLocationSwitcher>(file, name + "To" + target, scene->GetObjectSelf(), {x, 400}, {100, 80});
-        switcher->m_Target = nodes[target];
-        x += 200.0f;
-    }
+    std::vector<std::pair<std::string, std::shared_ptr<CProject_Location>>> switchers;
+    for (const std::string& target : leadsTo) switchers.emplace_back(name + "To" + target, nodes[target]);
+    maptest::AddSwitcherRow(file, scene->GetObjectSelf(), switchers, {100.0f, 400.0f}, 200.0f);
     if (name == "A") {
         // A travel map of the location's own: its location of A learns at
         // once that the player is there.
         auto own = file.Add<CGameMap>("AMap", scene->GetObjectSelf());
         AddMLocLocation(file, "HereA", own->GetObjectSelf(), {700, 100}, nodes["A"]);
     }
-    std::string fileName = name + ".morlmap";
-    for (char& letter : fileName) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    file.Save(folder, fileName);
+    file.Save(folder, maptest::LowerCase(name) + ".morlmap");
 }
 
 void WriteMLocHud(const std::string& folder, const MLocOptions& options) {
@@ -162,9 +155,7 @@ void LayOutMLoc(projecttest::MapGameLayout& layout, const MLocOptions& options) 
     SetField(*layout.file.project, "Native Resolution", "0");
     MLocNodes nodes;
     for (const char* name : {"Map", "A", "B", "C", "Gone"}) {
-        std::string fileName = std::string(name) + ".morlmap";
-        fileName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(fileName[0])));
-        nodes[name] = layout.Location(name, fileName);
+        nodes[name] = layout.Location(name, maptest::LowerCase(name) + ".morlmap");
     }
     layout.file.Node<CProject_HUD>("HUD", "hud.morlmap", layout.content);
     layout.content->m_StartupHierarchy = nodes["Map"];
@@ -184,10 +175,6 @@ bool CMLocHintSystem::HasHintIn(const std::shared_ptr<CHierarchyObject>& object)
     evaluationWhenAsked.push_back(CGameMap::IsHintEvaluationEnabled());
     return std::find(withHint.begin(), withHint.end(), name) != withHint.end();
 }
-
-MLocHintScope::MLocHintScope() : hints(std::make_shared<CMLocHintSystem>()) { CHintSystem::SetInstance(hints); }
-
-MLocHintScope::~MLocHintScope() { CHintSystem::SetInstance(nullptr); }
 
 MLocWorld::MLocWorld(const MLocOptions& options)
     : MapGame([options](projecttest::MapGameLayout& layout) { LayOutMLoc(layout, options); }) {

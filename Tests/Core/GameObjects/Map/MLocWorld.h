@@ -26,6 +26,7 @@
 //   HUD   (hud.morlmap): the HUD with its cursor-context label (font
 //         "context").
 
+#include "Tests/Core/GameObjects/Map/MapTestParts.h"
 #include "Tests/Support/Game/MapGame.h"
 
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
@@ -70,14 +71,7 @@ public:
     std::vector<bool> evaluationWhenAsked;
 };
 
-class MLocHintScope {
-public:
-    MLocHintScope();
-    ~MLocHintScope();
-    MLocHintScope(const MLocHintScope&) = delete;
-    MLocHintScope& operator=(const MLocHintScope&) = delete;
-    std::shared_ptr<CMLocHintSystem> hints;
-};
+using MLocHintScope = maptest::HintStandInScope<CMLocHintSystem>;
 
 // The game starts in the main menu and, unless asked not to, enters Map.
 class MLocWorld : public projecttest::MapGame {

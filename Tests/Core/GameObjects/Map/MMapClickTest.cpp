@@ -37,9 +37,7 @@ Notes MMapClickNotes(const projecttest::LogCapture& log) {
 
 // B visited, the player back in A, the map shown.
 void MMapClickSetUp(TravelMapGame& game) {
-    ASSERT_TRUE(game.Go("A"));
-    ASSERT_TRUE(game.Go("B"));
-    ASSERT_TRUE(game.Go("A"));
+    ASSERT_TRUE(game.VisitThenBack("B"));
     game.ShowMap();
 }
 
@@ -137,9 +135,7 @@ TEST(MMapClick, AHiddenMapIgnoresClicks) {
 }
 
 TEST(MMapClick, ClickingTheCurrentLocationClosesTheMapWithoutItsClickEvents) {
-    TravelMapOptions options;
-    options.fadeSeconds = 1.0f;
-    TravelMapGame game(options);
+    TravelMapGame game(TravelMapOptions::Fading(1.0f));
     MMapClickSetUp(game);
     std::shared_ptr<zk::CGameMap> map = game.Map();
     map->FastForward();
@@ -162,9 +158,7 @@ TEST(MMapClick, TravelToTheCurrentLocationClosesTheMapAndAsksTheLocationsToRemov
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        TravelMapOptions options;
-        options.fadeSeconds = 1.0f;
-        TravelMapGame game(options);
+        TravelMapGame game(TravelMapOptions::Fading(1.0f));
         MMapClickSetUp(game);
         std::shared_ptr<zk::CGameMap> map = game.Map();
         map->FastForward();

@@ -3,6 +3,7 @@
 // filter and the default a new map carries; its two triggers, its three
 // methods, the gamepad declaration; and the map pointer's one field.
 
+#include "Tests/Core/GameObjects/Map/MapTestParts.h"
 #include "Tests/Support/Game/MapGame.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
@@ -26,21 +27,6 @@ namespace {
 
 using namespace zk;
 
-// One own field: group, name, category, description, the flags it carries
-// (within kMMapCheckedFlags exactly these), whether it names an image, and
-// the default's text (nullptr: an event, which holds no value).
-struct SMMapFieldRow {
-    const char* group;
-    const char* name;
-    const char* category;
-    const char* description;
-    uint32_t flags;
-    bool image;
-    const char* defaultText;
-};
-
-constexpr uint32_t kMMapCheckedFlags =
-    kFieldFlag1 | kFieldResourceName | kFieldDisplayedText | kFieldNamedValues | kFieldDropDown;
 constexpr uint32_t kMMapState = kFieldFlag1;
 constexpr uint32_t kMMapImage = kFieldResourceName;
 constexpr uint32_t kMMapChoice = kFieldNamedValues;
@@ -52,7 +38,7 @@ constexpr const char* kMMapQueueText =
     "Define render texture's priority. Lower index position in vector means lower priority. All textures whose "
     "depth has not been defined will be added to the bottom of queue (lowest priority).";
 
-std::vector<SMMapFieldRow> MMapFieldRows() {
+std::vector<maptest::SMapFieldRow> MMapFieldRows() {
     const char* event = "Events";
     return {
         {"", "Action Available Texture", "", "", kMMapImage, true, ""},
@@ -99,52 +85,13 @@ std::vector<SMMapFieldRow> MMapFieldRows() {
     };
 }
 
-std::string MMapKeyOf(const SMMapFieldRow& row) {
-    return std::string(row.group).empty() ? row.name : std::string(row.group) + "." + row.name;
-}
-
-void ExpectMMapEvent(const CClassField& field) {
-    EXPECT_LE(field.GetTypeCode(), 1) << "an event holds no value";
-    const DropDownProvider provider = field.GetDropDownProvider();
-    ASSERT_TRUE(provider);
-    const std::shared_ptr<CDropDownList> list = provider();
-    ASSERT_TRUE(list);
-    EXPECT_GT(list->GetCount(), 1) << "the event offers the action classes";
-}
-
 TEST(MMapFields, TheRegistryHoldsTheMapAsDeclared) {
     projecttest::MapGame game({});  // the engine registers the classes
     const ClassTypeInfoPtr type = CRTTISystem::FindType("CGameMap", false);
     ASSERT_TRUE(type);
     ASSERT_TRUE(type->GetBaseClass());
     EXPECT_EQ(type->GetBaseClass()->GetName(), "CHierarchyObject");
-    const std::vector<SMMapFieldRow> rows = MMapFieldRows();
-    std::vector<std::string> keys, expectedKeys;
-    for (const FieldPtr& field : type->GetOwnFields()) keys.push_back(field->GetFullName());
-    for (const SMMapFieldRow& row : rows) expectedKeys.push_back(MMapKeyOf(row));
-    EXPECT_EQ(keys, expectedKeys);
-
-    std::shared_ptr<CRttiClass> fresh;
-    type->CreateInstance(fresh, MORL_GUID(), "Fresh");
-    ASSERT_TRUE(fresh);
-    for (size_t i = 0; i < rows.size() && i < type->GetOwnFields().size(); ++i) {
-        const SMMapFieldRow& expected = rows[i];
-        const FieldPtr& field = type->GetOwnFields()[i];
-        SCOPED_TRACE(MMapKeyOf(expected));
-        EXPECT_EQ(field->GetGroup(), expected.group);
-        EXPECT_EQ(field->GetCategory(), expected.category);
-        EXPECT_EQ(field->GetDescription(), expected.description);
-        EXPECT_EQ(field->GetFlags() & kMMapCheckedFlags, expected.flags);
-        EXPECT_EQ(field->GetFileFilter(), expected.image ? std::string(kImageFileFilter) : std::string());
-        if (!expected.defaultText) {
-            ExpectMMapEvent(*field);
-            continue;
-        }
-        if (expected.flags & kMMapChoice) EXPECT_FALSE(field->GetDropDownProvider()) << "no provider for choices";
-        std::shared_ptr<IProperty> property = fresh->GetProperty(field);
-        ASSERT_TRUE(property);
-        EXPECT_EQ(property->GetString(), expected.defaultText);
-    }
+    maptest::ExpectOwnFieldTable(type, MMapFieldRows());
 }
 
 TEST(MMapFields, TheMapDeclaresItsTriggersMethodsAndGamepadUse) {

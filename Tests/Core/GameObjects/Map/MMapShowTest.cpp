@@ -61,9 +61,7 @@ TEST(MMapShow, WithoutAControllerBothEventsFireInTheCall) {
 }
 
 TEST(MMapShow, AControllerOfTwoSecondsMovesTheProgressHalfAPerSecond) {
-    TravelMapOptions options;
-    options.fadeSeconds = 2.0f;
-    TravelMapGame game(options);
+    TravelMapGame game(TravelMapOptions::Fading(2.0f));
     ASSERT_TRUE(game.Go("A"));
     std::shared_ptr<zk::CGameMap> map = game.Map();
     ASSERT_TRUE(map);
@@ -103,9 +101,7 @@ TEST(MMapShow, AControllerOfTwoSecondsMovesTheProgressHalfAPerSecond) {
 }
 
 TEST(MMapShow, ARunningTransitionIsBusyAndAFastForwardFinishesIt) {
-    TravelMapOptions options;
-    options.fadeSeconds = 2.0f;
-    TravelMapGame game(options);
+    TravelMapGame game(TravelMapOptions::Fading(2.0f));
     ASSERT_TRUE(game.Go("A"));
     std::shared_ptr<zk::CGameMap> map = game.Map();
     ASSERT_TRUE(map);

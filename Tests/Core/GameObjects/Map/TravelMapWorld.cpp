@@ -23,23 +23,18 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
+#include <utility>
 
 namespace travelmap {
 
 namespace {
 
+using maptest::LowerCase;
 using projecttest::AddPlaced;
 using projecttest::FileBuilder;
 using projecttest::MapGameLayout;
 
 using Nodes = std::map<std::string, std::shared_ptr<zk::CProject_Location>>;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // Each location's neighbours, as its scene's switchers lead.
 const std::map<std::string, std::vector<std::string>>& SceneWays() {
@@ -53,14 +48,10 @@ void WriteLocationFile(const std::string& folder, const std::string& letter, con
     FileBuilder file;
     auto scene = projecttest::AddShownScene(file, letter + "Scene");
     ASSERT_TRUE(file.Add<zk::CLocation>("Location" + letter, scene));
-    float x = 100.0f;
-    for (const std::string& to : SceneWays().at(letter)) {
-        auto way = AddPlaced<zk::CLocationSwitcher>(file, "To" + to, scene, {x, 660.0f}, {100.0f, 80.0f});
-        ASSERT_TRUE(way) << letter << " to " << to;
-        way->m_Target = nodes.at(to);
-        x += 120.0f;
-    }
-    file.Save(folder, Lower(letter) + ".morlmap");
+    std::vector<std::pair<std::string, std::shared_ptr<zk::CProject_Location>>> ways;
+    for (const std::string& to : SceneWays().at(letter)) ways.emplace_back("To" + to, nodes.at(to));
+    maptest::AddSwitcherRow(file, scene, ways, {100.0f, 660.0f}, 120.0f);
+    file.Save(folder, LowerCase(letter) + ".morlmap");
 }
 
 void AddEventNotes(FileBuilder& file, zk::CHierarchyObject& owner, const std::map<std::string, std::string>& notes,
@@ -76,7 +67,7 @@ std::shared_ptr<zk::CGameMapLocation> AddMapLocation(FileBuilder& file, const st
     EXPECT_TRUE(location) << letter;
     if (!location) return nullptr;
     location->m_LocationReference = nodes.at(letter);
-    location->SetTextureName("map_" + Lower(letter) + ".png");
+    location->SetTextureName("map_" + LowerCase(letter) + ".png");
     if (letter == "A" || letter == "B") location->m_OverTexture = "over_town.png";
     if (letter == "C" || letter == "D") location->m_OverTexture = "over_harbour.png";
     if (letter == "E") location->m_OverTexture = "over_e.png";
@@ -210,14 +201,14 @@ void WriteHudFile(const std::string& folder, const Nodes& nodes, const TravelMap
 void WritePictures(const std::string& folder) {
     std::vector<std::string> names = {"marker_action.png", "marker_here.png",  "marker_sub.png", "marker_locked.png",
                                       "over_town.png",     "over_harbour.png", "over_e.png",     "macro_over.png"};
-    for (const char* letter : kLetters) names.push_back("map_" + Lower(letter) + ".png");
+    for (const char* letter : kLetters) names.push_back("map_" + LowerCase(letter) + ".png");
     for (const std::string& name : names)
         ZarnelTest::WriteFileBytes(folder + "/" + name, ZarnelTest::SolidPng(4, 4, 0xFF808080u));
 }
 
 void LayOutTravelMap(MapGameLayout& layout, const TravelMapOptions& options) {
     Nodes nodes;
-    for (const char* letter : kLetters) nodes[letter] = layout.Location(letter, Lower(letter) + ".morlmap");
+    for (const char* letter : kLetters) nodes[letter] = layout.Location(letter, LowerCase(letter) + ".morlmap");
     layout.content->m_StartupHierarchy = nodes.at("A");
     layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
     for (const char* letter : kLetters) WriteLocationFile(layout.folder, letter, nodes);
@@ -235,10 +226,6 @@ bool TableHintSystem::HasHintIn(const std::shared_ptr<zk::CHierarchyObject>& obj
         if (listed.lock() == hierarchy) return true;
     return false;
 }
-
-TableHintScope::TableHintScope() : hints(std::make_shared<TableHintSystem>()) { zk::CHintSystem::SetInstance(hints); }
-
-TableHintScope::~TableHintScope() { zk::CHintSystem::SetInstance(nullptr); }
 
 TravelMapGame::TravelMapGame(const TravelMapOptions& chosen)
     : MapGame([chosen](MapGameLayout& layout) { LayOutTravelMap(layout, chosen); }), options(chosen) {
@@ -312,6 +299,12 @@ void TravelMapGame::GiveHints(TableHintSystem& hints, const std::vector<std::str
 
 ::testing::AssertionResult TravelMapGame::Go(const std::string& letter) { return Enter(letter); }
 
+::testing::AssertionResult TravelMapGame::VisitThenBack(const std::string& away, const std::string& home) {
+    if (auto there = Go(home); !there) return there;
+    if (auto there = Go(away); !there) return there;
+    return Go(home);
+}
+
 void TravelMapGame::ShowMap(bool immediate) {
     if (std::shared_ptr<zk::CGameMap> map = Map()) map->ShowMap(immediate);
     Frames(1);
@@ -342,8 +335,6 @@ bool TravelMapGame::Restart() {
     return true;
 }
 
-zk::vec2 TravelMapGame::Middle(zk::CHierarchyObject2D& widget) {
-    return widget.LocalToGlobal(zk::vec2{widget.GetWidth() * 0.5f, widget.GetHeight() * 0.5f}, true);
-}
+zk::vec2 TravelMapGame::Middle(zk::CHierarchyObject2D& widget) { return maptest::MiddleOnScreen(widget); }
 
 }  // namespace travelmap

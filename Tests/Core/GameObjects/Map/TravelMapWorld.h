@@ -51,6 +51,7 @@
 // (C, D), "over_e.png" (E), F none; macro-locations "Over Normal Texture"
 // "macro_over.png". All written as small pictures.
 
+#include "Tests/Core/GameObjects/Map/MapTestParts.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/MapGame.h"
 
@@ -104,6 +105,13 @@ struct TravelMapOptions {
     bool touch = false;       // the input offers touch only
     // "Map Visible" set in the file and MapPanel shown, as a map saved open.
     bool shownInFile = false;
+
+    // The defaults with MapFade as the map's controller over the seconds.
+    static TravelMapOptions Fading(float seconds) {
+        TravelMapOptions options;
+        options.fadeSeconds = seconds;
+        return options;
+    }
 };
 
 // A hint system whose scene search answers from a table: the object's
@@ -119,14 +127,7 @@ public:
     std::vector<const zk::CHierarchy*> asked;
 };
 
-class TableHintScope {
-public:
-    TableHintScope();
-    ~TableHintScope();
-    TableHintScope(const TableHintScope&) = delete;
-    TableHintScope& operator=(const TableHintScope&) = delete;
-    std::shared_ptr<TableHintSystem> hints;
-};
+using TableHintScope = maptest::HintStandInScope<TableHintSystem>;
 
 class TravelMapGame : public projecttest::MapGame {
 public:
@@ -162,6 +163,9 @@ public:
     // Enters the location through the project; a success when the player
     // is there.
     ::testing::AssertionResult Go(const std::string& letter);
+    // Home, the other location, then home again: both visited, revealed and
+    // reachable, the player at home.
+    ::testing::AssertionResult VisitThenBack(const std::string& away, const std::string& home = "A");
     // The map shown by its own operation (immediate: no transition), then a
     // frame.
     void ShowMap(bool immediate = true);

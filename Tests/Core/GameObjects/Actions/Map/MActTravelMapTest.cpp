@@ -46,9 +46,7 @@ std::string MActReachable(const TravelMapGame& game) {
 }
 
 TEST(MActTravelMap, TheShowMapButtonShowsTheMapThroughItsColourController) {
-    travelmap::TravelMapOptions options;
-    options.fadeSeconds = 0.5f;
-    TravelMapGame game(options);
+    TravelMapGame game(travelmap::TravelMapOptions::Fading(0.5f));
     ASSERT_TRUE(game.Go("A"));
     auto map = game.Map();
     auto panel = game.MapPanel();
