@@ -83,8 +83,7 @@ void CGameMapConnector::OnCreate(bool loading) {
     CPanel::OnCreate(loading);
     m_Marker = AddImage2D();
     if (!m_Marker) return;
-    // The drawables offer no option word: the value the marker would take
-    // is one they ignore, so none is passed.
+    // The drawable's defaults (normal blending) hold.
     m_Marker->SetTextureName("");
     m_Marker->SetColor(kMarkerWhite);
     m_Marker->SetSize(kMarkerCreationSize, kMarkerCreationSize);

@@ -91,8 +91,10 @@ private:
     // The name the reveal and hide lines carry: the hierarchy of "Location
     // Root", "<unknown>" without one.
     std::string LocationRootName() const;
-    // Steps 3-9 of the first entry; false while the location's hierarchy or
-    // its root cannot be had (the entry is tried again next time).
+    // The first entry's work: "Location Root", the enter and leave
+    // connections, the switchers and, for a map inside the location's own
+    // hierarchy, the arrival; false while the location's hierarchy or its
+    // root cannot be had (the entry is tried again next time).
     bool ConnectToLocationHierarchy();
     // Whether the switcher is active and leads to the other location.
     bool LeadsTo(CHierarchySwitcher& switcher, const std::shared_ptr<CProject_Location>& target) const;

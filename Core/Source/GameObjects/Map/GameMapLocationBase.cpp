@@ -7,12 +7,14 @@
 
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Cursor/CursorDescription.h"
+#include "Core/Source/GameObjects/ElementItemUse.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/Input/GestureRecognition.h"
+#include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/RTTI/ClassField.h"
@@ -32,10 +34,11 @@ ZK_RTTI_IMPLEMENT(CGameMapLocationBase, CPanel, 0)
 
 namespace {
 
-// The gamepad navigation actions a location offers.
-constexpr int32_t kLocationGamepadSelect = 1;
-constexpr int32_t kLocationGamepadDeselect = 2;
-constexpr int32_t kLocationGamepadSwitch = 7;
+// The gamepad navigation actions a location offers; "Switch" travels as a
+// location switcher's does.
+constexpr int32_t kLocationGamepadSelect = EGamepadInputAction::Select;
+constexpr int32_t kLocationGamepadDeselect = EGamepadInputAction::Deselect;
+constexpr int32_t kLocationGamepadSwitch = CHierarchySwitcher::kGamepadSwitch;
 // The click kind of a touch.
 constexpr int32_t kLocationTouchClick = 3;
 // Image names: the image-file picker.

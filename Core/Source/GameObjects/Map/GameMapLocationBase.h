@@ -119,7 +119,8 @@ protected:
     // The active profile's "Show Avaliable Actions" (false without a profile
     // manager or an active profile).
     static bool ShowsAvailableActions();
-    // The texture the flags pick (the second step of RefreshAppearance).
+    // The panel's texture as the flags pick it (RefreshAppearance without
+    // the visibility).
     void RefreshStateTexture();
     // The overlay set-up at the end of loading (with a map only).
     void SetUpOverlays();
