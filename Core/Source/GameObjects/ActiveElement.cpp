@@ -43,10 +43,6 @@ void UseOnObjectWithItem(CActiveElement* element, std::shared_ptr<CItem> item) {
     element->UseOnObject(nullptr);
 }
 
-bool InToolHierarchy(const CHierarchyObject& object) {
-    return object.GetHierarchyRaw() && object.GetHierarchyRaw()->IsToolHierarchy();
-}
-
 }  // namespace
 
 bool CActiveElement::DeclareFields(const ClassTypeInfoPtr& type) {
@@ -233,7 +229,7 @@ void CActiveElement::GestureEnd(SGestureEventInfo* info) {
 
 void CActiveElement::OnCreate(bool loading) {
     CGameObject::OnCreate(loading);
-    if (!InToolHierarchy(*this)) return;
+    if (!IsInToolHierarchy()) return;
     RegisterMechanicsSound("Item_Wrong_Use");
     RegisterMechanicsSound("Close_up");
 }
@@ -243,7 +239,7 @@ void CActiveElement::OnPropertyChange(const std::shared_ptr<CClassField>& field)
     if (!field) return;
     const std::string& name = field->GetName();
     if (name == "Texture Name" && field->GetGroup().empty()) {
-        if (InToolHierarchy(*this)) m_DefaultTexture = GetTextureName();
+        if (IsInToolHierarchy()) m_DefaultTexture = GetTextureName();
     } else if (name == "Width" || name == "Height") {
         if (!m_ApplyingState && name == "Width") m_DefaultWidth = GetWidth();
         if (!m_ApplyingState && name == "Height") m_DefaultHeight = GetHeight();

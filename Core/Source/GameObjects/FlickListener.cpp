@@ -45,9 +45,7 @@ CFlickListener::DiaryShownQuery& InstalledDiaryQuery() {
     return query;
 }
 
-bool IsInTool(const CHierarchyObject& object) {
-    return object.GetHierarchyRaw() && object.GetHierarchyRaw()->IsToolHierarchy();
-}
+bool IsInTool(const CHierarchyObject& object) { return object.IsInToolHierarchy(); }
 
 }  // namespace
 

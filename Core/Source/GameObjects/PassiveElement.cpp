@@ -102,7 +102,7 @@ void CPassiveElement::OnPropertyChange(const std::shared_ptr<CClassField>& field
 
 void CPassiveElement::OnCreate(bool loading) {
     CGameObject::OnCreate(loading);
-    if (GetHierarchyRaw() && GetHierarchyRaw()->IsToolHierarchy()) RegisterMechanicsSound("Close_up");
+    if (IsInToolHierarchy()) RegisterMechanicsSound("Close_up");
 }
 
 void CPassiveElement::MouseClick(int32_t kind, const vec2& position) {

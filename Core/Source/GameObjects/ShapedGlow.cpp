@@ -32,9 +32,7 @@ void Remember(const FieldDeclaration& declared, CFieldRef& out) {
     if (CClassField* field = declared.Get()) out.Assign(field->GetSelf());
 }
 
-bool InEditor(const CHierarchyObject& object) {
-    return object.GetHierarchyRaw() && object.GetHierarchyRaw()->IsToolHierarchy();
-}
+bool InEditor(const CHierarchyObject& object) { return object.IsInToolHierarchy(); }
 
 // Adds the vertices (a triangle list) to the drawable; false when they do
 // not fit its 16-bit indices.

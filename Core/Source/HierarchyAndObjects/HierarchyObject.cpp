@@ -326,6 +326,8 @@ bool CHierarchyObject::MoveTo(const HierarchyObjectPtr& newParent, bool keepAbso
 
 bool CHierarchyObject::IsHierarchyLocked() { return m_Hierarchy && m_Hierarchy->IsEditorMode(); }
 
+bool CHierarchyObject::IsInToolHierarchy() const { return m_Hierarchy && m_Hierarchy->IsToolHierarchy(); }
+
 HierarchyObjectPtr CHierarchyObject::GetProject() {
     return m_Hierarchy ? m_Hierarchy->GetProject() : HierarchyObjectPtr();
 }

@@ -144,6 +144,9 @@ public:
     bool MoveTo(const HierarchyObjectPtr& newParent, bool keepAbsolute);
     // False without a hierarchy; otherwise whether it is in editor mode.
     virtual bool IsHierarchyLocked();
+    // The object lies in a hierarchy the tools opened (the editor or the
+    // resource scan): objects make no run-time connections there.
+    bool IsInToolHierarchy() const;
     // The project that owns the object's hierarchy; empty without either.
     virtual HierarchyObjectPtr GetProject();
     // Property dumps to the log (ObjectDebugOutput.cpp).

@@ -34,12 +34,6 @@ bool CDiaryPageContent::DeclareFields(const ClassTypeInfoPtr& type) {
 
 namespace {
 
-// Tool hierarchies show every page and all their content for editing.
-bool IsInToolHierarchy(CHierarchyObject& object) {
-    CHierarchy* hierarchy = object.GetHierarchyRaw();
-    return hierarchy && hierarchy->IsToolHierarchy();
-}
-
 // Through the reflected property, so that the change is reported like an
 // edit of the field.
 void SetBoolProperty(CRttiClass& object, const char* name, bool value) {
@@ -59,7 +53,7 @@ std::shared_ptr<T> AncestorOfClass(CHierarchyObject& object) {
 
 void CDiaryPage::OnLoad() {
     CWidget::OnLoad();
-    if (!IsInToolHierarchy(*this)) SetVisible(m_Unlocked);
+    if (!IsInToolHierarchy()) SetVisible(m_Unlocked);
 }
 
 void CDiaryPage::Unlock(const std::shared_ptr<CRttiClass>&) {
@@ -76,7 +70,7 @@ std::shared_ptr<CDiaryTab> CDiaryPage::GetTab() { return AncestorOfClass<CDiaryT
 
 void CDiaryPageContent::OnLoad() {
     CWidget::OnLoad();
-    if (!IsInToolHierarchy(*this)) SetVisible(m_Unlocked);
+    if (!IsInToolHierarchy()) SetVisible(m_Unlocked);
 }
 
 void CDiaryPageContent::Unlock() {

@@ -70,7 +70,7 @@ CHighLight::CHighLight() noexcept = default;
 
 CHighLight::~CHighLight() = default;
 
-bool CHighLight::InEditor() const { return GetHierarchyRaw() && GetHierarchyRaw()->IsToolHierarchy(); }
+bool CHighLight::InEditor() const { return IsInToolHierarchy(); }
 
 float CHighLight::GetTargetAlpha() const {
     return m_BackgroundTexture.empty() ? static_cast<float>(m_MaxAlpha) / 255.0f : 1.0f;

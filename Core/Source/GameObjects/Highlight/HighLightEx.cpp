@@ -31,9 +31,7 @@ constexpr int32_t kHighlightExTouchClick = 3;
 
 CFieldRef g_highlightExMaxAlphaField;
 
-bool HighlightExInEditor(const CHierarchyObject& object) {
-    return object.GetHierarchyRaw() && object.GetHierarchyRaw()->IsToolHierarchy();
-}
+bool HighlightExInEditor(const CHierarchyObject& object) { return object.IsInToolHierarchy(); }
 
 vec2 HighlightExNativeSize() {
     const float* native = GetProjectNativeResolution();

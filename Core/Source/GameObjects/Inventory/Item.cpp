@@ -49,9 +49,7 @@ void AssignItemFieldRef(const FieldDeclaration& declared, CFieldRef& out) {
 constexpr uint32_t kItemStateField = kFieldFlag1;
 constexpr uint32_t kItemImageField = kFieldResourceName;
 
-bool InEditorHierarchy(const CHierarchyObject& object) {
-    return object.GetHierarchyRaw() && object.GetHierarchyRaw()->IsToolHierarchy();
-}
+bool InEditorHierarchy(const CHierarchyObject& object) { return object.IsInToolHierarchy(); }
 
 // The names, pictures and counts the designer sets.
 void DeclareItemDesignFields(FieldTable<CItem>& fields) {

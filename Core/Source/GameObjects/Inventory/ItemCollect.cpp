@@ -167,7 +167,7 @@ void CItem::SpawnDockParticle() {
 void CItem::SetOwnerSlot(const std::shared_ptr<CHierarchyObject2D>& slot) { m_OwnerSlot = slot; }
 
 void CItem::SetItemObject(const std::shared_ptr<CItemObject>& object) {
-    const bool editor = GetHierarchyRaw() && GetHierarchyRaw()->IsToolHierarchy();
+    const bool editor = IsInToolHierarchy();
     if (!m_OwnerSlot.lock() && object && !editor) m_OwnerSlot = object;
     m_ItemObject = object;
 }

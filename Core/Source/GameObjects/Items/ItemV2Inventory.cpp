@@ -92,7 +92,7 @@ void CItemV2Inventory::Uninitialize() {
 // played ones resolve their handlers and set the layout up once.
 void CItemV2Inventory::OnLoad() {
     CWidget::OnLoad();
-    if (GetHierarchyRaw() && GetHierarchyRaw()->IsToolHierarchy()) return;
+    if (IsInToolHierarchy()) return;
     m_Handlers.clear();
     for (const reference_ptr<CInventoryEventHandler>& entry : m_EventHandlersList)
         if (std::shared_ptr<CInventoryEventHandler> handler = entry.lock()) m_Handlers.push_back(std::move(handler));

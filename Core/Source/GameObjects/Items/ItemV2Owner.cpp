@@ -67,7 +67,7 @@ void CItemV2Owner::OnCreate(bool loading) {
     CWidget::OnCreate(loading);
     // The tools collect what a hierarchy uses: the sounds an owner may play
     // count among its resources.
-    if (GetHierarchyRaw() && GetHierarchyRaw()->IsToolHierarchy()) {
+    if (IsInToolHierarchy()) {
         RegisterMechanicsSound("Item_Finding");
         RegisterMechanicsSound("Item_Static_Finding");
     }

@@ -60,8 +60,7 @@ void CAmbientSound::OnLoad() {
 
 void CAmbientSound::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CHierarchyObject::OnPropertyChange(field);
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (!field || !hierarchy || !hierarchy->IsToolHierarchy()) return;
+    if (!field || !IsInToolHierarchy()) return;
     const std::string& name = field->GetName();
     if (name == "Volume" || name == "Zoom volume" || name == "Pan" || name == "Zoom pan")
         m_BoolFields &= ~kCompatibilityBit;

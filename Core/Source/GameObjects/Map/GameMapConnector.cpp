@@ -44,11 +44,6 @@ const color kMarkerWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const color kToolLineRed{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr float kMarkerCreationSize = 100.0f;
 
-bool IsConnectorInTools(const CHierarchyObject& object) {
-    const CHierarchy* hierarchy = object.GetHierarchyRaw();
-    return hierarchy && hierarchy->IsToolHierarchy();
-}
-
 bool IsOpenEnd(const std::shared_ptr<CGameMapLocation>& location) {
     return location && location->m_Revealed && !location->IsLocked();
 }
@@ -93,7 +88,7 @@ void CGameMapConnector::OnCreate(bool loading) {
 void CGameMapConnector::OnLoad() {
     CPanel::OnLoad();
     // The tools draw only the line; nothing of the game is set up.
-    if (IsConnectorInTools(*this)) return;
+    if (IsInToolHierarchy()) return;
     CHierarchyObject* above = CHierarchyObject::From(FindAncestor(CGameMap::GetStaticTypeInfo()));
     std::shared_ptr<CGameMap> map = above ? rtti_pointer_cast<CGameMap>(above->GetSelf()) : nullptr;
     m_Map = map;
@@ -148,7 +143,7 @@ void CGameMapConnector::UpdateGfxGeometry() {
 
 void CGameMapConnector::PreRender() {
     CPanel::PreRender();
-    if (!IsConnectorInTools(*this)) return;
+    if (!IsInToolHierarchy()) return;
     const std::shared_ptr<CGameMapLocation> start = GetStartLocation();
     const std::shared_ptr<CGameMapLocation> end = GetEndLocation();
     if (!start || !end) return;

@@ -51,11 +51,6 @@ constexpr uint32_t kLocationTextKeyField = kFieldDisplayedText;
 constexpr const char* kMapLocationEvents[] = {"OnLocationClicked", "OnLocationClickedEx", "OnLocationZoomed",
                                               "OnLocationUnzoomed", "OnRemoveMeHideRequest"};
 
-bool LocationInToolHierarchy(const CHierarchyObject& object) {
-    const CHierarchy* hierarchy = object.GetHierarchyRaw();
-    return hierarchy && hierarchy->IsToolHierarchy();
-}
-
 // The hover speed of a fade of that many seconds (a fade of 0 completes in
 // one frame).
 float LocationHoverSpeedFor(float fadeSeconds) {
@@ -102,7 +97,7 @@ void CGameMapLocationBase::OnLoad() {
     std::shared_ptr<CGameMap> map = held ? rtti_pointer_cast<CGameMap>(held->GetSelf()) : nullptr;
     m_Map = map;
     if (!map) return;
-    if (m_FirstLoad && !LocationInToolHierarchy(*this)) {
+    if (m_FirstLoad && !IsInToolHierarchy()) {
         InitLocationTextures();
         m_FirstLoad = false;
     }

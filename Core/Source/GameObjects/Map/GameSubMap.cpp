@@ -15,8 +15,7 @@ bool CGameSubMap::DeclareFields(const ClassTypeInfoPtr&) { return true; }
 
 void CGameSubMap::OnLoad() {
     CWidget::OnLoad();
-    const CHierarchy* hierarchy = GetHierarchyRaw();
-    if (hierarchy && hierarchy->IsToolHierarchy()) return;
+    if (IsInToolHierarchy()) return;
     m_Locations.clear();
     CollectDescendants(m_Locations);
 }

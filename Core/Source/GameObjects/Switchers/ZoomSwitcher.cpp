@@ -63,11 +63,6 @@ bool CZoomSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-bool CZoomSwitcher::IsInToolHierarchy() const {
-    const CHierarchy* hierarchy = GetHierarchyRaw();
-    return hierarchy && hierarchy->IsToolHierarchy();
-}
-
 std::shared_ptr<IInventoryItemUse> CZoomSwitcher::FindInventory() const {
     std::shared_ptr<CInstanceRegistry> registry = GetProjectRegistryOf(GetHierarchyRaw());
     if (!registry) registry = GetCurrentProjectRegistry();

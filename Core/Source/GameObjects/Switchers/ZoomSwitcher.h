@@ -103,8 +103,6 @@ protected:
     // "UseOnObject": opens when an item is given and the switcher may open
     // with it; answers whether it opened.
     bool OpenWithItem(bool itemGiven);
-    // The switcher's hierarchy was opened by the tools (no run-time links).
-    bool IsInToolHierarchy() const;
     // While actions are only simulated (the hint search and the inventory
     // judging a use), opening is simulated too: with a target, "OnCloseUp"
     // runs simulated and nothing is shown, marked or linked. Answers whether
