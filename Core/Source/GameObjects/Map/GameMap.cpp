@@ -121,8 +121,11 @@ bool CGameMap::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareMapRules(fields);
     DeclareTrigger<void (*)()>(type, "Show Start Action");
     DeclareTrigger<void (*)()>(type, "Hide Start Action");
-    SetFunctionAlias(DeclareFunction(type, "SetHintPerFrame", &CGameMap::SetHintPerFrame, kFunctionTextCallable),
-                     "SetHPS");
+    // "SetHPS" is both the console's short name and its help text.
+    SetFunctionDescription(
+        SetFunctionAlias(DeclareFunction(type, "SetHintPerFrame", &CGameMap::SetHintPerFrame, kFunctionTextCallable),
+                         "SetHPS"),
+        "SetHPS");
     DeclareFunction(type, "RefreshMap", &CGameMap::RefreshMap);
     DeclareFunction(type, "HideMap", &CGameMap::HideMap);
     return true;

@@ -191,9 +191,6 @@ private:
     // Appends the locations' and the markers' texture names not yet listed
     // to "Render queue".
     void CompleteRenderQueue();
-    // Whether the location's project location plays in this map's own
-    // hierarchy (the hint walks skip it).
-    bool IsOwnLocation(const CGameMapLocation& location) const;
     // The first other visited location whose shown hint answer is set.
     std::shared_ptr<CGameMapLocation> FindHintedLocationElsewhere() const;
     // Whether a show or hide completes inside the call.

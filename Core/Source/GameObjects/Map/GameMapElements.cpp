@@ -15,28 +15,20 @@ void CGameMap::EnableMapElement(bool enable, const std::shared_ptr<CHierarchyObj
         connector->SetVisible(enable && m_AutoShowConnections);
         return;
     }
-    if (std::shared_ptr<CGameMapLocation> location = rtti_pointer_cast<CGameMapLocation>(element)) {
+    const auto revealOrHide = [enable, markVisited](const std::shared_ptr<CGameMapLocation>& location) {
         if (enable)
             location->RevealLocation();
         else
             location->HideLocation();
         if (markVisited) location->MarkVisited();
+    };
+    if (std::shared_ptr<CGameMapLocation> location = rtti_pointer_cast<CGameMapLocation>(element)) {
+        revealOrHide(location);
         return;
     }
     std::vector<std::shared_ptr<CGameMapLocation>> locations;
     element->CollectDescendants(locations);
-    for (const std::shared_ptr<CGameMapLocation>& location : locations) {
-        if (enable)
-            location->RevealLocation();
-        else
-            location->HideLocation();
-        if (!markVisited) continue;
-        location->m_Visited = true;
-        location->m_Reachable = true;
-        location->m_Revealed = true;
-        location->SetVisible(true);
-        location->RefreshAppearance();
-    }
+    for (const std::shared_ptr<CGameMapLocation>& location : locations) revealOrHide(location);
 }
 
 }  // namespace zk

@@ -15,16 +15,15 @@
 
 namespace zk {
 
-bool CGameMap::IsOwnLocation(const CGameMapLocation& location) const {
-    std::shared_ptr<CProject_Location> node = location.GetLocationReference();
-    std::shared_ptr<CProject> project = node ? FindOwningProject(*this) : nullptr;
-    std::shared_ptr<CHierarchy> hierarchy = project ? project->GetHierarchyForNode(node.get()) : nullptr;
-    return hierarchy && hierarchy.get() == GetHierarchyRaw();
-}
-
 std::shared_ptr<CGameMapLocation> CGameMap::FindHintedLocationElsewhere() const {
+    // The project is looked up once per walk; a location whose project
+    // location does not resolve is walked like any other.
+    const std::shared_ptr<CProject> project = FindOwningProject(*this);
+    const CHierarchy* own = GetHierarchyRaw();
     for (const std::shared_ptr<CGameMapLocation>& location : m_Locations) {
-        if (IsOwnLocation(*location)) continue;
+        const std::shared_ptr<CProject_Location> node = location->GetLocationReference();
+        const std::shared_ptr<CHierarchy> played = project && node ? project->GetHierarchyForNode(node.get()) : nullptr;
+        if (played && played.get() == own) continue;
         if (location->m_Visited && location->GetShownHintAnswer()) return location;
     }
     return nullptr;

@@ -11,7 +11,7 @@
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
 #include "Core/Source/GameObjects/Visual/ProgressControler.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
+#include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
 
 namespace zk {
 
@@ -65,25 +65,11 @@ void CGameMap::HideMap(bool immediate) {
         hints->UpdateGlimmeringBlocker(true, self);
 }
 
-namespace {
-
-template <class T>
-std::shared_ptr<T> FirstObjectOfClassIn(const std::shared_ptr<CHierarchy>& hierarchy, bool& found) {
-    std::shared_ptr<IHierarchyObjectCollection> objects = hierarchy->GetObjectsOfClass(T::GetStaticTypeInfo());
-    found = objects && objects->GetCount() > 0;
-    if (!found) return nullptr;
-    CHierarchyObject* object = CHierarchyObject::From(objects->GetObject(0));
-    return object ? rtti_pointer_cast<T>(object->GetSelf()) : nullptr;
-}
-
-}  // namespace
-
 std::shared_ptr<CGameMap> CGameMap::FindInHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {
-    if (!hierarchy) return nullptr;
-    bool found = false;
-    std::shared_ptr<CGameMapPointer> pointer = FirstObjectOfClassIn<CGameMapPointer>(hierarchy, found);
-    if (found) return pointer ? pointer->GetGameMap() : nullptr;
-    return FirstObjectOfClassIn<CGameMap>(hierarchy, found);
+    // A map pointer, when there is one, decides: its map, or none.
+    if (std::shared_ptr<CGameMapPointer> pointer = FindFirstOfClass<CGameMapPointer>(hierarchy))
+        return pointer->GetGameMap();
+    return FindFirstOfClass<CGameMap>(hierarchy);
 }
 
 }  // namespace zk

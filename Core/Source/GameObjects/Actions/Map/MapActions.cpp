@@ -104,12 +104,7 @@ bool CLockMapElementsAction::DoFireAction() {
 bool CMarkAsVisitedAction::DoFireAction() {
     for (const reference_ptr<CHierarchyObject>& target : m_Targets) {
         std::shared_ptr<CGameMapLocation> location = rtti_pointer_cast<CGameMapLocation>(target.lock());
-        if (!location) continue;
-        location->m_Visited = true;
-        location->m_Reachable = true;
-        location->m_Revealed = true;
-        location->SetVisible(true);
-        location->RefreshAppearance();
+        if (location) location->MarkVisited();
     }
     return true;
 }
