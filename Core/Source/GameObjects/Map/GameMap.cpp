@@ -137,14 +137,9 @@ bool CGameMapPointer::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-bool CGameMap::InToolHierarchy() const {
-    const CHierarchy* hierarchy = GetHierarchyRaw();
-    return hierarchy && hierarchy->IsToolHierarchy();
-}
-
 void CGameMap::OnLoad() {
     CHierarchyObject::OnLoad();
-    if (InToolHierarchy()) {
+    if (IsInToolHierarchy()) {
         // The tools show the transition on the map itself unless told where.
         if (!m_ProgressTarget.lock()) m_ProgressTarget = GetSelf();
         return;
@@ -219,7 +214,7 @@ void CGameMap::Uninitialize() {
 void CGameMap::Update(float timeStep) {
     const std::shared_ptr<CRttiClass> keepAlive = GetSelf();
     CHierarchyObject::Update(timeStep);
-    if (InToolHierarchy()) return;
+    if (IsInToolHierarchy()) return;
     RefreshHintsWithinBudget();
     if (m_TransitionSpeed == 0.0f) return;
     m_Progress += m_TransitionSpeed * timeStep;

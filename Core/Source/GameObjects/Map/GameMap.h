@@ -187,7 +187,6 @@ public:
     bool m_MapVisible = false;                                   // "Map Visible"
 
 private:
-    bool InToolHierarchy() const;
     // Appends the locations' and the markers' texture names not yet listed
     // to "Render queue".
     void CompleteRenderQueue();
