@@ -1,3 +1,6 @@
+// The map's profile listener: a difficulty change refreshes the location
+// states of a map that still exists.
+
 #include "Core/Source/GameObjects/Map/GameMapPMWraper.h"
 
 #include "Core/Source/GameObjects/Map/GameMap.h"
