@@ -44,7 +44,6 @@ public:
     virtual void AddConnectedLocation(const std::shared_ptr<CGameMapLocation>& location);
 
     std::shared_ptr<CGameMapLocation> GetMainLocation() const;
-    bool IsSubAvailable() const { return m_SubAvailable; }
     std::shared_ptr<IGfxImage2D> GetSubLocationMarker() const { return m_SubLocationMarker; }
 
     std::string m_OverNormalTexture;                                    // "Over Normal Texture"
