@@ -50,6 +50,7 @@
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Benchmarks/Support/BenchObjects.h"
 #include "Benchmarks/Support/NullRendererHost.h"
+#include "Benchmarks/Support/SilentWave.h"
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Config/Config.h"
@@ -440,30 +441,7 @@ void MbWriteFile(const std::string& path, const std::string& bytes) {
 }
 
 // One second of 16-bit mono silence at 22050 Hz as a RIFF/WAVE file.
-std::string MbWave() {
-    const uint32_t frames = 22050, bytes = frames * 2;
-    std::string out = "RIFF";
-    auto put32 = [&out](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto put16 = [&out](uint16_t v) {
-        out += static_cast<char>(v & 0xFF);
-        out += static_cast<char>(v >> 8);
-    };
-    put32(36 + bytes);
-    out += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(22050);
-    put32(44100);
-    put16(2);
-    put16(16);
-    out += "data";
-    put32(bytes);
-    out += std::string(bytes, '\0');
-    return out;
-}
+std::string MbWave() { return benchguard::SilentWave(22050); }
 
 std::string MbAmbientScript(int index) { return "ambient" + std::to_string(index) + ".snd"; }
 

@@ -13,6 +13,7 @@
 // settings: the action's own cost (its conditions, the walk up to the
 // project root for the fast-forward question, "OnFired") is about 2.2 us.
 
+#include "Benchmarks/Support/SilentWave.h"
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Config/Config.h"
@@ -47,30 +48,7 @@ void WritePlaySoundBenchFile(const std::string& path, const std::string& bytes) 
 }
 
 // 0.1 s of 16-bit mono silence at 22050 Hz as a RIFF/WAVE file.
-std::string PlaySoundBenchWave() {
-    const uint32_t frames = 2205, bytes = frames * 2;
-    std::string out = "RIFF";
-    auto put32 = [&out](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out += char((v >> (8 * i)) & 0xFF);
-    };
-    auto put16 = [&out](uint16_t v) {
-        out += char(v & 0xFF);
-        out += char(v >> 8);
-    };
-    put32(36 + bytes);
-    out += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(22050);
-    put32(44100);
-    put16(2);
-    put16(16);
-    out += "data";
-    put32(bytes);
-    out += std::string(bytes, '\0');
-    return out;
-}
+std::string PlaySoundBenchWave() { return benchguard::SilentWave(2205); }
 
 // A game folder with the sound, the engine root over it with a sound
 // manager, and a hierarchy whose owner lists one play-sound action.
