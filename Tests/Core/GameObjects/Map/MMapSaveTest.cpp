@@ -77,8 +77,10 @@ TEST(MMapSave, TheMapAndItsElementsComeBackFromTheSaveAsTheyWere) {
     ASSERT_TRUE(map);
     EXPECT_TRUE(map->IsMapVisible());
     EXPECT_EQ(map->GetLastVisited(), game.Location("C"));
-    // Reachability is worked out again, not loaded: the refresh the shown
-    // map gets from its actions gives what the save had.
+    // Reachability is worked out again when the location is entered, not
+    // taken from the save: a map saved open shows what it showed, before any
+    // refresh.
+    ExpectSameLocations(before, MMapLocationStates(game));
     map->RefreshMap();
     ExpectSameLocations(before, MMapLocationStates(game));
     for (const auto& connector : map->GetConnectors()) EXPECT_FALSE(connector->m_FirstLoad) << connector->GetName();
