@@ -72,6 +72,7 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
+#include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <SDL.h>
@@ -80,7 +81,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -433,13 +433,6 @@ void BM_MapUpdatePlainLoop200(benchmark::State& state) {
 }
 BENCHMARK(BM_MapUpdatePlainLoop200)->Unit(benchmark::kMicrosecond);
 
-void MbWriteFile(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
-
 // One second of 16-bit mono silence at 22050 Hz as a RIFF/WAVE file.
 std::string MbWave() { return benchguard::SilentWave(22050); }
 
@@ -475,11 +468,11 @@ struct SMbAmbientWorld {
         folder =
             (std::filesystem::temp_directory_path() / ("zarnel-ambient-bench-" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(folder);
-        MbWriteFile(folder + "/ambient.wav", MbWave());
+        ZarnelTest::WriteFileBytes(folder + "/ambient.wav", MbWave());
         for (int i = 0; i < kMbAmbients; ++i)
-            MbWriteFile(folder + "/" + MbAmbientScript(i),
-                        "<Sound Ambient=\"1\" Looped=\"1\"><CSample Looped=\"1\"><CSampleFile "
-                        "FileName=\"ambient.wav\" Looped=\"1\"/></CSample></Sound>");
+            ZarnelTest::WriteFileBytes(folder + "/" + MbAmbientScript(i),
+                                       "<Sound Ambient=\"1\" Looped=\"1\"><CSample Looped=\"1\"><CSampleFile "
+                                       "FileName=\"ambient.wav\" Looped=\"1\"/></CSample></Sound>");
         config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
         config->SetString("FileSystem.RootPaths", folder);
         config->SetString("FileSystem.NoPacks", "1");

@@ -24,12 +24,12 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Services/Services.h"
+#include "Tests/Support/FileContents.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,13 +39,6 @@ namespace {
 using namespace zk;
 
 constexpr const char* kPlaySoundBenchScript = "bench.snd";
-
-void WritePlaySoundBenchFile(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return;
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-}
 
 // 0.1 s of 16-bit mono silence at 22050 Hz as a RIFF/WAVE file.
 std::string PlaySoundBenchWave() { return benchguard::SilentWave(2205); }
@@ -57,9 +50,9 @@ struct SPlaySoundBenchScene {
         folder =
             (std::filesystem::temp_directory_path() / ("zarnel-playsound-bench-" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(folder);
-        WritePlaySoundBenchFile(folder + "/bench.wav", PlaySoundBenchWave());
-        WritePlaySoundBenchFile(folder + "/" + kPlaySoundBenchScript,
-                                "<Sound><CSample><CSampleFile FileName=\"bench.wav\"/></CSample></Sound>");
+        ZarnelTest::WriteFileBytes(folder + "/bench.wav", PlaySoundBenchWave());
+        ZarnelTest::WriteFileBytes(folder + "/" + kPlaySoundBenchScript,
+                                   "<Sound><CSample><CSampleFile FileName=\"bench.wav\"/></CSample></Sound>");
         config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
         config->SetString("FileSystem.RootPaths", folder);
         config->SetString("FileSystem.NoPacks", "1");
