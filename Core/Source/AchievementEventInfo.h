@@ -25,6 +25,11 @@ namespace EAchievementEventAttribute {
 inline constexpr int32_t None = 0, Skip = 512, Cancel = 768, Good = 1024, Wrong = 1280;
 }
 
+// An achievement's answer to one event.
+namespace EAchievementState {
+inline constexpr int32_t Accepted = 0, Possible = 1, Rejected = 2, Pending = 3, Cancelled = 4, Completed = 5;
+}
+
 struct SAchievementEventInfo {
     SAchievementEventInfo(const std::shared_ptr<CRttiClass>& sender, int32_t category,
                           const std::shared_ptr<CRttiClass>& object = nullptr, int32_t event = 0,

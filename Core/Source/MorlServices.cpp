@@ -6,7 +6,7 @@
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/BuildSystem/IBuildSystem.h"
 #include "Core/Source/Config/Config.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ImageLoaders/MorlImageParser.h"

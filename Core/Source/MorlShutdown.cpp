@@ -6,7 +6,7 @@
 #include "Core/Source/Atlas/IMorlAtlasManager.h"
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputHost.h"
 #include "Core/Source/Morl.h"

@@ -13,7 +13,7 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Curves/CurveManager.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/EventReporter.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/Input/Input.h"

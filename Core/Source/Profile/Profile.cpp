@@ -1,6 +1,6 @@
 #include "Core/Source/Profile/Profile.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FileSystem/PackageFormat.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
@@ -132,7 +132,7 @@ void CProfile::SetDifficulty(int32_t difficulty) {
 
 void CProfile::SetVoiceoversEnabled(bool on) {
     if (on != m_VoiceoversEnabled) {
-        if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportVoiceoversEnabledChanged(on);
+        if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportVoiceOversEnabledChanged(on);
     }
     m_VoiceoversEnabled = on;
 }

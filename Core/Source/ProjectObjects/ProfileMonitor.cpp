@@ -10,7 +10,7 @@ void ProfileMonitor::OnGameContentStarted(const std::shared_ptr<zk::IProfile>& p
     std::shared_ptr<zk::IProfileManager> manager = zk::GetProfileManager();
     if (!owner || !manager || !profile || manager->GetActiveProfile() != profile) return;
     if (std::shared_ptr<zk::CAchievementContainer> container = owner->GetContainer())
-        container->ResetUnfinishedAchievements();
+        container->ResetUncompleted();
 }
 
 void ProfileMonitor::OnProfilesSaved() {

@@ -179,7 +179,7 @@ void CProject_Achievements::RefreshContext() {
     if (stateHierarchy) stateHierarchy->Clear();
     contextId = id;
     LoadState();
-    if (m_Container) m_Container->RefreshAchievements();
+    if (m_Container) m_Container->SyncAll();
 }
 
 void CProject_Achievements::ForgetContext() {
@@ -256,7 +256,7 @@ bool CProject_Achievements::LoadStateFile(const std::string& path) {
         stateHierarchy->Clear();
         return false;
     }
-    if (m_KeepCompletedGlobal && m_Container) m_Container->ApplyGlobalCompleted();
+    if (m_KeepCompletedGlobal && m_Container) m_Container->RestoreGlobalCompletion();
     return true;
 }
 
@@ -275,7 +275,7 @@ void CProject_Achievements::LoadDefaultState() {
         if (ParseXmlDocument(m_DefaultState.data(), m_DefaultState.size(), document))
             stateHierarchy->LoadHierarchyFromNode(document.root, true);
     }
-    if (m_KeepCompletedGlobal && m_Container) m_Container->ApplyGlobalCompleted();
+    if (m_KeepCompletedGlobal && m_Container) m_Container->RestoreGlobalCompletion();
 }
 
 void CProject_Achievements::BeforeLoadWithProject(CProject& project) {
@@ -345,7 +345,7 @@ void CProject_Achievements::OnPropertyChange(const std::shared_ptr<CClassField>&
         previousPrimaryType = value;
         contextId = GetContextId();
         LoadState();
-        if (m_Container) m_Container->RefreshAchievements();
+        if (m_Container) m_Container->SyncAll();
     }
     if (field && field->GetName() == kNotificationPositions) ApplyNotificationPositions();
     CProject_Hierarchy::OnPropertyChange(field);

@@ -12,6 +12,7 @@
 namespace zk {
 
 struct SAchievementEventInfo;
+class IAchievement;
 class IMotionSensorService;
 class IRemoteFileService;
 
@@ -90,6 +91,43 @@ public:
     virtual void ReportLinkOpened(const std::string& /*link*/) {}
 };
 
+// The pack's event-tracking service: stamps, batches and uploads the
+// engine reporter's fragments (the inside of a JSON object, no braces).
+class IEventTrackingService {
+public:
+    virtual ~IEventTrackingService() = default;
+    // The session the following session events belong to; isNew marks a
+    // session that has just been created (its first event then begins
+    // with the start of a new game).
+    virtual void StartSession(const std::string& sessionId, bool isNew) = 0;
+    // An event outside the session: no game time, no session identifier.
+    virtual void ReportEvent(const std::string& fragment) = 0;
+    // An event of the session, with the game time in milliseconds.
+    virtual void ReportSessionEvent(const std::string& fragment, int gameTime) = 0;
+    // Sends the queued events now.
+    virtual void FlushEvents() = 0;
+};
+
+// Makes a platform's achievement objects, one per identifier.
+class IAchievementProvider {
+public:
+    virtual ~IAchievementProvider() = default;
+    // Empty when the platform knows no achievement of that identifier.
+    virtual std::shared_ptr<IAchievement> CreateAchievement(const std::string& identifier) = 0;
+};
+
+// The platform achievement service: unlocks completed achievements.
+class IAchievementService {
+public:
+    virtual ~IAchievementService() = default;
+    virtual void UnlockAchievement(const std::string& identifier) = 0;
+};
+
+// Social and achievement service ids (also the achievements' identifier
+// kinds): 0 automatic, then one per outside platform.
+inline constexpr int kSocialServiceAutomatic = 0;
+inline constexpr int kSocialServiceCount = 7;
+
 class IFeaturePack {
 public:
     virtual ~IFeaturePack() = default;
@@ -114,6 +152,17 @@ public:
     // The cache of files fetched over the network (RemoteFileService.h);
     // empty when the pack has none, as this engine's pack never has.
     virtual std::shared_ptr<IRemoteFileService> GetRemoteFileService() { return nullptr; }
+    // Empty when the pack tracks no events.
+    virtual std::shared_ptr<IEventTrackingService> GetEventTrackingService() { return nullptr; }
+    // The social service registered for the id (0 to 6); empty when none.
+    virtual std::shared_ptr<IFeaturePackService> GetSocialService(int /*serviceId*/) { return nullptr; }
+    // The achievement provider registered for that service; empty when none.
+    virtual std::shared_ptr<IAchievementProvider> GetAchievementProvider(
+        const std::shared_ptr<IFeaturePackService>& /*service*/) {
+        return nullptr;
+    }
+    // Empty when the game has no platform achievement service.
+    virtual std::shared_ptr<IAchievementService> GetAchievementService() { return nullptr; }
 };
 
 }  // namespace zk

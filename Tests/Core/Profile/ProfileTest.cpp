@@ -3,7 +3,7 @@
 
 #include "Tests/Core/Profile/ProfileTestSupport.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/FileSystem/PackageCreator.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -420,7 +420,7 @@ TEST_F(ProfileFileTest, StartingAndEndingContentsNotifyAndResetProgress) {
 // Records what the profile reports, in order.
 class RecordingReporter : public zk::IEventReporter {
 public:
-    void ReportVoiceoversEnabledChanged(bool enabled) override {
+    void ReportVoiceOversEnabledChanged(bool enabled) override {
         events.push_back("voiceovers " + std::to_string(enabled));
     }
     void ReportLeftHandedModeChanged(bool enabled) override {

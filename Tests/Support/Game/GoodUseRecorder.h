@@ -2,7 +2,7 @@
 // An event reporter that keeps the good item uses it hears, as
 // "item|hierarchy|value", and lets every other report go.
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 
 #include <cstdint>
 #include <string>
@@ -12,7 +12,7 @@ namespace projecttest {
 
 class CGoodUseRecorder : public zk::IEventReporter {
 public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
+    void ReportVoiceOversEnabledChanged(bool) override {}
     void ReportLeftHandedModeChanged(bool) override {}
     void ReportDifficultyChanged(int) override {}
     void ReportItemGoodUse(const std::string& item, const std::string& hierarchy, int32_t value) override {

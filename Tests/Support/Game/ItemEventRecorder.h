@@ -6,7 +6,7 @@
 
 #include "Tests/Support/Game/ReporterScope.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +16,7 @@ namespace projecttest {
 
 class CItemEventRecorder : public zk::IEventReporter {
 public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
+    void ReportVoiceOversEnabledChanged(bool) override {}
     void ReportLeftHandedModeChanged(bool) override {}
     void ReportDifficultyChanged(int) override {}
     void ReportItemCollect(const std::string& item, const std::string& hierarchy) override {

@@ -12,7 +12,7 @@
 
 #include "Tests/Support/Game/ReporterScope.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/Services/FeaturePackServices.h"
 #include "Tests/Support/Core/QuietFeaturePack.h"
 
@@ -40,7 +40,7 @@ using MinigameReportListener = std::function<void(const SMinigameReport&)>;
 
 class CMinigameReportRecorder : public zk::IEventReporter {
 public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
+    void ReportVoiceOversEnabledChanged(bool) override {}
     void ReportLeftHandedModeChanged(bool) override {}
     void ReportDifficultyChanged(int) override {}
     void ReportStartMG(const std::string& path) override;

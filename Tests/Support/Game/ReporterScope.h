@@ -4,7 +4,7 @@
 // leaves. The recorder is made with the scope and reached through it
 // (`scope->events`).
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 
 #include <memory>
 

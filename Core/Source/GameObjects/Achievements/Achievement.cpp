@@ -59,7 +59,7 @@ bool CAchievement::Collect(const HierarchyObjectPtr& context) {
     if (IsCompleted() || !IsNewSource(context)) return false;
     NotifyAchievementEvent(GetObjectSelf(), EAchievementEvent::Collect, EAchievementCategory::Achievement, context,
                            0.0f);
-    return CountCollect(context);
+    return true;
 }
 
 bool CAchievement::IsNewSource(const HierarchyObjectPtr& object) const { return !object || !IsObjectListed(object); }
@@ -79,7 +79,9 @@ bool CAchievement::IsObjectListed(const HierarchyObjectPtr& object) const {
 
 void CAchievement::SetProgress(float value, bool force) {
     const float clamped = std::clamp(value, 0.0f, 1.0f);
-    if (clamped > m_Progress || force) m_Progress = clamped;
+    if (clamped <= m_Progress && !force) return;
+    m_Progress = clamped;
+    SyncProgress();
 }
 
 std::shared_ptr<CAchievementContainer> CAchievement::FindContainer() {
@@ -97,5 +99,37 @@ void CAchievement::UnregisterFromContainer() {
     if (std::shared_ptr<CAchievementContainer> container = FindContainer())
         container->RemoveAchievement(std::dynamic_pointer_cast<CAchievement>(GetObjectSelf()));
 }
+
+}  // namespace zk
+
+namespace zk {
+
+void CAchievement::OnParentMoved(const HierarchyObjectPtr& movedObject, int32_t depth) {
+    CHierarchyObject::OnParentMoved(movedObject, depth);
+}
+void CAchievement::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
+    CHierarchyObject::OnPropertyChange(field);
+}
+int32_t CAchievement::Notify(const std::shared_ptr<CAchievementContainer>& /*container*/,
+                             const SAchievementEventInfo& /*event*/) {
+    return EAchievementState::Pending;
+}
+void CAchievement::SyncProgress() {}
+void CAchievement::LoadPlatformProgress() {}
+void CAchievement::ResetProgress() {}
+bool CAchievement::IsCompleted() const { return m_Progress == 1.0f; }
+void CAchievement::MarkPosted(int32_t /*bits*/) {}
+bool CAchievement::GetObjectProgress(const HierarchyObjectPtr& /*object*/, int32_t& /*value*/) { return false; }
+bool CAchievement::SetObjectProgress(const HierarchyObjectPtr& /*object*/, int32_t /*value*/) { return false; }
+void CAchievement::ClearPresentOnNextEnter() {}
+const std::string& CAchievement::ChooseIdentifier(int32_t /*kind*/) const {
+    static const std::string kNone{};
+    return kNone;
+}
+bool CAchievement::CreatePlatformAchievement(int32_t /*kind*/, std::vector<std::shared_ptr<IAchievement>>& /*list*/) {
+    return false;
+}
+void CAchievement::RebuildPlatformAchievement() {}
+void CAchievement::ReleasePlatformAchievement() {}
 
 }  // namespace zk

@@ -6,10 +6,11 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CAchievementContainer, CHierarchyObject, 0)
+ZK_RTTI_IMPLEMENT(CAchievementContainer, CHierarchyObject, 0)
 
-void CAchievementContainer::Initialize(CHierarchy* hierarchy) {
-    CHierarchyObject::Initialize(hierarchy);
+bool CAchievementContainer::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+
+void CAchievementContainer::RegisterWithProject() {
     std::shared_ptr<CProject> project = GetCurrentProject();
     std::shared_ptr<CProject_Achievements> achievements = project ? project->GetAchievements() : nullptr;
     if (!achievements) return;
@@ -28,5 +29,36 @@ void CAchievementContainer::Uninitialize() {
 }
 
 int CAchievementContainer::NotifyAchievements(const SAchievementEventInfo&) { return kHandled; }
+
+}  // namespace zk
+
+namespace zk {
+
+void CAchievementContainer::OnCreate(bool loading) {
+    CHierarchyObject::OnCreate(loading);
+    if (!loading) RegisterWithProject();
+}
+void CAchievementContainer::OnLoad() {
+    CHierarchyObject::OnLoad();
+    RegisterWithProject();
+}
+void CAchievementContainer::GatherFontTexts(std::vector<std::pair<std::string, std::string>>& out) {
+    CHierarchyObject::GatherFontTexts(out);
+}
+void CAchievementContainer::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
+    CHierarchyObject::OnPropertyChange(field);
+}
+void CAchievementContainer::SyncAll() {}
+void CAchievementContainer::LoadAllPlatformProgress() {}
+void CAchievementContainer::ResetUncompleted() {}
+void CAchievementContainer::RestoreGlobalCompletion() {}
+void CAchievementContainer::ClearAllDeferredPresentations() {}
+void CAchievementContainer::PresentNextAchievement() {}
+void CAchievementContainer::PresentNextAchievementEnd() {}
+int32_t CAchievementContainer::GetStoredState(const std::shared_ptr<CAchievement>& /*achievement*/) const {
+    return EAchievementState::Pending;
+}
+std::shared_ptr<CWidget> CAchievementContainer::ResolvePresentationTarget() { return nullptr; }
+bool CAchievementContainer::IsOnCurrentMap(const std::shared_ptr<CWidget>& /*target*/) { return false; }
 
 }  // namespace zk

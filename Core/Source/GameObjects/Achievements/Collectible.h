@@ -16,7 +16,7 @@ public:
     CCollectible() = default;
 
 protected:
-    bool CountCollect(const HierarchyObjectPtr& context) override;
+    bool CountCollect(const HierarchyObjectPtr& context);
 };
 
 }  // namespace zk

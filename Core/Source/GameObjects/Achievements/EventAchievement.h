@@ -24,7 +24,7 @@ public:
 
     void TestCollectFull() override;
     void TestCollectStep() override;
-    bool IsPresentable() const { return m_PresentOnCompletion; }
+    bool IsPresentable() const override { return m_PresentOnCompletion; }
 
     int32_t m_Count = 1;                  // "Count"
     int32_t m_RepetitionCount = 0;        // "Repetition Count"
@@ -32,7 +32,7 @@ public:
     bool m_PresentOnCompletion = true;    // "Present On Completion"
 
 protected:
-    bool CountCollect(const HierarchyObjectPtr& context) override;
+    bool CountCollect(const HierarchyObjectPtr& context);
 };
 
 }  // namespace zk

@@ -5,7 +5,7 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 
 #include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/HO/HONames.h"
@@ -81,7 +81,7 @@ void CHOInstance::StartHoGame() {
         return;
     }
     if (m_RunPlayTime == 0)
-        if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportHoInstanceStarted(path);
+        if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportStartHO(path);
     m_RunClock = CurrentGameTime();
     if (m_FirstTimeStarted) {
         FireTrigger(ho_names::kTriggerOnHOInstanceStarted);
@@ -133,7 +133,7 @@ void CHOInstance::FinishHoGame() {
             reporter->ReportHoMinigameTimes(path, minigame ? minigame->GetPlayTime() : 0,
                                             game ? game->GetPlayTime() : 0);
         }
-        reporter->ReportHoInstancePlayTime(path, m_RunPlayTime);
+        reporter->ReportFinishHO(path, m_RunPlayTime);
     }
     m_CallOnFinishedEvents = !m_BuiltInLocation;
     m_Running = false;

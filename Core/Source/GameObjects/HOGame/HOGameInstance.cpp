@@ -3,7 +3,7 @@
 #include "Core/Source/GameObjects/HOGame/HOGameInstance.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/HOGame/HOGame.h"
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
@@ -93,7 +93,7 @@ void CHOGameInstance::Activate() {
     NotifyAchievementEvent(self, EAchievementEvent::Start, EAchievementCategory::HiddenObject, nullptr, -1.0f);
     // Until the first tap starts the clock every visit counts as the start.
     if (PlayTime == 0)
-        if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportHoInstanceStarted(GetPath());
+        if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportStartHO(GetPath());
 }
 
 void CHOGameInstance::Suspend() {
@@ -117,8 +117,8 @@ void CHOGameInstance::End(bool endedByCheat) {
     NotifyAchievementEvent(self, EAchievementEvent::Leave, EAchievementCategory::HiddenObject, nullptr, -1.0f);
     if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) {
         const std::string path = GetPath();
-        reporter->ReportHoMinigameUsed(path, false);
-        reporter->ReportHoInstancePlayTime(path, PlayTime);
+        reporter->ReportHOMinigameUsed(path, 0);
+        reporter->ReportFinishHO(path, PlayTime);
     }
 }
 

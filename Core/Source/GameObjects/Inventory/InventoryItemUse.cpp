@@ -5,7 +5,7 @@
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"

@@ -5,7 +5,7 @@
 
 #include "Core/Source/GameObjects/Items/IHOSInstance.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
 #include "Core/Source/GameObjects/Items/IHOSItemDef.h"

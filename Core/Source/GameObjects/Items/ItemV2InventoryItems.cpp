@@ -4,7 +4,7 @@
 
 #include "Core/Source/GameObjects/Items/ItemV2Inventory.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/ElementItemUse.h"
 #include "Core/Source/GameObjects/Items/InventoryEventHandler.h"
 #include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"

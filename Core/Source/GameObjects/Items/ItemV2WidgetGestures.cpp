@@ -11,7 +11,7 @@
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 
 #include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/GameObject.h"

@@ -6,7 +6,7 @@
 
 #include "Core/Source/GameObjects/Map/GameMap.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/Hints/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
 #include "Core/Source/GameObjects/Visual/ProgressControler.h"

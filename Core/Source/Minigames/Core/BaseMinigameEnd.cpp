@@ -3,7 +3,7 @@
 // events and reports of each, the skip requests and when they are allowed,
 // the placeholder reset and the hint hook.
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"

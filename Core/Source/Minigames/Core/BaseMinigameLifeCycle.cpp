@@ -6,7 +6,7 @@
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/LogicObject.h"

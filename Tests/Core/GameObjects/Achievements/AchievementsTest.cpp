@@ -30,7 +30,7 @@ public:
         offered.push_back(event);
         return script ? script(*this, event) : kHandled;
     }
-    void ResetUnfinishedAchievements() override { ++resets; }
+    void ResetUncompleted() override { ++resets; }
     static inline std::function<int(CScriptedContainer&, const zk::SAchievementEventInfo&)> script;
     static inline std::vector<zk::SAchievementEventInfo> offered;
     static inline int resets = 0;

@@ -14,7 +14,7 @@
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/EventReporter.h"
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
@@ -241,8 +241,8 @@ TEST(HOInstanceLifeCycle, AMiniSceneLaunchesWithItsZoomNotWithItsLocation) {
 // Hears the reports of hidden-object scenes.
 class CHoiReporter : public zk::CEventReporter {
 public:
-    void ReportHoInstanceStarted(const std::string& path) override { lines.push_back("started " + path); }
-    void ReportHoInstancePlayTime(const std::string& path, int32_t time) override {
+    void ReportStartHO(const std::string& path) override { lines.push_back("started " + path); }
+    void ReportFinishHO(const std::string& path, int32_t time) override {
         lines.push_back("time " + path + " " + std::to_string(time >= 0));
     }
     HoiLines lines;

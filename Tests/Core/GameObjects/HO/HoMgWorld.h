@@ -13,7 +13,7 @@
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/ReporterScope.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/EventReporter.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 
 #include <cstdint>
@@ -63,7 +63,7 @@ public:
 class CHoMgReporter : public zk::CEventReporter {
 public:
     void ReportHoMinigameTimes(const std::string& path, int32_t minigameTime, int32_t hoMinigameTime) override;
-    void ReportHoInstancePlayTime(const std::string& path, int32_t) override { lines.push_back("ho time " + path); }
+    void ReportFinishHO(const std::string& path, int32_t) override { lines.push_back("ho time " + path); }
     void ReportStartMG(const std::string& path) override { lines.push_back("startmg " + path); }
     void ReportFinishMG(const std::string& path, int32_t) override { lines.push_back("finishmg " + path); }
     void ReportSkipMG(const std::string& path, int32_t) override { lines.push_back("skipmg " + path); }

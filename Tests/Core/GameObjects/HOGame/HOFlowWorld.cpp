@@ -13,7 +13,7 @@
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/EventReporter.h"
 #include "Core/Source/GameObjects/Conditions/IsActiveCondition.h"
 #include "Core/Source/GameObjects/HOGame/HOBackground.h"
 #include "Core/Source/GameObjects/HOGame/HOGame.h"
@@ -63,11 +63,11 @@ std::string HOFlowAchievementLine(const zk::SAchievementEventInfo& info) {
 class CHOFlowReporter : public zk::CEventReporter {
 public:
     explicit CHOFlowReporter(std::shared_ptr<HOFlowLines> lines) : m_Lines(std::move(lines)) {}
-    void ReportHoInstanceStarted(const std::string& path) override { m_Lines->push_back("startho " + path); }
-    void ReportHoInstancePlayTime(const std::string& path, int32_t time) override {
+    void ReportStartHO(const std::string& path) override { m_Lines->push_back("startho " + path); }
+    void ReportFinishHO(const std::string& path, int32_t time) override {
         m_Lines->push_back("finishho " + path + " " + std::to_string(time));
     }
-    void ReportHoMinigameUsed(const std::string& path, bool used) override {
+    void ReportHOMinigameUsed(const std::string& path, int32_t used) override {
         m_Lines->push_back("hominigameused " + path + (used ? " true" : " false"));
     }
 

@@ -9,7 +9,7 @@
 #include "Tests/Core/GameObjects/Inventory/HandSceneWorld.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"

@@ -7,7 +7,7 @@
 
 #include "Tests/Core/GameObjects/Map/TravelMapWorld.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -147,7 +147,7 @@ TEST(MMapShow, AShownMapPausesGlimmering) {
 
 class MMapShowReports : public zk::IEventReporter {
 public:
-    void ReportVoiceoversEnabledChanged(bool) override {}
+    void ReportVoiceOversEnabledChanged(bool) override {}
     void ReportLeftHandedModeChanged(bool) override {}
     void ReportDifficultyChanged(int) override {}
     void ReportShowMap(const std::string& path) override { shown.push_back(path); }

@@ -5,7 +5,7 @@
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"

@@ -5,7 +5,7 @@
 
 #include "Tests/Core/Minigames/Framework/LifeWorld.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Support/Game/MinigameReports.h"

@@ -7,7 +7,7 @@
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/DeviceTypeInfo.h"
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/EventReporter.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputHost.h"

@@ -9,7 +9,7 @@
 #include "Tests/Core/GameObjects/Items/Inventories/InvWorld.h"
 #include "Tests/GameApp/Pad/PadPlayScene.h"
 
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/ElementItemUse.h"
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
 #include "Core/Source/GameObjects/Items/ItemInvSlotsLayout.h"

@@ -1,4 +1,4 @@
-#include "Core/Source/EventReporter.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 
 #include <mutex>
 
