@@ -3,6 +3,7 @@
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"
+#include "Core/Source/ProjectObjects/ProjectGameContent.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@ AchievementsProject::AchievementsProject(ProjectWorld& world, const Layout& layo
     {
         ProjectBuilder file;
         file.Node<zk::CProject_Achievements>("Achievements", "achievements.morlmap");
+        file.Content();
         file.SaveProject(world.Game());
     }
     // The world's file system learns of the files written after its start.
@@ -29,6 +31,9 @@ AchievementsProject::AchievementsProject(ProjectWorld& world, const Layout& layo
     }
     project->LoadProject();
     project->FinishContentLoading(true);
+    // Achievements are tracked only while a content that allows them plays.
+    project->SetGameContent(project->FindGameContentByName("Content_SE"));
+    EXPECT_TRUE(project->GetGameContent());
     node = project->GetAchievements();
     EXPECT_TRUE(node && node->GetContainer()) << "the container registers with the node";
     // The first delivery settles the player's context (the state is read

@@ -2,7 +2,8 @@
 // A project over the world's game folder whose achievements node reads
 // "achievements.morlmap", laid out by the test below its container
 // "Achievements": the achievements that objects of the test's other maps
-// refer to. Their Collect events then travel as a game's do: through the
+// refer to. Its content "Content_SE" plays (achievements are tracked only
+// in a content). Their Collect events then travel as a game's do: through the
 // project's queue to the container, which hands them to the achievements;
 // Deliver runs that delivery, as a frame does. The world must be started;
 // the project is closed when the helper goes.

@@ -5,6 +5,7 @@
 // completed, the test requests in full and by step, and the messages of
 // unset targets.
 
+#include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/Collectible.h"
 #include "Core/Source/GameObjects/Achievements/EventAchievement.h"
 #include "Core/Source/GameObjects/Actions/Help/TestCollectAchievementAction.h"
@@ -43,15 +44,15 @@ TEST(RewardActions, CollectAchievementCountsUpToCountAndFiresAfterwards) {
     ASSERT_TRUE(action);
     ASSERT_TRUE(world.Link(action, "Achievement", collector->GetObjectSelf()));
     ASSERT_TRUE(world.SaveAndLoad());
-    EXPECT_EQ(collector->m_LastState, zk::CEventAchievement::kStatePending);
+    EXPECT_EQ(collector->m_LastState, zk::EAchievementState::Pending);
     const struct {
         float progress;
         int repetitions;
         int state;
     } steps[] = {
-        {0.5f, 1, zk::CEventAchievement::kStatePossible},
-        {1.0f, 2, zk::CEventAchievement::kStateCompleted},
-        {1.0f, 2, zk::CEventAchievement::kStateCompleted},  // completed: nothing new is recorded
+        {0.5f, 1, zk::EAchievementState::Possible},
+        {1.0f, 2, zk::EAchievementState::Completed},
+        {1.0f, 2, zk::EAchievementState::Completed},  // completed: nothing new is recorded
     };
     LogLines lines;
     float before = 0.0f;
