@@ -31,17 +31,18 @@ using Ids = std::vector<int>;
 
 struct SAModIdentifiers {
     int32_t primary = 0;
-    std::string gameCenter, facebook, gameCircle, steam, googlePlay, xbox;
+    // The identifiers of the kinds 1 to 6.
+    std::string kind1, kind2, kind3, kind4, kind5, kind6;
 };
 
 void AModSetIdentifiers(zk::CAchievement& achievement, const SAModIdentifiers& ids) {
     achievement.m_PrimaryType = ids.primary;
-    achievement.m_GameCenterId = ids.gameCenter;
-    achievement.m_FacebookId = ids.facebook;
-    achievement.m_GameCircleId = ids.gameCircle;
-    achievement.m_SteamId = ids.steam;
-    achievement.m_GooglePlayGamesId = ids.googlePlay;
-    achievement.m_XboxLiveId = ids.xbox;
+    achievement.m_GameCenterId = ids.kind1;
+    achievement.m_FacebookId = ids.kind2;
+    achievement.m_GameCircleId = ids.kind3;
+    achievement.m_SteamId = ids.kind4;
+    achievement.m_GooglePlayGamesId = ids.kind5;
+    achievement.m_XboxLiveId = ids.kind6;
 }
 
 // The achievement "A" of kind CAModCountingAchievement with the identifiers,
@@ -89,19 +90,19 @@ TEST(AModMirror, EachKindChoosesItsIdentifierAndAutomaticTakesTheFirstSet) {
     AModMirrorWorld world(nullptr, {});
     std::shared_ptr<CAModCountingAchievement> a = world.A();
     ASSERT_TRUE(a);
-    AModSetIdentifiers(*a, {0, "gc", "fb", "circle", "steam", "play", "xbox"});
-    const Texts byKind = {"gc", "gc", "fb", "circle", "steam", "play", "xbox"};
+    AModSetIdentifiers(*a, {0, "one", "two", "three", "four", "five", "six"});
+    const Texts byKind = {"one", "one", "two", "three", "four", "five", "six"};
     for (int32_t kind = 0; kind <= 6; ++kind) EXPECT_EQ(a->ChooseIdentifier(kind), byKind[kind]) << kind;
-    EXPECT_EQ(a->ChooseIdentifier(9), "gc") << "an unknown kind chooses automatically";
-    EXPECT_EQ(a->ChooseIdentifier(-1), "gc");
+    EXPECT_EQ(a->ChooseIdentifier(9), "one") << "an unknown kind chooses automatically";
+    EXPECT_EQ(a->ChooseIdentifier(-1), "one");
     const struct {
         SAModIdentifiers ids;
         const char* automatic;
     } rows[] = {
-        {{0, "", "fb", "circle", "", "", "xbox"}, "fb"},
-        {{0, "", "", "", "steam", "play", "xbox"}, "steam"},
-        {{0, "", "", "", "", "play", "xbox"}, "play"},
-        {{0, "", "", "", "", "", "xbox"}, "xbox"},
+        {{0, "", "two", "three", "", "", "six"}, "two"},
+        {{0, "", "", "", "four", "five", "six"}, "four"},
+        {{0, "", "", "", "", "five", "six"}, "five"},
+        {{0, "", "", "", "", "", "six"}, "six"},
         {{0, "", "", "", "", "", ""}, ""},
     };
     for (const auto& row : rows) {
@@ -119,30 +120,30 @@ TEST(AModMirror, ProvidersAreAskedPrimaryFirstThenByKindThenAutomatic) {
         Ids entries;
         const char* identifier;
     } rows[] = {
-        {"automatic with only the store id: the automatic entry first",
-         {0, "", "", "", "steam-id", "", ""},
+        {"automatic with only the fourth kind's id: the automatic entry first",
+         {0, "", "", "", "id-4", "", ""},
          {0, 4},
-         {"0:steam-id", "4:steam-id"},
+         {"0:id-4", "4:id-4"},
          {0, 4},
-         "steam-id"},
+         "id-4"},
         {"the second kind primary: its entry, the first kind's, then automatic",
-         {2, "gc-id", "fb-id", "", "", "", ""},
+         {2, "id-1", "id-2", "", "", "", ""},
          {0, 1, 2},
-         {"2:fb-id", "1:gc-id", "0:gc-id"},
+         {"2:id-2", "1:id-1", "0:id-1"},
          {2, 1, 0},
-         "fb-id"},
+         "id-2"},
         {"a primary kind without identifier: no provider is asked for it",
-         {4, "gc-id", "", "", "", "", "xbox-id"},
+         {4, "id-1", "", "", "", "", "id-6"},
          {1, 4, 6},
-         {"1:gc-id", "6:xbox-id"},
+         {"1:id-1", "6:id-6"},
          {1, 6},
-         "gc-id"},
+         "id-1"},
         {"kinds without a provider contribute nothing",
-         {0, "gc-id", "fb-id", "circle-id", "steam-id", "play-id", "xbox-id"},
+         {0, "id-1", "id-2", "id-3", "id-4", "id-5", "id-6"},
          {3, 5},
-         {"3:circle-id", "5:play-id"},
+         {"3:id-3", "5:id-5"},
          {3, 5},
-         "gc-id"},
+         "id-1"},
         {"no identifier at all", {1, "", "", "", "", "", ""}, {0, 1, 2, 3, 4, 5, 6}, {}, {}, ""},
     };
     for (const auto& row : rows) {
@@ -168,20 +169,20 @@ TEST(AModMirror, ProvidersAreAskedPrimaryFirstThenByKindThenAutomatic) {
 
 TEST(AModMirror, ARefusedIdentifierContributesNothing) {
     std::shared_ptr<AchievementPack> pack = AModPackWithProviders({1, 2});
-    pack->Provider(1)->refused.insert("gc-id");
-    AModMirrorWorld world(pack, {1, "gc-id", "fb-id", "", "", "", ""});
+    pack->Provider(1)->refused.insert("id-1");
+    AModMirrorWorld world(pack, {1, "id-1", "id-2", "", "", "", ""});
     std::shared_ptr<CAModCountingAchievement> a = world.A();
     ASSERT_TRUE(a);
     EXPECT_EQ(AModEntryServices(*a), (Ids{2}));
-    EXPECT_EQ(a->GetIdentifier(), "gc-id") << "the identifier is the primary kind's all the same";
+    EXPECT_EQ(a->GetIdentifier(), "id-1") << "the identifier is the primary kind's all the same";
 }
 
 TEST(AModMirror, WithoutAPackTheAchievementRunsOnItsOwnFields) {
-    AModMirrorWorld world(nullptr, {4, "gc-id", "", "", "steam-id", "", ""});
+    AModMirrorWorld world(nullptr, {4, "id-1", "", "", "id-4", "", ""});
     std::shared_ptr<CAModCountingAchievement> a = world.A();
     ASSERT_TRUE(a);
     EXPECT_FALSE(a->GetPlatformAchievement());
-    EXPECT_EQ(a->GetIdentifier(), "steam-id");
+    EXPECT_EQ(a->GetIdentifier(), "id-4");
     a->SetProgress(0.5f, false);
     EXPECT_FALSE(a->IsCompleted());
     a->SetProgress(1.0f, false);
@@ -192,14 +193,14 @@ TEST(AModMirror, WithoutAPackTheAchievementRunsOnItsOwnFields) {
 
 TEST(AModMirror, TheMirrorsAnswersWinAndProgressFlowsBothWays) {
     std::shared_ptr<AchievementPack> pack = AModPackWithProviders({1, 2});
-    AModMirrorWorld world(pack, {1, "gc-id", "fb-id", "", "", "", ""});
+    AModMirrorWorld world(pack, {1, "id-1", "id-2", "", "", "", ""});
     std::shared_ptr<CAModCountingAchievement> a = world.A();
     ASSERT_TRUE(a);
     std::shared_ptr<RecordingPlatformAchievement> primary = AModEntry(*a, 0);
     std::shared_ptr<RecordingPlatformAchievement> second = AModEntry(*a, 1);
     ASSERT_TRUE(primary && second);
-    EXPECT_EQ(primary->identifier, "gc-id");
-    EXPECT_EQ(second->identifier, "fb-id");
+    EXPECT_EQ(primary->identifier, "id-1");
+    EXPECT_EQ(second->identifier, "id-2");
 
     // Progress goes to every entry; the table records the mirror's answer.
     std::shared_ptr<zk::CProfileManager> manager = world.game.manager;
@@ -243,7 +244,7 @@ TEST(AModMirror, TheMirrorsAnswersWinAndProgressFlowsBothWays) {
 
 TEST(AModMirror, EditingThePrimaryTypeOrTheFirstTwoIdentifiersRebuildsTheMirror) {
     std::shared_ptr<AchievementPack> pack = AModPackWithProviders({0, 1, 2, 4});
-    AModMirrorWorld world(pack, {0, "gc-id", "", "", "", "", ""});
+    AModMirrorWorld world(pack, {0, "id-1", "", "", "", "", ""});
     std::shared_ptr<CAModCountingAchievement> a = world.A();
     ASSERT_TRUE(a);
     EXPECT_EQ(AModEntryServices(*a), (Ids{0, 1}));
@@ -254,9 +255,9 @@ TEST(AModMirror, EditingThePrimaryTypeOrTheFirstTwoIdentifiersRebuildsTheMirror)
         Ids entries;
         const char* identifier;
     } rows[] = {
-        {"Steam ID", "steam-id", false, {0, 1}, "gc-id"},      {"Facebook ID", "fb-id", true, {0, 1, 2, 4}, "gc-id"},
-        {"Primary Type", "4", true, {4, 1, 2, 0}, "steam-id"}, {"GameCenter ID", "", true, {4, 2, 0}, "steam-id"},
-        {"Primary Type", "1", true, {2, 4, 0}, "fb-id"},
+        {"Steam ID", "id-4", false, {0, 1}, "id-1"},       {"Facebook ID", "id-2", true, {0, 1, 2, 4}, "id-1"},
+        {"Primary Type", "4", true, {4, 1, 2, 0}, "id-4"}, {"GameCenter ID", "", true, {4, 2, 0}, "id-4"},
+        {"Primary Type", "1", true, {2, 4, 0}, "id-2"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string(row.field) + " = " + row.value);
@@ -270,7 +271,7 @@ TEST(AModMirror, EditingThePrimaryTypeOrTheFirstTwoIdentifiersRebuildsTheMirror)
 
 TEST(AModMirror, TheEndOfTheAchievementReleasesItsMirror) {
     std::shared_ptr<AchievementPack> pack = AModPackWithProviders({1});
-    AModMirrorWorld world(pack, {1, "gc-id", "", "", "", "", ""});
+    AModMirrorWorld world(pack, {1, "id-1", "", "", "", "", ""});
     std::shared_ptr<CAModCountingAchievement> a = world.A();
     ASSERT_TRUE(a && a->GetPlatformAchievement());
     std::weak_ptr<zk::UnifiedAchievement> mirror = a->GetPlatformAchievement();
