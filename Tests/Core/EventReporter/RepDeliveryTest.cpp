@@ -309,6 +309,22 @@ TEST(RepDelivery, ANewSessionBeginsWithStartNewGameBeforeItsFirstEvent) {
     EXPECT_EQ(events, (std::vector<std::string>{"startnewgame", "startho", "startmg"}));
 }
 
+TEST(RepDelivery, NamesFromDataReachTheServiceAsTheSameTextsInAWellFormedFragment) {
+    ReporterWorld world(1);
+    ASSERT_TRUE(world.game.content);
+    const std::string name = "ce\",\"sessionid\":\"forged";
+    const std::string object = "Chest \"gold\"\\lid\n\x01";
+    world.Reporter().ReportCustomEvent(name, "SaveCE_3_Vault." + object, 9, true);
+    world.Reporter().ReportItemCollect("Bag.Key\t", "Vault\\North");
+    ASSERT_EQ(world.Tracker().calls.size(), 2u);
+    Fields fields;
+    ASSERT_TRUE(ParseFragment(world.Tracker().calls[0].fragment, fields));
+    EXPECT_EQ(fields, InContent({{"event", name}, {"location", "Vault"}, {"object", object}, {"eventdata", "9"}}, "1"));
+    ASSERT_TRUE(ParseFragment(world.Tracker().calls[1].fragment, fields));
+    EXPECT_EQ(fields,
+              InContent({{"event", "itemcollect"}, {"location", "Vault\\North"}, {"object", "Bag.Key\t"}}, "1"));
+}
+
 TEST(RepDelivery, FlushAsksTheServiceToSendItsQueue) {
     ReporterWorld world(1);
     world.Reporter().FlushEvents();
