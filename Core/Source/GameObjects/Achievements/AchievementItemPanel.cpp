@@ -75,6 +75,9 @@ void CAchievementItemPanel::OnLoad() { CWidget::OnLoad(); }
 
 void CAchievementItemPanel::OnVisibilityChange() {
     CWidget::OnVisibilityChange();
+    // A panel being attached to its parent has not read its fields yet, and
+    // one without an achievement has nothing to show (entering reports it).
+    if (m_Achievement.IsEmpty()) return;
     RefreshIfWanted();
 }
 
