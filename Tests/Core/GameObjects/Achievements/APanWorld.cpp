@@ -71,6 +71,11 @@ std::shared_ptr<zk::CProgressBar> APanGame::AddBar(const std::string& name) {
     return bar;
 }
 
+void APanGame::AddCall(const std::string& name, zk::CHierarchyObject& owner, zk::CHierarchyObject& target,
+                       const std::string& method) {
+    projecttest::AddCallAction(*m_Garden, name, owner.GetObjectSelf(), target, method);
+}
+
 void APanGame::Set(zk::CHierarchyObject& object, const std::string& field, const std::string& text) {
     std::shared_ptr<zk::IProperty> property = object.FindProperty(field, std::string());
     ASSERT_TRUE(property) << object.GetName() << " has no " << field;
@@ -93,13 +98,16 @@ void APanGame::AddRecorder(zk::CHierarchyObject& panel) {
     EXPECT_TRUE(m_Garden->Add<CAPanRecordAction>("OnProgressChanged_Record", panel.GetObjectSelf()));
 }
 
+void APanGame::Write() {
+    if (!m_Garden) return;
+    m_Garden->Save(game.world.Game(), "garden.morlmap");
+    // Gone before anything loads the file: only the loaded objects carry the
+    // written identities.
+    m_Garden.reset();
+}
+
 ::testing::AssertionResult APanGame::Open() {
-    if (m_Garden) {
-        m_Garden->Save(game.world.Game(), "garden.morlmap");
-        // Gone before the game loads the file: only the loaded objects carry
-        // the written identities.
-        m_Garden.reset();
-    }
+    Write();
     game.Open();
     if (!game.content || !game.content->LoadGame(true)) return ::testing::AssertionFailure() << "no game";
     if (::testing::AssertionResult entered = Visit("Garden"); !entered) return entered;

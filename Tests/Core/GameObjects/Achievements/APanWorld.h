@@ -63,6 +63,9 @@ public:
     // recording action under its "OnProgressChanged".
     template <class T>
     std::shared_ptr<T> AddPanel(const std::string& name, const zk::HierarchyObjectPtr& parent = nullptr);
+    // An action under the owner that calls the target's registered method.
+    void AddCall(const std::string& name, zk::CHierarchyObject& owner, zk::CHierarchyObject& target,
+                 const std::string& method);
     static void Set(zk::CHierarchyObject& object, const std::string& field, const std::string& text);
     static void Link(zk::CHierarchyObject& object, const std::string& field, const zk::CHierarchyObject& target);
     // A list of links; a null identity stands for an object that is gone.
@@ -70,6 +73,8 @@ public:
                       const std::vector<zk::MORL_GUID>& targets);
 
     // --- Playing ---
+    // Writes the garden map into the game folder (once).
+    void Write();
     // Writes the garden map and starts the game in the garden.
     ::testing::AssertionResult Open();
     // Saves the running game through the project, closes it and starts it
