@@ -12,8 +12,9 @@ ZK_RTTI_IMPLEMENT(CDebugFilter, CHierarchyObject2D, 0)
 bool CDebugFilter::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CDebugFilter> fields(type);
     fields.Field("Show children if debug is enabled", &CDebugFilter::m_ShowChildrenIfDebug)
-        .Description("When selected, contents are filtered out if the game is built in debug or release-with-debug "
-                     "builds.");
+        .Description(
+            "When selected, contents are filtered out if the game is built in debug or release-with-debug "
+            "builds.");
     return true;
 }
 

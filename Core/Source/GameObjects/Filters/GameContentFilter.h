@@ -21,7 +21,7 @@ public:
 
     void EnterLocation() override;
 
-    int32_t m_ContentType = 0;     // "Content Type"
+    int32_t m_ContentType = 0;      // "Content Type"
     bool m_InvertFunction = false;  // "Invert function"
 };
 

@@ -19,7 +19,7 @@ public:
 
     bool IsVisible() override;
 
-    std::string m_VarName;               // "Var name"
+    std::string m_VarName;             // "Var name"
     bool m_ShowChildrenIfTrue = true;  // "Show children if var is true"
 };
 
