@@ -11,6 +11,7 @@
 #include "Core/Source/Profile/ProfileMonitorBase.h"
 
 #include <memory>
+#include <utility>
 
 namespace zk {
 

@@ -17,8 +17,8 @@ bool ReadGameJsonSwitch(const CHierarchyObject& object, const std::string& key) 
     IMorl* core = object.GetCore();
     std::shared_ptr<IJSONManager> json = core ? core->GetJSONManager() : GetJSONManager();
     std::string text;
-    // The text form: a JSON true or 1 reads as "true" or "1" like the
-    // quoted forms do.
+    // The store keeps scalars as their text: a JSON true or 1 reads as
+    // "true" or "1", like the quoted forms.
     if (!json || key.empty() || !json->GetValue(key, text)) return false;
     return !text.empty() && StringToBool(text);
 }

@@ -3,6 +3,7 @@
 #include "Core/Source/GameObjects/TestGenerators/SwitcherTestGeneratorEnter.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 
