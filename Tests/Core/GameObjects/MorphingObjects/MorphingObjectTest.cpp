@@ -8,6 +8,7 @@
 // counts its objects but plays nothing.
 
 #include "Tests/Core/GameObjects/MorphingObjects/MorphingWorld.h"
+#include "Tests/Support/Game/AchievementsProject.h"
 #include "Tests/Support/Game/DeclaredFields.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
@@ -401,13 +402,18 @@ TEST(MorphingObjectInput, LeftClicksAndTouchesCollectWhileRightAndMiddleClicksAn
 TEST(MorphingObjectInput, ThePadsPickCollectsOnceAndOtherActionsAreRefused) {
     constexpr int32_t kMotPadButton = 1;
     MorphingWorld world;
-    world.Write(kMotMeadow, [](FileBuilder& map) {
+    // The object's achievement lives in the project's achievements, whose
+    // queue delivers its Collect events.
+    projecttest::AchievementsProject achievements(
+        world.project, [](FileBuilder& file, const zk::HierarchyObjectPtr& container) {
+            file.Add<zk::CEventAchievement>("ShellAchievement", container)->m_Count = 5;
+        });
+    auto own = achievements.Find<zk::CEventAchievement>("ShellAchievement");
+    ASSERT_TRUE(own);
+    world.Write(kMotMeadow, [&own](FileBuilder& map) {
         zk::HierarchyObjectPtr board = AddBoard(map);
         auto shell = AddMorphing(map, "Shell", board, 9, {100, 100}, {0.0f, 0.0f, kMotLong, kMotLong, 1.0f});
         AddHeard(map, shell->GetObjectSelf(), "OnCollect", "shell collected");
-        auto container = map.Add<zk::CAchievementContainer>("Achievements");
-        auto own = map.Add<zk::CEventAchievement>("ShellAchievement", container->GetObjectSelf());
-        own->m_Count = 5;
         shell->m_ThisMOAchievement = own->GetSelf();
         map.Add<zk::CMorphingObjectsManager>("Keeper")->m_GroupID = 9;
         map.Add<zk::CProject_GamepadInput>("Gamepad");
@@ -422,9 +428,8 @@ TEST(MorphingObjectInput, ThePadsPickCollectsOnceAndOtherActionsAreRefused) {
     ASSERT_TRUE(map);
     auto shell = world.Find<zk::CMorphingObject>(kMotMeadow, "Shell");
     auto keeper = world.Find<zk::CMorphingObjectsManager>(kMotMeadow, "Keeper");
-    auto own = world.Find<zk::CEventAchievement>(kMotMeadow, "ShellAchievement");
     auto controller = world.Find<zk::CGamepadInput>(kMotMeadow, "PadInput");
-    ASSERT_TRUE(shell && keeper && own && controller);
+    ASSERT_TRUE(shell && keeper && controller);
     zk::SRand(MotFindSeed([](float u) { return u > 0.0f; }));
     map->EnterLocation();
     world.Frame(kMotMeadow);
@@ -443,6 +448,7 @@ TEST(MorphingObjectInput, ThePadsPickCollectsOnceAndOtherActionsAreRefused) {
         world.Frame(kMotMeadow);
         world.Low().GamepadButtonUp(0, kMotPadButton);
         world.Frame(kMotMeadow);
+        achievements.Deliver();
         EXPECT_TRUE(shell->IsCollected());
         EXPECT_EQ(keeper->m_CollectedMOCount, 1) << "counted once";
         EXPECT_EQ(own->m_RepetitionCount, 1);

@@ -28,6 +28,7 @@
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/AchievementsProject.h"
 #include "Tests/Support/Game/DeclaredFields.h"
 #include "Tests/Support/Game/GameContentWorld.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
@@ -82,6 +83,9 @@ struct SMmtHudOptions {
     std::string keeper = "Keeper";
     bool effect = false;
     bool gameRoot = true;
+    // The group's achievement when it lives elsewhere (the project's
+    // achievements); the HUD then has none of its own.
+    std::shared_ptr<zk::CRttiClass> groupAchievement = nullptr;
 };
 
 // The HUD: labels All0/All1, Found0/Found1 and Ratio0/Ratio1 in the
@@ -114,10 +118,14 @@ void MmtWriteHud(MorphingWorld& world, const std::string& file, const SMmtHudOpt
         }
         AddHeard(map, keeper->GetObjectSelf(), "OnCollect", options.keeper + " OnCollect");
         AddHeard(map, keeper->GetObjectSelf(), "OnCollectAll", options.keeper + " OnCollectAll");
-        auto container = map.Add<zk::CAchievementContainer>("Achievements");
-        auto all = map.Add<zk::CEventAchievement>("GroupAchievement", container->GetObjectSelf());
-        all->m_Count = 3;
-        keeper->m_AllMOAchievement = all->GetSelf();
+        if (options.groupAchievement) {
+            keeper->m_AllMOAchievement = options.groupAchievement;
+        } else {
+            auto container = map.Add<zk::CAchievementContainer>("Achievements");
+            auto all = map.Add<zk::CEventAchievement>("GroupAchievement", container->GetObjectSelf());
+            all->m_Count = 3;
+            keeper->m_AllMOAchievement = all->GetSelf();
+        }
         if (options.effect) {
             auto effect = map.Add<zk::CParticleEffect2D>("Sparkle", hud);
             effect->SetEffectFile("sparkle.zarneleffect");
@@ -170,19 +178,24 @@ TEST(MorphingManagerAchievement, AUniqueAchievementTakesEachObjectOnceAndListsIt
     for (const auto& row : rows) {
         SCOPED_TRACE(row.unique ? "unique" : "not unique");
         MorphingWorld world;
-        world.Write(kMmtReef, [&](FileBuilder& map) {
-            AddMorphing(map, "Shell", AddBoard(map), 36, {0, 0});
-            auto container = map.Add<zk::CAchievementContainer>("Achievements");
-            auto all = map.Add<zk::CEventAchievement>("GroupAchievement", container->GetObjectSelf());
-            all->m_Count = 5;
-            all->m_Unique = row.unique;
-        });
+        // The achievement's Collect events travel through the project's
+        // queue; the achievement counts them as they are delivered.
+        projecttest::AchievementsProject achievements(
+            world.project, [&row](FileBuilder& file, const zk::HierarchyObjectPtr& container) {
+                auto all = file.Add<zk::CEventAchievement>("GroupAchievement", container);
+                all->m_Count = 5;
+                all->m_Unique = row.unique;
+            });
+        world.Write(kMmtReef, [&](FileBuilder& map) { AddMorphing(map, "Shell", AddBoard(map), 36, {0, 0}); });
         ASSERT_TRUE(world.Load(kMmtReef));
         auto shell = world.Find<zk::CMorphingObject>(kMmtReef, "Shell");
-        auto all = world.Find<zk::CEventAchievement>(kMmtReef, "GroupAchievement");
+        auto all = achievements.Find<zk::CEventAchievement>("GroupAchievement");
         ASSERT_TRUE(shell && all);
         EXPECT_FALSE(all->IsObjectListed(shell->GetObjectSelf()));
-        for (int i = 0; i < 2; ++i) all->Collect(shell->GetObjectSelf());
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(all->Collect(shell->GetObjectSelf()), i == 0 || !row.unique);
+            achievements.Deliver();
+        }
         EXPECT_EQ(all->m_RepetitionCount, row.counted);
         EXPECT_EQ(all->IsObjectListed(shell->GetObjectSelf()), row.listed);
         EXPECT_FALSE(all->IsObjectListed(all->GetObjectSelf())) << "another identity";
@@ -288,16 +301,24 @@ TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAn
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(world.Game() + "/sparkle.zarneleffect",
                                            fxtest::CEffectFileWriter::Write(sparkle, 3)));
     world.project.fileSystem->Rescan(nullptr);
+    // The group's achievement in the project's achievements: each collection
+    // reaches it through the project's queue.
+    projecttest::AchievementsProject achievements(
+        world.project, [](FileBuilder& file, const zk::HierarchyObjectPtr& container) {
+            file.Add<zk::CEventAchievement>("GroupAchievement", container)->m_Count = 3;
+        });
+    auto all = achievements.Find<zk::CEventAchievement>("GroupAchievement");
+    ASSERT_TRUE(all);
     MmtWriteScenes(world, 24);
     SMmtHudOptions options{24, false};
     options.effect = true;
+    options.groupAchievement = all->GetSelf();
     MmtWriteHud(world, kMmtHud, options);
     MmtLoadAll(world);
     for (const std::string& file : {kMmtHud, kMmtReef, kMmtCove}) MmtEnter(world, file);
     world.Heard();
     auto keeper = world.Find<zk::CMorphingObjectsManager>(kMmtHud, "Keeper");
-    auto all = world.Find<zk::CEventAchievement>(kMmtHud, "GroupAchievement");
-    ASSERT_TRUE(keeper && all);
+    ASSERT_TRUE(keeper);
     ASSERT_TRUE(world.Find<zk::CParticleEffect2D>(kMmtHud, "Sparkle")->GetEffectInstance()) << "a real effect";
 
     const struct {
@@ -316,6 +337,7 @@ TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAn
         auto object = world.Find<zk::CMorphingObject>(step.file, step.object);
         ASSERT_TRUE(object);
         world.Click(step.file, step.at, 0);
+        achievements.Deliver();
         ASSERT_TRUE(object->IsCollected());
         ++collected;
         // The manager hears it before the object's own event.
@@ -346,6 +368,7 @@ TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAn
 
     // The crab belongs to no manager: collected without a report.
     world.Click(kMmtReef, {550, 150}, 0);
+    achievements.Deliver();
     EXPECT_TRUE(world.Find<zk::CMorphingObject>(kMmtReef, "Crab")->IsCollected());
     EXPECT_EQ(keeper->m_CollectedMOCount, 3);
     EXPECT_EQ(all->m_RepetitionCount, 3);

@@ -78,7 +78,9 @@ public:
 
     static constexpr float kFrame = 0.05f;
 
-    projecttest::ProjectWorld project;
+    // "game.json" names the sales model, as a shipped game's does: a project
+    // loaded over the folder (the achievements' one) asks for it.
+    projecttest::ProjectWorld project{{}, R"({"SALES_MODEL": "Full"})"};
     std::shared_ptr<ZarnelTest::PointerInputSource> source =
         std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1280, 768});
     actiontest::LogLines log;

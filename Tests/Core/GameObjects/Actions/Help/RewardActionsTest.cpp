@@ -1,13 +1,17 @@
 // The achievement and collectible actions on achievements below a real
-// container, written by the engine's writer and loaded back: contributions
-// counted up to "Count", nothing more once completed, the test requests in
-// full and by step, and the messages of unset targets.
+// container, written by the engine's writer and loaded back (the collected
+// ones in a real project's achievements, whose queue delivers the Collect
+// events): contributions counted up to "Count", nothing more once
+// completed, the test requests in full and by step, and the messages of
+// unset targets.
 
+#include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/Collectible.h"
 #include "Core/Source/GameObjects/Achievements/EventAchievement.h"
 #include "Core/Source/GameObjects/Actions/Help/TestCollectAchievementAction.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Core/GameObjects/Actions/Help/HelpActionTestSupport.h"
+#include "Tests/Support/Game/AchievementsProject.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -25,53 +29,64 @@ using actiontest::LogLines;
 
 TEST(RewardActions, CollectAchievementCountsUpToCountAndFiresAfterwards) {
     ActionWorld world;
-    zk::HierarchyObjectPtr container = world.Add("CAchievementContainer", "Achievements");
-    zk::HierarchyObjectPtr achievement = world.Add("CEventAchievement", "Collector", container);
+    // The achievement lives in the project's achievements, where its Collect
+    // events travel through the project's queue to the container.
+    projecttest::AchievementsProject achievements(
+        world.Project(), [](projecttest::FileBuilder& file, const zk::HierarchyObjectPtr& container) {
+            auto collector = file.Add<zk::CEventAchievement>("Collector", container);
+            collector->m_Count = 2;
+            // Not unique: the one action contributes on every click.
+            collector->m_Unique = false;
+        });
+    auto collector = achievements.Find<zk::CEventAchievement>("Collector");
+    ASSERT_TRUE(collector);
     zk::HierarchyObjectPtr action = AddClickAction(world, "CCollectAchievementAction");
-    ASSERT_TRUE(achievement && action);
-    ASSERT_TRUE(world.Set(achievement, "Count", "2"));
-    // Not unique: the one action contributes on every click.
-    ASSERT_TRUE(world.Set(achievement, "Unique", "false"));
-    ASSERT_TRUE(world.Link(action, "Achievement", achievement));
+    ASSERT_TRUE(action);
+    ASSERT_TRUE(world.Link(action, "Achievement", collector->GetObjectSelf()));
     ASSERT_TRUE(world.SaveAndLoad());
-    auto loaded = world.FindAs<zk::CEventAchievement>("Collector");
-    ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->m_LastState, zk::CEventAchievement::kStatePending);
+    EXPECT_EQ(collector->m_LastState, zk::EAchievementState::Pending);
     const struct {
         float progress;
         int repetitions;
         int state;
     } steps[] = {
-        {0.5f, 1, zk::CEventAchievement::kStatePossible},
-        {1.0f, 2, zk::CEventAchievement::kStateCompleted},
-        {1.0f, 2, zk::CEventAchievement::kStateCompleted},  // completed: nothing new is recorded
+        {0.5f, 1, zk::EAchievementState::Possible},
+        {1.0f, 2, zk::EAchievementState::Completed},
+        {1.0f, 2, zk::EAchievementState::Completed},  // completed: nothing new is recorded
     };
     LogLines lines;
+    float before = 0.0f;
     for (const auto& step : steps) {
         SHelpClick click = ClickHelp(world);
         EXPECT_TRUE(click.fired);
         EXPECT_EQ(click.heard, 1u);
-        EXPECT_FLOAT_EQ(loaded->GetProgress(), step.progress);
-        EXPECT_EQ(loaded->m_RepetitionCount, step.repetitions);
-        EXPECT_EQ(loaded->m_LastState, step.state);
+        EXPECT_FLOAT_EQ(collector->GetProgress(), before) << "counted when the queue is delivered, not before";
+        achievements.Deliver();
+        before = step.progress;
+        EXPECT_FLOAT_EQ(collector->GetProgress(), step.progress);
+        EXPECT_EQ(collector->m_RepetitionCount, step.repetitions);
+        EXPECT_EQ(collector->m_LastState, step.state);
     }
     EXPECT_TRUE(lines.Errors().empty());
 }
 
 TEST(RewardActions, CollectCollectibleCollectsItOnce) {
     ActionWorld world;
-    zk::HierarchyObjectPtr container = world.Add("CAchievementContainer", "Achievements");
-    zk::HierarchyObjectPtr collectible = world.Add("CCollectible", "Feather", container);
-    zk::HierarchyObjectPtr action = AddClickAction(world, "CCollectCollectibleAction");
-    ASSERT_TRUE(collectible && action && world.Link(action, "Collectible", collectible));
-    ASSERT_TRUE(world.SaveAndLoad());
-    auto feather = world.FindAs<zk::CCollectible>("Feather");
+    projecttest::AchievementsProject achievements(
+        world.Project(), [](projecttest::FileBuilder& file, const zk::HierarchyObjectPtr& container) {
+            file.Add<zk::CCollectible>("Feather", container);
+        });
+    auto feather = achievements.Find<zk::CCollectible>("Feather");
     ASSERT_TRUE(feather);
+    zk::HierarchyObjectPtr action = AddClickAction(world, "CCollectCollectibleAction");
+    ASSERT_TRUE(action && world.Link(action, "Collectible", feather->GetObjectSelf()));
+    ASSERT_TRUE(world.SaveAndLoad());
     EXPECT_FALSE(feather->IsCompleted());
     for (int i = 0; i < 2; ++i) {
         SHelpClick click = ClickHelp(world);
         EXPECT_TRUE(click.fired) << "also when collected already";
         EXPECT_EQ(click.heard, 1u);
+        achievements.Deliver();
         EXPECT_TRUE(feather->IsCompleted());
     }
 }
