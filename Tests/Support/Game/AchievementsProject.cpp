@@ -4,6 +4,7 @@
 #include "Tests/Support/Game/AchievementsProject.h"
 
 #include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -59,6 +60,8 @@ AchievementsProject::AchievementsProject(ProjectWorld& world, const Layout& layo
         EXPECT_TRUE(ZarnelTest::WriteFileBytes(path, text));
     }
     if (written) written();
+    // A world started before the files were written learns of them.
+    if (world.fileSystem) world.fileSystem->Rescan(nullptr);
     project = world.LoadProject();
     if (!project) return;
     project->LoadProject();
