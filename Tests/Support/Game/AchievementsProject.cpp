@@ -27,9 +27,12 @@ std::map<std::string, std::shared_ptr<zk::CHierarchyObject>> WriteAchievementsPr
     std::map<std::string, std::shared_ptr<zk::CHierarchyObject>> made;
     ProjectBuilder file;
     file.Node<zk::CProject_Achievements>("Achievements", "achievements.morlmap");
+    int32_t kind = 0;
     for (const char* name : {"Content_SE", "Content_CE"}) {
         auto content = file.Add<zk::CProject_GameContent>(name);
         content->m_GameContentMigrated = true;
+        content->m_MainContent = kind == 0;
+        content->m_GameContentType = kind++;
         made[name] = content;
     }
     auto settings = file.Add<zk::CProject_DifficultySettings>("Difficulty");
