@@ -174,11 +174,15 @@ TEST(AEvtFinishGameAchievement, PredefinedLevelsWithAndWithoutHarderOnes) {
 }
 
 TEST(AEvtFinishGameAchievement, APredefinedLevelIsRejectedAfterAChange) {
+    zk::TestSupport::LogCapture log;
     AEvtFinishGame play({0, "Medium"});
     ASSERT_TRUE(play.alice);
     play.game.ChooseLevel(play.alice, "Medium");
     play.PlayThrough("Content_SE", [&] { play.SetDifficulty(2); });
-    EXPECT_FALSE(play.Finisher()->IsCompleted());
+    EXPECT_FALSE(play.Finisher()->IsCompleted()) << "the level is the required one; the change rejects it";
+    EXPECT_TRUE(log.Has('t', "Finisher: Difficulty was changed during gameplay. Rejecting achievement..."));
+    play.PlayThrough("Content_SE");
+    EXPECT_TRUE(play.Finisher()->IsCompleted());
 }
 
 TEST(AEvtFinishGameAchievement, AFinishWithoutAVerdictIsPending) {
