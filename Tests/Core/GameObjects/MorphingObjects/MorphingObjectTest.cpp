@@ -401,20 +401,23 @@ TEST(MorphingObjectInput, LeftClicksAndTouchesCollectWhileRightAndMiddleClicksAn
 
 TEST(MorphingObjectInput, ThePadsPickCollectsOnceAndOtherActionsAreRefused) {
     constexpr int32_t kMotPadButton = 1;
-    MorphingWorld world;
-    // The object's achievement lives in the project's achievements, whose
-    // queue delivers its Collect events.
+    // A project is opened: its sales model is named.
+    MorphingWorld world({}, R"({"SALES_MODEL": "Full"})");
+    // The shell's own achievement is kept by a project's achievements.
+    std::string ownIdentity;
     projecttest::AchievementsProject achievements(
-        world.project, [](FileBuilder& file, const zk::HierarchyObjectPtr& container) {
-            file.Add<zk::CEventAchievement>("ShellAchievement", container)->m_Count = 5;
+        world.project, [&ownIdentity](projecttest::AchievementsLayout& layout) {
+            auto own = layout.map.Add<zk::CEventAchievement>("ShellAchievement", layout.container->GetObjectSelf());
+            own->m_Count = 5;
+            ownIdentity = zk::MORL_GUID::ToString(*own->GetGuid());
         });
-    auto own = achievements.Find<zk::CEventAchievement>("ShellAchievement");
-    ASSERT_TRUE(own);
-    world.Write(kMotMeadow, [&own](FileBuilder& map) {
+    ASSERT_TRUE(achievements.Ready());
+    achievements.Play("Content_SE");
+    world.Write(kMotMeadow, [&ownIdentity](FileBuilder& map) {
         zk::HierarchyObjectPtr board = AddBoard(map);
         auto shell = AddMorphing(map, "Shell", board, 9, {100, 100}, {0.0f, 0.0f, kMotLong, kMotLong, 1.0f});
         AddHeard(map, shell->GetObjectSelf(), "OnCollect", "shell collected");
-        shell->m_ThisMOAchievement = own->GetSelf();
+        shell->m_ThisMOAchievement.FromString(ownIdentity);
         map.Add<zk::CMorphingObjectsManager>("Keeper")->m_GroupID = 9;
         map.Add<zk::CProject_GamepadInput>("Gamepad");
         auto controller = map.Add<zk::CGamepadInput>("PadInput");
@@ -428,8 +431,9 @@ TEST(MorphingObjectInput, ThePadsPickCollectsOnceAndOtherActionsAreRefused) {
     ASSERT_TRUE(map);
     auto shell = world.Find<zk::CMorphingObject>(kMotMeadow, "Shell");
     auto keeper = world.Find<zk::CMorphingObjectsManager>(kMotMeadow, "Keeper");
+    auto own = achievements.Get<zk::CEventAchievement>("ShellAchievement");
     auto controller = world.Find<zk::CGamepadInput>(kMotMeadow, "PadInput");
-    ASSERT_TRUE(shell && keeper && controller);
+    ASSERT_TRUE(shell && keeper && own && controller);
     zk::SRand(MotFindSeed([](float u) { return u > 0.0f; }));
     map->EnterLocation();
     world.Frame(kMotMeadow);

@@ -53,6 +53,9 @@ constexpr float kMmtLong = 1000.0f;
 // Shown at once and for good: no hidden time.
 const SMorphingTimes kMmtStaysShown{0.0f, 0.0f, kMmtLong, kMmtLong, 1.0f};
 
+// The game.json of worlds that open a project.
+constexpr const char* kMmtProjectJson = R"({"SALES_MODEL": "Full"})";
+
 const ZarnelTest::DictionaryRows kMmtWords = {
     {"MO_ALL", "Shells:"}, {"MO_FOUND", "Found:"}, {"MO_RATIO", "Ratio:"}, {"/", "of"}};
 
@@ -83,10 +86,19 @@ struct SMmtHudOptions {
     std::string keeper = "Keeper";
     bool effect = false;
     bool gameRoot = true;
-    // The group's achievement when it lives elsewhere (the project's
-    // achievements); the HUD then has none of its own.
-    std::shared_ptr<zk::CRttiClass> groupAchievement = nullptr;
+    // The identity of a group achievement kept by a project's achievements;
+    // without one the HUD keeps its own container and achievement.
+    std::string achievement;
 };
+
+// The project's achievements with the group's achievement
+// "GroupAchievement" of the count; its identity as reference text.
+std::string MmtGroupAchievement(projecttest::AchievementsLayout& layout, int32_t count, bool unique = true) {
+    auto all = layout.map.Add<zk::CEventAchievement>("GroupAchievement", layout.container->GetObjectSelf());
+    all->m_Count = count;
+    all->m_Unique = unique;
+    return zk::MORL_GUID::ToString(*all->GetGuid());
+}
 
 // The HUD: labels All0/All1, Found0/Found1 and Ratio0/Ratio1 in the
 // manager's three lists (one prefix per list when asked for, so that the
@@ -118,8 +130,8 @@ void MmtWriteHud(MorphingWorld& world, const std::string& file, const SMmtHudOpt
         }
         AddHeard(map, keeper->GetObjectSelf(), "OnCollect", options.keeper + " OnCollect");
         AddHeard(map, keeper->GetObjectSelf(), "OnCollectAll", options.keeper + " OnCollectAll");
-        if (options.groupAchievement) {
-            keeper->m_AllMOAchievement = options.groupAchievement;
+        if (!options.achievement.empty()) {
+            keeper->m_AllMOAchievement.FromString(options.achievement);
         } else {
             auto container = map.Add<zk::CAchievementContainer>("Achievements");
             auto all = map.Add<zk::CEventAchievement>("GroupAchievement", container->GetObjectSelf());
@@ -177,23 +189,21 @@ TEST(MorphingManagerAchievement, AUniqueAchievementTakesEachObjectOnceAndListsIt
     } rows[] = {{true, 1, true}, {false, 2, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.unique ? "unique" : "not unique");
-        MorphingWorld world;
-        // The achievement's Collect events travel through the project's
-        // queue; the achievement counts them as they are delivered.
-        projecttest::AchievementsProject achievements(
-            world.project, [&row](FileBuilder& file, const zk::HierarchyObjectPtr& container) {
-                auto all = file.Add<zk::CEventAchievement>("GroupAchievement", container);
-                all->m_Count = 5;
-                all->m_Unique = row.unique;
-            });
+        MorphingWorld world({}, kMmtProjectJson);
+        projecttest::AchievementsProject achievements(world.project, [&](projecttest::AchievementsLayout& layout) {
+            MmtGroupAchievement(layout, 5, row.unique);
+        });
+        ASSERT_TRUE(achievements.Ready());
+        achievements.Play("Content_SE");
         world.Write(kMmtReef, [&](FileBuilder& map) { AddMorphing(map, "Shell", AddBoard(map), 36, {0, 0}); });
         ASSERT_TRUE(world.Load(kMmtReef));
         auto shell = world.Find<zk::CMorphingObject>(kMmtReef, "Shell");
-        auto all = achievements.Find<zk::CEventAchievement>("GroupAchievement");
+        auto all = achievements.Get<zk::CEventAchievement>("GroupAchievement");
         ASSERT_TRUE(shell && all);
         EXPECT_FALSE(all->IsObjectListed(shell->GetObjectSelf()));
+        // Each contribution is counted when the project delivers it.
         for (int i = 0; i < 2; ++i) {
-            EXPECT_EQ(all->Collect(shell->GetObjectSelf()), i == 0 || !row.unique);
+            all->Collect(shell->GetObjectSelf());
             achievements.Deliver();
         }
         EXPECT_EQ(all->m_RepetitionCount, row.counted);
@@ -291,7 +301,7 @@ TEST(MorphingManagerLabels, OutsideAGameRootOnlyTheCollectedLabelsAreWritten) {
 }
 
 TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAndFeedsTheGroupAchievement) {
-    MorphingWorld world(kMmtWords);
+    MorphingWorld world(kMmtWords, kMmtProjectJson);
     fxtest::SEffectFileContent sparkle;
     zk::SEmitter2DDesc emitter;
     emitter.particleFrequency = 40.0f;
@@ -301,24 +311,21 @@ TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAn
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(world.Game() + "/sparkle.zarneleffect",
                                            fxtest::CEffectFileWriter::Write(sparkle, 3)));
     world.project.fileSystem->Rescan(nullptr);
-    // The group's achievement in the project's achievements: each collection
-    // reaches it through the project's queue.
-    projecttest::AchievementsProject achievements(
-        world.project, [](FileBuilder& file, const zk::HierarchyObjectPtr& container) {
-            file.Add<zk::CEventAchievement>("GroupAchievement", container)->m_Count = 3;
-        });
-    auto all = achievements.Find<zk::CEventAchievement>("GroupAchievement");
-    ASSERT_TRUE(all);
-    MmtWriteScenes(world, 24);
     SMmtHudOptions options{24, false};
+    projecttest::AchievementsProject achievements(world.project, [&options](projecttest::AchievementsLayout& layout) {
+        options.achievement = MmtGroupAchievement(layout, 3);
+    });
+    ASSERT_TRUE(achievements.Ready());
+    achievements.Play("Content_SE");
+    MmtWriteScenes(world, 24);
     options.effect = true;
-    options.groupAchievement = all->GetSelf();
     MmtWriteHud(world, kMmtHud, options);
     MmtLoadAll(world);
     for (const std::string& file : {kMmtHud, kMmtReef, kMmtCove}) MmtEnter(world, file);
     world.Heard();
     auto keeper = world.Find<zk::CMorphingObjectsManager>(kMmtHud, "Keeper");
-    ASSERT_TRUE(keeper);
+    auto all = achievements.Get<zk::CEventAchievement>("GroupAchievement");
+    ASSERT_TRUE(keeper && all);
     ASSERT_TRUE(world.Find<zk::CParticleEffect2D>(kMmtHud, "Sparkle")->GetEffectInstance()) << "a real effect";
 
     const struct {
@@ -337,7 +344,6 @@ TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAn
         auto object = world.Find<zk::CMorphingObject>(step.file, step.object);
         ASSERT_TRUE(object);
         world.Click(step.file, step.at, 0);
-        achievements.Deliver();
         ASSERT_TRUE(object->IsCollected());
         ++collected;
         // The manager hears it before the object's own event.
@@ -346,6 +352,7 @@ TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAn
         const std::string count = std::to_string(collected);
         MmtExpectLabel(world, "Found0", {count, false, count});
         MmtExpectLabel(world, "Ratio0", {count + "$(/)3", true, count + "of3"});
+        achievements.Deliver();
         EXPECT_EQ(all->m_RepetitionCount, collected) << "fed on every collection";
         EXPECT_TRUE(all->IsObjectListed(object->GetObjectSelf()));
 
@@ -368,10 +375,11 @@ TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAn
 
     // The crab belongs to no manager: collected without a report.
     world.Click(kMmtReef, {550, 150}, 0);
-    achievements.Deliver();
     EXPECT_TRUE(world.Find<zk::CMorphingObject>(kMmtReef, "Crab")->IsCollected());
     EXPECT_EQ(keeper->m_CollectedMOCount, 3);
+    achievements.Deliver();
     EXPECT_EQ(all->m_RepetitionCount, 3);
+    EXPECT_TRUE(all->IsCompleted());
     EXPECT_TRUE(world.Heard().empty());
 }
 

@@ -42,7 +42,9 @@ struct SMorphingTimes {
 
 class MorphingWorld {
 public:
-    explicit MorphingWorld(const ZarnelTest::DictionaryRows& words = {});
+    // gameJson: the text of "game.json" (tests that open a project name its
+    // sales model there).
+    explicit MorphingWorld(const ZarnelTest::DictionaryRows& words = {}, const std::string& gameJson = "{}");
     ~MorphingWorld();
     MorphingWorld(const MorphingWorld&) = delete;
     MorphingWorld& operator=(const MorphingWorld&) = delete;

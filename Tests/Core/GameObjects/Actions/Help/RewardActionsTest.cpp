@@ -1,11 +1,11 @@
 // The achievement and collectible actions on achievements below a real
-// container, written by the engine's writer and loaded back (the collected
-// ones in a real project's achievements, whose queue delivers the Collect
-// events): contributions counted up to "Count", nothing more once
-// completed, the test requests in full and by step, and the messages of
-// unset targets.
+// container, written by the engine's writer and loaded back: contributions
+// sent through a real project's achievements and counted up to "Count" when
+// they are delivered, nothing more once completed, the test requests in full
+// and by step, and the messages of unset targets.
 
 #include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/GameObjects/Achievements/Collectible.h"
 #include "Core/Source/GameObjects/Achievements/EventAchievement.h"
 #include "Core/Source/GameObjects/Actions/Help/TestCollectAchievementAction.h"
@@ -27,24 +27,30 @@ namespace {
 using actiontest::ActionWorld;
 using actiontest::LogLines;
 
+// The identity of a layout's object as reference text.
+std::string RewardIdentity(const std::shared_ptr<zk::CHierarchyObject>& object) {
+    return zk::MORL_GUID::ToString(*object->GetGuid());
+}
+
 TEST(RewardActions, CollectAchievementCountsUpToCountAndFiresAfterwards) {
     ActionWorld world;
-    // The achievement lives in the project's achievements, where its Collect
-    // events travel through the project's queue to the container.
+    std::string collector;
     projecttest::AchievementsProject achievements(
-        world.Project(), [](projecttest::FileBuilder& file, const zk::HierarchyObjectPtr& container) {
-            auto collector = file.Add<zk::CEventAchievement>("Collector", container);
-            collector->m_Count = 2;
+        world.Project(), [&collector](projecttest::AchievementsLayout& layout) {
+            auto made = layout.map.Add<zk::CEventAchievement>("Collector", layout.container->GetObjectSelf());
+            made->m_Count = 2;
             // Not unique: the one action contributes on every click.
-            collector->m_Unique = false;
+            made->m_Unique = false;
+            collector = RewardIdentity(made);
         });
-    auto collector = achievements.Find<zk::CEventAchievement>("Collector");
-    ASSERT_TRUE(collector);
+    ASSERT_TRUE(achievements.Ready());
+    achievements.Play("Content_SE");
     zk::HierarchyObjectPtr action = AddClickAction(world, "CCollectAchievementAction");
-    ASSERT_TRUE(action);
-    ASSERT_TRUE(world.Link(action, "Achievement", collector->GetObjectSelf()));
+    ASSERT_TRUE(action && world.Set(action, "Achievement", collector));
     ASSERT_TRUE(world.SaveAndLoad());
-    EXPECT_EQ(collector->m_LastState, zk::EAchievementState::Pending);
+    auto loaded = achievements.Get<zk::CEventAchievement>("Collector");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->m_LastState, zk::EAchievementState::Pending);
     const struct {
         float progress;
         int repetitions;
@@ -52,42 +58,44 @@ TEST(RewardActions, CollectAchievementCountsUpToCountAndFiresAfterwards) {
     } steps[] = {
         {0.5f, 1, zk::EAchievementState::Possible},
         {1.0f, 2, zk::EAchievementState::Completed},
-        {1.0f, 2, zk::EAchievementState::Completed},  // completed: nothing new is recorded
+        {1.0f, 2, zk::EAchievementState::Completed},  // completed: nothing new is sent
     };
     LogLines lines;
-    float before = 0.0f;
     for (const auto& step : steps) {
+        const int before = loaded->m_RepetitionCount;
         SHelpClick click = ClickHelp(world);
         EXPECT_TRUE(click.fired);
         EXPECT_EQ(click.heard, 1u);
-        EXPECT_FLOAT_EQ(collector->GetProgress(), before) << "counted when the queue is delivered, not before";
+        EXPECT_EQ(loaded->m_RepetitionCount, before) << "counted when the project delivers the event";
         achievements.Deliver();
-        before = step.progress;
-        EXPECT_FLOAT_EQ(collector->GetProgress(), step.progress);
-        EXPECT_EQ(collector->m_RepetitionCount, step.repetitions);
-        EXPECT_EQ(collector->m_LastState, step.state);
+        EXPECT_FLOAT_EQ(loaded->GetProgress(), step.progress);
+        EXPECT_EQ(loaded->m_RepetitionCount, step.repetitions);
+        EXPECT_EQ(loaded->m_LastState, step.state);
     }
     EXPECT_TRUE(lines.Errors().empty());
 }
 
 TEST(RewardActions, CollectCollectibleCollectsItOnce) {
     ActionWorld world;
-    projecttest::AchievementsProject achievements(
-        world.Project(), [](projecttest::FileBuilder& file, const zk::HierarchyObjectPtr& container) {
-            file.Add<zk::CCollectible>("Feather", container);
-        });
-    auto feather = achievements.Find<zk::CCollectible>("Feather");
-    ASSERT_TRUE(feather);
+    std::string feather;
+    projecttest::AchievementsProject achievements(world.Project(), [&feather](projecttest::AchievementsLayout& layout) {
+        feather = RewardIdentity(layout.map.Add<zk::CCollectible>("Feather", layout.container->GetObjectSelf()));
+    });
+    ASSERT_TRUE(achievements.Ready());
+    achievements.Play("Content_SE");
     zk::HierarchyObjectPtr action = AddClickAction(world, "CCollectCollectibleAction");
-    ASSERT_TRUE(action && world.Link(action, "Collectible", feather->GetObjectSelf()));
+    ASSERT_TRUE(action && world.Set(action, "Collectible", feather));
     ASSERT_TRUE(world.SaveAndLoad());
-    EXPECT_FALSE(feather->IsCompleted());
+    auto loaded = achievements.Get<zk::CCollectible>("Feather");
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->IsCompleted());
     for (int i = 0; i < 2; ++i) {
         SHelpClick click = ClickHelp(world);
         EXPECT_TRUE(click.fired) << "also when collected already";
         EXPECT_EQ(click.heard, 1u);
         achievements.Deliver();
-        EXPECT_TRUE(feather->IsCompleted());
+        EXPECT_TRUE(loaded->IsCompleted());
+        EXPECT_EQ(achievements.Container()->GetStoredState(loaded), zk::EAchievementState::Completed);
     }
 }
 
