@@ -121,6 +121,27 @@ TEST(AEvtEventAchievement, OneObjectContributesOnceWhenUnique) {
     }
 }
 
+TEST(AEvtEventAchievement, TwoQueuedCollectsOfOneUniqueObjectCountOnce) {
+    const struct {
+        bool unique;
+        int repetitions;
+    } rows[] = {{true, 1}, {false, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.unique ? "unique" : "not unique");
+        AEvtWorld game(AEvtEventLayout({{"Gold", 3, row.unique}}));
+        ASSERT_TRUE(game.Ready());
+        game.Play("Content_SE");
+        auto gold = game.Get<zk::CEventAchievement>("Gold");
+        auto gem = game.Get<zk::CHierarchyObject>("Gem1");
+        // Both are sent before any delivery: the object is not listed yet.
+        EXPECT_TRUE(gold->Collect(gem));
+        EXPECT_TRUE(gold->Collect(gem));
+        game.Deliver();
+        EXPECT_EQ(gold->m_RepetitionCount, row.repetitions);
+        EXPECT_FLOAT_EQ(gold->GetProgress(), static_cast<float>(row.repetitions) / 3.0f);
+    }
+}
+
 TEST(AEvtEventAchievement, AnotherAchievementsCompletionReportLeavesItAlone) {
     AEvtWorld game(AEvtEventLayout({{"Gold", 3}, {"Silver", 1}}));
     ASSERT_TRUE(game.Ready());
