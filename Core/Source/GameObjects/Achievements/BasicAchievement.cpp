@@ -99,7 +99,7 @@ bool CBasicAchievement::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("Number of events required to finish this achievement.");
     fields.Field("In Order", &C::m_InOrder)
         .Category(kRepetitionCategory)
-        .Description("Events must come in order defined in AchEvent::Objects field.");
+        .Description("Events must come in order defined in Event::Objects field.");
     fields.Field("Continuous", &C::m_Continuous)
         .Category(kRepetitionCategory)
         .Description("If set to true then achievement must be finished without any interruptions.");

@@ -18,13 +18,18 @@ constexpr const char* kAchievementsFile = "achievements.morlmap";
 constexpr const char* kPlayer = "Alice";
 constexpr const char* kOtherPlayer = "Bob";
 
-mgkit::WorldOptions WithAchievements(mgkit::WorldOptions options, projecttest::FileBuilder* file) {
-    options.layout = [file](projecttest::MapGameLayout& layout) {
-        file->Save(layout.folder, kAchievementsFile);
+}  // namespace
+
+mgkit::WorldOptions KindWorld::WithAchievements(mgkit::WorldOptions options, KindWorld* world) {
+    options.layout = [world](projecttest::MapGameLayout& layout) {
+        world->m_File.Save(layout.folder, kAchievementsFile);
         layout.file.Node<zk::CProject_Achievements>("Achievements", kAchievementsFile);
+        world->DropWritten();
     };
     return options;
 }
+
+namespace {
 
 void ActivateProfile(const std::string& name) {
     std::shared_ptr<zk::IProfileManager> manager = zk::GetProfileManager();
@@ -37,11 +42,18 @@ void ActivateProfile(const std::string& name) {
 
 }  // namespace
 
-KindWorld::KindWorld(mgkit::WorldOptions options) : World(WithAchievements(std::move(options), &m_File)) {
+KindWorld::KindWorld(mgkit::WorldOptions options) : World(WithAchievements(std::move(options), this)) {
     m_Container = m_File.Add<zk::CAchievementContainer>(kContainerName)->GetObjectSelf();
 }
 
 KindWorld::~KindWorld() { RemoveState(); }
+
+void KindWorld::DropWritten() {
+    for (const zk::HierarchyObjectPtr& written : m_Dropped)
+        if (zk::CHierarchyObject* object = zk::CHierarchyObject::From(written))
+            if (zk::CHierarchy* map = object->GetHierarchyRaw()) map->DestroyObject(written);
+    m_Dropped.clear();
+}
 
 std::string KindWorld::StateFile() const {
     return world.ProfilesFolder() + "/" + zk::CProject_Achievements::StateFileName(kPlayer);

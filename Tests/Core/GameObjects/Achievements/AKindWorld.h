@@ -52,6 +52,11 @@ public:
         return m_File.Add<T>(name, m_Container);
     }
     projecttest::FileBuilder& AchievementsFile() { return m_File; }
+    // The written object (of the room's or the hall's file) leaves the
+    // written map once the files are written: objects that register
+    // process-wide (hidden-object scenes and inventories) would otherwise
+    // take part in the game beside their loaded copies.
+    void DropAfterWriting(const zk::HierarchyObjectPtr& written) { m_Dropped.push_back(written); }
     // Starts the game with the player's earlier achievement state removed.
     ::testing::AssertionResult StartGame(const std::string& location = mgkit::kRoom);
 
@@ -77,10 +82,14 @@ public:
     std::string StateFile() const;
 
 private:
+    static mgkit::WorldOptions WithAchievements(mgkit::WorldOptions options, KindWorld* world);
     void RemoveState();
+
+    void DropWritten();
 
     projecttest::FileBuilder m_File;
     zk::HierarchyObjectPtr m_Container;
+    std::vector<zk::HierarchyObjectPtr> m_Dropped;
 };
 
 // The lines of the log at trace level or above whose text begins with the
