@@ -56,8 +56,9 @@ int32_t CBasicAchievement::DoHandleAcceptedState(const std::shared_ptr<CAchievem
             ResetState();
             return EAchievementState::Pending;
         }
-        std::shared_ptr<CHierarchyObject> expected = m_EventObjects[static_cast<size_t>(next)].lock();
-        if (!expected || !event.object || expected->GetSelf() != event.object) {
+        // The entry names the object by identity.
+        const MORL_GUID& expected = m_EventObjects[static_cast<size_t>(next)].GetGuid();
+        if (expected.IsNull() || !event.object || !(*event.object->GetGuid() == expected)) {
             ResetState();
             LogTrace(__FILE__, __LINE__, kBasicHandle, 0, "%s: Progress was made not in order.", GetName().c_str());
             return EAchievementState::Pending;

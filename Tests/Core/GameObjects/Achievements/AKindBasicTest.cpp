@@ -61,6 +61,8 @@ void ListIn(std::vector<zk::reference_ptr<zk::CHierarchyObject>>& list, KindWorl
     ASSERT_TRUE(game);
     list.emplace_back();
     list.back().SetGuid(*game->GetGuid());
+    // The loaded game keeps the identity only while no written copy has it.
+    world.DropAfterWriting(game->GetObjectSelf());
 }
 
 float Third(int n) { return static_cast<float>(n) / 3.0f; }
@@ -440,7 +442,7 @@ TEST(AKindBasic, AHalfDoneAchievementContinuesAfterItsStateIsReadBack) {
     ASSERT_TRUE(after);
     EXPECT_NE(after, before) << "fresh objects from the file";
     EXPECT_EQ(after->m_RepetitionCount, 2);
-    EXPECT_FLOAT_EQ(after->GetProgress(), Third(2));
+    EXPECT_NEAR(after->GetProgress(), Third(2), 1e-5f) << "as the file writes it";
     EXPECT_EQ(after->m_VisitedObjects.size(), 2u);
     EXPECT_EQ(after->GetLastState(), State::Pending);
     EXPECT_EQ(after->m_StartTimeVector.size(), 3u);

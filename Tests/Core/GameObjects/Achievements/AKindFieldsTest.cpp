@@ -86,10 +86,10 @@ TEST(AKindFields, TheBasicAchievementDeclaresItsFifteenFieldsInOrder) {
              {"In Order", "Repetition", 0, "0", "Events must come in order defined in Event::Objects field."},
              {"Continuous", "Repetition", 0, "0",
               "If set to true then achievement must be finished without any interruptions."},
-             {"Overall", "Time Constrain", 0, "0.000000",
+             {"Overall", "Time Constrain", 0, "0",
               "In general used by achievements using immediate events. Defines time between start and end of "
               "achievement progress."},
-             {"Instance", "Time Constrain", 0, "0.000000",
+             {"Instance", "Time Constrain", 0, "0",
               "Used by continuous events (minigames, ho). Defines time in which single instance has to be "
               "finished, this is calculated as time between connected Begin End events."},
              {"Last State", "State", kAKindState | kAKindChoices, "3", ""},

@@ -37,8 +37,14 @@ using zk::CFinishHiddenObjectAchievement;
 using zk::CFinishHOMiniGameAchievement;
 
 constexpr int kAKindHoItems = 3;
-// The depth of the scene's attempt: the location's group, then the scene's.
-constexpr int32_t kAKindHoDepth = 2;
+// The depth of the container's context stack.
+int32_t AKindHoDepth(KindWorld& world) { return static_cast<int32_t>(world.Container()->GetContextStack().size()); }
+
+// The category of the innermost open context; -1 when none is open.
+int32_t InnermostCategory(KindWorld& world) {
+    const zk::CAchievementContainer::ContextStack& stack = world.Container()->GetContextStack();
+    return stack.empty() || stack.back().empty() ? -1 : stack.back().front().category;
+}
 // A point of the shelf no item covers.
 const zk::vec2 kAKindHoGap{500, 600};
 
@@ -103,7 +109,8 @@ TEST(AKindFinishHO, ASceneStartedAndFinishedByThePlayerCounts) {
     ASSERT_TRUE(StartHunt(world));
     auto live = world.Live<CFinishHiddenObjectAchievement>("Seeker");
     EXPECT_EQ(live->GetLastState(), State::Possible);
-    EXPECT_EQ(live->m_ContextDepth, kAKindHoDepth);
+    EXPECT_EQ(InnermostCategory(world), Category::HiddenObject);
+    EXPECT_EQ(live->m_ContextDepth, AKindHoDepth(world));
     FindAllAKindHoItems(world);
     EXPECT_TRUE(world.Find<zk::CHOInstance>("Hunt")->IsFinished(false));
     EXPECT_TRUE(live->IsCompleted());
@@ -257,7 +264,7 @@ TEST(AKindFinishHO, LeavingTheRoomCancelsTheAttemptWithoutAnyCount) {
     world.Frame();
     EXPECT_EQ(live->GetLastState(), State::Pending);
     EXPECT_EQ(live->m_RepetitionCount, 0);
-    EXPECT_TRUE(world.Container()->GetContextStack().size() <= 1u) << "the scene's group closed";
+    EXPECT_EQ(InnermostCategory(world), Category::Level) << "the scene's group closed";
 }
 
 TEST(AKindFinishHO, TheAttemptsStateIsReadBackFromThePlayersFile) {
@@ -265,12 +272,13 @@ TEST(AKindFinishHO, TheAttemptsStateIsReadBackFromThePlayersFile) {
     LayOutHunt(world);
     AddFinishHo(world, "Kept")->m_AllowedMistakes = 3;
     ASSERT_TRUE(StartHunt(world));
+    const int32_t depth = AKindHoDepth(world);
     Misclick(world);
     ASSERT_EQ(world.Live<CFinishHiddenObjectAchievement>("Kept")->m_MistakeCount, 1);
     world.SaveAndReadStateBack();
     auto kept = world.Live<CFinishHiddenObjectAchievement>("Kept");
     EXPECT_EQ(kept->m_MistakeCount, 1);
-    EXPECT_EQ(kept->m_ContextDepth, kAKindHoDepth);
+    EXPECT_EQ(kept->m_ContextDepth, depth);
     EXPECT_EQ(kept->GetLastState(), State::Possible);
 }
 

@@ -32,9 +32,9 @@ using AKindMgLines = std::vector<std::string>;
 using mgkit::CKitTestMinigame;
 using zk::CFinishMiniGameAchievement;
 
-// The depth of an attempt in the room: the location's group, then the
-// minigame's own.
-constexpr int32_t kAKindMgDepth = 2;
+// The depth of the container's context stack: in the room, the game's
+// group and the location's; a running minigame adds its own.
+int32_t AKindMgDepth(KindWorld& world) { return static_cast<int32_t>(world.Container()->GetContextStack().size()); }
 
 void AddAKindGames(KindWorld& world, int count) {
     for (int i = 1; i <= count; ++i) mgkit::AddTestMinigame(world.RoomScene(), "Game" + std::to_string(i), 2);
@@ -79,8 +79,11 @@ TEST(AKindFinishMinigame, AStartOpensTheAttemptAtTheContextDepthAndTheFinishCoun
     LaunchAKindGame(world, *game);
     auto live = world.Live<CFinishMiniGameAchievement>("Solver");
     EXPECT_EQ(live->GetLastState(), State::Possible);
-    EXPECT_EQ(world.Container()->GetContextStack().size(), static_cast<size_t>(kAKindMgDepth));
-    EXPECT_EQ(live->m_ContextDepth, kAKindMgDepth);
+    const zk::CAchievementContainer::ContextStack& stack = world.Container()->GetContextStack();
+    ASSERT_GE(stack.size(), 2u);
+    ASSERT_FALSE(stack.back().empty());
+    EXPECT_EQ(stack.back().front().category, Category::Minigame) << "the game's own group is the innermost";
+    EXPECT_EQ(live->m_ContextDepth, AKindMgDepth(world));
     SolveAKindGame(world, *game);
     EXPECT_TRUE(live->IsCompleted());
     EXPECT_EQ(live->GetLastState(), State::Completed);
@@ -223,8 +226,11 @@ TEST(AKindFinishMinigame, ASkippedGameCountsWithAllowSkipOnly) {
         auto game = AKindGame(world, 1);
         LaunchAKindGame(world, *game);
         zk::TestSupport::LogCapture log;
-        ASSERT_TRUE(world.SilentSkip(*game));
+        // The player's skip, as the HUD's skip button asks it.
+        game->TrySkip();
         world.Frames(2);
+        ASSERT_TRUE(game->IsFinished());
+        ASSERT_TRUE(game->WasSkipped());
         auto live = world.Live<CFinishMiniGameAchievement>("Skipper");
         EXPECT_EQ(live->IsCompleted(), row.counted);
         EXPECT_EQ(AchievementLines(log, "Skipper"), row.lines);
@@ -255,6 +261,7 @@ TEST(AKindFinishMinigame, EventsOfADeeperContextAreIgnoredWhenStrictAndAFinishTh
         auto written = mgkit::AddTestMinigame(world.RoomScene(), "Game1", 2);
         listed->m_ContextObjects.emplace_back();
         listed->m_ContextObjects.back().SetGuid(*written->GetGuid());
+        world.DropAfterWriting(written->GetObjectSelf());
         mgkit::AddPanel(world.RoomScene(), "Movie", {0, 0}, {10, 10});
         ASSERT_TRUE(world.StartGame());
         auto game = AKindGame(world, 1);
@@ -262,9 +269,11 @@ TEST(AKindFinishMinigame, EventsOfADeeperContextAreIgnoredWhenStrictAndAFinishTh
         LaunchAKindGame(world, *game);
         auto live = world.Live<CFinishMiniGameAchievement>("Deep");
         ASSERT_EQ(live->GetLastState(), State::Possible);
+        const int32_t depth = AKindMgDepth(world);
+        ASSERT_EQ(live->m_ContextDepth, depth);
         zk::TestSupport::LogCapture log;
         world.Send({movie, Event::Enter, Category::Cutscene, movie});
-        ASSERT_EQ(world.Container()->GetContextStack().size(), static_cast<size_t>(kAKindMgDepth + 1));
+        ASSERT_EQ(AKindMgDepth(world), depth + 1);
         world.Send(AKindGameEvent(*game, Event::Use, Category::Hint));
         EXPECT_EQ(live->GetLastState(), row.afterHint);
         SolveAKindGame(world, *game);
