@@ -37,11 +37,6 @@ using projecttest::FileBuilder;
 using projecttest::IdOf;
 using projecttest::MapGameLayout;
 
-std::string NameOf(const std::shared_ptr<zk::CRttiClass>& object) {
-    zk::CHierarchyObject* held = object ? zk::CHierarchyObject::From(object.get()) : nullptr;
-    return held ? held->GetName() : std::string();
-}
-
 // The room: the objects events are about, the two targets and the
 // presentation template.
 void AConWriteRoom(MapGameLayout& written, std::map<std::string, std::string>& ids) {
@@ -127,8 +122,8 @@ void AConWriteGame(MapGameLayout& written, const AConOptions& options) {
 
 int32_t CAConScriptedAchievement::Notify(const std::shared_ptr<zk::CAchievementContainer>&,
                                          const zk::SAchievementEventInfo& event) {
-    heard.push_back({GetName(), event.event, event.category, NameOf(event.sender), NameOf(event.object), event.time,
-                     event.delayed});
+    heard.push_back({GetName(), event.event, event.category, AConNameOf(event.sender), AConNameOf(event.object),
+                     event.time, event.delayed});
     const auto script = scripts.find(GetName());
     const int32_t state =
         script != scripts.end() && script->second ? script->second(event) : zk::EAchievementState::Pending;
@@ -173,6 +168,11 @@ int CAConAnswerTap::NotifyAchievements(const zk::SAchievementEventInfo& event) {
     const int answer = zk::CAchievementContainer::NotifyAchievements(event);
     answers.push_back(answer);
     return answer;
+}
+
+std::string AConNameOf(const std::shared_ptr<zk::CRttiClass>& object) {
+    zk::CHierarchyObject* held = object ? zk::CHierarchyObject::From(object.get()) : nullptr;
+    return held ? held->GetName() : std::string("-");
 }
 
 CAConScriptedAchievement::Script CompletesOn(int32_t event, int32_t category) {

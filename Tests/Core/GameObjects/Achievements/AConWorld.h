@@ -89,6 +89,9 @@ public:
     static std::vector<int> answers;
 };
 
+// The object's name; "-" for none.
+std::string AConNameOf(const std::shared_ptr<zk::CRttiClass>& object);
+
 // A script completing on the first event of the kind and category.
 CAConScriptedAchievement::Script CompletesOn(int32_t event, int32_t category);
 
