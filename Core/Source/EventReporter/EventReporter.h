@@ -91,12 +91,19 @@ private:
     bool HasCurrentContent() const;
     // The name of the project's current hierarchy; empty without one.
     std::string GetCurrentHierarchyName() const;
+    // The feature pack's tracking service; empty without either.
     std::shared_ptr<IEventTrackingService> GetTrackingService() const;
+    // The text an item report splits: the location's name, a dot and the
+    // item's path shortened by the save-prefix rule.
+    static std::string ItemText(const std::string& path, const std::string& locationName);
 
     // The three deliveries.
     void ReportGameEvent(const std::string& fragment);
     void SendPlainEvent(const std::string& fragment);
     void ReportAutomatic(const std::string& fragment);
+    // Custom events: a game event when asked for and a content is current,
+    // else a plain event.
+    void DeliverCustomEvent(const std::string& fragment, bool gameEvent);
 
     std::weak_ptr<CProject> m_Project;
 };

@@ -1,6 +1,7 @@
 #include "Core/Source/Input/InputState.h"
 
 #include "Core/Source/Cursor/Cursor.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/Input/GestureSequence.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputPositionsTransformer.h"
@@ -138,9 +139,11 @@ void CInputState::HandleRecord(const SLowLevelEvent& record, CWidgetsInputManage
         case EventTouch:
             m_LastInputPosition = record.pointerEvent.position;
             RoutePointerEvent(record.pointerEvent, listenerPtr);
-            // The event reporter has no touch-usage event yet; the flag keeps
-            // the report to the first touch once it has.
-            m_TouchReported = true;
+            // The first touch record sends the events tracked so far.
+            if (!m_TouchReported) {
+                if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->FlushEvents();
+                m_TouchReported = true;
+            }
             break;
         case EventPointerMove:
             m_LastInputPosition = m_PointerPosition = record.position;

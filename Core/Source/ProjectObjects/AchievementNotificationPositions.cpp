@@ -1,19 +1,15 @@
-// The achievements node tells each platform service it lists where that
-// service presents its own achievement notifications.
+// The achievements node tells each service it lists where that service
+// presents its own achievement notifications.
 
 #include "Core/Source/GameObjects/Achievements/ServiceNotificationPositionPair.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
 
 namespace zk {
 
 void CProject_Achievements::ApplyNotificationPositions() {
-    IMorl* root = GetCore();
-    std::shared_ptr<IFeaturePack> pack = root ? root->GetFeaturePack() : nullptr;
-    if (!pack) return;
     ClassTypeInfoPtr type = GetClassTypeInfo();
     std::shared_ptr<CClassField> field = type ? type->FindField("Notification Positions") : nullptr;
     std::shared_ptr<IHierarchyObjectCollection> listed = CollectFieldObjects(GetObjectSelf(), field);
@@ -22,7 +18,7 @@ void CProject_Achievements::ApplyNotificationPositions() {
         std::shared_ptr<CServiceNotificationPositionPair> pair =
             object ? rtti_pointer_cast<CServiceNotificationPositionPair>(object->GetSelf()) : nullptr;
         if (!pair) continue;
-        if (std::shared_ptr<IFeaturePackService> service = pack->FindService(pair->GetServiceName()))
+        if (std::shared_ptr<IFeaturePackService> service = pair->GetService())
             service->SetNotificationPosition(pair->GetPosition());
     }
 }

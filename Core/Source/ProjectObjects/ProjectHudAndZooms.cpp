@@ -3,6 +3,8 @@
 // here; a switch closes its open zoom and sends the contents that did not
 // come from the HUD back to their places, while those that did go along.
 
+#include "Core/Source/EventReporter/EventTrackingSession.h"
+#include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -10,6 +12,8 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
+#include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/FeaturePackServices.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <memory>
@@ -37,10 +41,21 @@ void CProject::MoveHUDAndInGameMenu(bool loadIfMissing, bool moveZooms) {
     if (moveZooms) DoMoveZoomsOnHUD();
 }
 
+// A HUD hierarchy gets the tracking session when the feature pack tracks
+// events: the session hands the service its identifier and is saved with
+// the HUD, so a loaded game continues its session.
 void CProject::EnsureEventTrackingSession(const std::shared_ptr<CHierarchy>& hierarchy) {
-    // The session object comes from the feature pack's event tracking; no
-    // feature pack is loaded by this engine yet, so no HUD gets one.
-    (void)hierarchy;
+    IMorl* root = GetCore();
+    std::shared_ptr<IFeaturePack> pack = root ? root->GetFeaturePack() : nullptr;
+    if (!pack || !pack->GetEventTrackingService() || !hierarchy || !hierarchy->HasRoot()) return;
+    std::shared_ptr<CHierarchyObject> top = std::dynamic_pointer_cast<CHierarchyObject>(hierarchy->GetRoot());
+    if (!top) return;
+    std::vector<std::shared_ptr<CEventTrackingSession>> sessions;
+    top->CollectInHierarchy(sessions);
+    if (!sessions.empty()) return;
+    std::vector<std::shared_ptr<CHUD>> huds;
+    top->CollectInHierarchy(huds);
+    if (huds.size() == 1) huds.front()->CreateChild("CEventTrackingSession", "EventTrackingSession");
 }
 
 void CProject::DoMoveZoomsOnHUD() {

@@ -8,6 +8,7 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/ProjectObjects/ProjectExtras.h"
+#include "Tests/Support/Game/FeaturePackStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,10 @@ void WriteAchievementsMap(const std::string& folder, const zk::ClassTypeInfoPtr&
 void ListNotificationPositions(ProjectBuilder& file, const zk::HierarchyObjectPtr& achievements, int position) {
     auto list = file.Add<zk::CHierarchyObject>("Notification Positions", achievements);
     auto pair = file.Add<zk::CServiceNotificationPositionPair>("Store", list);
-    pair->m_ServiceName = "store";
+    pair->m_Service = ReportingPack::kStoreServiceId;
     pair->m_Position = position;
     auto other = file.Add<zk::CServiceNotificationPositionPair>("Notification Positions_2", achievements);
-    other->m_ServiceName = "absent";
+    other->m_Service = 2;  // a service the pack does not have
     other->m_Position = 9;
 }
 

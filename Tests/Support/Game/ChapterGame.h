@@ -18,8 +18,8 @@ class ChapterGame : public ProjectGame {
 public:
     // container: the class of the achievements' container (by default the
     // plain one); notificationPosition: when set, the achievements list a
-    // pair for the service "store" at this position and one for a service
-    // no pack has.
+    // pair for the stand-in pack's "store" service (ReportingPack) at this
+    // position and one for a service id no pack has.
     explicit ChapterGame(const zk::ClassTypeInfoPtr& container = nullptr, int notificationPosition = -1);
 
     // Clicks the switcher, lets the frame switch, and one more frame deliver.

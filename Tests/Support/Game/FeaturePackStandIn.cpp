@@ -8,8 +8,8 @@ void ContentReporter::Note(const char* what, int kind, const std::string& name) 
     lines.push_back(std::string(what) + " " + std::to_string(kind) + " " + name);
 }
 
-std::shared_ptr<zk::IFeaturePackService> ReportingPack::FindService(const std::string& name) {
-    return name == "store" ? store : nullptr;
+std::shared_ptr<zk::IFeaturePackService> ReportingPack::GetSocialService(int serviceId) {
+    return serviceId == kStoreServiceId ? store : nullptr;
 }
 
 PackInstalled::PackInstalled(std::shared_ptr<zk::IFeaturePack> pack) : m_Previous(zk::CMorl::Morl()->GetFeaturePack()) {

@@ -1,7 +1,7 @@
 #pragma once
 // A feature pack standing in for a platform's: it notes the contents the
 // game reports opened, completed and closed, and the notification positions
-// its one service "store" is given.
+// its one social service "store" (id 4) is given.
 
 #include "Core/Source/Services/FeaturePackServices.h"
 #include "Tests/Support/Core/QuietFeaturePack.h"
@@ -31,7 +31,8 @@ public:
 class ReportingPack : public ZarnelTest::QuietFeaturePack {
 public:
     std::shared_ptr<zk::IFeaturePackEventReporter> GetEventReporter() override { return reporter; }
-    std::shared_ptr<zk::IFeaturePackService> FindService(const std::string& name) override;
+    static constexpr int kStoreServiceId = 4;
+    std::shared_ptr<zk::IFeaturePackService> GetSocialService(int serviceId) override;
     std::shared_ptr<ContentReporter> reporter = std::make_shared<ContentReporter>();
     std::shared_ptr<ReportingService> store = std::make_shared<ReportingService>();
 };

@@ -164,6 +164,9 @@ private:
     std::string m_Identifier;
     std::shared_ptr<UnifiedAchievement> m_PlatformAchievement;
     bool m_Registered = false;
+    // The container the achievement registered with, left on unregistering
+    // even when it is no longer above the achievement.
+    std::weak_ptr<CAchievementContainer> m_Container;
 };
 
 }  // namespace zk
