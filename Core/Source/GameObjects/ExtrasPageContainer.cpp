@@ -12,7 +12,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CExtrasPageContainer, CHierarchyObject, 0)
+ZK_RTTI_IMPLEMENT(CExtrasPageContainer, CHierarchyObject2D, 0)
 
 bool CExtrasPageContainer::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CExtrasPageContainer;
