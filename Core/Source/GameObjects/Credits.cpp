@@ -12,6 +12,7 @@
 #include "ZarnelKernel/Source/IO/Stream.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace zk {

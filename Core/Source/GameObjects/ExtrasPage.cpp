@@ -40,10 +40,6 @@ bool CExtrasPage::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-const char* CExtrasPage::GetEventName(EPageEvent event) {
-    return event >= 0 && event < kPageEventCount ? kPageEventNames[event] : "";
-}
-
 void CExtrasPage::RaiseEvent(EPageEvent event) {
     if (event < 0 || event >= kPageEventCount) return;
     FireTrigger(g_pageEventTriggers[event].lock());

@@ -56,7 +56,6 @@ public:
     void SetPageState(uint8_t state) { m_PageState = state; }
     // Fires the event's trigger, then the actions listed under its name.
     void RaiseEvent(EPageEvent event);
-    static const char* GetEventName(EPageEvent event);
     // The duration of this page's fades: 0 when immediate, else "Default
     // Fade Time".
     float FadeTime(bool immediate) const { return immediate ? 0.0f : m_DefaultFadeTime; }
