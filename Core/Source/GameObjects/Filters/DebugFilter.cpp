@@ -1,4 +1,4 @@
-// CDebugFilter: its registration and the build-type rule.
+// CDebugFilter: its registration and its rule.
 
 #include "Core/Source/GameObjects/Filters/DebugFilter.h"
 
@@ -20,20 +20,10 @@ bool CDebugFilter::DeclareFields(const ClassTypeInfoPtr& type) {
 
 CDebugFilter::~CDebugFilter() = default;
 
-// A debug build is one compiled without NDEBUG; release builds (with or
-// without debug information) define it.
-bool CDebugFilter::IsDebugBuild() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
-
 bool CDebugFilter::IsVisible() {
     if (!CVisibleObject::IsVisible()) return false;
     if (!FindOwningProject(*this)) return true;
-    return !(m_ShowChildrenIfDebug && IsDebugBuild());
+    return !m_ShowChildrenIfDebug;
 }
 
 }  // namespace zk

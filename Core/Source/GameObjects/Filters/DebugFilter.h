@@ -1,9 +1,9 @@
 #pragma once
-// CDebugFilter: with "Show children if debug is enabled" set, a debug build
-// filters its subtree out inside a project (as the field's description
-// tells the designer); clear, the children show. A build that is not a debug
-// build filters nothing. Outside a project the children follow their own
-// visibility.
+// CDebugFilter: holds content of the game's developers. Inside a project,
+// with "Show children if debug is enabled" set, its subtree is filtered
+// out; clear, the children show. The answer is the same in every build, so
+// what the player sees never depends on how the engine was compiled.
+// Outside a project the children follow their own visibility.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 
@@ -17,10 +17,6 @@ public:
     ~CDebugFilter() override;
 
     bool IsVisible() override;
-
-    // Whether the engine was built as a debug build: one compiled without
-    // NDEBUG.
-    static bool IsDebugBuild();
 
     bool m_ShowChildrenIfDebug = true;  // "Show children if debug is enabled"
 };

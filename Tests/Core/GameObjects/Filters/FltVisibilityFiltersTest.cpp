@@ -183,12 +183,7 @@ TEST(FltVarFilter, AGarbageGameJsonLeavesEveryKeyMissing) {
     EXPECT_TRUE(FltShows(game, "Standard", true)) << "no \"is_ce\": the standard edition";
 }
 
-TEST(FltDebugFilter, ASetFieldFiltersTheSubtreeOutOfDebugBuildsOnly) {
-#ifdef NDEBUG
-    EXPECT_FALSE(zk::CDebugFilter::IsDebugBuild());
-#else
-    EXPECT_TRUE(zk::CDebugFilter::IsDebugBuild());
-#endif
+TEST(FltDebugFilter, ASetFieldFiltersTheSubtreeOut) {
     FltLevel level;
     level.objects = [](FileBuilder& map, const zk::HierarchyObjectPtr& scene) {
         auto set = FltAddWithChild<zk::CDebugFilter>(map, "Set", scene);
@@ -199,7 +194,7 @@ TEST(FltDebugFilter, ASetFieldFiltersTheSubtreeOutOfDebugBuildsOnly) {
     };
     MapGame game(FltLevelLayout(level));
     ASSERT_TRUE(game.Enter("Level1"));
-    EXPECT_TRUE(FltShows(game, "Set", !zk::CDebugFilter::IsDebugBuild()));
+    EXPECT_TRUE(FltShows(game, "Set", false));
     EXPECT_TRUE(FltShows(game, "Clear", true));
 }
 
