@@ -186,8 +186,8 @@ TEST(AKindFields, BothObjectListsAndTheStateSurviveAWrittenMapFile) {
         EXPECT_EQ(achievement->m_MistakeCount, 2);
         EXPECT_EQ(achievement->m_ContextDepth, 3);
         EXPECT_EQ(achievement->GetLastState(), zk::EAchievementState::Possible);
-        // Loading starts the window again: the time 0 comes in as the newest.
-        EXPECT_EQ(achievement->m_StartTimeVector, (std::vector<float>{0.0f, 3.5f}));
+        // The loaded window keeps the times of its repetitions.
+        EXPECT_EQ(achievement->m_StartTimeVector, (std::vector<float>{3.5f, 1.25f}));
         loaded->Finalize();
     }
 }
