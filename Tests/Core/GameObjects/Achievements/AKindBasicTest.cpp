@@ -23,19 +23,9 @@
 namespace akind {
 namespace {
 
-namespace Event = zk::EAchievementEvent;
-namespace Category = zk::EAchievementCategory;
-namespace Attribute = zk::EAchievementEventAttribute;
-namespace State = zk::EAchievementState;
-using AKindLines = std::vector<std::string>;
 using zk::CBasicAchievement;
 
-// The room's objects events are about: kit minigames "Game1" .. "GameN"
-// (two tiles each), and panels for other kinds of sources.
-void AddGames(KindWorld& world, int count) {
-    for (int i = 1; i <= count; ++i) mgkit::AddTestMinigame(world.RoomScene(), "Game" + std::to_string(i), 2);
-}
-
+// A panel of the room, for sources other than minigames.
 std::shared_ptr<zk::CPanel> AddSource(KindWorld& world, const std::string& name) {
     return mgkit::AddPanel(world.RoomScene(), name, {0, 0}, {10, 10});
 }
@@ -69,7 +59,7 @@ float Third(int n) { return static_cast<float>(n) / 3.0f; }
 
 TEST(AKindBasic, ThreeFinishedMinigamesCompleteItOneThirdAtATime) {
     KindWorld world;
-    AddGames(world, 3);
+    world.AddGames(3);
     AddFinishGames(world, "Three", 3);
     ASSERT_TRUE(world.StartGame());
     zk::TestSupport::LogCapture log;
@@ -88,7 +78,7 @@ TEST(AKindBasic, ThreeFinishedMinigamesCompleteItOneThirdAtATime) {
     EXPECT_TRUE(three->IsCompleted());
     EXPECT_EQ(three->GetLastState(), State::Completed);
     EXPECT_EQ(three->m_RepetitionCount, 3);
-    EXPECT_EQ(AchievementLines(log, "Three"), (AKindLines{"1/3 repetitions are done.", "2/3 repetitions are done."}));
+    EXPECT_EQ(AchievementLines(log, "Three"), (KindLines{"1/3 repetitions are done.", "2/3 repetitions are done."}));
     EXPECT_EQ(three->m_VisitedObjects.size(), 3u) << "each game is a source that contributed";
 }
 
@@ -96,7 +86,7 @@ TEST(AKindBasic, WithUniqueASecondFinishOfTheSameGameDoesNotCount) {
     for (const bool unique : {true, false}) {
         SCOPED_TRACE(unique ? "unique" : "not unique");
         KindWorld world;
-        AddGames(world, 1);
+        world.AddGames(1);
         AddFinishGames(world, "Twice", 3)->m_Unique = unique;
         ASSERT_TRUE(world.StartGame());
         world.Send(FinishOf(world, "Game1"));
@@ -121,7 +111,7 @@ TEST(AKindBasic, TheOverallWindowSlidesOrStartsAgainWhenContinuous) {
         const char* name;
         bool continuous;
         std::vector<int> repetitions;  // after each event
-        AKindLines lines;
+        KindLines lines;
         bool completed;
     } rows[] = {
         {"sliding",
@@ -140,7 +130,7 @@ TEST(AKindBasic, TheOverallWindowSlidesOrStartsAgainWhenContinuous) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KindWorld world;
-        AddGames(world, 5);
+        world.AddGames(5);
         auto windowed = AddFinishGames(world, "Window", 3);
         windowed->m_Overall = 60.0f;
         windowed->m_Continuous = row.continuous;
@@ -166,7 +156,7 @@ TEST(AKindBasic, InOrderTheListedObjectsCountFromTheSecondEntry) {
         const char* name;
         std::vector<const char*> sources;
         std::vector<int> repetitions;
-        AKindLines lines;
+        KindLines lines;
         bool completed;
     } rows[] = {
         {"A then B", {"GameA", "GameB"}, {1, 2}, {"1/2 repetitions are done."}, true},
@@ -198,7 +188,7 @@ TEST(AKindBasic, InOrderTheListedObjectsCountFromTheSecondEntry) {
 
 TEST(AKindBasic, AnOrderedListTooShortForTheCountLogsAtEachAttempt) {
     KindWorld world;
-    AddGames(world, 2);
+    world.AddGames(2);
     auto ordered = AddFinishGames(world, "Short", 2);
     ordered->m_InOrder = true;
     ordered->m_EventObjects.emplace_back();
@@ -227,7 +217,7 @@ TEST(AKindBasic, ACutSceneCountsFromItsStartToItsFinishAndSkipsOnlyWhenAllowed) 
         std::vector<int32_t> states;  // "Last State" after each event of the second scene
         int repetitions;
         float progress;
-        AKindLines lines;
+        KindLines lines;
     } rows[] = {
         {"plain finish",
          true,
@@ -363,7 +353,7 @@ TEST(AKindBasic, ACountOfZeroOrLessBecomesOneWithItsErrorFromAFileOrAnEdit) {
     world.AddAchievement<CBasicAchievement>("Zero")->m_Count = 0;
     world.AddAchievement<CBasicAchievement>("Negative")->m_Count = -3;
     auto edited = AddFinishGames(world, "Edited", 3);
-    AddGames(world, 1);
+    world.AddGames(1);
     ASSERT_TRUE(world.StartGame());
     for (const char* name : {"Zero", "Negative"}) {
         EXPECT_TRUE(world.Log().Has('e', std::string(name) + ": Repetition count must be positive number.")) << name;
@@ -429,7 +419,7 @@ TEST(AKindBasic, AnInvalidTransitionIsLoggedAndStartsTheCountingAgain) {
 
 TEST(AKindBasic, AHalfDoneAchievementContinuesAfterItsStateIsReadBack) {
     KindWorld world;
-    AddGames(world, 3);
+    world.AddGames(3);
     AddFinishGames(world, "Saved", 3);
     ASSERT_TRUE(world.StartGame());
     world.Send(FinishOf(world, "Game1"));
@@ -462,7 +452,7 @@ TEST(AKindBasic, TheTestRequestsCountOneStepOrCompleteAtOnce) {
     live->TestCollectStep();
     EXPECT_EQ(live->m_RepetitionCount, 1);
     EXPECT_FLOAT_EQ(live->GetProgress(), Third(1));
-    EXPECT_EQ(AchievementLines(log, "Requested"), AKindLines{"1/3 repetitions are done."});
+    EXPECT_EQ(AchievementLines(log, "Requested"), KindLines{"1/3 repetitions are done."});
     live->TestCollectFull();
     EXPECT_TRUE(live->IsCompleted());
     EXPECT_EQ(live->GetLastState(), State::Completed);

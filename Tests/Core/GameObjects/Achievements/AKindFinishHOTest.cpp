@@ -28,17 +28,10 @@
 namespace akind {
 namespace {
 
-namespace Event = zk::EAchievementEvent;
-namespace Category = zk::EAchievementCategory;
-namespace Attribute = zk::EAchievementEventAttribute;
-namespace State = zk::EAchievementState;
-using AKindHoLines = std::vector<std::string>;
 using zk::CFinishHiddenObjectAchievement;
 using zk::CFinishHOMiniGameAchievement;
 
 constexpr int kAKindHoItems = 3;
-// The depth of the container's context stack.
-int32_t AKindHoDepth(KindWorld& world) { return static_cast<int32_t>(world.Container()->GetContextStack().size()); }
 
 // The category of the innermost open context; -1 when none is open.
 int32_t InnermostCategory(KindWorld& world) {
@@ -110,7 +103,7 @@ TEST(AKindFinishHO, ASceneStartedAndFinishedByThePlayerCounts) {
     auto live = world.Live<CFinishHiddenObjectAchievement>("Seeker");
     EXPECT_EQ(live->GetLastState(), State::Possible);
     EXPECT_EQ(InnermostCategory(world), Category::HiddenObject);
-    EXPECT_EQ(live->m_ContextDepth, AKindHoDepth(world));
+    EXPECT_EQ(live->m_ContextDepth, world.ContextDepth());
     FindAllAKindHoItems(world);
     EXPECT_TRUE(world.Find<zk::CHOInstance>("Hunt")->IsFinished(false));
     EXPECT_TRUE(live->IsCompleted());
@@ -125,7 +118,7 @@ TEST(AKindFinishHO, TheMistakeBudgetRejectsTheAttemptOnceExceeded) {
         std::vector<int32_t> mistakes;  // "Mistake Count" after each misclick
         std::vector<int32_t> states;
         bool counted;
-        AKindHoLines lines;
+        KindLines lines;
     } rows[] = {
         {"two allowed",
          2,
@@ -173,7 +166,7 @@ TEST(AKindFinishHO, HintsSkipsAndTheLostContextEndTheAttempt) {
         int32_t event, category, attribute;
         int32_t after;
         bool counted;  // when the player then finds every item
-        AKindHoLines lines;
+        KindLines lines;
     } rows[] = {
         {"hint allowed",
          [](CFinishHiddenObjectAchievement&) {},
@@ -272,7 +265,7 @@ TEST(AKindFinishHO, TheAttemptsStateIsReadBackFromThePlayersFile) {
     LayOutHunt(world);
     AddFinishHo(world, "Kept")->m_AllowedMistakes = 3;
     ASSERT_TRUE(StartHunt(world));
-    const int32_t depth = AKindHoDepth(world);
+    const int32_t depth = world.ContextDepth();
     Misclick(world);
     ASSERT_EQ(world.Live<CFinishHiddenObjectAchievement>("Kept")->m_MistakeCount, 1);
     world.SaveAndReadStateBack();
@@ -309,7 +302,7 @@ TEST(AKindFinishHO, TheHOMinigameKindTakesOnlyFreshScenesWithoutAllowContinue) {
         bool allowContinue;
         int found;
         int32_t afterStart;
-        AKindHoLines lines;
+        KindLines lines;
     } rows[] = {
         {"fresh", false, 0, State::Possible, {}},
         {"continued", false, 1, State::Pending, {"Only new HO instances are accepted."}},
@@ -355,7 +348,7 @@ TEST(AKindFinishHO, TheSceneKindTakesOnlyFreshScenesWhateverAllowContinueSays) {
             auto live = world.Live<CFinishHiddenObjectAchievement>("Fresh");
             EXPECT_EQ(live->GetLastState(), found == 0 ? State::Possible : State::Pending);
             EXPECT_EQ(AchievementLines(log, "Fresh"),
-                      found == 0 ? AKindHoLines{} : AKindHoLines{"Only new HO instances are accepted."});
+                      found == 0 ? KindLines{} : KindLines{"Only new HO instances are accepted."});
         }
     }
 }
@@ -386,7 +379,7 @@ TEST(AKindFinishHO, TypeAttributeAndCategoryStayForcedWithTheirErrors) {
         zk::TestSupport::LogCapture log;
         ZarnelTest::EditField(*live, row.field, row.text);
         EXPECT_EQ(ZarnelTest::FieldText(*live, row.field), row.kept);
-        EXPECT_EQ(log.Messages('e'), std::string(row.error).empty() ? AKindHoLines{} : AKindHoLines{row.error});
+        EXPECT_EQ(log.Messages('e'), std::string(row.error).empty() ? KindLines{} : KindLines{row.error});
     }
 }
 
