@@ -30,12 +30,18 @@ std::shared_ptr<zk::CPanel> AddSource(KindWorld& world, const std::string& name)
     return mgkit::AddPanel(world.RoomScene(), name, {0, 0}, {10, 10});
 }
 
-std::shared_ptr<CBasicAchievement> AddFinishGames(KindWorld& world, const std::string& name, int count) {
+// A basic achievement counting `count` events of the kind and category.
+std::shared_ptr<CBasicAchievement> AddBasic(KindWorld& world, const std::string& name, int32_t event, int32_t category,
+                                            int count) {
     auto achievement = world.AddAchievement<CBasicAchievement>(name);
-    achievement->m_Type = Event::Finish;
-    achievement->m_Category = Category::Minigame;
+    achievement->m_Type = event;
+    achievement->m_Category = category;
     achievement->m_Count = count;
     return achievement;
+}
+
+std::shared_ptr<CBasicAchievement> AddFinishGames(KindWorld& world, const std::string& name, int count) {
+    return AddBasic(world, name, Event::Finish, Category::Minigame, count);
 }
 
 // A Finish of the room's object about itself, at the time given.
@@ -264,10 +270,7 @@ TEST(AKindBasic, ACutSceneCountsFromItsStartToItsFinishAndSkipsOnlyWhenAllowed) 
         SCOPED_TRACE(row.name);
         KindWorld world;
         for (const char* name : {"Intro", "Outro", "Player"}) AddSource(world, name);
-        auto scenes = world.AddAchievement<CBasicAchievement>("Scenes");
-        scenes->m_Type = Event::Finish;
-        scenes->m_Category = Category::Cutscene;
-        scenes->m_Count = 2;
+        auto scenes = AddBasic(world, "Scenes", Event::Finish, Category::Cutscene, 2);
         scenes->m_AllowSkip = row.allowSkip;
         scenes->m_Continuous = row.continuous;
         ASSERT_TRUE(world.StartGame());
@@ -298,10 +301,7 @@ TEST(AKindBasic, ACutSceneCountsFromItsStartToItsFinishAndSkipsOnlyWhenAllowed) 
 TEST(AKindBasic, StrictWithoutListedObjectsTakesOnlyEventsWithoutAContextObject) {
     KindWorld world;
     AddSource(world, "Chest");
-    auto strict = world.AddAchievement<CBasicAchievement>("Strict");
-    strict->m_Type = Event::Collect;
-    strict->m_Category = Category::Item;
-    strict->m_Count = 2;
+    auto strict = AddBasic(world, "Strict", Event::Collect, Category::Item, 2);
     strict->m_Strict = true;
     ASSERT_TRUE(world.StartGame());
     const zk::HierarchyObjectPtr chest = world.FindObject("Chest");
@@ -397,10 +397,7 @@ TEST(AKindBasic, AnInvalidTransitionIsLoggedAndStartsTheCountingAgain) {
         SCOPED_TRACE(row.name);
         KindWorld world;
         AddSource(world, "Lamp");
-        auto odd = world.AddAchievement<CBasicAchievement>("Odd");
-        odd->m_Type = Event::Use;
-        odd->m_Category = Category::Item;
-        odd->m_Count = 2;
+        auto odd = AddBasic(world, "Odd", Event::Use, Category::Item, 2);
         odd->m_LastState = row.stored;
         odd->m_RepetitionCount = 1;
         ASSERT_TRUE(world.StartGame());
