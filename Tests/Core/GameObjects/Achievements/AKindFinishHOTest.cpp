@@ -70,8 +70,13 @@ std::shared_ptr<CFinishHiddenObjectAchievement> AddFinishHo(KindWorld& world, co
     return achievement;
 }
 
-// The world started in the room, the scene running.
-::testing::AssertionResult StartHunt(KindWorld& world) {
+// The hunt laid out with the achievement, configured before the files are
+// written; then the world started in the room, the scene running.
+::testing::AssertionResult StartHunt(KindWorld& world, const std::string& name,
+                                     const std::function<void(CFinishHiddenObjectAchievement&)>& configure = {}) {
+    LayOutHunt(world);
+    std::shared_ptr<CFinishHiddenObjectAchievement> written = AddFinishHo(world, name);
+    if (configure) configure(*written);
     if (::testing::AssertionResult started = world.StartGame(); !started) return started;
     auto hunt = world.Find<zk::CHOInstance>("Hunt");
     if (!hunt || !hunt->IsActive()) return ::testing::AssertionFailure() << "the scene did not start";
@@ -97,9 +102,7 @@ void Misclick(KindWorld& world) {
 
 TEST(AKindFinishHO, ASceneStartedAndFinishedByThePlayerCounts) {
     KindWorld world;
-    LayOutHunt(world);
-    AddFinishHo(world, "Seeker");
-    ASSERT_TRUE(StartHunt(world));
+    ASSERT_TRUE(StartHunt(world, "Seeker"));
     auto live = world.Live<CFinishHiddenObjectAchievement>("Seeker");
     EXPECT_EQ(live->GetLastState(), State::Possible);
     EXPECT_EQ(InnermostCategory(world), Category::HiddenObject);
@@ -137,9 +140,7 @@ TEST(AKindFinishHO, TheMistakeBudgetRejectsTheAttemptOnceExceeded) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KindWorld world;
-        LayOutHunt(world);
-        AddFinishHo(world, "Careful")->m_AllowedMistakes = row.allowed;
-        ASSERT_TRUE(StartHunt(world));
+        ASSERT_TRUE(StartHunt(world, "Careful", [&](auto& a) { a.m_AllowedMistakes = row.allowed; }));
         auto live = world.Live<CFinishHiddenObjectAchievement>("Careful");
         zk::TestSupport::LogCapture log;
         std::vector<int32_t> mistakes;
@@ -231,9 +232,7 @@ TEST(AKindFinishHO, HintsSkipsAndTheLostContextEndTheAttempt) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KindWorld world;
-        LayOutHunt(world);
-        row.condition(*AddFinishHo(world, "Strictly"));
-        ASSERT_TRUE(StartHunt(world));
+        ASSERT_TRUE(StartHunt(world, "Strictly", row.condition));
         auto live = world.Live<CFinishHiddenObjectAchievement>("Strictly");
         const zk::HierarchyObjectPtr inventory = world.FindObject("Inventory");
         const zk::HierarchyObjectPtr hunt = world.FindObject("Hunt");
@@ -248,9 +247,7 @@ TEST(AKindFinishHO, HintsSkipsAndTheLostContextEndTheAttempt) {
 
 TEST(AKindFinishHO, LeavingTheRoomCancelsTheAttemptWithoutAnyCount) {
     KindWorld world;
-    LayOutHunt(world);
-    AddFinishHo(world, "Walker");
-    ASSERT_TRUE(StartHunt(world));
+    ASSERT_TRUE(StartHunt(world, "Walker"));
     auto live = world.Live<CFinishHiddenObjectAchievement>("Walker");
     ASSERT_EQ(live->GetLastState(), State::Possible);
     ASSERT_TRUE(world.Leave());
@@ -262,9 +259,7 @@ TEST(AKindFinishHO, LeavingTheRoomCancelsTheAttemptWithoutAnyCount) {
 
 TEST(AKindFinishHO, TheAttemptsStateIsReadBackFromThePlayersFile) {
     KindWorld world;
-    LayOutHunt(world);
-    AddFinishHo(world, "Kept")->m_AllowedMistakes = 3;
-    ASSERT_TRUE(StartHunt(world));
+    ASSERT_TRUE(StartHunt(world, "Kept", [](auto& a) { a.m_AllowedMistakes = 3; }));
     const int32_t depth = world.ContextDepth();
     Misclick(world);
     ASSERT_EQ(world.Live<CFinishHiddenObjectAchievement>("Kept")->m_MistakeCount, 1);
