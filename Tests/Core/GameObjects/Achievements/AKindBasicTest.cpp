@@ -8,7 +8,7 @@
 #include "Tests/Core/GameObjects/Achievements/AKindWorld.h"
 
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
-#include "Core/Source/GameObjects/Achievements/BasicAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/BasicAchievement.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Core/SceneEditing.h"

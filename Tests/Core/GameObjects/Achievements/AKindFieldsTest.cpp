@@ -4,10 +4,10 @@
 // defaults of a fresh object; and the fields' names as a written map file
 // stores them, read back by the engine's loader.
 
-#include "Core/Source/GameObjects/Achievements/BasicAchievement.h"
-#include "Core/Source/GameObjects/Achievements/FinishHOMiniGameAchievement.h"
-#include "Core/Source/GameObjects/Achievements/FinishHiddenObjectAchievement.h"
-#include "Core/Source/GameObjects/Achievements/FinishMiniGameAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/BasicAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishHOMiniGameAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishHiddenObjectAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishMiniGameAchievement.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Tests/Core/GameObjects/Achievements/AchievementTestParts.h"

@@ -9,8 +9,8 @@
 #include "Tests/Core/GameObjects/Achievements/AKindWorld.h"
 
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
-#include "Core/Source/GameObjects/Achievements/FinishHOMiniGameAchievement.h"
-#include "Core/Source/GameObjects/Achievements/FinishHiddenObjectAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishHOMiniGameAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishHiddenObjectAchievement.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HO/HOItem.h"

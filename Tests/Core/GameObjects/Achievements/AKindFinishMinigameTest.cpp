@@ -8,7 +8,7 @@
 #include "Tests/Core/GameObjects/Achievements/AKindWorld.h"
 
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
-#include "Core/Source/GameObjects/Achievements/FinishMiniGameAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishMiniGameAchievement.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Minigames/KitTestMinigame.h"

@@ -4,7 +4,7 @@
 
 #include "Tests/Core/GameObjects/Achievements/AKindWorld.h"
 
-#include "Core/Source/GameObjects/Achievements/BasicAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/BasicAchievement.h"
 #include "Tests/Support/Minigames/KitTestMinigame.h"
 
 #include <gtest/gtest.h>

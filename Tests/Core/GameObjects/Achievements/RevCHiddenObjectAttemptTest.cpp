@@ -4,7 +4,7 @@
 
 #include "Tests/Core/GameObjects/Achievements/AKindWorld.h"
 
-#include "Core/Source/GameObjects/Achievements/FinishHiddenObjectAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishHiddenObjectAchievement.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Minigames/KitBuilders.h"
 

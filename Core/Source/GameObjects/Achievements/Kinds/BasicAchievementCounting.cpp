@@ -5,7 +5,7 @@
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
-#include "Core/Source/GameObjects/Achievements/BasicAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/BasicAchievement.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"

@@ -5,7 +5,7 @@
 // during the attempt may reject or cancel it; the Finish of the same context
 // at the same depth accepts it, and the basic counting does the rest.
 
-#include "Core/Source/GameObjects/Achievements/BasicAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/BasicAchievement.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // CFinishMiniGameAchievement: its fields, the attempt of one minigame from
 // its Start to its Finish, and the forced event fields.
 
-#include "Core/Source/GameObjects/Achievements/FinishMiniGameAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishMiniGameAchievement.h"
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"

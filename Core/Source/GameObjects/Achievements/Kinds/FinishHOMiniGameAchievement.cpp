@@ -1,7 +1,7 @@
 // CFinishHOMiniGameAchievement: its field and the fresh-scene rule on top of
 // the finish-minigame attempt.
 
-#include "Core/Source/GameObjects/Achievements/FinishHOMiniGameAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishHOMiniGameAchievement.h"
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Include/RTTI/ClassRegistration.h"

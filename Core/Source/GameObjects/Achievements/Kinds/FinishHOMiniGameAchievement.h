@@ -3,7 +3,7 @@
 // hidden-object minigames; without "Allow Continue" only a game whose
 // hidden-object scene has no item found or taken away yet starts an attempt.
 
-#include "Core/Source/GameObjects/Achievements/FinishMiniGameAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishMiniGameAchievement.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // CBasicAchievement: its fields, the state machine over Accept's verdicts,
 // the event matching (general and cut-scene rules) and property changes.
 
-#include "Core/Source/GameObjects/Achievements/BasicAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/BasicAchievement.h"
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/EnumerationTexts.h"

@@ -2,7 +2,7 @@
 // hidden-object scene from its Start to its Finish with the mistake budget,
 // its reset and the forced event fields.
 
-#include "Core/Source/GameObjects/Achievements/FinishHiddenObjectAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/FinishHiddenObjectAchievement.h"
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"

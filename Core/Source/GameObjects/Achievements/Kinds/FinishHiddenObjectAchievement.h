@@ -6,7 +6,7 @@
 // read by nothing: a scene that already has items found or taken away never
 // starts an attempt.
 
-#include "Core/Source/GameObjects/Achievements/BasicAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/BasicAchievement.h"
 
 #include <cstdint>
 #include <memory>
