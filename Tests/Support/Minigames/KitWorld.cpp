@@ -84,11 +84,13 @@ void World::WriteFiles(const std::string& location) {
         }
         m_Room->Save(layout.folder, "room.morlmap");
         m_Hall->Save(layout.folder, "hall.morlmap");
-        if (!m_Options.hud) return;
-        layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
-        FileBuilder hudMap;
-        WriteStandardHud(hudMap, m_Options.hudOptions);
-        hudMap.Save(layout.folder, "hud.morlmap");
+        if (m_Options.hud) {
+            layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
+            FileBuilder hudMap;
+            WriteStandardHud(hudMap, m_Options.hudOptions);
+            hudMap.Save(layout.folder, "hud.morlmap");
+        }
+        if (m_Options.layout) m_Options.layout(layout);
     });
 }
 

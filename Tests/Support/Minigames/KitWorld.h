@@ -51,6 +51,10 @@ namespace ZarnelTest {
 class PointerInputSource;
 }  // namespace ZarnelTest
 
+namespace projecttest {
+struct MapGameLayout;
+}  // namespace projecttest
+
 namespace mgkit {
 
 inline constexpr const char* kRoom = "Room";
@@ -83,6 +87,9 @@ struct WorldOptions {
     SDifficulty difficulty;
     float frameStep = 1.0f / 60.0f;
     uint32_t seed = 1;  // the engine's random source, seeded at Start
+    // More of the game's files (nodes of the project or the content, maps),
+    // written after the kit's own.
+    std::function<void(projecttest::MapGameLayout&)> layout;
 };
 
 class World : public projecttest::ProjectGame {

@@ -31,6 +31,7 @@ namespace zk {
 class CAchievement;
 class CLabel;
 class CPanel;
+class CProject_GameContent;
 class CScenario;
 class CWidget;
 using AchievementList = std::vector<std::shared_ptr<CAchievement>>;
@@ -107,9 +108,32 @@ public:
 
 private:
     void RegisterWithProject();
+    // The context stack (AchievementNotification.cpp): an Enter opens a
+    // group when the category changes (true then); a Leave matches a record
+    // of the top group and closes the group with its last record (true then).
+    bool EnterContext(const SAchievementEventInfo& event);
+    bool FindOpenContext(const SAchievementEventInfo& event) const;
+    bool LeaveContext(const SAchievementEventInfo& event);
+    // Every active achievement's verdict; true when one completed.
+    bool AskAchievements(const SAchievementEventInfo& event, const std::shared_ptr<CProject_GameContent>& content);
+    void ReportCompletion(const std::shared_ptr<CAchievement>& achievement,
+                          const std::shared_ptr<CProject_GameContent>& content);
+    // Queued for presentation (or logged as not presented), then unlocked
+    // on the platform achievement service.
+    void OnCompleted(const std::shared_ptr<CAchievement>& achievement);
+
+    // Presentation (AchievementPresentation.cpp).
     // "Scenario Target" when it resolves, else "Secondary Scenario Target".
     std::shared_ptr<CWidget> ResolvePresentationTarget();
+    // The target belongs to the map the player is in.
     bool IsOnCurrentMap(const std::shared_ptr<CWidget>& target);
+    // The template labels and icons take the achievement's texts and images;
+    // ClearTemplate empties them again.
+    void FillTemplate(const CAchievement& achievement);
+    void ClearTemplate();
+    // Plays a copy of the scenario under the target; false when no copy
+    // could be made.
+    bool PlayCopy(const std::shared_ptr<CScenario>& scenario, const std::shared_ptr<CWidget>& target);
 
     AchievementList m_AllAchievements;
     AchievementList m_ActiveAchievements;
