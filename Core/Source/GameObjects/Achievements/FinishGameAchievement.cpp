@@ -4,6 +4,8 @@
 #include "Core/Source/GameObjects/Achievements/FinishGameAchievement.h"
 
 #include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
@@ -40,6 +42,23 @@ const char* LegacyContentName(int32_t type) {
         default:
             return nullptr;
     }
+}
+
+// The project's content of that name. Achievements may load before the
+// project has listed its contents; the project's own objects are asked then.
+std::shared_ptr<CProject_GameContent> FindLegacyContent(const std::shared_ptr<CProject>& project, const char* name) {
+    if (!project) return nullptr;
+    if (std::shared_ptr<CProject_GameContent> listed = project->FindGameContentByName(name)) return listed;
+    std::shared_ptr<CHierarchy> own = project->GetOwnerHierarchy();
+    std::shared_ptr<IHierarchyObjectCollection> found =
+        own ? own->GetObjectsOfClass(CProject_GameContent::GetStaticTypeInfo()) : nullptr;
+    for (int i = 0; found && i < found->GetCount(); ++i) {
+        CHierarchyObject* object = CHierarchyObject::From(found->GetObject(i));
+        std::shared_ptr<CProject_GameContent> content =
+            object ? rtti_pointer_cast<CProject_GameContent>(object->GetSelf()) : nullptr;
+        if (content && content->GetContentName() == name) return content;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -105,9 +124,10 @@ void CFinishGameAchievement::LoadMissingField(const std::string& name, const std
     if (const char* contentName = LegacyContentName(type)) {
         std::shared_ptr<CProject> project = FindOwningProject(*this);
         if (!project) project = GetCurrentProject();
-        std::shared_ptr<CProject_GameContent> content = project ? project->FindGameContentByName(contentName) : nullptr;
+        std::shared_ptr<CProject_GameContent> content = FindLegacyContent(project, contentName);
+        // By identity: the content may not be initialised yet while files load.
         if (content)
-            m_ContentName = content->GetSelf();
+            m_ContentName.SetGuid(*content->GetGuid());
         else
             m_ContentName.reset();
         return;

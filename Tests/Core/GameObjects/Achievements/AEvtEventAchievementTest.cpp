@@ -222,7 +222,7 @@ TEST(AEvtEventAchievement, TheCountsAreKeptInTheProfilesState) {
     gold = game.Get<zk::CEventAchievement>("Gold");
     EXPECT_EQ(gold->m_RepetitionCount, 1);
     EXPECT_EQ(gold->m_LastState, State::Possible);
-    EXPECT_FLOAT_EQ(gold->GetProgress(), 1.0f / 3.0f);
+    EXPECT_NEAR(gold->GetProgress(), 1.0f / 3.0f, 1e-5f) << "saved as text";
     EXPECT_FALSE(gold->Collect(game.Get<zk::CHierarchyObject>("Gem1"))) << "the contributor is remembered";
     EXPECT_TRUE(gold->Collect(game.Get<zk::CHierarchyObject>("Gem2")));
     game.Deliver();
