@@ -176,6 +176,8 @@ public:
     std::shared_ptr<IGfxRenderer> GetRenderer() override;
     std::shared_ptr<IJSONManager> GetJSONManager() override;
     bool IsRunningInEditor() override { return m_RunningInEditor; }
+    void SetObjectCreationFlag(bool raised) override { m_ObjectCreationFlag = raised; }
+    bool GetObjectCreationFlag() override { return m_ObjectCreationFlag; }
     // The pack is published in the service table, where the game's reports
     // reach it.
     void SetFeaturePack(const std::shared_ptr<IFeaturePack>& featurePack) override;
@@ -274,6 +276,7 @@ private:
     std::shared_ptr<CEffectManager> m_EffectManager;
     CEditorModeDispatcher m_EditorModeDispatcher;
     bool m_RunningInEditor = false;
+    bool m_ObjectCreationFlag = false;
     bool m_SimulatingDevice = false;
     std::string m_SimulatedBuildName;
     int32_t m_RequestedWindowSize[2] = {0, 0};

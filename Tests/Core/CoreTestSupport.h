@@ -43,7 +43,7 @@ namespace reftest {
 // scenario; the game object and the HUD; the achievement.
 // Tests that link the core alone count on it; a new core class changes it
 // here.
-inline constexpr int kCoreClassCount = 153
+inline constexpr int kCoreClassCount = 170
                                        // The three gamepad pickers and the list container of the global actions list.
                                        + 4
                                        // The free gamepad cursor, the follow-widget input, the grid snap cursor,

@@ -1,7 +1,7 @@
 #pragma once
 // The engine root's editor role: the editors listening to it (adding one
-// marks the engine as running in an editor) and the muting of object
-// notifications.
+// marks the engine as running in an editor), the muting of object
+// notifications, and the object-creation flag.
 
 #include <memory>
 
@@ -19,6 +19,11 @@ public:
     virtual bool IsEditorModeMuted() = 0;
     virtual CEditorModeDispatcher* GetEditorModeDispatcher() = 0;
     virtual bool IsRunningInEditor() = 0;
+    // An engine-wide flag raised around code that makes objects at run time
+    // on an editor's request (an editor-triggered rebuild of generated
+    // children); the root only keeps it. Lowered at start-up.
+    virtual void SetObjectCreationFlag(bool raised) = 0;
+    virtual bool GetObjectCreationFlag() = 0;
 };
 
 }  // namespace zk

@@ -4,6 +4,7 @@
 #include "Tests/Support/Game/AchievementsProject.h"
 
 #include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -26,9 +27,12 @@ std::map<std::string, std::shared_ptr<zk::CHierarchyObject>> WriteAchievementsPr
     std::map<std::string, std::shared_ptr<zk::CHierarchyObject>> made;
     ProjectBuilder file;
     file.Node<zk::CProject_Achievements>("Achievements", "achievements.morlmap");
+    int32_t kind = 0;
     for (const char* name : {"Content_SE", "Content_CE"}) {
         auto content = file.Add<zk::CProject_GameContent>(name);
         content->m_GameContentMigrated = true;
+        content->m_MainContent = kind == 0;
+        content->m_GameContentType = kind++;
         made[name] = content;
     }
     auto settings = file.Add<zk::CProject_DifficultySettings>("Difficulty");
@@ -59,6 +63,8 @@ AchievementsProject::AchievementsProject(ProjectWorld& world, const Layout& layo
         EXPECT_TRUE(ZarnelTest::WriteFileBytes(path, text));
     }
     if (written) written();
+    // A world started before the files were written learns of them.
+    if (world.fileSystem) world.fileSystem->Rescan(nullptr);
     project = world.LoadProject();
     if (!project) return;
     project->LoadProject();

@@ -39,8 +39,8 @@ public:
     using Layout = std::function<void(AchievementsLayout&)>;
     // Writes the project and the achievements map into the world's game
     // folder (edit may change the map's text afterwards), runs written (a
-    // world not started yet starts there, over the files) and opens the
-    // project.
+    // world not started yet may start there) and opens the project; a world
+    // started before learns of the new files.
     AchievementsProject(ProjectWorld& world, const Layout& layout, const std::function<void(std::string&)>& edit = {},
                         const std::function<void()>& written = {});
     ~AchievementsProject();

@@ -8,6 +8,8 @@
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
 
+#include <utility>
+
 namespace zk {
 
 const std::string& CAchievement::ChooseIdentifier(int32_t kind) const {

@@ -239,7 +239,9 @@ void CBasicAchievement::InitializeAchievement() {
     CAchievement::InitializeAchievement();
     // A map file may carry a count the editor would have refused.
     CorrectCount("zk::CBasicAchievement::InitializeAchievement");
-    RecordStartTime(0.0f);
+    // A fresh achievement gets its window of zeros; a loaded one keeps the
+    // times of its repetitions, or its window would lose the oldest one.
+    if (m_StartTimeVector.size() != static_cast<size_t>(m_Count)) RecordStartTime(0.0f);
 }
 
 bool CBasicAchievement::CorrectCount(const char* function) {

@@ -1,7 +1,8 @@
 #pragma once
 // Files: BasicAchievement.cpp (fields, the state machine, event matching,
-// property changes), BasicAchievementCounting.cpp (counting a repetition,
-// the time windows, instance times).
+// property changes, the finish kinds' forced fields),
+// BasicAchievementCounting.cpp (counting a repetition, the time windows,
+// instance times, the context depth and the fresh-scene test).
 //
 // CBasicAchievement: the configurable achievement. It counts the events of
 // one kind, attribute and category, optionally only from listed context

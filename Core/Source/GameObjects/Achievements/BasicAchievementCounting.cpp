@@ -1,6 +1,7 @@
 // CBasicAchievement: counting an accepted event (order, instance time, the
-// sliding overall window), the start times, and the play time of the
-// hidden-object scene or minigame an event is about.
+// sliding overall window), the start times, the play time of the
+// hidden-object scene or minigame an event is about, and what the finish
+// kinds read of the container and of hidden-object minigames.
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"

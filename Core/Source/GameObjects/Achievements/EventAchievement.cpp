@@ -43,7 +43,11 @@ int32_t CEventAchievement::Notify(const std::shared_ptr<CAchievementContainer>&,
         return m_LastState;
     const std::shared_ptr<CRttiClass> self = GetSelf();
     if (!event.sender || event.sender != self) return m_LastState;
-    return CountContribution(rtti_pointer_cast<IHierarchyObject>(event.object));
+    // Collect refuses a source that contributed, but two collects of one
+    // source may wait in the queue together: the second counts nothing.
+    const HierarchyObjectPtr context = rtti_pointer_cast<IHierarchyObject>(event.object);
+    if (!IsNewSource(context)) return m_LastState;
+    return CountContribution(context);
 }
 
 int32_t CEventAchievement::CountContribution(const HierarchyObjectPtr& context) {

@@ -4,6 +4,7 @@
 #include "Core/Source/GameObjects/Achievements/FinishGameAchievement.h"
 
 #include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/GameObjects/Conditions/GameContentKinds.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
@@ -28,20 +29,6 @@ std::shared_ptr<CDropDownList> FinishGameModeChoices() {
     list->AddIntItem(2, "Mode 2");
     list->AddIntItem(3, "Mode 3 (hardest)");
     return list;
-}
-
-// The contents the retired "Content Type" values 0, 1 and 2 named.
-const char* LegacyContentName(int32_t type) {
-    switch (type) {
-        case 0:
-            return "Content_SE";
-        case 1:
-            return "Content_CE";
-        case 2:
-            return "Content_Extras";
-        default:
-            return nullptr;
-    }
 }
 
 // The project's content of that name. Achievements may load before the
@@ -121,7 +108,7 @@ void CFinishGameAchievement::LoadMissingField(const std::string& name, const std
         return;
     }
     const int32_t type = StringToInt(value);
-    if (const char* contentName = LegacyContentName(type)) {
+    if (const char* contentName = GameContentNameOfKind(type)) {
         std::shared_ptr<CProject> project = FindOwningProject(*this);
         if (!project) project = GetCurrentProject();
         std::shared_ptr<CProject_GameContent> content = FindLegacyContent(project, contentName);

@@ -12,6 +12,7 @@
 // category Game confirms. Difficulty changes are counted from the Change
 // events of category Difficulty.
 
+#include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/Achievement.h"
 #include "Core/Source/Profile/ProfileMonitorBase.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -93,7 +94,7 @@ private:
                              const std::shared_ptr<CPredefinedGameDifficulty>& required) const;
     bool MeetsGameMode(const std::shared_ptr<IProfile>& profile) const;
 
-    int32_t m_FinishVerdict = 3;  // EAchievementState::Pending
+    int32_t m_FinishVerdict = EAchievementState::Pending;
     std::shared_ptr<FinishGameAchievementProfileMonitor> m_ProfileMonitor;
     // The profile manager the monitor was added to.
     std::weak_ptr<IProfileManager> m_MonitoredManager;

@@ -2,7 +2,6 @@
 
 #include "Core/Source/GameObjects/TestGenerators/AchievementTestGenerator.h"
 
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 
@@ -19,8 +18,9 @@ bool CAchievementTestGenerator::DeclareFields(const ClassTypeInfoPtr& type) {
 
 void CAchievementTestGenerator::EnterLocation() {
     CWidget::EnterLocation();
-    const CHierarchy* hierarchy = GetHierarchyRaw();
-    if (hierarchy && !hierarchy->IsEditorMode()) m_Init = true;
+    // The tool mode flag (editor mode) of the hierarchy marks hierarchies
+    // made by the tools; only play hierarchies count.
+    if (GetHierarchyRaw() && !IsInToolHierarchy()) m_Init = true;
 }
 
 }  // namespace zk

@@ -11,6 +11,7 @@
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/AchievementEar.h"
+#include "Tests/Support/Game/AchievementPack.h"
 #include "Tests/Support/Game/FeaturePackStandIn.h"
 
 #include <gtest/gtest.h>
@@ -148,7 +149,7 @@ TEST(AConCompletion, ACompletionCausedByAnotherCompletionIsNotReportedAgain) {
 }
 
 TEST(AConCompletion, NoPresentationIsLoggedAndUnlockedButNotQueued) {
-    auto pack = std::make_shared<AConUnlockPack>();
+    auto pack = std::make_shared<projecttest::AchievementPack>();
     projecttest::PackInstalled installed(pack);
     AConGame game;
     ASSERT_TRUE(game.Ready());
@@ -158,7 +159,7 @@ TEST(AConCompletion, NoPresentationIsLoggedAndUnlockedButNotQueued) {
     game.Send(Event::Use, Category::Item, game.Object("Chest"));
     game.Deliver();
     EXPECT_TRUE(log.Has('t', "Achievement \"A1\": Presentation was disabled."));
-    EXPECT_EQ(pack->service->unlocked.size(), 1u);
+    EXPECT_EQ(pack->achievementService->unlocked, (Names{""})) << "unlocked all the same, without an identifier";
     EXPECT_TRUE(game.Container()->GetPresentationQueue().empty());
     EXPECT_FALSE(game.Container()->IsPresenting());
     EXPECT_EQ(game.Timeline("Target", 15), Names(16, "-"));
@@ -178,23 +179,28 @@ TEST(AConCompletion, ACompletedAchievementIsNotAskedAgain) {
 }
 
 TEST(AConCompletion, CompletionsAreUnlockedOnThePacksAchievementService) {
+    using Unlocks = std::shared_ptr<projecttest::RecordingAchievementService>;
     const struct {
         const char* name;
-        std::function<std::shared_ptr<zk::IFeaturePack>(std::shared_ptr<AConUnlockService>&)> pack;
+        std::function<std::shared_ptr<zk::IFeaturePack>(Unlocks&)> pack;
     } rows[] = {
         {"a pack with an achievement service",
-         [](std::shared_ptr<AConUnlockService>& service) {
-             auto pack = std::make_shared<AConUnlockPack>();
-             service = pack->service;
+         [](Unlocks& service) {
+             auto pack = std::make_shared<projecttest::AchievementPack>();
+             service = pack->achievementService;
              return pack;
          }},
         {"a pack without one",
-         [](std::shared_ptr<AConUnlockService>&) { return std::make_shared<ZarnelTest::QuietFeaturePack>(); }},
-        {"no pack", [](std::shared_ptr<AConUnlockService>&) { return nullptr; }},
+         [](Unlocks&) {
+             auto pack = std::make_shared<projecttest::AchievementPack>();
+             pack->achievementService = nullptr;
+             return pack;
+         }},
+        {"no pack", [](Unlocks&) { return nullptr; }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        std::shared_ptr<AConUnlockService> service;
+        Unlocks service;
         std::shared_ptr<zk::IFeaturePack> pack = row.pack(service);
         projecttest::PackInstalled installed(pack);
         AConGame game([] {

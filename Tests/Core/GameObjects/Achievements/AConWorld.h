@@ -18,9 +18,7 @@
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/Achievement.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
-#include "Core/Source/Services/FeaturePackServices.h"
 #include "Include/RTTI/ClassRegistration.h"
-#include "Tests/Support/Core/QuietFeaturePack.h"
 
 #include <functional>
 #include <map>
@@ -94,20 +92,6 @@ std::string AConNameOf(const std::shared_ptr<zk::CRttiClass>& object);
 
 // A script completing on the first event of the kind and category.
 CAConScriptedAchievement::Script CompletesOn(int32_t event, int32_t category);
-
-// The platform achievement service of a feature pack: notes the
-// identifiers it unlocks.
-class AConUnlockService : public zk::IAchievementService {
-public:
-    void UnlockAchievement(const std::string& identifier) override { unlocked.push_back(identifier); }
-    std::vector<std::string> unlocked;
-};
-
-class AConUnlockPack : public ZarnelTest::QuietFeaturePack {
-public:
-    std::shared_ptr<zk::IAchievementService> GetAchievementService() override { return service; }
-    std::shared_ptr<AConUnlockService> service = std::make_shared<AConUnlockService>();
-};
 
 // Where the container's presentation references point: field name to the
 // name of an object of the room or hall map; "missing" names an object no

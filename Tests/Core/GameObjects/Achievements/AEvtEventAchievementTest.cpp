@@ -30,26 +30,26 @@ using Names = std::vector<std::string>;
 // scenario and target (the target is outside the player's map, so completed
 // achievements wait in the presentation queue), the contributors "Gem1" to
 // "Gem3", and the event achievements the test adds.
-struct SAEvtEventAchievementSpec {
+struct SAEvtEventAchievementSetup {
     const char* name;
     int count = 1;
     bool unique = true;
     bool presentOnCompletion = true;
 };
 
-AEvtWorld::Layout AEvtEventLayout(const std::vector<SAEvtEventAchievementSpec>& specs) {
-    return [specs](SAEvtLayout& layout) {
+AEvtWorld::Layout AEvtEventLayout(const std::vector<SAEvtEventAchievementSetup>& setups) {
+    return [setups](SAEvtLayout& layout) {
         auto banner = layout.map.Add<zk::CWidget>("Banner");
         auto show = layout.map.Add<zk::CScenario>("Show");
         layout.container->m_ScenarioTarget.SetGuid(*banner->GetGuid());
         layout.container->m_Scenario.SetGuid(*show->GetGuid());
         for (const char* gem : {"Gem1", "Gem2", "Gem3"}) layout.map.Add<zk::CHierarchyObject>(gem);
-        for (const SAEvtEventAchievementSpec& spec : specs) {
-            auto made = layout.map.Add<zk::CEventAchievement>(spec.name, layout.container->GetObjectSelf());
-            made->m_Count = spec.count;
-            made->m_Unique = spec.unique;
-            made->m_PresentOnCompletion = spec.presentOnCompletion;
-            made->m_GameCenterId = std::string("id.") + spec.name;
+        for (const SAEvtEventAchievementSetup& setup : setups) {
+            auto made = layout.map.Add<zk::CEventAchievement>(setup.name, layout.container->GetObjectSelf());
+            made->m_Count = setup.count;
+            made->m_Unique = setup.unique;
+            made->m_PresentOnCompletion = setup.presentOnCompletion;
+            made->m_GameCenterId = std::string("id.") + setup.name;
         }
     };
 }
@@ -118,6 +118,27 @@ TEST(AEvtEventAchievement, OneObjectContributesOnceWhenUnique) {
         EXPECT_EQ(gold->m_RepetitionCount, row.repetitions);
         EXPECT_FLOAT_EQ(gold->GetProgress(), static_cast<float>(row.repetitions) / 3.0f);
         EXPECT_EQ(gold->m_VisitedObjects.size(), row.unique ? 1u : 0u);
+    }
+}
+
+TEST(AEvtEventAchievement, TwoQueuedCollectsOfOneUniqueObjectCountOnce) {
+    const struct {
+        bool unique;
+        int repetitions;
+    } rows[] = {{true, 1}, {false, 2}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.unique ? "unique" : "not unique");
+        AEvtWorld game(AEvtEventLayout({{"Gold", 3, row.unique}}));
+        ASSERT_TRUE(game.Ready());
+        game.Play("Content_SE");
+        auto gold = game.Get<zk::CEventAchievement>("Gold");
+        auto gem = game.Get<zk::CHierarchyObject>("Gem1");
+        // Both are sent before any delivery: the object is not listed yet.
+        EXPECT_TRUE(gold->Collect(gem));
+        EXPECT_TRUE(gold->Collect(gem));
+        game.Deliver();
+        EXPECT_EQ(gold->m_RepetitionCount, row.repetitions);
+        EXPECT_FLOAT_EQ(gold->GetProgress(), static_cast<float>(row.repetitions) / 3.0f);
     }
 }
 

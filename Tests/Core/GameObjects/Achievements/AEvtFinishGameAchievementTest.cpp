@@ -27,7 +27,7 @@ namespace {
 
 namespace State = zk::EAchievementState;
 
-struct SAEvtFinishSpec {
+struct SAEvtFinishSetup {
     int gameMode = 0;
     const char* predefined = nullptr;  // a level's name
     bool allowHigher = false;
@@ -36,20 +36,20 @@ struct SAEvtFinishSpec {
 
 // The container with the finish-game achievement "Finisher" (and, when
 // asked, a second one "Other" of any mode).
-AEvtWorld::Layout AEvtFinishLayout(const SAEvtFinishSpec& spec, bool other = false) {
-    return [spec, other](SAEvtLayout& layout) {
+AEvtWorld::Layout AEvtFinishLayout(const SAEvtFinishSetup& setup, bool other = false) {
+    return [setup, other](SAEvtLayout& layout) {
         auto finisher = layout.map.Add<zk::CFinishGameAchievement>("Finisher", layout.container->GetObjectSelf());
-        finisher->m_GameMode = spec.gameMode;
-        finisher->m_AllowHigherMode = spec.allowHigher;
-        if (spec.predefined) finisher->m_PredefinedGameMode.SetGuid(*layout.project.at(spec.predefined)->GetGuid());
-        if (spec.content) finisher->m_ContentName.SetGuid(*layout.project.at(spec.content)->GetGuid());
+        finisher->m_GameMode = setup.gameMode;
+        finisher->m_AllowHigherMode = setup.allowHigher;
+        if (setup.predefined) finisher->m_PredefinedGameMode.SetGuid(*layout.project.at(setup.predefined)->GetGuid());
+        if (setup.content) finisher->m_ContentName.SetGuid(*layout.project.at(setup.content)->GetGuid());
         if (other) layout.map.Add<zk::CFinishGameAchievement>("Other", layout.container->GetObjectSelf());
     };
 }
 
 // A world with Alice active at the difficulty number, playing nothing yet.
 struct AEvtFinishGame {
-    explicit AEvtFinishGame(const SAEvtFinishSpec& spec, bool other = false) : game(AEvtFinishLayout(spec, other)) {
+    explicit AEvtFinishGame(const SAEvtFinishSetup& setup, bool other = false) : game(AEvtFinishLayout(setup, other)) {
         if (!game.Ready()) return;
         alice = game.Activate("Alice");
         game.Play("Content_SE");
@@ -174,11 +174,15 @@ TEST(AEvtFinishGameAchievement, PredefinedLevelsWithAndWithoutHarderOnes) {
 }
 
 TEST(AEvtFinishGameAchievement, APredefinedLevelIsRejectedAfterAChange) {
+    zk::TestSupport::LogCapture log;
     AEvtFinishGame play({0, "Medium"});
     ASSERT_TRUE(play.alice);
     play.game.ChooseLevel(play.alice, "Medium");
     play.PlayThrough("Content_SE", [&] { play.SetDifficulty(2); });
-    EXPECT_FALSE(play.Finisher()->IsCompleted());
+    EXPECT_FALSE(play.Finisher()->IsCompleted()) << "the level is the required one; the change rejects it";
+    EXPECT_TRUE(log.Has('t', "Finisher: Difficulty was changed during gameplay. Rejecting achievement..."));
+    play.PlayThrough("Content_SE");
+    EXPECT_TRUE(play.Finisher()->IsCompleted());
 }
 
 TEST(AEvtFinishGameAchievement, AFinishWithoutAVerdictIsPending) {

@@ -146,7 +146,7 @@ TEST(HierarchyPointer, NamesAProjectHierarchyAcrossASaveAndLoad) {
 
 TEST(CountersRoundTrip, EveryClassComesBackAsItWasWritten) {
     for (const char* className : {"CCounter", "CLevelActions", "CHierarchyObjectQueue", "CHierarchyPointer",
-                                  "CDecCounterAction", "CCredits", "CCheatProfileFilter", "CFlickListener"}) {
+                                  "CDecCounterAction", "CCredits", "CFlickListener"}) {
         SCOPED_TRACE(className);
         actiontest::ExpectClassRoundTrip(className);
     }

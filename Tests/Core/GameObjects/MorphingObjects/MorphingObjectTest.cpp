@@ -8,6 +8,7 @@
 // counts its objects but plays nothing.
 
 #include "Tests/Core/GameObjects/MorphingObjects/MorphingWorld.h"
+#include "Tests/Support/Game/AchievementsProject.h"
 #include "Tests/Support/Game/DeclaredFields.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
@@ -400,15 +401,23 @@ TEST(MorphingObjectInput, LeftClicksAndTouchesCollectWhileRightAndMiddleClicksAn
 
 TEST(MorphingObjectInput, ThePadsPickCollectsOnceAndOtherActionsAreRefused) {
     constexpr int32_t kMotPadButton = 1;
-    MorphingWorld world;
-    world.Write(kMotMeadow, [](FileBuilder& map) {
+    // A project is opened: its sales model is named.
+    MorphingWorld world({}, R"({"SALES_MODEL": "Full"})");
+    // The shell's own achievement is kept by a project's achievements.
+    std::string ownIdentity;
+    projecttest::AchievementsProject achievements(
+        world.project, [&ownIdentity](projecttest::AchievementsLayout& layout) {
+            auto own = layout.map.Add<zk::CEventAchievement>("ShellAchievement", layout.container->GetObjectSelf());
+            own->m_Count = 5;
+            ownIdentity = zk::MORL_GUID::ToString(*own->GetGuid());
+        });
+    ASSERT_TRUE(achievements.Ready());
+    achievements.Play("Content_SE");
+    world.Write(kMotMeadow, [&ownIdentity](FileBuilder& map) {
         zk::HierarchyObjectPtr board = AddBoard(map);
         auto shell = AddMorphing(map, "Shell", board, 9, {100, 100}, {0.0f, 0.0f, kMotLong, kMotLong, 1.0f});
         AddHeard(map, shell->GetObjectSelf(), "OnCollect", "shell collected");
-        auto container = map.Add<zk::CAchievementContainer>("Achievements");
-        auto own = map.Add<zk::CEventAchievement>("ShellAchievement", container->GetObjectSelf());
-        own->m_Count = 5;
-        shell->m_ThisMOAchievement = own->GetSelf();
+        shell->m_ThisMOAchievement.FromString(ownIdentity);
         map.Add<zk::CMorphingObjectsManager>("Keeper")->m_GroupID = 9;
         map.Add<zk::CProject_GamepadInput>("Gamepad");
         auto controller = map.Add<zk::CGamepadInput>("PadInput");
@@ -422,7 +431,7 @@ TEST(MorphingObjectInput, ThePadsPickCollectsOnceAndOtherActionsAreRefused) {
     ASSERT_TRUE(map);
     auto shell = world.Find<zk::CMorphingObject>(kMotMeadow, "Shell");
     auto keeper = world.Find<zk::CMorphingObjectsManager>(kMotMeadow, "Keeper");
-    auto own = world.Find<zk::CEventAchievement>(kMotMeadow, "ShellAchievement");
+    auto own = achievements.Get<zk::CEventAchievement>("ShellAchievement");
     auto controller = world.Find<zk::CGamepadInput>(kMotMeadow, "PadInput");
     ASSERT_TRUE(shell && keeper && own && controller);
     zk::SRand(MotFindSeed([](float u) { return u > 0.0f; }));
@@ -443,6 +452,7 @@ TEST(MorphingObjectInput, ThePadsPickCollectsOnceAndOtherActionsAreRefused) {
         world.Frame(kMotMeadow);
         world.Low().GamepadButtonUp(0, kMotPadButton);
         world.Frame(kMotMeadow);
+        achievements.Deliver();
         EXPECT_TRUE(shell->IsCollected());
         EXPECT_EQ(keeper->m_CollectedMOCount, 1) << "counted once";
         EXPECT_EQ(own->m_RepetitionCount, 1);

@@ -28,6 +28,7 @@
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/AchievementsProject.h"
 #include "Tests/Support/Game/DeclaredFields.h"
 #include "Tests/Support/Game/GameContentWorld.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
@@ -51,6 +52,9 @@ const std::string kMmtHud2 = "hud2.morlmap";
 constexpr float kMmtLong = 1000.0f;
 // Shown at once and for good: no hidden time.
 const SMorphingTimes kMmtStaysShown{0.0f, 0.0f, kMmtLong, kMmtLong, 1.0f};
+
+// The game.json of worlds that open a project.
+constexpr const char* kMmtProjectJson = R"({"SALES_MODEL": "Full"})";
 
 const ZarnelTest::DictionaryRows kMmtWords = {
     {"MO_ALL", "Shells:"}, {"MO_FOUND", "Found:"}, {"MO_RATIO", "Ratio:"}, {"/", "of"}};
@@ -82,7 +86,19 @@ struct SMmtHudOptions {
     std::string keeper = "Keeper";
     bool effect = false;
     bool gameRoot = true;
+    // The identity of a group achievement kept by a project's achievements;
+    // without one the HUD keeps its own container and achievement.
+    std::string achievement;
 };
+
+// The project's achievements with the group's achievement
+// "GroupAchievement" of the count; its identity as reference text.
+std::string MmtGroupAchievement(projecttest::AchievementsLayout& layout, int32_t count, bool unique = true) {
+    auto all = layout.map.Add<zk::CEventAchievement>("GroupAchievement", layout.container->GetObjectSelf());
+    all->m_Count = count;
+    all->m_Unique = unique;
+    return zk::MORL_GUID::ToString(*all->GetGuid());
+}
 
 // The HUD: labels All0/All1, Found0/Found1 and Ratio0/Ratio1 in the
 // manager's three lists (one prefix per list when asked for, so that the
@@ -114,10 +130,14 @@ void MmtWriteHud(MorphingWorld& world, const std::string& file, const SMmtHudOpt
         }
         AddHeard(map, keeper->GetObjectSelf(), "OnCollect", options.keeper + " OnCollect");
         AddHeard(map, keeper->GetObjectSelf(), "OnCollectAll", options.keeper + " OnCollectAll");
-        auto container = map.Add<zk::CAchievementContainer>("Achievements");
-        auto all = map.Add<zk::CEventAchievement>("GroupAchievement", container->GetObjectSelf());
-        all->m_Count = 3;
-        keeper->m_AllMOAchievement = all->GetSelf();
+        if (!options.achievement.empty()) {
+            keeper->m_AllMOAchievement.FromString(options.achievement);
+        } else {
+            auto container = map.Add<zk::CAchievementContainer>("Achievements");
+            auto all = map.Add<zk::CEventAchievement>("GroupAchievement", container->GetObjectSelf());
+            all->m_Count = 3;
+            keeper->m_AllMOAchievement = all->GetSelf();
+        }
         if (options.effect) {
             auto effect = map.Add<zk::CParticleEffect2D>("Sparkle", hud);
             effect->SetEffectFile("sparkle.zarneleffect");
@@ -169,20 +189,23 @@ TEST(MorphingManagerAchievement, AUniqueAchievementTakesEachObjectOnceAndListsIt
     } rows[] = {{true, 1, true}, {false, 2, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.unique ? "unique" : "not unique");
-        MorphingWorld world;
-        world.Write(kMmtReef, [&](FileBuilder& map) {
-            AddMorphing(map, "Shell", AddBoard(map), 36, {0, 0});
-            auto container = map.Add<zk::CAchievementContainer>("Achievements");
-            auto all = map.Add<zk::CEventAchievement>("GroupAchievement", container->GetObjectSelf());
-            all->m_Count = 5;
-            all->m_Unique = row.unique;
+        MorphingWorld world({}, kMmtProjectJson);
+        projecttest::AchievementsProject achievements(world.project, [&](projecttest::AchievementsLayout& layout) {
+            MmtGroupAchievement(layout, 5, row.unique);
         });
+        ASSERT_TRUE(achievements.Ready());
+        achievements.Play("Content_SE");
+        world.Write(kMmtReef, [&](FileBuilder& map) { AddMorphing(map, "Shell", AddBoard(map), 36, {0, 0}); });
         ASSERT_TRUE(world.Load(kMmtReef));
         auto shell = world.Find<zk::CMorphingObject>(kMmtReef, "Shell");
-        auto all = world.Find<zk::CEventAchievement>(kMmtReef, "GroupAchievement");
+        auto all = achievements.Get<zk::CEventAchievement>("GroupAchievement");
         ASSERT_TRUE(shell && all);
         EXPECT_FALSE(all->IsObjectListed(shell->GetObjectSelf()));
-        for (int i = 0; i < 2; ++i) all->Collect(shell->GetObjectSelf());
+        // Each contribution is counted when the project delivers it.
+        for (int i = 0; i < 2; ++i) {
+            all->Collect(shell->GetObjectSelf());
+            achievements.Deliver();
+        }
         EXPECT_EQ(all->m_RepetitionCount, row.counted);
         EXPECT_EQ(all->IsObjectListed(shell->GetObjectSelf()), row.listed);
         EXPECT_FALSE(all->IsObjectListed(all->GetObjectSelf())) << "another identity";
@@ -278,7 +301,7 @@ TEST(MorphingManagerLabels, OutsideAGameRootOnlyTheCollectedLabelsAreWritten) {
 }
 
 TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAndFeedsTheGroupAchievement) {
-    MorphingWorld world(kMmtWords);
+    MorphingWorld world(kMmtWords, kMmtProjectJson);
     fxtest::SEffectFileContent sparkle;
     zk::SEmitter2DDesc emitter;
     emitter.particleFrequency = 40.0f;
@@ -288,15 +311,20 @@ TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAn
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(world.Game() + "/sparkle.zarneleffect",
                                            fxtest::CEffectFileWriter::Write(sparkle, 3)));
     world.project.fileSystem->Rescan(nullptr);
-    MmtWriteScenes(world, 24);
     SMmtHudOptions options{24, false};
+    projecttest::AchievementsProject achievements(world.project, [&options](projecttest::AchievementsLayout& layout) {
+        options.achievement = MmtGroupAchievement(layout, 3);
+    });
+    ASSERT_TRUE(achievements.Ready());
+    achievements.Play("Content_SE");
+    MmtWriteScenes(world, 24);
     options.effect = true;
     MmtWriteHud(world, kMmtHud, options);
     MmtLoadAll(world);
     for (const std::string& file : {kMmtHud, kMmtReef, kMmtCove}) MmtEnter(world, file);
     world.Heard();
     auto keeper = world.Find<zk::CMorphingObjectsManager>(kMmtHud, "Keeper");
-    auto all = world.Find<zk::CEventAchievement>(kMmtHud, "GroupAchievement");
+    auto all = achievements.Get<zk::CEventAchievement>("GroupAchievement");
     ASSERT_TRUE(keeper && all);
     ASSERT_TRUE(world.Find<zk::CParticleEffect2D>(kMmtHud, "Sparkle")->GetEffectInstance()) << "a real effect";
 
@@ -324,6 +352,7 @@ TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAn
         const std::string count = std::to_string(collected);
         MmtExpectLabel(world, "Found0", {count, false, count});
         MmtExpectLabel(world, "Ratio0", {count + "$(/)3", true, count + "of3"});
+        achievements.Deliver();
         EXPECT_EQ(all->m_RepetitionCount, collected) << "fed on every collection";
         EXPECT_TRUE(all->IsObjectListed(object->GetObjectSelf()));
 
@@ -348,7 +377,9 @@ TEST(MorphingManagerCollect, EachCollectionCountsFiresTheEventsCopiesTheEffectAn
     world.Click(kMmtReef, {550, 150}, 0);
     EXPECT_TRUE(world.Find<zk::CMorphingObject>(kMmtReef, "Crab")->IsCollected());
     EXPECT_EQ(keeper->m_CollectedMOCount, 3);
+    achievements.Deliver();
     EXPECT_EQ(all->m_RepetitionCount, 3);
+    EXPECT_TRUE(all->IsCompleted());
     EXPECT_TRUE(world.Heard().empty());
 }
 

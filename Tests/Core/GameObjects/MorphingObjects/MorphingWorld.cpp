@@ -16,7 +16,8 @@
 
 namespace morphingtest {
 
-MorphingWorld::MorphingWorld(const ZarnelTest::DictionaryRows& words) {
+MorphingWorld::MorphingWorld(const ZarnelTest::DictionaryRows& words, const std::string& gameJson)
+    : project({}, gameJson) {
     if (!words.empty())
         EXPECT_TRUE(ZarnelTest::WriteFileBytes(Game() + "/text.xml", ZarnelTest::DictionaryWorkbook(words)));
     project.Start();

@@ -42,7 +42,9 @@ struct SMorphingTimes {
 
 class MorphingWorld {
 public:
-    explicit MorphingWorld(const ZarnelTest::DictionaryRows& words = {});
+    // gameJson: the text of "game.json" (tests that open a project name its
+    // sales model there).
+    explicit MorphingWorld(const ZarnelTest::DictionaryRows& words = {}, const std::string& gameJson = "{}");
     ~MorphingWorld();
     MorphingWorld(const MorphingWorld&) = delete;
     MorphingWorld& operator=(const MorphingWorld&) = delete;
@@ -78,7 +80,9 @@ public:
 
     static constexpr float kFrame = 0.05f;
 
-    projecttest::ProjectWorld project;
+    // "game.json" names the sales model, as a shipped game's does: a project
+    // loaded over the folder (the achievements' one) asks for it.
+    projecttest::ProjectWorld project{{}, R"({"SALES_MODEL": "Full"})"};
     std::shared_ptr<ZarnelTest::PointerInputSource> source =
         std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1280, 768});
     actiontest::LogLines log;

@@ -1,13 +1,17 @@
 // The achievement and collectible actions on achievements below a real
 // container, written by the engine's writer and loaded back: contributions
-// counted up to "Count", nothing more once completed, the test requests in
-// full and by step, and the messages of unset targets.
+// sent through a real project's achievements and counted up to "Count" when
+// they are delivered, nothing more once completed, the test requests in full
+// and by step, and the messages of unset targets.
 
+#include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/GameObjects/Achievements/Collectible.h"
 #include "Core/Source/GameObjects/Achievements/EventAchievement.h"
 #include "Core/Source/GameObjects/Actions/Help/TestCollectAchievementAction.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Core/GameObjects/Actions/Help/HelpActionTestSupport.h"
+#include "Tests/Support/Game/AchievementsProject.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -23,34 +27,47 @@ namespace {
 using actiontest::ActionWorld;
 using actiontest::LogLines;
 
+// The identity of a layout's object as reference text.
+std::string RewardIdentity(const std::shared_ptr<zk::CHierarchyObject>& object) {
+    return zk::MORL_GUID::ToString(*object->GetGuid());
+}
+
 TEST(RewardActions, CollectAchievementCountsUpToCountAndFiresAfterwards) {
     ActionWorld world;
-    zk::HierarchyObjectPtr container = world.Add("CAchievementContainer", "Achievements");
-    zk::HierarchyObjectPtr achievement = world.Add("CEventAchievement", "Collector", container);
+    std::string collector;
+    projecttest::AchievementsProject achievements(
+        world.Project(), [&collector](projecttest::AchievementsLayout& layout) {
+            auto made = layout.map.Add<zk::CEventAchievement>("Collector", layout.container->GetObjectSelf());
+            made->m_Count = 2;
+            // Not unique: the one action contributes on every click.
+            made->m_Unique = false;
+            collector = RewardIdentity(made);
+        });
+    ASSERT_TRUE(achievements.Ready());
+    achievements.Play("Content_SE");
     zk::HierarchyObjectPtr action = AddClickAction(world, "CCollectAchievementAction");
-    ASSERT_TRUE(achievement && action);
-    ASSERT_TRUE(world.Set(achievement, "Count", "2"));
-    // Not unique: the one action contributes on every click.
-    ASSERT_TRUE(world.Set(achievement, "Unique", "false"));
-    ASSERT_TRUE(world.Link(action, "Achievement", achievement));
+    ASSERT_TRUE(action && world.Set(action, "Achievement", collector));
     ASSERT_TRUE(world.SaveAndLoad());
-    auto loaded = world.FindAs<zk::CEventAchievement>("Collector");
+    auto loaded = achievements.Get<zk::CEventAchievement>("Collector");
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->m_LastState, zk::CEventAchievement::kStatePending);
+    EXPECT_EQ(loaded->m_LastState, zk::EAchievementState::Pending);
     const struct {
         float progress;
         int repetitions;
         int state;
     } steps[] = {
-        {0.5f, 1, zk::CEventAchievement::kStatePossible},
-        {1.0f, 2, zk::CEventAchievement::kStateCompleted},
-        {1.0f, 2, zk::CEventAchievement::kStateCompleted},  // completed: nothing new is recorded
+        {0.5f, 1, zk::EAchievementState::Possible},
+        {1.0f, 2, zk::EAchievementState::Completed},
+        {1.0f, 2, zk::EAchievementState::Completed},  // completed: nothing new is sent
     };
     LogLines lines;
     for (const auto& step : steps) {
+        const int before = loaded->m_RepetitionCount;
         SHelpClick click = ClickHelp(world);
         EXPECT_TRUE(click.fired);
         EXPECT_EQ(click.heard, 1u);
+        EXPECT_EQ(loaded->m_RepetitionCount, before) << "counted when the project delivers the event";
+        achievements.Deliver();
         EXPECT_FLOAT_EQ(loaded->GetProgress(), step.progress);
         EXPECT_EQ(loaded->m_RepetitionCount, step.repetitions);
         EXPECT_EQ(loaded->m_LastState, step.state);
@@ -60,19 +77,25 @@ TEST(RewardActions, CollectAchievementCountsUpToCountAndFiresAfterwards) {
 
 TEST(RewardActions, CollectCollectibleCollectsItOnce) {
     ActionWorld world;
-    zk::HierarchyObjectPtr container = world.Add("CAchievementContainer", "Achievements");
-    zk::HierarchyObjectPtr collectible = world.Add("CCollectible", "Feather", container);
+    std::string feather;
+    projecttest::AchievementsProject achievements(world.Project(), [&feather](projecttest::AchievementsLayout& layout) {
+        feather = RewardIdentity(layout.map.Add<zk::CCollectible>("Feather", layout.container->GetObjectSelf()));
+    });
+    ASSERT_TRUE(achievements.Ready());
+    achievements.Play("Content_SE");
     zk::HierarchyObjectPtr action = AddClickAction(world, "CCollectCollectibleAction");
-    ASSERT_TRUE(collectible && action && world.Link(action, "Collectible", collectible));
+    ASSERT_TRUE(action && world.Set(action, "Collectible", feather));
     ASSERT_TRUE(world.SaveAndLoad());
-    auto feather = world.FindAs<zk::CCollectible>("Feather");
-    ASSERT_TRUE(feather);
-    EXPECT_FALSE(feather->IsCompleted());
+    auto loaded = achievements.Get<zk::CCollectible>("Feather");
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->IsCompleted());
     for (int i = 0; i < 2; ++i) {
         SHelpClick click = ClickHelp(world);
         EXPECT_TRUE(click.fired) << "also when collected already";
         EXPECT_EQ(click.heard, 1u);
-        EXPECT_TRUE(feather->IsCompleted());
+        achievements.Deliver();
+        EXPECT_TRUE(loaded->IsCompleted());
+        EXPECT_EQ(achievements.Container()->GetStoredState(loaded), zk::EAchievementState::Completed);
     }
 }
 

@@ -1,4 +1,5 @@
-// The credits on a real file in the game folder: the file format, and every
+// The credits on a real file in the game folder: the file format (CR LF
+// line ends, and LF ones in a file without carriage returns), and every
 // enter of the location reading the file again and rebuilding the column.
 
 #include "Core/Source/FileSystem/IFileSystem.h"
@@ -44,13 +45,16 @@ TEST(Credits, LinesAreKeyedByTheirStyleUpToTheCarriageReturn) {
         {"a last line without CR", "P;one\r\nP;two", {"2|one", "2|two"}, 0},
         {"unknown key and empty text", "XX;nope\r\nP;\r\nP;kept\r\n", {"2|kept"}, 1},
         {"stops at an empty key", "P;one\r\n;two\r\nP;three\r\n", {"2|one"}, 0},
-        {"LF line ends run to the end", "P;one\nP;two\n", {"2|one\nP;two\n"}, 0},
+        {"LF line ends", "P;one\nP;two\n", {"2|one", "2|two"}, 0},
+        {"LF line ends and a last line without one", "H1;one\n\nP;two", {"0|one", "2|two"}, 0},
+        {"a lone LF in a CR LF file stays in the text", "P;one\ntwo\r\nH1;x\r\n", {"2|one\ntwo", "0|x"}, 0},
         {"empty", "", {}, 0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         LogLines log;
-        EXPECT_EQ(Described(zk::CCredits::ParseLines(row.text)), row.lines);
+        zk::CCredits credits;
+        EXPECT_EQ(Described(credits.ParseLines(row.text)), row.lines);
         EXPECT_EQ(log.Count('w', "Not defined style!"), row.undefined);
     }
 }
@@ -78,15 +82,19 @@ std::vector<std::string> Column(const std::shared_ptr<zk::CCredits>& credits) {
     return out;
 }
 
+// Without a font the labels show no lines and keep 10 of height; their
+// templates lose nothing of their own height around a label 10 high. The
+// picture does not load here: its panel, and so the image clone, fold to
+// nothing (the image sizes are the roll tests' own).
 TEST(Credits, EveryEnterReadsTheFileAndRebuildsTheColumn) {
     ActionWorld world;
     auto templates = world.Add("CWidget", "Templates");
     auto heading = world.Add("CWidget", "Heading", templates);
     ASSERT_TRUE(world.Set(heading, "Height", "40"));
-    world.Add("CLabel", "Text", heading);
+    ASSERT_TRUE(world.Set(world.Add("CLabel", "Text", heading), "Height", "10"));
     auto paragraph = world.Add("CWidget", "Paragraph", templates);
     ASSERT_TRUE(world.Set(paragraph, "Height", "20"));
-    world.Add("CLabel", "Text", paragraph);
+    ASSERT_TRUE(world.Set(world.Add("CLabel", "Text", paragraph), "Height", "10"));
     auto image = world.Add("CWidget", "Image", templates);
     ASSERT_TRUE(world.Set(image, "Height", "30"));
     world.Add("CPanel", "Picture", image);
@@ -106,7 +114,7 @@ TEST(Credits, EveryEnterReadsTheFileAndRebuildsTheColumn) {
     loaded->EnterLocation();
     EXPECT_EQ(Column(loaded), (Lines{"Heading 'Credits'", "Paragraph 'Design'", "Image [logo.png]"}));
     EXPECT_EQ(log.Count('w', "Not initiated style!"), 1u) << "COPY has no template";
-    EXPECT_FLOAT_EQ(loaded->GetHeight(), 10.0f + 40.0f + 20.0f + 30.0f + 5.0f);
+    EXPECT_FLOAT_EQ(loaded->GetHeight(), 10.0f + 40.0f + 20.0f + 0.0f + 5.0f);
     auto second = zk::CHierarchyObject::From(loaded->GetChild(1));
     ASSERT_TRUE(second);
     EXPECT_FLOAT_EQ(zk::rtti_pointer_cast<zk::CWidget>(second->GetSelf())->GetPosition().y, 50.0f);

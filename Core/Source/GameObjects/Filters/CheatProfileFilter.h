@@ -1,14 +1,17 @@
 #pragma once
 // CCheatProfileFilter: holds content shown only while the current profile
-// runs in cheat mode. This form keeps the visibility rule and the profile
-// monitor through which a change of the current profile reaches the
-// filter's subtree (widgets under it then report their changed access).
-// The rest of the filter family comes with its own work.
+// runs in cheat mode. Inside a project its subtree shows exactly while the
+// profile manager reports cheat mode; outside a project it follows its own
+// visibility. A profile monitor, registered when the filter is loaded (or
+// created outside a load), makes every change of the current profile reach
+// the subtree at once, without re-entering the location; uninitialising the
+// filter removes it.
 
 #include "Core/Source/HierarchyAndObjects/VisibleObject.h"
 #include "Core/Source/Profile/ProfileMonitorBase.h"
 
 #include <memory>
+#include <utility>
 
 namespace zk {
 
@@ -16,15 +19,16 @@ class CCheatProfileFilter : public CVisibleObject {
     ZK_RTTI_CLASS(CCheatProfileFilter)
 
 public:
-    // Tells the filter about changes of the current profile; holds the
-    // filter without owning it (the filter removes it before it goes).
+    // Tells the filter about changes of the current profile. It holds the
+    // filter weakly: once the filter is gone a late notification does
+    // nothing.
     class ProfileMonitor : public CProfileMonitorBase {
     public:
-        explicit ProfileMonitor(CCheatProfileFilter* filter) : m_Filter(filter) {}
+        explicit ProfileMonitor(std::weak_ptr<CCheatProfileFilter> filter) : m_Filter(std::move(filter)) {}
         void OnActiveProfileChanged(const std::shared_ptr<IProfile>& profile) override;
 
     private:
-        CCheatProfileFilter* m_Filter;
+        std::weak_ptr<CCheatProfileFilter> m_Filter;
     };
 
     CCheatProfileFilter() noexcept = default;
@@ -41,6 +45,7 @@ public:
     bool m_OnlyCheatProfile = true;  // "Only Cheat Profile"
 
 private:
+    // A filter holds one monitor: a held one leaves the manager first.
     void RegisterProfileMonitor();
     void UnregisterProfileMonitor();
 

@@ -1,6 +1,10 @@
-#include "Core/Source/GameObjects/CheatProfileFilter.h"
+// CCheatProfileFilter: its registration, the cheat-mode rule and its profile
+// monitor.
 
-#include "Core/Source/Services/CheatMode.h"
+#include "Core/Source/GameObjects/Filters/CheatProfileFilter.h"
+
+#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -19,13 +23,16 @@ CCheatProfileFilter::~CCheatProfileFilter() { UnregisterProfileMonitor(); }
 void CCheatProfileFilter::ProfileMonitor::OnActiveProfileChanged(const std::shared_ptr<IProfile>&) {
     // Sent on every change of the current profile, whether or not cheat
     // mode changed with it.
-    m_Filter->NotifyVisibilityChange();
+    std::shared_ptr<CCheatProfileFilter> filter = m_Filter.lock();
+    if (!filter) return;
+    filter->OnVisibilityChange();
+    filter->NotifyVisibilityChange();
 }
 
 bool CCheatProfileFilter::IsVisible() {
     if (!CVisibleObject::IsVisible()) return false;
-    if (!GetProject()) return true;
-    return AreCheatsEnabled();
+    if (!FindOwningProject(*this)) return true;
+    return CProfileManager::AreCheatsEnabled();
 }
 
 void CCheatProfileFilter::OnCreate(bool loading) {
@@ -33,8 +40,9 @@ void CCheatProfileFilter::OnCreate(bool loading) {
     if (!loading) RegisterProfileMonitor();
 }
 
+// The visible object's load step is not run: the filter takes its own.
 void CCheatProfileFilter::OnLoad() {
-    CVisibleObject::OnLoad();
+    OnVisibilityChange();
     RegisterProfileMonitor();
 }
 
@@ -45,7 +53,7 @@ void CCheatProfileFilter::Uninitialize() {
 
 void CCheatProfileFilter::RegisterProfileMonitor() {
     UnregisterProfileMonitor();
-    m_ProfileMonitor = std::make_shared<ProfileMonitor>(this);
+    m_ProfileMonitor = std::make_shared<ProfileMonitor>(rtti_pointer_cast<CCheatProfileFilter>(GetSelf()));
     if (std::shared_ptr<IProfileManager> manager = GetProfileManager()) manager->AddMonitor(m_ProfileMonitor);
 }
 

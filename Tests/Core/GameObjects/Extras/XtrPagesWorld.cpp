@@ -1,0 +1,99 @@
+// The extras tests' pages world.
+
+#include "Tests/Core/GameObjects/Extras/XtrPagesWorld.h"
+
+#include "Core/Source/Morl.h"
+
+#include <gtest/gtest.h>
+
+namespace xtrtest {
+
+namespace {
+
+const char* const kPageEvents[] = {"OnShowPage", "OnShowChildPage", "OnHidePage"};
+constexpr const char* kPagesFile = "pages.morlmap";
+
+}  // namespace
+
+SXtrPagesLayout FivePages() {
+    return SXtrPagesLayout{
+        {{"A", ""}, {"B", "A"}, {"C", "A"}, {"D", "B", true, "B"}, {"E", "D", true, "D"}}, "A", "", {}};
+}
+
+PagesWorld::PagesWorld(const SXtrPagesLayout& layout, bool toolHierarchy) : m_Layout(layout) { Build(toolHierarchy); }
+
+void PagesWorld::Build(bool toolHierarchy) {
+    const SXtrPagesLayout& layout = m_Layout;
+    zk::HierarchyObjectPtr pages = world.Add("CExtrasPageContainer", "Pages");
+    std::map<std::string, zk::HierarchyObjectPtr> written;
+    for (const SXtrPage& spec : layout.pages) {
+        zk::HierarchyObjectPtr under = spec.under.empty() ? pages : written.at(spec.under);
+        zk::HierarchyObjectPtr page = world.Add("CExtrasPage", spec.name, under);
+        ASSERT_TRUE(page) << spec.name;
+        written[spec.name] = page;
+        auto typed = projecttest::HeldAs<zk::CExtrasPage>(page);
+        typed->SetColor(zk::color{1.0f, 1.0f, 1.0f, 0.0f});
+        typed->SetVisible(false);
+        typed->m_FadeInOnShow = typed->m_FadeOutOnHide = typed->m_FadeOutOnChildShow = spec.fades;
+        for (const char* event : kPageEvents)
+            ASSERT_TRUE(world.Add("CXtrRecordAction", std::string(event) + CXtrRecordAction::kNameSuffix, page));
+    }
+    for (const SXtrPage& spec : layout.pages)
+        if (!spec.parent.empty()) ASSERT_TRUE(world.Link(written[spec.name], "Parent Page", written.at(spec.parent)));
+    if (!layout.defaultPage.empty()) ASSERT_TRUE(world.Link(pages, "Default Page", written.at(layout.defaultPage)));
+    if (!layout.activePage.empty()) ASSERT_TRUE(world.Link(pages, "Active Page", written.at(layout.activePage)));
+    if (layout.more) layout.more(world, written);
+    hierarchy = world.SaveAndLoad(kPagesFile);
+    ASSERT_TRUE(hierarchy);
+    if (toolHierarchy) {
+        hierarchy = zk::CMorl::Morl()->CreateHierarchy(true, false);
+        ASSERT_TRUE(hierarchy->Load(world.Game() + "/" + kPagesFile, true));
+    }
+    container = projecttest::FindAs<zk::CExtrasPageContainer>(hierarchy, "Pages");
+    ASSERT_TRUE(container);
+    m_Heard = std::make_unique<projecttest::TriggerLog>(journal.Shared());
+    for (const SXtrPage& spec : layout.pages)
+        ASSERT_TRUE(m_Heard->Listen(Page(spec.name), {kPageEvents[0], kPageEvents[1], kPageEvents[2]}));
+}
+
+PagesWorld::~PagesWorld() {
+    m_Heard.reset();
+    if (hierarchy && hierarchy != world.Loaded()) hierarchy->Finalize();
+}
+
+std::shared_ptr<zk::CExtrasPage> PagesWorld::Page(const std::string& name) const {
+    return projecttest::FindAs<zk::CExtrasPage>(hierarchy, name);
+}
+
+void PagesWorld::Enter() { hierarchy->EnterLocation(); }
+
+void PagesWorld::Leave() { hierarchy->LeaveLocation(); }
+
+std::vector<std::string> PagesWorld::Pages() const {
+    std::vector<std::string> out;
+    for (const SXtrPage& spec : m_Layout.pages) {
+        std::shared_ptr<zk::CExtrasPage> page = Page(spec.name);
+        if (!page) {
+            out.push_back(spec.name + " (gone)");
+            continue;
+        }
+        out.push_back(spec.name + " " + std::to_string(page->GetPageState()) + " " + FadeOf(*page) + " " +
+                      (page->IsVisibleLocal() ? "visible" : "hidden"));
+    }
+    return out;
+}
+
+Journal Raised(const std::string& page, const std::string& event, const std::string& fade) {
+    return {page + "." + event, page + "." + event + " actions [" + fade + "]"};
+}
+
+Journal RaisedAll(const std::vector<std::vector<std::string>>& events) {
+    Journal all;
+    for (const std::vector<std::string>& event : events) {
+        Journal one = Raised(event.at(0), event.at(1), event.at(2));
+        all.insert(all.end(), one.begin(), one.end());
+    }
+    return all;
+}
+
+}  // namespace xtrtest
