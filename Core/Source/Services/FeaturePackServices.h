@@ -144,8 +144,6 @@ public:
     virtual std::shared_ptr<IDashboardService> GetDashboardService() { return nullptr; }
     // Empty when the pack offers no event reporting.
     virtual std::shared_ptr<IFeaturePackEventReporter> GetEventReporter() { return nullptr; }
-    // The service of that name; empty when the pack has none.
-    virtual std::shared_ptr<IFeaturePackService> FindService(const std::string& /*name*/) { return nullptr; }
     // Head tracking (HeadTracking.h); empty when the pack has none, as this
     // engine's pack never has.
     virtual std::shared_ptr<IMotionSensorService> GetMotionSensorService() { return nullptr; }

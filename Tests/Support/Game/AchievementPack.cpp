@@ -51,6 +51,18 @@ std::shared_ptr<zk::IAchievement> RecordingAchievementProvider::CreateAchievemen
     return made.back();
 }
 
+std::shared_ptr<AchievementPack> AchievementPack::WithSocialServices(const std::vector<int>& serviceIds) {
+    auto pack = std::make_shared<AchievementPack>();
+    for (int id : serviceIds) pack->AddSocialService(id);
+    return pack;
+}
+
+std::shared_ptr<AchievementPack> AchievementPack::WithProviders(const std::vector<int>& serviceIds) {
+    auto pack = std::make_shared<AchievementPack>();
+    for (int id : serviceIds) pack->AddProvider(id);
+    return pack;
+}
+
 std::shared_ptr<RecordingSocialService> AchievementPack::AddSocialService(int serviceId) {
     std::shared_ptr<RecordingSocialService>& service = m_Social[serviceId];
     if (!service) service = std::make_shared<RecordingSocialService>(serviceId);

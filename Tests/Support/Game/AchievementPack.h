@@ -75,6 +75,10 @@ public:
 
 class AchievementPack : public ZarnelTest::QuietFeaturePack {
 public:
+    // A pack with a social service, or a provider (and its service), for
+    // each id.
+    static std::shared_ptr<AchievementPack> WithSocialServices(const std::vector<int>& serviceIds);
+    static std::shared_ptr<AchievementPack> WithProviders(const std::vector<int>& serviceIds);
     // A social service for the id (kept when it exists already).
     std::shared_ptr<RecordingSocialService> AddSocialService(int serviceId);
     // A provider for the id's service (the service is added when missing).

@@ -8,6 +8,7 @@
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"
@@ -92,10 +93,16 @@ void AchievementsProject::Deliver() {
     for (int pass = 0; pass < 8 && (pass == 0 || node->GetQueuedCount() > 0); ++pass) node->ProcessQueue();
 }
 
+std::shared_ptr<zk::IProfile> ActivateProfile(zk::IProfileManager& manager, const std::string& name) {
+    std::shared_ptr<zk::IProfile> profile = manager.FindProfile(name);
+    if (!profile) profile = manager.CreateNewProfile(name, false);
+    EXPECT_TRUE(profile) << name;
+    manager.SetActiveProfile(profile);
+    return profile;
+}
+
 std::shared_ptr<zk::IProfile> AchievementsProject::Activate(const std::string& name) {
-    std::shared_ptr<zk::IProfile> profile = manager->FindProfile(name);
-    if (!profile) profile = manager->CreateNewProfile(name, false);
-    manager->SetActiveProfile(profile);
+    std::shared_ptr<zk::IProfile> profile = ActivateProfile(*manager, name);
     Deliver();
     return profile;
 }

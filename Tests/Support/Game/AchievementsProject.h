@@ -22,6 +22,7 @@ class CProfileManager;
 class CProject;
 class CProject_Achievements;
 class IProfile;
+class IProfileManager;
 }  // namespace zk
 
 namespace projecttest {
@@ -33,6 +34,10 @@ struct AchievementsLayout {
     std::shared_ptr<zk::CAchievementContainer> container;
     std::map<std::string, std::shared_ptr<zk::CHierarchyObject>> project;
 };
+
+// The player's profile of that name (made when missing) becomes the active
+// one; the achievements take its state on their next delivery.
+std::shared_ptr<zk::IProfile> ActivateProfile(zk::IProfileManager& manager, const std::string& name);
 
 class AchievementsProject {
 public:

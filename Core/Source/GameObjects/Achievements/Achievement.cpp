@@ -8,6 +8,7 @@
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/GameObjects/Achievements/UnifiedAchievement.h"
 #include "Core/Source/Profile/IProfileManager.h"
+#include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/RTTI/ClassField.h"
@@ -277,8 +278,7 @@ bool CAchievement::SetObjectProgress(const HierarchyObjectPtr& object, int32_t v
 bool CAchievement::Collect(const HierarchyObjectPtr& context) {
     if (IsCompleted() || !IsNewSource(context)) return false;
     float time = 0.0f;
-    CHierarchyObject* root = CHierarchyObject::From(GetProject());
-    if (std::shared_ptr<CProject> project = root ? rtti_pointer_cast<CProject>(root->GetSelf()) : nullptr)
+    if (std::shared_ptr<CProject> project = FindOwningProject(*this))
         if (std::shared_ptr<CProject_GameContent> content = project->GetGameContent())
             time = static_cast<float>(content->GetPlayTime()) * 0.001f;
     NotifyAchievementEvent(GetObjectSelf(), EAchievementEvent::Collect, EAchievementCategory::Achievement, context,

@@ -22,7 +22,7 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -139,7 +139,8 @@ private:
     AchievementList m_ActiveAchievements;
     std::deque<std::shared_ptr<CAchievement>> m_PresentationQueue;
     ContextStack m_ContextStack;
-    std::map<std::shared_ptr<CAchievement>, int32_t> m_StateTable;
+    // Asked once per active achievement and event: hashed, not ordered.
+    std::unordered_map<std::shared_ptr<CAchievement>, int32_t> m_StateTable;
     bool m_Registered = false;
     bool m_Presenting = false;
     bool m_EnterSeen = false;

@@ -192,20 +192,29 @@ int32_t CBasicAchievement::AcceptCutscene(const std::shared_ptr<CAchievementCont
     }
     if (m_LastState != AchState::Possible) return m_LastState;
     if (event.event != AchEvent::Finish) return AchState::Possible;
+    return FinishVerdict(event, "zk::CBasicAchievement::Accept", false);
+}
+
+int32_t CBasicAchievement::FinishVerdict(const SAchievementEventInfo& event, const char* function, bool naming) const {
     if (event.attribute == AchAttribute::None) return AchState::Accepted;
     if (event.attribute == AchAttribute::Skip && m_AllowSkip) return AchState::Accepted;
     if (event.attribute == AchAttribute::Cancel) return AchState::Cancelled;
-    return RefuseSkip("zk::CBasicAchievement::Accept", false);
+    return Refuse(function, "Skips", naming);
 }
 
-int32_t CBasicAchievement::RefuseSkip(const char* function, bool naming) const {
-    if (!naming)
-        LogTrace(__FILE__, __LINE__, function, 0, "%s: Skips are not accepted.", GetName().c_str());
-    else if (m_Continuous)
-        LogTrace(__FILE__, __LINE__, function, 0, "%s: Skips are not accepted. Rejecting...", GetName().c_str());
-    else
-        LogTrace(__FILE__, __LINE__, function, 0, "%s: Skips are not accepted. Cancelling...", GetName().c_str());
+int32_t CBasicAchievement::Refuse(const char* function, const char* what, bool naming) const {
+    const char* answer = !naming ? "" : m_Continuous ? " Rejecting..." : " Cancelling...";
+    LogTrace(__FILE__, __LINE__, function, 0, "%s: %s are not accepted.%s", GetName().c_str(), what, answer);
     return m_Continuous ? AchState::Rejected : AchState::Cancelled;
+}
+
+bool CBasicAchievement::LosesContext(const std::shared_ptr<CAchievementContainer>& container,
+                                     const SAchievementEventInfo& event, int32_t depth, int32_t attemptDepth,
+                                     const char* function) {
+    if (event.event != AchEvent::Leave || depth > attemptDepth || !MatchesContext(container, event.object))
+        return false;
+    LogTrace(__FILE__, __LINE__, function, 0, "%s: Context lost.", GetName().c_str());
+    return true;
 }
 
 bool CBasicAchievement::MatchesContext(const std::shared_ptr<CAchievementContainer>& container,

@@ -89,10 +89,17 @@ protected:
     // The object is a hidden-object minigame whose scene already has items
     // found or taken away.
     static bool IsContinuedHoMinigame(const std::shared_ptr<CRttiClass>& object);
-    // The answer to a finish that is neither plain nor an accepted skip:
-    // Rejected when "Continuous", else Cancelled, with the trace (its
-    // variant names the answer when `naming`).
-    int32_t RefuseSkip(const char* function, bool naming) const;
+    // The answer to the Finish that ends an attempt: Accepted when plain or
+    // an allowed skip, Cancelled when cancelled, else the skip is refused.
+    int32_t FinishVerdict(const SAchievementEventInfo& event, const char* function, bool naming) const;
+    // Refuses what the conditions forbid ("Skips", "Retries", "Hints"):
+    // Rejected when "Continuous", else Cancelled, with the trace "<name>:
+    // <what> are not accepted." (its variant names the answer when `naming`).
+    int32_t Refuse(const char* function, const char* what, bool naming) const;
+    // A Leave of a listed context at or above the attempt's depth ends the
+    // attempt; traced.
+    bool LosesContext(const std::shared_ptr<CAchievementContainer>& container, const SAchievementEventInfo& event,
+                      int32_t depth, int32_t attemptDepth, const char* function);
     // The finish kinds keep "Type" Finish, "Attribute" None and "Category"
     // their own category: a changed one is put back, reported and logged.
     void ForceFinishField(const std::shared_ptr<CClassField>& field, int32_t category);

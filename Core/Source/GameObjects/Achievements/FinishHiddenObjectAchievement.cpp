@@ -72,33 +72,18 @@ int32_t CFinishHiddenObjectAchievement::AcceptAttempt(const std::shared_ptr<CAch
 
 int32_t CFinishHiddenObjectAchievement::AcceptDuringAttempt(const std::shared_ptr<CAchievementContainer>& container,
                                                             const SAchievementEventInfo& event, int32_t depth) {
-    const char* name = GetName().c_str();
-    if (event.event == AchEvent::Leave && depth <= m_ContextDepth && MatchesContext(container, event.object)) {
-        LogTrace(__FILE__, __LINE__, kHiddenObjectAccept, 0, "%s: Context lost.", name);
-        return AchState::Cancelled;
-    }
+    if (LosesContext(container, event, depth, m_ContextDepth, kHiddenObjectAccept)) return AchState::Cancelled;
     if (event.event == AchEvent::Finish && event.category == AchCategory::HiddenObject && depth == m_ContextDepth &&
-        MatchesContext(container, event.object)) {
-        if (event.attribute == AchAttribute::None || (event.attribute == AchAttribute::Skip && m_AllowSkip))
-            return AchState::Accepted;
-        if (event.attribute == AchAttribute::Cancel) return AchState::Cancelled;
-        return RefuseSkip(kHiddenObjectAccept, false);
-    }
+        MatchesContext(container, event.object))
+        return FinishVerdict(event, kHiddenObjectAccept, false);
     // Events of other contexts are ignored.
     if (depth != m_ContextDepth && m_Strict) return AchState::Possible;
     if (m_AllowedMistakes >= 0 && event.category == AchCategory::Action && event.event == AchEvent::Move &&
         event.attribute == AchAttribute::Wrong && ++m_MistakeCount > m_AllowedMistakes) {
-        LogTrace(__FILE__, __LINE__, kHiddenObjectAccept, 0, "%s: Wrong moves are not accepted.", name);
+        LogTrace(__FILE__, __LINE__, kHiddenObjectAccept, 0, "%s: Wrong moves are not accepted.", GetName().c_str());
         return AchState::Rejected;
     }
-    if (!m_AllowHints && event.category == AchCategory::Hint) {
-        LogTrace(__FILE__, __LINE__, kHiddenObjectAccept, 0,
-                 m_Continuous ? "%s: Hints are not accepted. Rejecting..."
-                              : "%s: Hints are not accepted. "
-                                "Cancelling...",
-                 name);
-        return m_Continuous ? AchState::Rejected : AchState::Cancelled;
-    }
+    if (!m_AllowHints && event.category == AchCategory::Hint) return Refuse(kHiddenObjectAccept, "Hints", true);
     return AchState::Possible;
 }
 

@@ -50,25 +50,11 @@ int32_t CFinishMiniGameAchievement::Accept(const std::shared_ptr<CAchievementCon
 int32_t CFinishMiniGameAchievement::AcceptDuringAttempt(const std::shared_ptr<CAchievementContainer>& container,
                                                         const SAchievementEventInfo& event, int32_t depth) {
     const char* name = GetName().c_str();
-    if (event.event == AchEvent::Leave && depth <= m_ContextDepth && MatchesContext(container, event.object)) {
-        LogTrace(__FILE__, __LINE__, kMiniGameAccept, 0, "%s: Context lost.", name);
-        return AchState::Cancelled;
-    }
-    if (event.event == AchEvent::Retry) {
-        if (m_AllowRetry) return AchState::Possible;
-        LogTrace(__FILE__, __LINE__, kMiniGameAccept, 0,
-                 m_Continuous ? "%s: Retries are not accepted. Rejecting..."
-                              : "%s: Retries are not accepted. "
-                                "Cancelling...",
-                 name);
-        return m_Continuous ? AchState::Rejected : AchState::Cancelled;
-    }
-    if (event.event == AchEvent::Finish && depth == m_ContextDepth && MatchesContext(container, event.object)) {
-        if (event.attribute == AchAttribute::None) return AchState::Accepted;
-        if (event.attribute == AchAttribute::Skip && m_AllowSkip) return AchState::Accepted;
-        if (event.attribute == AchAttribute::Cancel) return AchState::Cancelled;
-        return RefuseSkip(kMiniGameAccept, true);
-    }
+    if (LosesContext(container, event, depth, m_ContextDepth, kMiniGameAccept)) return AchState::Cancelled;
+    if (event.event == AchEvent::Retry)
+        return m_AllowRetry ? AchState::Possible : Refuse(kMiniGameAccept, "Retries", true);
+    if (event.event == AchEvent::Finish && depth == m_ContextDepth && MatchesContext(container, event.object))
+        return FinishVerdict(event, kMiniGameAccept, true);
     // Events of other contexts are ignored.
     if (depth != m_ContextDepth && m_Strict) return AchState::Possible;
     if (!m_AllowWrongMoves && event.category == AchCategory::Action && event.event == AchEvent::Move &&

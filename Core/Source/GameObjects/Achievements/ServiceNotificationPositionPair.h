@@ -37,7 +37,6 @@ public:
     // The feature pack's social service of "Service"; empty without a pack
     // or when the pack has none of that id.
     std::shared_ptr<IFeaturePackService> GetService() const;
-    int32_t GetServiceId() const { return m_Service; }
     int32_t GetPosition() const { return m_Position; }
 
     int32_t m_Service = 0;   // "Service"

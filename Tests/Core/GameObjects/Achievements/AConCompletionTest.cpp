@@ -58,11 +58,7 @@ std::vector<std::string> StateChanges(const LogCapture& log) {
 }
 
 TEST(AConCompletion, TwoCompletedByOneEventAreLoggedReportedAndQueuedInOrder) {
-    AConGame game([] {
-        AConOptions options;
-        options.achievements = {"A1", "A2", "A3"};
-        return options;
-    }());
+    AConGame game(AConOptions{.achievements = {"A1", "A2", "A3"}});
     ASSERT_TRUE(game.Ready());
     CAConScriptedAchievement::scripts["A1"] = CompletesOn(Event::Use, Category::Item);
     CAConScriptedAchievement::scripts["A3"] = CompletesOn(Event::Use, Category::Item);
@@ -203,11 +199,7 @@ TEST(AConCompletion, CompletionsAreUnlockedOnThePacksAchievementService) {
         Unlocks service;
         std::shared_ptr<zk::IFeaturePack> pack = row.pack(service);
         projecttest::PackInstalled installed(pack);
-        AConGame game([] {
-            AConOptions options;
-            options.achievements = {"A1", "A2", "A3"};
-            return options;
-        }());
+        AConGame game(AConOptions{.achievements = {"A1", "A2", "A3"}});
         ASSERT_TRUE(game.Ready());
         const char* ids[] = {"steam.first", "steam.second", "steam.third"};
         for (int i = 0; i < 3; ++i) {
@@ -251,11 +243,7 @@ TEST(AConCompletion, ACompletionIsWrittenByNameToTheProfileManagersTable) {
 TEST(AConCompletion, ANewPlayersGameTakesBackTheCompletionsOfTheTable) {
     for (bool keep : {true, false}) {
         SCOPED_TRACE(keep ? "\"Keep Completed Global\"" : "completion kept per player");
-        AConGame game([keep] {
-            AConOptions options;
-            options.keepCompletedGlobal = keep;
-            return options;
-        }());
+        AConGame game(AConOptions{.keepCompletedGlobal = keep});
         ASSERT_TRUE(game.Ready());
         std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::GetInstance();
         manager->ClearAchievementCompletion();

@@ -130,11 +130,7 @@ TEST(AConFonts, EveryAchievementTextIsListedWithItsLabelsFont) {
 }
 
 TEST(AConLoops, EachRunsOverEveryAchievementOnceWhateverTheListsDo) {
-    AConGame game([] {
-        AConOptions options;
-        options.achievements = {"A1", "A2", "A3"};
-        return options;
-    }());
+    AConGame game(AConOptions{.achievements = {"A1", "A2", "A3"}});
     ASSERT_TRUE(game.Ready());
     game.Achievement("A2")->m_Progress = 1.0f;
     // The first achievement of each loop makes a new one and drops the last:

@@ -115,11 +115,8 @@ TEST(AConPresentation, TwoCompletionsAreShownOneAfterTheOther) {
 }
 
 TEST(AConPresentation, AMissingLabelOrIconOnlySkipsThatPart) {
-    AConGame game([] {
-        AConOptions options;
-        options.presentation = {{"Scenario Target", "Target"}, {"Scenario", "Popup"}, {"Icon", "IconImage"}};
-        return options;
-    }());
+    AConGame game(
+        AConOptions{.presentation = {{"Scenario Target", "Target"}, {"Scenario", "Popup"}, {"Icon", "IconImage"}}});
     ASSERT_TRUE(game.Ready());
     Titles(game);
     CAConScriptedAchievement::scripts["A1"] = CompletesOn(Event::Use, Category::Item);
@@ -205,12 +202,8 @@ TEST(AConPresentation, TheSecondaryTargetServesWhenTheFirstDoesNotResolve) {
 }
 
 TEST(AConPresentation, ATargetOnAnotherMapWaitsUntilThePlayerIsThere) {
-    AConGame game([] {
-        AConOptions options;
-        options.presentation = {
-            {"Scenario Target", "HallTarget"}, {"Scenario", "HallPopup"}, {"Title Label", "HallTitle"}};
-        return options;
-    }());
+    AConGame game(AConOptions{
+        .presentation = {{"Scenario Target", "HallTarget"}, {"Scenario", "HallPopup"}, {"Title Label", "HallTitle"}}});
     ASSERT_TRUE(game.Ready());
     Titles(game);
     CompleteBothOnUse(game);
@@ -238,11 +231,7 @@ TEST(AConPresentation, WithoutATemplateOrTargetTheQueueIsDropped) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        AConGame game([&row] {
-            AConOptions options;
-            options.presentation = row.presentation;
-            return options;
-        }());
+        AConGame game(AConOptions{.presentation = row.presentation});
         ASSERT_TRUE(game.Ready());
         Titles(game);
         CompleteBothOnUse(game);

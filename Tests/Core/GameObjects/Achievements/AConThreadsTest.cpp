@@ -18,11 +18,7 @@ namespace acontest {
 namespace {
 
 TEST(AConThreads, FourThreadsNotifyWhileTheMainThreadDelivers) {
-    AConGame game([] {
-        AConOptions options;
-        options.containerClass = "CAchievementContainer";
-        return options;
-    }());
+    AConGame game(AConOptions{.containerClass = "CAchievementContainer"});
     ASSERT_TRUE(game.Ready());
     std::shared_ptr<zk::CProject_Achievements> achievements = game.Achievements();
     constexpr int kPerThread = 3000;

@@ -1,13 +1,13 @@
 // The registered declarations of the event and finish-game achievements and
-// of the achievement test generator: fields in order with their flags,
-// descriptions and editor categories.
+// of the achievement test generator: fields in order with their editor
+// categories, flags, descriptions and defaults.
 
 #include "Core/Source/GameObjects/Achievements/EventAchievement.h"
 #include "Core/Source/GameObjects/Achievements/FinishGameAchievement.h"
 #include "Core/Source/GameObjects/TestGenerators/AchievementTestGenerator.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Tests/Support/Game/DeclaredFields.h"
+#include "Tests/Core/GameObjects/Achievements/AchievementTestParts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,56 +18,41 @@ namespace aevt {
 namespace {
 
 constexpr uint32_t kAEvtMask = zk::kFieldFlag1 | zk::kFieldNamedValues | zk::kFieldDropDown;
+// The text of a reference to nothing: the null identity.
+constexpr const char* kAEvtNoReference = "0:0:0:0:0:0:0:0:0:0:0";
 
-TEST(AEvtDeclarations, FieldsInOrderWithFlagsAndDescriptions) {
-    actiontest::ExpectDeclaredFields(
-        {
-            {"CEventAchievement",
-             {
-                 {"Count", 0, ""},
-                 {"Repetition Count", zk::kFieldFlag1, ""},
-                 {"Last State", zk::kFieldFlag1 | zk::kFieldNamedValues, ""},
-                 {"Present On Completion", 0,
-                  "Used by event achievement, if not set then information about finishing achievement will not be."},
-             }},
-            {"CFinishGameAchievement",
-             {
-                 {"Game Mode", zk::kFieldNamedValues, ""},
-                 {"Predefined Game Mode", zk::kFieldNamedValues, ""},
-                 {"Allow Higher Mode", 0, ""},
-                 {"Content Name", zk::kFieldNamedValues, ""},
-                 {"Game Content Name", zk::kFieldFlag1, ""},
-                 {"Difficulty Change Count", zk::kFieldFlag1, ""},
-             }},
-            {"CAchievementTestGenerator", {{"Init", zk::kFieldFlag1, ""}}},
-        },
-        kAEvtMask);
-}
-
-TEST(AEvtDeclarations, EditorCategories) {
-    const struct {
-        zk::ClassTypeInfoPtr type;
-        const char* field;
-        const char* category;
-    } rows[] = {
-        {zk::CEventAchievement::GetStaticTypeInfo(), "Count", "Repetition"},
-        {zk::CEventAchievement::GetStaticTypeInfo(), "Repetition Count", "State"},
-        {zk::CEventAchievement::GetStaticTypeInfo(), "Last State", "State"},
-        {zk::CEventAchievement::GetStaticTypeInfo(), "Present On Completion", "Description"},
-        {zk::CFinishGameAchievement::GetStaticTypeInfo(), "Game Mode", ""},
-        {zk::CFinishGameAchievement::GetStaticTypeInfo(), "Predefined Game Mode", ""},
-        {zk::CFinishGameAchievement::GetStaticTypeInfo(), "Allow Higher Mode", ""},
-        {zk::CFinishGameAchievement::GetStaticTypeInfo(), "Content Name", ""},
-        {zk::CFinishGameAchievement::GetStaticTypeInfo(), "Game Content Name", ""},
-        {zk::CFinishGameAchievement::GetStaticTypeInfo(), "Difficulty Change Count", ""},
-        {zk::CAchievementTestGenerator::GetStaticTypeInfo(), "Init", ""},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.field);
-        zk::FieldPtr field = row.type->FindField(row.field);
-        ASSERT_TRUE(field);
-        EXPECT_EQ(field->GetCategory(), row.category);
+// Each class's own fields in order, with their categories, flags,
+// descriptions and the texts of a fresh object.
+TEST(AEvtDeclarations, FieldsInOrderWithCategoriesFlagsAndDescriptions) {
+    {
+        zk::CEventAchievement fresh;
+        achparts::ExpectOwnFields(
+            zk::CEventAchievement::GetStaticTypeInfo(),
+            {
+                {"Count", "Repetition", 0, "1", ""},
+                {"Repetition Count", "State", zk::kFieldFlag1, "0", ""},
+                {"Last State", "State", zk::kFieldFlag1 | zk::kFieldNamedValues, "3", ""},
+                {"Present On Completion", "Description", 0, "1",
+                 "Used by event achievement, if not set then information about finishing achievement will not be."},
+            },
+            kAEvtMask, fresh);
     }
+    {
+        zk::CFinishGameAchievement fresh;
+        achparts::ExpectOwnFields(zk::CFinishGameAchievement::GetStaticTypeInfo(),
+                                  {
+                                      {"Game Mode", "", zk::kFieldNamedValues, "0", ""},
+                                      {"Predefined Game Mode", "", zk::kFieldNamedValues, kAEvtNoReference, ""},
+                                      {"Allow Higher Mode", "", 0, "0", ""},
+                                      {"Content Name", "", zk::kFieldNamedValues, kAEvtNoReference, ""},
+                                      {"Game Content Name", "", zk::kFieldFlag1, "", ""},
+                                      {"Difficulty Change Count", "", zk::kFieldFlag1, "0", ""},
+                                  },
+                                  kAEvtMask, fresh);
+    }
+    zk::CAchievementTestGenerator fresh;
+    achparts::ExpectOwnFields(zk::CAchievementTestGenerator::GetStaticTypeInfo(),
+                              {{"Init", "", zk::kFieldFlag1, "0", ""}}, kAEvtMask, fresh);
 }
 
 TEST(AEvtDeclarations, DefaultsOfAFreshObject) {

@@ -98,47 +98,34 @@ TEST(AEvtEventAchievement, CountThreeCompletesWithTheThirdObjectAndIsPresented) 
     EXPECT_FALSE(gold->Collect(game.Get<zk::CHierarchyObject>("Gem1"))) << "completed: nothing more is sent";
 }
 
+// A second Collect of one object counts again only without "Unique": sent
+// after the first was delivered, or with both still in the queue (the object
+// is not listed yet when the second is sent).
 TEST(AEvtEventAchievement, OneObjectContributesOnceWhenUnique) {
     const struct {
+        const char* name;
         bool unique;
+        bool deliveredBetween;
         bool secondAnswer;
         int repetitions;
-    } rows[] = {{true, false, 1}, {false, true, 2}};
+    } rows[] = {{"unique", true, true, false, 1},
+                {"not unique", false, true, true, 2},
+                {"unique, both queued", true, false, true, 1},
+                {"not unique, both queued", false, false, true, 2}};
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.unique ? "unique" : "not unique");
+        SCOPED_TRACE(row.name);
         AEvtWorld game(AEvtEventLayout({{"Gold", 3, row.unique}}));
         ASSERT_TRUE(game.Ready());
         game.Play("Content_SE");
         auto gold = game.Get<zk::CEventAchievement>("Gold");
         auto gem = game.Get<zk::CHierarchyObject>("Gem1");
         EXPECT_TRUE(gold->Collect(gem));
-        game.Deliver();
+        if (row.deliveredBetween) game.Deliver();
         EXPECT_EQ(gold->Collect(gem), row.secondAnswer);
         game.Deliver();
         EXPECT_EQ(gold->m_RepetitionCount, row.repetitions);
         EXPECT_FLOAT_EQ(gold->GetProgress(), static_cast<float>(row.repetitions) / 3.0f);
         EXPECT_EQ(gold->m_VisitedObjects.size(), row.unique ? 1u : 0u);
-    }
-}
-
-TEST(AEvtEventAchievement, TwoQueuedCollectsOfOneUniqueObjectCountOnce) {
-    const struct {
-        bool unique;
-        int repetitions;
-    } rows[] = {{true, 1}, {false, 2}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.unique ? "unique" : "not unique");
-        AEvtWorld game(AEvtEventLayout({{"Gold", 3, row.unique}}));
-        ASSERT_TRUE(game.Ready());
-        game.Play("Content_SE");
-        auto gold = game.Get<zk::CEventAchievement>("Gold");
-        auto gem = game.Get<zk::CHierarchyObject>("Gem1");
-        // Both are sent before any delivery: the object is not listed yet.
-        EXPECT_TRUE(gold->Collect(gem));
-        EXPECT_TRUE(gold->Collect(gem));
-        game.Deliver();
-        EXPECT_EQ(gold->m_RepetitionCount, row.repetitions);
-        EXPECT_FLOAT_EQ(gold->GetProgress(), static_cast<float>(row.repetitions) / 3.0f);
     }
 }
 

@@ -112,19 +112,37 @@ TEST(AEvtFinishGameAchievement, ModeThreeWantsDifficultyTwoOrThree) {
     }
 }
 
+// A difficulty change during the play-through rejects it even where the
+// difficulty at the end would do; the next play-through without changes
+// completes it.
 TEST(AEvtFinishGameAchievement, AChangeDuringThePlayThroughRejectsIt) {
-    zk::TestSupport::LogCapture log;
-    AEvtFinishGame play({2});
-    ASSERT_TRUE(play.alice);
-    play.SetDifficulty(2);
-    // Mode 2 at the end: only the change keeps it from completing.
-    play.PlayThrough("Content_SE", [&] { play.SetDifficulty(1); });
-    EXPECT_FALSE(play.Finisher()->IsCompleted());
-    EXPECT_EQ(play.Finisher()->m_DifficultyChangeCount, 1);
-    EXPECT_TRUE(log.Has('t', "Finisher: Difficulty was changed during gameplay. Rejecting achievement..."));
-    // The next play-through at mode 2 without changes completes it.
-    play.PlayThrough("Content_SE");
-    EXPECT_TRUE(play.Finisher()->IsCompleted());
+    const struct {
+        const char* name;
+        SAEvtFinishSetup setup;
+        std::function<void(AEvtFinishGame&)> before;
+        int changedTo;
+    } rows[] = {
+        // Mode 2 at the end: only the change keeps it from completing.
+        {"mode 2", {2}, [](AEvtFinishGame& play) { play.SetDifficulty(2); }, 1},
+        // The level is the required one; the change rejects it.
+        {"predefined level",
+         {0, "Medium"},
+         [](AEvtFinishGame& play) { play.game.ChooseLevel(play.alice, "Medium"); },
+         2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        zk::TestSupport::LogCapture log;
+        AEvtFinishGame play(row.setup);
+        ASSERT_TRUE(play.alice);
+        row.before(play);
+        play.PlayThrough("Content_SE", [&] { play.SetDifficulty(row.changedTo); });
+        EXPECT_FALSE(play.Finisher()->IsCompleted());
+        EXPECT_EQ(play.Finisher()->m_DifficultyChangeCount, 1);
+        EXPECT_TRUE(log.Has('t', "Finisher: Difficulty was changed during gameplay. Rejecting achievement..."));
+        play.PlayThrough("Content_SE");
+        EXPECT_TRUE(play.Finisher()->IsCompleted());
+    }
 }
 
 TEST(AEvtFinishGameAchievement, OnlyTheTrackedContentCounts) {
@@ -171,18 +189,6 @@ TEST(AEvtFinishGameAchievement, PredefinedLevelsWithAndWithoutHarderOnes) {
         play.PlayThrough("Content_SE");
         EXPECT_EQ(play.Finisher()->IsCompleted(), row.completed);
     }
-}
-
-TEST(AEvtFinishGameAchievement, APredefinedLevelIsRejectedAfterAChange) {
-    zk::TestSupport::LogCapture log;
-    AEvtFinishGame play({0, "Medium"});
-    ASSERT_TRUE(play.alice);
-    play.game.ChooseLevel(play.alice, "Medium");
-    play.PlayThrough("Content_SE", [&] { play.SetDifficulty(2); });
-    EXPECT_FALSE(play.Finisher()->IsCompleted()) << "the level is the required one; the change rejects it";
-    EXPECT_TRUE(log.Has('t', "Finisher: Difficulty was changed during gameplay. Rejecting achievement..."));
-    play.PlayThrough("Content_SE");
-    EXPECT_TRUE(play.Finisher()->IsCompleted());
 }
 
 TEST(AEvtFinishGameAchievement, AFinishWithoutAVerdictIsPending) {

@@ -23,29 +23,25 @@
 namespace akind {
 namespace {
 
-namespace Event = zk::EAchievementEvent;
-namespace Category = zk::EAchievementCategory;
-namespace Attribute = zk::EAchievementEventAttribute;
-namespace State = zk::EAchievementState;
-using AKindLines = std::vector<std::string>;
 using zk::CBasicAchievement;
 
-// The room's objects events are about: kit minigames "Game1" .. "GameN"
-// (two tiles each), and panels for other kinds of sources.
-void AddGames(KindWorld& world, int count) {
-    for (int i = 1; i <= count; ++i) mgkit::AddTestMinigame(world.RoomScene(), "Game" + std::to_string(i), 2);
-}
-
+// A panel of the room, for sources other than minigames.
 std::shared_ptr<zk::CPanel> AddSource(KindWorld& world, const std::string& name) {
     return mgkit::AddPanel(world.RoomScene(), name, {0, 0}, {10, 10});
 }
 
-std::shared_ptr<CBasicAchievement> AddFinishGames(KindWorld& world, const std::string& name, int count) {
+// A basic achievement counting `count` events of the kind and category.
+std::shared_ptr<CBasicAchievement> AddBasic(KindWorld& world, const std::string& name, int32_t event, int32_t category,
+                                            int count) {
     auto achievement = world.AddAchievement<CBasicAchievement>(name);
-    achievement->m_Type = Event::Finish;
-    achievement->m_Category = Category::Minigame;
+    achievement->m_Type = event;
+    achievement->m_Category = category;
     achievement->m_Count = count;
     return achievement;
+}
+
+std::shared_ptr<CBasicAchievement> AddFinishGames(KindWorld& world, const std::string& name, int count) {
+    return AddBasic(world, name, Event::Finish, Category::Minigame, count);
 }
 
 // A Finish of the room's object about itself, at the time given.
@@ -69,7 +65,7 @@ float Third(int n) { return static_cast<float>(n) / 3.0f; }
 
 TEST(AKindBasic, ThreeFinishedMinigamesCompleteItOneThirdAtATime) {
     KindWorld world;
-    AddGames(world, 3);
+    world.AddGames(3);
     AddFinishGames(world, "Three", 3);
     ASSERT_TRUE(world.StartGame());
     zk::TestSupport::LogCapture log;
@@ -88,7 +84,7 @@ TEST(AKindBasic, ThreeFinishedMinigamesCompleteItOneThirdAtATime) {
     EXPECT_TRUE(three->IsCompleted());
     EXPECT_EQ(three->GetLastState(), State::Completed);
     EXPECT_EQ(three->m_RepetitionCount, 3);
-    EXPECT_EQ(AchievementLines(log, "Three"), (AKindLines{"1/3 repetitions are done.", "2/3 repetitions are done."}));
+    EXPECT_EQ(AchievementLines(log, "Three"), (KindLines{"1/3 repetitions are done.", "2/3 repetitions are done."}));
     EXPECT_EQ(three->m_VisitedObjects.size(), 3u) << "each game is a source that contributed";
 }
 
@@ -96,7 +92,7 @@ TEST(AKindBasic, WithUniqueASecondFinishOfTheSameGameDoesNotCount) {
     for (const bool unique : {true, false}) {
         SCOPED_TRACE(unique ? "unique" : "not unique");
         KindWorld world;
-        AddGames(world, 1);
+        world.AddGames(1);
         AddFinishGames(world, "Twice", 3)->m_Unique = unique;
         ASSERT_TRUE(world.StartGame());
         world.Send(FinishOf(world, "Game1"));
@@ -121,7 +117,7 @@ TEST(AKindBasic, TheOverallWindowSlidesOrStartsAgainWhenContinuous) {
         const char* name;
         bool continuous;
         std::vector<int> repetitions;  // after each event
-        AKindLines lines;
+        KindLines lines;
         bool completed;
     } rows[] = {
         {"sliding",
@@ -140,7 +136,7 @@ TEST(AKindBasic, TheOverallWindowSlidesOrStartsAgainWhenContinuous) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KindWorld world;
-        AddGames(world, 5);
+        world.AddGames(5);
         auto windowed = AddFinishGames(world, "Window", 3);
         windowed->m_Overall = 60.0f;
         windowed->m_Continuous = row.continuous;
@@ -166,7 +162,7 @@ TEST(AKindBasic, InOrderTheListedObjectsCountFromTheSecondEntry) {
         const char* name;
         std::vector<const char*> sources;
         std::vector<int> repetitions;
-        AKindLines lines;
+        KindLines lines;
         bool completed;
     } rows[] = {
         {"A then B", {"GameA", "GameB"}, {1, 2}, {"1/2 repetitions are done."}, true},
@@ -198,7 +194,7 @@ TEST(AKindBasic, InOrderTheListedObjectsCountFromTheSecondEntry) {
 
 TEST(AKindBasic, AnOrderedListTooShortForTheCountLogsAtEachAttempt) {
     KindWorld world;
-    AddGames(world, 2);
+    world.AddGames(2);
     auto ordered = AddFinishGames(world, "Short", 2);
     ordered->m_InOrder = true;
     ordered->m_EventObjects.emplace_back();
@@ -227,7 +223,7 @@ TEST(AKindBasic, ACutSceneCountsFromItsStartToItsFinishAndSkipsOnlyWhenAllowed) 
         std::vector<int32_t> states;  // "Last State" after each event of the second scene
         int repetitions;
         float progress;
-        AKindLines lines;
+        KindLines lines;
     } rows[] = {
         {"plain finish",
          true,
@@ -274,10 +270,7 @@ TEST(AKindBasic, ACutSceneCountsFromItsStartToItsFinishAndSkipsOnlyWhenAllowed) 
         SCOPED_TRACE(row.name);
         KindWorld world;
         for (const char* name : {"Intro", "Outro", "Player"}) AddSource(world, name);
-        auto scenes = world.AddAchievement<CBasicAchievement>("Scenes");
-        scenes->m_Type = Event::Finish;
-        scenes->m_Category = Category::Cutscene;
-        scenes->m_Count = 2;
+        auto scenes = AddBasic(world, "Scenes", Event::Finish, Category::Cutscene, 2);
         scenes->m_AllowSkip = row.allowSkip;
         scenes->m_Continuous = row.continuous;
         ASSERT_TRUE(world.StartGame());
@@ -308,10 +301,7 @@ TEST(AKindBasic, ACutSceneCountsFromItsStartToItsFinishAndSkipsOnlyWhenAllowed) 
 TEST(AKindBasic, StrictWithoutListedObjectsTakesOnlyEventsWithoutAContextObject) {
     KindWorld world;
     AddSource(world, "Chest");
-    auto strict = world.AddAchievement<CBasicAchievement>("Strict");
-    strict->m_Type = Event::Collect;
-    strict->m_Category = Category::Item;
-    strict->m_Count = 2;
+    auto strict = AddBasic(world, "Strict", Event::Collect, Category::Item, 2);
     strict->m_Strict = true;
     ASSERT_TRUE(world.StartGame());
     const zk::HierarchyObjectPtr chest = world.FindObject("Chest");
@@ -363,7 +353,7 @@ TEST(AKindBasic, ACountOfZeroOrLessBecomesOneWithItsErrorFromAFileOrAnEdit) {
     world.AddAchievement<CBasicAchievement>("Zero")->m_Count = 0;
     world.AddAchievement<CBasicAchievement>("Negative")->m_Count = -3;
     auto edited = AddFinishGames(world, "Edited", 3);
-    AddGames(world, 1);
+    world.AddGames(1);
     ASSERT_TRUE(world.StartGame());
     for (const char* name : {"Zero", "Negative"}) {
         EXPECT_TRUE(world.Log().Has('e', std::string(name) + ": Repetition count must be positive number.")) << name;
@@ -407,10 +397,7 @@ TEST(AKindBasic, AnInvalidTransitionIsLoggedAndStartsTheCountingAgain) {
         SCOPED_TRACE(row.name);
         KindWorld world;
         AddSource(world, "Lamp");
-        auto odd = world.AddAchievement<CBasicAchievement>("Odd");
-        odd->m_Type = Event::Use;
-        odd->m_Category = Category::Item;
-        odd->m_Count = 2;
+        auto odd = AddBasic(world, "Odd", Event::Use, Category::Item, 2);
         odd->m_LastState = row.stored;
         odd->m_RepetitionCount = 1;
         ASSERT_TRUE(world.StartGame());
@@ -429,7 +416,7 @@ TEST(AKindBasic, AnInvalidTransitionIsLoggedAndStartsTheCountingAgain) {
 
 TEST(AKindBasic, AHalfDoneAchievementContinuesAfterItsStateIsReadBack) {
     KindWorld world;
-    AddGames(world, 3);
+    world.AddGames(3);
     AddFinishGames(world, "Saved", 3);
     ASSERT_TRUE(world.StartGame());
     world.Send(FinishOf(world, "Game1"));
@@ -462,7 +449,7 @@ TEST(AKindBasic, TheTestRequestsCountOneStepOrCompleteAtOnce) {
     live->TestCollectStep();
     EXPECT_EQ(live->m_RepetitionCount, 1);
     EXPECT_FLOAT_EQ(live->GetProgress(), Third(1));
-    EXPECT_EQ(AchievementLines(log, "Requested"), AKindLines{"1/3 repetitions are done."});
+    EXPECT_EQ(AchievementLines(log, "Requested"), KindLines{"1/3 repetitions are done."});
     live->TestCollectFull();
     EXPECT_TRUE(live->IsCompleted());
     EXPECT_EQ(live->GetLastState(), State::Completed);

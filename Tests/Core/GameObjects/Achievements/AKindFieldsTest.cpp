@@ -10,8 +10,7 @@
 #include "Core/Source/GameObjects/Achievements/FinishMiniGameAchievement.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/SchemaAndProperty/DropDownList.h"
-#include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Core/GameObjects/Achievements/AchievementTestParts.h"
 #include "Tests/Support/Game/MapForms.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 
@@ -27,19 +26,11 @@ namespace {
 constexpr uint32_t kAKindState = zk::kFieldFlag1;
 constexpr uint32_t kAKindChoices = zk::kFieldNamedValues;
 
-struct SAKindField {
-    const char* fullName;
-    const char* category;
-    uint32_t flags;  // of kAKindState and kAKindChoices
-    const char* byDefault;
-    const char* description;
-};
-
 struct SAKindClass {
     zk::ClassTypeInfoPtr type;
     const char* name;
     const char* base;
-    std::vector<SAKindField> fields;
+    std::vector<achparts::SFieldRow> fields;
 };
 
 template <class T>
@@ -49,21 +40,14 @@ void ExpectAKindDeclaration(const SAKindClass& expected) {
     EXPECT_EQ(expected.type->GetName(), expected.name);
     ASSERT_TRUE(expected.type->GetBaseClass());
     EXPECT_EQ(expected.type->GetBaseClass()->GetName(), expected.base);
+    T fresh;
+    achparts::ExpectOwnFields(expected.type, expected.fields, kAKindState | kAKindChoices, fresh);
+    // A field of named values offers them in a drop-down.
     const std::vector<zk::FieldPtr>& own = expected.type->GetOwnFields();
     ASSERT_EQ(own.size(), expected.fields.size());
-    T fresh;
-    for (size_t i = 0; i < own.size(); ++i) {
-        const SAKindField& row = expected.fields[i];
-        SCOPED_TRACE(row.fullName);
-        EXPECT_EQ(own[i]->GetFullName(), row.fullName);
-        EXPECT_EQ(own[i]->GetCategory(), row.category);
-        EXPECT_EQ(own[i]->GetFlags() & (kAKindState | kAKindChoices), row.flags);
-        EXPECT_EQ(own[i]->GetDescription(), row.description);
-        EXPECT_EQ(own[i]->GetDropDownProvider() != nullptr, (row.flags & kAKindChoices) != 0);
-        std::string text;
-        EXPECT_TRUE(own[i]->ToString(&fresh, text));
-        EXPECT_EQ(text, row.byDefault);
-    }
+    for (size_t i = 0; i < own.size(); ++i)
+        EXPECT_EQ(own[i]->GetDropDownProvider() != nullptr, (expected.fields[i].flags & kAKindChoices) != 0)
+            << expected.fields[i].fullName;
 }
 
 TEST(AKindFields, TheBasicAchievementDeclaresItsFifteenFieldsInOrder) {
@@ -129,12 +113,9 @@ TEST(AKindFields, TheFinishKindsDeclareTheirConditionsAndState) {
 }
 
 std::vector<std::string> AKindChoiceTexts(const char* field) {
-    zk::FieldPtr found = zk::CBasicAchievement::GetStaticTypeInfo()->FindField(field);
     std::vector<std::string> texts;
-    if (!found || !found->GetDropDownProvider()) return texts;
-    std::shared_ptr<zk::CDropDownList> list = found->GetDropDownProvider()();
-    for (int32_t i = 0; list && i < list->GetCount(); ++i)
-        texts.push_back(std::to_string(list->GetIntValue(i)) + " " + list->GetLabel(i));
+    for (const auto& [value, label] : achparts::FieldChoices(zk::CBasicAchievement::GetStaticTypeInfo(), field))
+        texts.push_back(std::to_string(value) + " " + label);
     return texts;
 }
 
@@ -186,8 +167,8 @@ TEST(AKindFields, BothObjectListsAndTheStateSurviveAWrittenMapFile) {
         EXPECT_EQ(achievement->m_MistakeCount, 2);
         EXPECT_EQ(achievement->m_ContextDepth, 3);
         EXPECT_EQ(achievement->GetLastState(), zk::EAchievementState::Possible);
-        // Loading starts the window again: the time 0 comes in as the newest.
-        EXPECT_EQ(achievement->m_StartTimeVector, (std::vector<float>{0.0f, 3.5f}));
+        // The loaded window keeps the times of its repetitions.
+        EXPECT_EQ(achievement->m_StartTimeVector, (std::vector<float>{3.5f, 1.25f}));
         loaded->Finalize();
     }
 }

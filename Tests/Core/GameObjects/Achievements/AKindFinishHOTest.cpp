@@ -28,17 +28,10 @@
 namespace akind {
 namespace {
 
-namespace Event = zk::EAchievementEvent;
-namespace Category = zk::EAchievementCategory;
-namespace Attribute = zk::EAchievementEventAttribute;
-namespace State = zk::EAchievementState;
-using AKindHoLines = std::vector<std::string>;
 using zk::CFinishHiddenObjectAchievement;
 using zk::CFinishHOMiniGameAchievement;
 
 constexpr int kAKindHoItems = 3;
-// The depth of the container's context stack.
-int32_t AKindHoDepth(KindWorld& world) { return static_cast<int32_t>(world.Container()->GetContextStack().size()); }
 
 // The category of the innermost open context; -1 when none is open.
 int32_t InnermostCategory(KindWorld& world) {
@@ -77,8 +70,13 @@ std::shared_ptr<CFinishHiddenObjectAchievement> AddFinishHo(KindWorld& world, co
     return achievement;
 }
 
-// The world started in the room, the scene running.
-::testing::AssertionResult StartHunt(KindWorld& world) {
+// The hunt laid out with the achievement, configured before the files are
+// written; then the world started in the room, the scene running.
+::testing::AssertionResult StartHunt(KindWorld& world, const std::string& name,
+                                     const std::function<void(CFinishHiddenObjectAchievement&)>& configure = {}) {
+    LayOutHunt(world);
+    std::shared_ptr<CFinishHiddenObjectAchievement> written = AddFinishHo(world, name);
+    if (configure) configure(*written);
     if (::testing::AssertionResult started = world.StartGame(); !started) return started;
     auto hunt = world.Find<zk::CHOInstance>("Hunt");
     if (!hunt || !hunt->IsActive()) return ::testing::AssertionFailure() << "the scene did not start";
@@ -104,13 +102,11 @@ void Misclick(KindWorld& world) {
 
 TEST(AKindFinishHO, ASceneStartedAndFinishedByThePlayerCounts) {
     KindWorld world;
-    LayOutHunt(world);
-    AddFinishHo(world, "Seeker");
-    ASSERT_TRUE(StartHunt(world));
+    ASSERT_TRUE(StartHunt(world, "Seeker"));
     auto live = world.Live<CFinishHiddenObjectAchievement>("Seeker");
     EXPECT_EQ(live->GetLastState(), State::Possible);
     EXPECT_EQ(InnermostCategory(world), Category::HiddenObject);
-    EXPECT_EQ(live->m_ContextDepth, AKindHoDepth(world));
+    EXPECT_EQ(live->m_ContextDepth, world.ContextDepth());
     FindAllAKindHoItems(world);
     EXPECT_TRUE(world.Find<zk::CHOInstance>("Hunt")->IsFinished(false));
     EXPECT_TRUE(live->IsCompleted());
@@ -125,7 +121,7 @@ TEST(AKindFinishHO, TheMistakeBudgetRejectsTheAttemptOnceExceeded) {
         std::vector<int32_t> mistakes;  // "Mistake Count" after each misclick
         std::vector<int32_t> states;
         bool counted;
-        AKindHoLines lines;
+        KindLines lines;
     } rows[] = {
         {"two allowed",
          2,
@@ -144,9 +140,7 @@ TEST(AKindFinishHO, TheMistakeBudgetRejectsTheAttemptOnceExceeded) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KindWorld world;
-        LayOutHunt(world);
-        AddFinishHo(world, "Careful")->m_AllowedMistakes = row.allowed;
-        ASSERT_TRUE(StartHunt(world));
+        ASSERT_TRUE(StartHunt(world, "Careful", [&](auto& a) { a.m_AllowedMistakes = row.allowed; }));
         auto live = world.Live<CFinishHiddenObjectAchievement>("Careful");
         zk::TestSupport::LogCapture log;
         std::vector<int32_t> mistakes;
@@ -173,7 +167,7 @@ TEST(AKindFinishHO, HintsSkipsAndTheLostContextEndTheAttempt) {
         int32_t event, category, attribute;
         int32_t after;
         bool counted;  // when the player then finds every item
-        AKindHoLines lines;
+        KindLines lines;
     } rows[] = {
         {"hint allowed",
          [](CFinishHiddenObjectAchievement&) {},
@@ -238,9 +232,7 @@ TEST(AKindFinishHO, HintsSkipsAndTheLostContextEndTheAttempt) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KindWorld world;
-        LayOutHunt(world);
-        row.condition(*AddFinishHo(world, "Strictly"));
-        ASSERT_TRUE(StartHunt(world));
+        ASSERT_TRUE(StartHunt(world, "Strictly", row.condition));
         auto live = world.Live<CFinishHiddenObjectAchievement>("Strictly");
         const zk::HierarchyObjectPtr inventory = world.FindObject("Inventory");
         const zk::HierarchyObjectPtr hunt = world.FindObject("Hunt");
@@ -255,9 +247,7 @@ TEST(AKindFinishHO, HintsSkipsAndTheLostContextEndTheAttempt) {
 
 TEST(AKindFinishHO, LeavingTheRoomCancelsTheAttemptWithoutAnyCount) {
     KindWorld world;
-    LayOutHunt(world);
-    AddFinishHo(world, "Walker");
-    ASSERT_TRUE(StartHunt(world));
+    ASSERT_TRUE(StartHunt(world, "Walker"));
     auto live = world.Live<CFinishHiddenObjectAchievement>("Walker");
     ASSERT_EQ(live->GetLastState(), State::Possible);
     ASSERT_TRUE(world.Leave());
@@ -269,10 +259,8 @@ TEST(AKindFinishHO, LeavingTheRoomCancelsTheAttemptWithoutAnyCount) {
 
 TEST(AKindFinishHO, TheAttemptsStateIsReadBackFromThePlayersFile) {
     KindWorld world;
-    LayOutHunt(world);
-    AddFinishHo(world, "Kept")->m_AllowedMistakes = 3;
-    ASSERT_TRUE(StartHunt(world));
-    const int32_t depth = AKindHoDepth(world);
+    ASSERT_TRUE(StartHunt(world, "Kept", [](auto& a) { a.m_AllowedMistakes = 3; }));
+    const int32_t depth = world.ContextDepth();
     Misclick(world);
     ASSERT_EQ(world.Live<CFinishHiddenObjectAchievement>("Kept")->m_MistakeCount, 1);
     world.SaveAndReadStateBack();
@@ -309,7 +297,7 @@ TEST(AKindFinishHO, TheHOMinigameKindTakesOnlyFreshScenesWithoutAllowContinue) {
         bool allowContinue;
         int found;
         int32_t afterStart;
-        AKindHoLines lines;
+        KindLines lines;
     } rows[] = {
         {"fresh", false, 0, State::Possible, {}},
         {"continued", false, 1, State::Pending, {"Only new HO instances are accepted."}},
@@ -355,7 +343,7 @@ TEST(AKindFinishHO, TheSceneKindTakesOnlyFreshScenesWhateverAllowContinueSays) {
             auto live = world.Live<CFinishHiddenObjectAchievement>("Fresh");
             EXPECT_EQ(live->GetLastState(), found == 0 ? State::Possible : State::Pending);
             EXPECT_EQ(AchievementLines(log, "Fresh"),
-                      found == 0 ? AKindHoLines{} : AKindHoLines{"Only new HO instances are accepted."});
+                      found == 0 ? KindLines{} : KindLines{"Only new HO instances are accepted."});
         }
     }
 }
@@ -386,7 +374,7 @@ TEST(AKindFinishHO, TypeAttributeAndCategoryStayForcedWithTheirErrors) {
         zk::TestSupport::LogCapture log;
         ZarnelTest::EditField(*live, row.field, row.text);
         EXPECT_EQ(ZarnelTest::FieldText(*live, row.field), row.kept);
-        EXPECT_EQ(log.Messages('e'), std::string(row.error).empty() ? AKindHoLines{} : AKindHoLines{row.error});
+        EXPECT_EQ(log.Messages('e'), std::string(row.error).empty() ? KindLines{} : KindLines{row.error});
     }
 }
 

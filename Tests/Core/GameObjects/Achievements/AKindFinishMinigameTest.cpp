@@ -24,21 +24,8 @@
 namespace akind {
 namespace {
 
-namespace Event = zk::EAchievementEvent;
-namespace Category = zk::EAchievementCategory;
-namespace Attribute = zk::EAchievementEventAttribute;
-namespace State = zk::EAchievementState;
-using AKindMgLines = std::vector<std::string>;
 using mgkit::CKitTestMinigame;
 using zk::CFinishMiniGameAchievement;
-
-// The depth of the container's context stack: in the room, the game's
-// group and the location's; a running minigame adds its own.
-int32_t AKindMgDepth(KindWorld& world) { return static_cast<int32_t>(world.Container()->GetContextStack().size()); }
-
-void AddAKindGames(KindWorld& world, int count) {
-    for (int i = 1; i <= count; ++i) mgkit::AddTestMinigame(world.RoomScene(), "Game" + std::to_string(i), 2);
-}
 
 std::shared_ptr<CFinishMiniGameAchievement> AddFinishMg(KindWorld& world, const std::string& name, int count) {
     auto achievement = world.AddAchievement<CFinishMiniGameAchievement>(name);
@@ -72,7 +59,7 @@ SSent AKindGameEvent(CKitTestMinigame& game, int32_t event, int32_t category, in
 
 TEST(AKindFinishMinigame, AStartOpensTheAttemptAtTheContextDepthAndTheFinishCountsIt) {
     KindWorld world;
-    AddAKindGames(world, 1);
+    world.AddGames(1);
     AddFinishMg(world, "Solver", 1);
     ASSERT_TRUE(world.StartGame());
     auto game = AKindGame(world, 1);
@@ -83,7 +70,7 @@ TEST(AKindFinishMinigame, AStartOpensTheAttemptAtTheContextDepthAndTheFinishCoun
     ASSERT_GE(stack.size(), 2u);
     ASSERT_FALSE(stack.back().empty());
     EXPECT_EQ(stack.back().front().category, Category::Minigame) << "the game's own group is the innermost";
-    EXPECT_EQ(live->m_ContextDepth, AKindMgDepth(world));
+    EXPECT_EQ(live->m_ContextDepth, world.ContextDepth());
     SolveAKindGame(world, *game);
     EXPECT_TRUE(live->IsCompleted());
     EXPECT_EQ(live->GetLastState(), State::Completed);
@@ -100,7 +87,7 @@ TEST(AKindFinishMinigame, HintsWrongMovesAndRetriesEndTheAttemptOnlyWhenNotAllow
         int32_t during;  // "Last State" after the event
         int repetitions;
         float progress;
-        AKindMgLines lines;
+        KindLines lines;
     } rows[] = {
         {"hint allowed",
          [](CFinishMiniGameAchievement&) {},
@@ -181,7 +168,7 @@ TEST(AKindFinishMinigame, HintsWrongMovesAndRetriesEndTheAttemptOnlyWhenNotAllow
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KindWorld world;
-        AddAKindGames(world, 2);
+        world.AddGames(2);
         row.condition(*AddFinishMg(world, "Careful", 2));
         ASSERT_TRUE(world.StartGame());
         auto first = AKindGame(world, 1);
@@ -209,7 +196,7 @@ TEST(AKindFinishMinigame, ASkippedGameCountsWithAllowSkipOnly) {
         bool allowSkip;
         bool continuous;
         bool counted;
-        AKindMgLines lines;
+        KindLines lines;
     } rows[] = {
         {"skip allowed", true, false, true, {}},
         {"skip refused", false, false, false, {"Skips are not accepted. Cancelling..."}},
@@ -218,7 +205,7 @@ TEST(AKindFinishMinigame, ASkippedGameCountsWithAllowSkipOnly) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KindWorld world;
-        AddAKindGames(world, 1);
+        world.AddGames(1);
         auto skipper = AddFinishMg(world, "Skipper", 1);
         skipper->m_AllowSkip = row.allowSkip;
         skipper->m_Continuous = row.continuous;
@@ -246,7 +233,7 @@ TEST(AKindFinishMinigame, EventsOfADeeperContextAreIgnoredWhenStrictAndAFinishTh
         bool strict;
         bool allowHints;
         int32_t afterHint;
-        AKindMgLines lines;
+        KindLines lines;
     } rows[] = {
         {"strict", true, false, State::Possible, {"Context lost."}},
         {"not strict", false, false, State::Pending, {"Hints are not accepted."}},
@@ -269,11 +256,11 @@ TEST(AKindFinishMinigame, EventsOfADeeperContextAreIgnoredWhenStrictAndAFinishTh
         LaunchAKindGame(world, *game);
         auto live = world.Live<CFinishMiniGameAchievement>("Deep");
         ASSERT_EQ(live->GetLastState(), State::Possible);
-        const int32_t depth = AKindMgDepth(world);
+        const int32_t depth = world.ContextDepth();
         ASSERT_EQ(live->m_ContextDepth, depth);
         zk::TestSupport::LogCapture log;
         world.Send({movie, Event::Enter, Category::Cutscene, movie});
-        ASSERT_EQ(AKindMgDepth(world), depth + 1);
+        ASSERT_EQ(world.ContextDepth(), depth + 1);
         world.Send(AKindGameEvent(*game, Event::Use, Category::Hint));
         EXPECT_EQ(live->GetLastState(), row.afterHint);
         SolveAKindGame(world, *game);
@@ -292,7 +279,7 @@ TEST(AKindFinishMinigame, LeavingTheContextBeforeTheFinishLosesTheAttempt) {
     const struct {
         const char* name;
         bool leaveLocation;  // the player walks out: the game reports a cancelled Finish, then its Leave
-        AKindMgLines lines;
+        KindLines lines;
     } rows[] = {
         {"a Leave of the game", false, {"Context lost."}},
         {"the player leaves the room", true, {}},
@@ -300,7 +287,7 @@ TEST(AKindFinishMinigame, LeavingTheContextBeforeTheFinishLosesTheAttempt) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         KindWorld world;
-        AddAKindGames(world, 1);
+        world.AddGames(1);
         AddFinishMg(world, "Lost", 1);
         ASSERT_TRUE(world.StartGame());
         auto game = AKindGame(world, 1);
@@ -326,7 +313,7 @@ TEST(AKindFinishMinigame, TheInstanceLimitComparesTheGamesPlayTime) {
     for (const float played : {1.0f, 3.0f}) {
         SCOPED_TRACE(played);
         KindWorld world;
-        AddAKindGames(world, 1);
+        world.AddGames(1);
         auto timed = AddFinishMg(world, "Timed", 1);
         timed->m_Instance = 2.0f;
         ASSERT_TRUE(world.StartGame());
@@ -349,7 +336,7 @@ TEST(AKindFinishMinigame, TheInstanceLimitComparesTheGamesPlayTime) {
                           "Instance time constrain failed. %.2f seconds recorded. Expected maximum 2.00 seconds.",
                           static_cast<double>(seconds));
             EXPECT_FALSE(live->IsCompleted());
-            EXPECT_EQ(AchievementLines(log, "Timed"), AKindMgLines{line});
+            EXPECT_EQ(AchievementLines(log, "Timed"), KindLines{line});
             EXPECT_EQ(live->GetLastState(), State::Pending);
         }
     }
@@ -378,7 +365,7 @@ TEST(AKindFinishMinigame, TypeAttributeAndCategoryStayForcedWithTheirErrors) {
         zk::TestSupport::LogCapture log;
         ZarnelTest::EditField(*live, row.field, row.text);
         EXPECT_EQ(ZarnelTest::FieldText(*live, row.field), row.kept);
-        EXPECT_EQ(log.Messages('e'), std::string(row.error).empty() ? AKindMgLines{} : AKindMgLines{row.error});
+        EXPECT_EQ(log.Messages('e'), std::string(row.error).empty() ? KindLines{} : KindLines{row.error});
     }
 }
 

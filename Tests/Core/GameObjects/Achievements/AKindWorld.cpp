@@ -6,7 +6,9 @@
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"
 #include "Core/Source/Services/Services.h"
+#include "Tests/Support/Game/AchievementsProject.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Minigames/KitBuilders.h"
 
 #include <filesystem>
 
@@ -28,19 +30,6 @@ mgkit::WorldOptions KindWorld::WithAchievements(mgkit::WorldOptions options, Kin
     };
     return options;
 }
-
-namespace {
-
-void ActivateProfile(const std::string& name) {
-    std::shared_ptr<zk::IProfileManager> manager = zk::GetProfileManager();
-    ASSERT_TRUE(manager);
-    std::shared_ptr<zk::IProfile> profile = manager->FindProfile(name);
-    if (!profile) profile = manager->CreateNewProfile(name, false);
-    ASSERT_TRUE(profile) << name;
-    manager->SetActiveProfile(profile);
-}
-
-}  // namespace
 
 KindWorld::KindWorld(mgkit::WorldOptions options) : World(WithAchievements(std::move(options), this)) {
     m_Container = m_File.Add<zk::CAchievementContainer>(kContainerName)->GetObjectSelf();
@@ -78,6 +67,12 @@ void KindWorld::RemoveState() {
     return ::testing::AssertionSuccess();
 }
 
+void KindWorld::AddGames(int count) {
+    for (int i = 1; i <= count; ++i) mgkit::AddTestMinigame(RoomScene(), "Game" + std::to_string(i), 2);
+}
+
+int32_t KindWorld::ContextDepth() const { return static_cast<int32_t>(Container()->GetContextStack().size()); }
+
 std::shared_ptr<zk::CProject_Achievements> KindWorld::AchievementsNode() const {
     return project ? project->GetAchievements() : nullptr;
 }
@@ -111,9 +106,9 @@ void KindWorld::SaveAndReadStateBack() {
     ASSERT_TRUE(manager);
     ASSERT_TRUE(manager->SaveProfiles());
     ASSERT_TRUE(std::filesystem::exists(StateFile()));
-    ActivateProfile(kOtherPlayer);
+    projecttest::ActivateProfile(*manager, kOtherPlayer);
     Frame();
-    ActivateProfile(kPlayer);
+    projecttest::ActivateProfile(*manager, kPlayer);
     Frame();
 }
 

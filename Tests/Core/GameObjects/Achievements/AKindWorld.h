@@ -29,6 +29,13 @@ namespace akind {
 
 inline constexpr const char* kContainerName = "Container";
 
+namespace Event = zk::EAchievementEvent;
+namespace Category = zk::EAchievementCategory;
+namespace Attribute = zk::EAchievementEventAttribute;
+namespace State = zk::EAchievementState;
+// Log lines of one achievement (see AchievementLines).
+using KindLines = std::vector<std::string>;
+
 // One event as a test sends it: who reports it, about what, and when
 // (seconds; negative: the game time stamps it).
 struct SSent {
@@ -52,6 +59,8 @@ public:
         return m_File.Add<T>(name, m_Container);
     }
     projecttest::FileBuilder& AchievementsFile() { return m_File; }
+    // Kit minigames "Game1" .. "GameN" (two tiles each) in the room.
+    void AddGames(int count);
     // The written object (of the room's or the hall's file) leaves the
     // written map once the files are written: objects that register
     // process-wide (hidden-object scenes and inventories) would otherwise
@@ -70,6 +79,9 @@ public:
         return projecttest::FindAs<T>(StateHierarchy(), name);
     }
     std::shared_ptr<zk::CHierarchy> StateHierarchy() const;
+    // The depth of the container's context stack: in the room, the game's
+    // group and the location's; a running minigame or scene adds its own.
+    int32_t ContextDepth() const;
     // The event reported through the engine (into the project's queue), then
     // one frame that delivers it.
     void Send(const SSent& sent);

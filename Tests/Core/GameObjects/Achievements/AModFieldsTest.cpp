@@ -8,8 +8,7 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/SchemaAndProperty/DropDownList.h"
-#include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Core/GameObjects/Achievements/AchievementTestParts.h"
 
 #include <gtest/gtest.h>
 
@@ -26,14 +25,6 @@ namespace {
 constexpr uint32_t kAModCheckedFlags =
     zk::kFieldFlag1 | zk::kFieldResourceName | zk::kFieldDisplayedText | zk::kFieldNamedValues | zk::kFieldDropDown;
 
-struct SAModFieldRow {
-    const char* name;
-    const char* category;
-    uint32_t flags;
-    const char* defaultText;
-    const char* description;
-};
-
 // A new object of the class in a hierarchy of its own.
 class AModLooseObject {
 public:
@@ -46,37 +37,13 @@ public:
     zk::CHierarchyObject* made = nullptr;
 };
 
-void ExpectAModFields(const zk::ClassTypeInfoPtr& type, const std::vector<SAModFieldRow>& rows) {
-    ASSERT_TRUE(type);
-    std::vector<std::string> own;
-    for (const auto& field : type->GetOwnFields()) own.push_back(field->GetName());
-    std::vector<std::string> expected;
-    for (const SAModFieldRow& row : rows) expected.push_back(row.name);
-    EXPECT_EQ(own, expected);
+void ExpectAModFields(const zk::ClassTypeInfoPtr& type, const std::vector<achparts::SFieldRow>& rows) {
     AModLooseObject object(type);
     ASSERT_TRUE(object.made);
-    for (const SAModFieldRow& row : rows) {
-        SCOPED_TRACE(row.name);
-        zk::FieldPtr field = type->FindField(row.name);
-        ASSERT_TRUE(field);
-        EXPECT_EQ(field->GetCategory(), row.category);
-        EXPECT_EQ(field->GetFlags() & kAModCheckedFlags, row.flags);
-        EXPECT_EQ(field->GetDescription(), row.description);
-        EXPECT_EQ(ZarnelTest::FieldText(*object.made, row.name), row.defaultText);
-    }
+    achparts::ExpectOwnFields(type, rows, kAModCheckedFlags, *object.made);
 }
 
-using Entries = std::vector<std::pair<int32_t, std::string>>;
-
-Entries DropDownEntries(const zk::ClassTypeInfoPtr& type, const char* name) {
-    zk::FieldPtr field = type->FindField(name);
-    zk::DropDownProvider provider = field ? field->GetDropDownProvider() : nullptr;
-    std::shared_ptr<zk::CDropDownList> list = provider ? provider() : nullptr;
-    Entries entries;
-    for (int32_t i = 0; list && i < list->GetCount(); ++i)
-        entries.emplace_back(list->GetIntValue(i), list->GetLabel(i));
-    return entries;
-}
+using Entries = achparts::Choices;
 
 TEST(AModFields, TheAchievementDeclaresItsTwentyTwoFieldsInOrder) {
     const uint32_t state = zk::kFieldFlag1;
@@ -126,7 +93,7 @@ TEST(AModFields, IconsPickImagesAndThePrimaryTypeListsEveryIdentifierKind) {
         EXPECT_EQ(field->GetFileFilter(), zk::kImageFileFilter) << icon;
     }
     EXPECT_TRUE(type->FindField("Title")->GetFileFilter().empty());
-    const Entries kinds = DropDownEntries(type, "Primary Type");
+    const Entries kinds = achparts::FieldChoices(type, "Primary Type");
     ASSERT_EQ(kinds.size(), 7u);
     for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(kinds[i].first, i);
     EXPECT_EQ(kinds[0].second, "Automatic");
@@ -139,13 +106,13 @@ TEST(AModFields, ThePairDeclaresServiceAndPositionWithTheirLists) {
                                {"Service", "", zk::kFieldNamedValues, "0", ""},
                                {"Position", "", zk::kFieldNamedValues, "0", ""},
                            });
-    EXPECT_EQ(DropDownEntries(type, "Position"), (Entries{{0, "Top Left"},
-                                                          {1, "Top Right"},
-                                                          {4, "Top Middle"},
-                                                          {2, "Bottom Left"},
-                                                          {3, "Bottom Right"},
-                                                          {5, "Bottom Middle"}}));
-    const Entries services = DropDownEntries(type, "Service");
+    EXPECT_EQ(achparts::FieldChoices(type, "Position"), (Entries{{0, "Top Left"},
+                                                                 {1, "Top Right"},
+                                                                 {4, "Top Middle"},
+                                                                 {2, "Bottom Left"},
+                                                                 {3, "Bottom Right"},
+                                                                 {5, "Bottom Middle"}}));
+    const Entries services = achparts::FieldChoices(type, "Service");
     ASSERT_EQ(services.size(), 7u);
     for (int32_t i = 0; i < 7; ++i) EXPECT_EQ(services[i].first, i);
     EXPECT_EQ(services[6].second, "Service 6");

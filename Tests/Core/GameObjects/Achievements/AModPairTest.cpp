@@ -94,9 +94,7 @@ TEST(AModPair, TheServiceIsThePacksSocialServiceOfThatId) {
         projecttest::PackInstalled none(nullptr);
         EXPECT_FALSE(loose.pair->GetService());
     }
-    auto pack = std::make_shared<projecttest::AchievementPack>();
-    pack->AddSocialService(2);
-    pack->AddSocialService(4);
+    auto pack = projecttest::AchievementPack::WithSocialServices({2, 4});
     projecttest::PackInstalled installed(pack);
     EXPECT_EQ(loose.pair->GetService(), pack->Social(4));
     loose.pair->m_Service = 3;
@@ -105,8 +103,7 @@ TEST(AModPair, TheServiceIsThePacksSocialServiceOfThatId) {
 }
 
 TEST(AModPair, TheProjectHandsEachListedPositionToItsService) {
-    auto pack = std::make_shared<projecttest::AchievementPack>();
-    for (int id : {2, 4, 5}) pack->AddSocialService(id);
+    auto pack = projecttest::AchievementPack::WithSocialServices({2, 4, 5});
     projecttest::PackInstalled installed(pack);
     AModWorld game(nullptr, [](projecttest::ProjectBuilder& file, const zk::HierarchyObjectPtr& node) {
         auto list = file.Add<zk::CHierarchyObject>("Notification Positions", node);

@@ -58,12 +58,6 @@ struct AModMirrorWorld {
     AModWorld game;
 };
 
-std::shared_ptr<AchievementPack> AModPackWithProviders(const Ids& ids) {
-    auto pack = std::make_shared<AchievementPack>();
-    for (int id : ids) pack->AddProvider(id);
-    return pack;
-}
-
 // The service ids of the mirror's entries, primary first.
 Ids AModEntryServices(const zk::CAchievement& achievement) {
     Ids ids;
@@ -148,7 +142,7 @@ TEST(AModMirror, ProvidersAreAskedPrimaryFirstThenByKindThenAutomatic) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        std::shared_ptr<AchievementPack> pack = AModPackWithProviders(row.providers);
+        std::shared_ptr<AchievementPack> pack = AchievementPack::WithProviders(row.providers);
         AModMirrorWorld world(pack, row.ids);
         std::shared_ptr<CAModCountingAchievement> a = world.A();
         ASSERT_TRUE(a);
@@ -168,7 +162,7 @@ TEST(AModMirror, ProvidersAreAskedPrimaryFirstThenByKindThenAutomatic) {
 }
 
 TEST(AModMirror, ARefusedIdentifierContributesNothing) {
-    std::shared_ptr<AchievementPack> pack = AModPackWithProviders({1, 2});
+    std::shared_ptr<AchievementPack> pack = AchievementPack::WithProviders({1, 2});
     pack->Provider(1)->refused.insert("id-1");
     AModMirrorWorld world(pack, {1, "id-1", "id-2", "", "", "", ""});
     std::shared_ptr<CAModCountingAchievement> a = world.A();
@@ -192,7 +186,7 @@ TEST(AModMirror, WithoutAPackTheAchievementRunsOnItsOwnFields) {
 }
 
 TEST(AModMirror, TheMirrorsAnswersWinAndProgressFlowsBothWays) {
-    std::shared_ptr<AchievementPack> pack = AModPackWithProviders({1, 2});
+    std::shared_ptr<AchievementPack> pack = AchievementPack::WithProviders({1, 2});
     AModMirrorWorld world(pack, {1, "id-1", "id-2", "", "", "", ""});
     std::shared_ptr<CAModCountingAchievement> a = world.A();
     ASSERT_TRUE(a);
@@ -243,7 +237,7 @@ TEST(AModMirror, TheMirrorsAnswersWinAndProgressFlowsBothWays) {
 }
 
 TEST(AModMirror, EditingThePrimaryTypeOrTheFirstTwoIdentifiersRebuildsTheMirror) {
-    std::shared_ptr<AchievementPack> pack = AModPackWithProviders({0, 1, 2, 4});
+    std::shared_ptr<AchievementPack> pack = AchievementPack::WithProviders({0, 1, 2, 4});
     AModMirrorWorld world(pack, {0, "id-1", "", "", "", "", ""});
     std::shared_ptr<CAModCountingAchievement> a = world.A();
     ASSERT_TRUE(a);
@@ -270,7 +264,7 @@ TEST(AModMirror, EditingThePrimaryTypeOrTheFirstTwoIdentifiersRebuildsTheMirror)
 }
 
 TEST(AModMirror, TheEndOfTheAchievementReleasesItsMirror) {
-    std::shared_ptr<AchievementPack> pack = AModPackWithProviders({1});
+    std::shared_ptr<AchievementPack> pack = AchievementPack::WithProviders({1});
     AModMirrorWorld world(pack, {1, "id-1", "", "", "", "", ""});
     std::shared_ptr<CAModCountingAchievement> a = world.A();
     ASSERT_TRUE(a && a->GetPlatformAchievement());

@@ -3,6 +3,7 @@
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Tests/Support/Game/AchievementsProject.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +63,7 @@ void AModWorld::Deliver() {
 }
 
 void AModWorld::Activate(const std::string& name) {
-    std::shared_ptr<zk::IProfile> profile = manager->FindProfile(name);
-    if (!profile) profile = manager->CreateNewProfile(name, false);
-    manager->SetActiveProfile(profile);
+    projecttest::ActivateProfile(*manager, name);
     Deliver();
 }
 

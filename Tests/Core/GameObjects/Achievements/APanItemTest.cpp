@@ -58,6 +58,15 @@ zk::MORL_GUID Achievement(APanGame& game, const std::string& name, float progres
     return *game.AddAchievement(name, progress, hidden)->GetGuid();
 }
 
+// The item panel with its parts over a new achievement "Goal" at that
+// progress.
+void AddGoalItem(APanGame& game, const std::string& name, float progress, int maximum) {
+    SItemSetUp setUp;
+    setUp.achievement = Achievement(game, "Goal", progress);
+    setUp.maximum = maximum;
+    AddItem(game, name, setUp);
+}
+
 std::string CaptionOf(APanGame& game, const std::string& name) {
     auto caption = game.In<zk::CLabel>(name + "Caption");
     return caption ? caption->GetCaption() : "(no caption)";
@@ -144,9 +153,7 @@ TEST(APanItem, APictureListedTwiceIsShownWhenAnyOfItsPlacesIsReached) {
 
 TEST(APanItem, NewStepsRaiseTheEventOnceAlsoAcrossASave) {
     APanGame game;
-    SItemSetUp setUp;
-    setUp.achievement = Achievement(game, "Goal", 0.0f);
-    AddItem(game, "Steps", setUp);
+    AddGoalItem(game, "Steps", 0.0f, 10);
     ASSERT_TRUE(game.Open());
     EXPECT_TRUE(game.Heard().empty()) << "no step yet";
     auto panel = game.In<CAchievementItemPanel>("Steps");
@@ -189,10 +196,7 @@ TEST(APanItem, NewStepsRaiseTheEventOnceAlsoAcrossASave) {
 
 TEST(APanItem, WithoutAMaximumTheEventComesOnceFromHalfWay) {
     APanGame game;
-    SItemSetUp setUp;
-    setUp.achievement = Achievement(game, "Goal", 0.0f);
-    setUp.maximum = 0;
-    AddItem(game, "Once", setUp);
+    AddGoalItem(game, "Once", 0.0f, 0);
     ASSERT_TRUE(game.Open());
     auto panel = game.In<CAchievementItemPanel>("Once");
     auto goal = game.In<zk::CEventAchievement>("Goal");
@@ -262,10 +266,7 @@ TEST(APanItem, AHiddenAchievementsPanelHidesItselfUntilTheAchievementIsCompleted
 
 TEST(APanItem, RefreshesOnEnteringAndTheNextTwoDrawnFrames) {
     APanGame game;
-    SItemSetUp setUp;
-    setUp.achievement = Achievement(game, "Goal", 0.1f);
-    setUp.maximum = 100;
-    AddItem(game, "Live", setUp);
+    AddGoalItem(game, "Live", 0.1f, 100);
     ASSERT_TRUE(game.Open());
     game.Frames(3);
     auto panel = game.In<CAchievementItemPanel>("Live");
