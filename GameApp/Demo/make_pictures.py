@@ -1250,6 +1250,56 @@ def mill():
     return picture
 
 
+# The extras screen: the card its pages lie on, the achievement's medal in
+# its locked and unlocked looks, and the picture the credits roll shows.
+EXTRAS_GOLD = (196, 140, 44, 255)
+EXTRAS_NIGHT = (16, 20, 40, 246)
+
+
+def extras_card(height):
+    # A dark night-blue card in a gold rim, like the in-game menu's box;
+    # the pages' widgets are laid over it (the achievements' card and the
+    # taller one the credits roll through).
+    return rounded_box(640, height, 18, EXTRAS_GOLD, EXTRAS_NIGHT, 3)
+
+
+def medal(locked):
+    # A round medal on a ribbon. Unlocked: gold on a red and blue ribbon.
+    # Locked: the same medal in greys with a dark padlock on it.
+    size = 96
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    left_strip = (110, 110, 118) if locked else (190, 40, 44)
+    right_strip = (90, 90, 98) if locked else (44, 70, 160)
+    for row in range(40):
+        shift = row // 3
+        picture.rect(22 + shift, row, 40 + shift, row + 1, left_strip)
+        picture.rect(56 - shift, row, 74 - shift, row + 1, right_strip)
+    rim, face, shine = ((96, 96, 104), (150, 150, 158), (176, 176, 184)) if locked else \
+        ((150, 100, 20), (226, 176, 44), (246, 214, 110))
+    picture.disc(48, 60, 32, rim)
+    picture.disc(48, 60, 27, face)
+    picture.disc(44, 55, 12, shine)
+    if locked:
+        dark = (40, 42, 52)
+        # The shackle, then the body with its keyhole.
+        picture.disc(48, 54, 11, dark)
+        picture.disc(48, 54, 6, face)
+        picture.rect(42, 54, 54, 60, face)
+        picture.rect(35, 58, 61, 78, dark)
+        picture.disc(48, 65, 3, face)
+        picture.rect(47, 66, 50, 73, face)
+    return picture
+
+
+def credits_logo():
+    # The demo's name beside a small full moon on a night-blue plate: the
+    # picture of the credits' one image line.
+    picture = rounded_box(256, 96, 14, EXTRAS_GOLD, (18, 28, 84, 255), 3)
+    picture.disc(44, 48, 26, (240, 236, 214))
+    picture.text(84, 24, "DEMO", 7, (240, 204, 80))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
@@ -1322,6 +1372,11 @@ def main():
     map_pin().save(os.path.join(GAME, "map_here.png"))
     map_veil().save(os.path.join(GAME, "map_veil.png"))
     mill().save(os.path.join(GAME, "mill.png"))
+    extras_card(300).save(os.path.join(GAME, "extras_card.png"))
+    extras_card(590).save(os.path.join(GAME, "credits_card.png"))
+    medal(False).save(os.path.join(GAME, "medal.png"))
+    medal(True).save(os.path.join(GAME, "medal_locked.png"))
+    credits_logo().save(os.path.join(GAME, "credits_logo.png"))
 
 
 if __name__ == "__main__":

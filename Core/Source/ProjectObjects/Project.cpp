@@ -257,6 +257,8 @@ void CProject::OnGameContentChanging(const std::shared_ptr<CProject_GameContent>
                previous ? previous->GetContentName().c_str() : "<NULL>",
                next ? next->GetContentName().c_str() : "<NULL>");
     if (std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance()) music->ResetPlaylists();
+    CProjectParticipants::ForEach(
+        [&](CProjectParticipant& participant) { participant.OnGameContentChanging(*this, previous, next); });
 }
 
 // Deferred removals.

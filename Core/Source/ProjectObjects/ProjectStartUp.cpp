@@ -91,6 +91,9 @@ std::shared_ptr<IHierarchy> CProject::LoadStartUpHierarchy() {
     if (std::shared_ptr<CProject_GameContent> content = FindGameContentOfNode(start.get())) {
         FinishContentLoading(true);
         currentGameContent = content;
+        // As a switch into the content tells it, so the content's parts
+        // (the achievements' event times) follow it from the first frame.
+        OnGameContentChanging(nullptr, content);
         content->LoadGame(false);
         m_MapSwitching->SetGameLoaded(true);
     } else {

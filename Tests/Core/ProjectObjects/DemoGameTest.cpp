@@ -209,12 +209,13 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // study's six hidden things, those of the courtyard's four things to
     // pick up and its door key, the garden's shell, the three things of the
     // garden's hunt, the fireflies' counter separator, the courtyard's
-    // remark on entering, the name its way back shows by the pointer and
-    // the names of the travel map's two places.
+    // remark on entering, the name its way back shows by the pointer, the
+    // names of the travel map's two places, the extras screen's buttons and
+    // the title and description of its achievement.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 28}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 34}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -241,22 +242,29 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(texts["CONTEXT_MENU"], "Menu");
     EXPECT_EQ(texts["MAP_COURTYARD"], "Courtyard");
     EXPECT_EQ(texts["MAP_MILL"], "Mill");
+    EXPECT_EQ(texts["MENU_EXTRAS"], "EXTRAS");
+    EXPECT_EQ(texts["EXTRAS_ACHIEVEMENTS"], "ACHIEVEMENTS");
+    EXPECT_EQ(texts["ACH_FIRST_STEPS"], "First steps");
 
     // Backgrounds fill the non-wide scene's design; the buttons, the
     // courtyard's lantern and its flame's glow are small; the in-game menu's
     // border pieces are 12 thick (its frame stretches the edges along); the
     // study's list runs down the right side of its background; the inventory
     // bar holds 80-pixel slots, whose icons are 64 pixels; the travel map's
-    // parchment leaves a margin of the screen round it for its veil.
+    // parchment leaves a margin of the screen round it for its veil; the
+    // credits' image line and the achievement panel's medals have the sizes
+    // of the templates that show them.
     const struct {
         const char* file;
         int width, height;
-    } pictures[] = {{"mainmenu.png", 1024, 768},     {"courtyard.png", 1024, 768}, {"play.png", 200, 80},
-                    {"back.png", 160, 64},           {"lantern.png", 56, 104},     {"lantern_glow.png", 29, 29},
-                    {"menu_corner.png", 28, 28},     {"menu_edge_h.png", 8, 12},   {"menu_edge_v.png", 12, 8},
-                    {"study.png", 1024, 768},        {"study_list.png", 240, 768}, {"to_study.png", 200, 64},
-                    {"inventory_bar.png", 330, 100}, {"slot.png", 80, 80},         {"coin_icon.png", 64, 64},
-                    {"mill.png", 1024, 768},         {"map.png", 800, 600},        {"to_map.png", 128, 56}};
+    } pictures[] = {{"mainmenu.png", 1024, 768},     {"courtyard.png", 1024, 768},  {"play.png", 200, 80},
+                    {"back.png", 160, 64},           {"lantern.png", 56, 104},      {"lantern_glow.png", 29, 29},
+                    {"menu_corner.png", 28, 28},     {"menu_edge_h.png", 8, 12},    {"menu_edge_v.png", 12, 8},
+                    {"study.png", 1024, 768},        {"study_list.png", 240, 768},  {"to_study.png", 200, 64},
+                    {"inventory_bar.png", 330, 100}, {"slot.png", 80, 80},          {"coin_icon.png", 64, 64},
+                    {"mill.png", 1024, 768},         {"map.png", 800, 600},         {"to_map.png", 128, 56},
+                    {"extras_card.png", 640, 300},   {"medal.png", 96, 96},         {"medal_locked.png", 96, 96},
+                    {"credits_logo.png", 256, 96},   {"credits_card.png", 640, 590}};
     for (const auto& expected : pictures) {
         Picture picture;
         ASSERT_TRUE(Decode(game.Root() + "/Game/" + expected.file, picture)) << expected.file;
@@ -265,10 +273,10 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     }
 }
 
-// The menu's title and caption lines and its button draw over the picture
-// (design coordinates).
+// The menu's title and caption lines and its two buttons draw over the
+// picture (design coordinates).
 bool InMenuWidget(int x, int y) {
-    const int widgets[][4] = {{0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}};
+    const int widgets[][4] = {{0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {392, 540, 632, 632}};
     for (const auto& w : widgets)
         if (x >= w[0] && x < w[2] && y >= w[1] && y < w[3]) return true;
     return false;
@@ -442,7 +450,12 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     ASSERT_TRUE(play);
     ASSERT_TRUE(play->GetTarget());
     EXPECT_EQ(play->GetTarget()->GetName(), "Courtyard") << "the map refers to the project's node";
-    ASSERT_EQ(project->GetSwitchers().size(), 1u);
+    auto extras = FindAs<zk::CHierarchySwitcher>(menu, "Extras");
+    ASSERT_TRUE(extras);
+    ASSERT_TRUE(extras->GetTarget());
+    EXPECT_EQ(extras->GetTarget()->GetName(), "Extras") << "the project's extras node";
+    // "PLAY" and "EXTRAS".
+    ASSERT_EQ(project->GetSwitchers().size(), 2u);
     // The project handed its cursor object to the cursor: a scaled cursor,
     // never a system one, shows as that object's picture.
     std::shared_ptr<zk::ICursor> cursor = zk::GetCursor();

@@ -114,11 +114,12 @@ TEST_F(ResourceTools, TextureGroupsListAndReport) {
     for (const char* key : {"packed.png", "play.png", "spare.png"})
         EXPECT_NE(std::find(unused.begin(), unused.end(), key), unused.end()) << key;
 
-    // Named by two maps: both groups and both users, the first spelling kept.
+    // Named by three maps (the main menu, the extras screen, the courtyard in
+    // capitals): every group and every user, the first spelling kept.
     zk::TextureDescriptorPtr menu = textures->FindTexture("MainMenu.png");
     ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->groups.size(), 2u);
-    EXPECT_EQ(menu->users.size(), 2u);
+    EXPECT_EQ(menu->groups.size(), 3u);
+    EXPECT_EQ(menu->users.size(), 3u);
     EXPECT_TRUE(menu->existsOnDisk);
     EXPECT_EQ(textures->GetTextureGroup("MAINMENU.PNG"), 0);
     EXPECT_EQ(textures->GetTextureGroup("play.png"), 1);

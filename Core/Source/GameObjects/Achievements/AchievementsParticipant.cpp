@@ -6,6 +6,7 @@
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectAchievements.h"
+#include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 
 namespace zk {
@@ -22,6 +23,15 @@ public:
     }
     void OnGameEvent(CProject& project, const SAchievementEventInfo& info) override {
         if (std::shared_ptr<CProject_Achievements> achievements = project.GetAchievements()) achievements->Notify(info);
+    }
+    // Events of the switch that starts a content (entering its first
+    // location) come before the next delivery: they are stamped with the
+    // new content's time, not taken for events without a content.
+    void OnGameContentChanging(CProject& project, const std::shared_ptr<CProject_GameContent>&,
+                               const std::shared_ptr<CProject_GameContent>& next) override {
+        if (std::shared_ptr<CProject_Achievements> achievements = project.GetAchievements())
+            achievements->PublishGameTime(next ? next->GetGameTime() : 0, next ? next->GetAllowAchievements() : true,
+                                          next != nullptr);
     }
     void OnSaveGame(CProject& project) override {
         std::shared_ptr<CProject_Achievements> achievements = project.GetAchievements();

@@ -1,5 +1,6 @@
-// The console's achievement listing on the demo game, given an achievements
-// node whose state file holds a container with three achievements.
+// The console's achievement listing on the demo game: its own achievement,
+// a state file of a container with three achievements in place of the
+// demo's, and the demo without its achievements node.
 
 #include "Core/Source/GameObjects/Achievements/Achievement.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
@@ -26,24 +27,28 @@ std::string AchievementObject(int guidTail, const std::string& name, const std::
     return object + "      </OBJECT>\n";
 }
 
-// The demo project with an achievements node; its state file holds the
-// given objects under its root.
-void AddAchievementsNode(const std::string& gameFolder, const std::string& stateObjects) {
-    const std::string projectPath = gameFolder + "/demo.morlproject";
-    std::ifstream in(projectPath, std::ios::binary);
-    std::string project((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const size_t end = project.rfind("  </OBJECT>\n</HIERARCHY>");
-    ASSERT_NE(end, std::string::npos);
-    project.insert(end,
-                   "    <OBJECT CLASSNAME=\"CProject_Achievements\" GUID=\"1684368642:4660:22136:0:0:0:0:0:0:2:1\" "
-                   "NAME=\"Achievements\">\n"
-                   "      <SCHEMA><PROPERTY NAME=\"Filename\">achievements.morlmap</PROPERTY></SCHEMA>\n"
-                   "    </OBJECT>\n");
-    std::ofstream(projectPath, std::ios::binary) << project;
+// The demo's achievements node with a state file of the given objects
+// under its root, in place of the demo's own.
+void GiveAchievements(const std::string& gameFolder, const std::string& stateObjects) {
     std::ofstream(gameFolder + "/achievements.morlmap", std::ios::binary)
         << "<?xml version=\"1.0\"?>\n<HIERARCHY>\n"
            "  <OBJECT CLASSNAME=\"CHierarchyRoot\" GUID=\"1684368642:4660:22136:0:0:0:0:0:0:2:2\" NAME=\"Root\">\n"
         << stateObjects << "  </OBJECT>\n</HIERARCHY>\n";
+}
+
+// The demo project without its achievements node.
+void RemoveAchievementsNode(const std::string& gameFolder) {
+    const std::string projectPath = gameFolder + "/demo.morlproject";
+    std::ifstream in(projectPath, std::ios::binary);
+    std::string project((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t start = project.find("    <OBJECT CLASSNAME=\"CProject_Achievements\"");
+    ASSERT_NE(start, std::string::npos);
+    const std::string closing = "    </OBJECT>\n";
+    const size_t end = project.find(closing, start);
+    ASSERT_NE(end, std::string::npos);
+    project.erase(start, end + closing.size() - start);
+    std::ofstream(projectPath, std::ios::binary) << project;
 }
 
 class AchievementLog : public ::testing::Test {
@@ -54,12 +59,11 @@ protected:
 };
 
 TEST_F(AchievementLog, ListsEveryActiveAchievementOfTheContainer) {
-    AddAchievementsNode(
-        game.GameFolder(),
-        "    <OBJECT CLASSNAME=\"CAchievementContainer\" GUID=\"1684368642:4660:22136:0:0:0:0:0:0:2:3\" "
-        "NAME=\"Container\">\n" +
-            AchievementObject(4, "FirstSteps", "1") + AchievementObject(5, "Halfway", "0.5") +
-            AchievementObject(6, "Untouched", "") + "    </OBJECT>\n");
+    GiveAchievements(game.GameFolder(),
+                     "    <OBJECT CLASSNAME=\"CAchievementContainer\" GUID=\"1684368642:4660:22136:0:0:0:0:0:0:2:3\" "
+                     "NAME=\"Container\">\n" +
+                         AchievementObject(4, "FirstSteps", "1") + AchievementObject(5, "Halfway", "0.5") +
+                         AchievementObject(6, "Untouched", "") + "    </OBJECT>\n");
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(Run("achievlog"),
               (Lines{"Listing achievements : ",
@@ -89,8 +93,17 @@ TEST_F(AchievementLog, ListsEveryActiveAchievementOfTheContainer) {
     EXPECT_EQ(container->GetActiveAchievements().size(), 2u);
 }
 
+TEST_F(AchievementLog, ListsTheDemosOwnAchievement) {
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(Run("achievlog"),
+              (Lines{"Listing achievements : ",
+                     "  [01/01] = IsValid = 1 , IsCompleted = 0 , Progress = 0.000000 , Name = FirstSteps"}));
+    EXPECT_TRUE(Run("achievlog", 'e').empty());
+}
+
 TEST_F(AchievementLog, SaysWhatIsMissing) {
-    // The plain demo keeps no achievements.
+    // A demo without its achievements node.
+    RemoveAchievementsNode(game.GameFolder());
     ASSERT_TRUE(game.Start());
     EXPECT_EQ(Run("achievlog", 'e'), (Lines{"GetProjectAchievements returned null !"}));
     EXPECT_TRUE(Run("achievlog").empty());
@@ -99,7 +112,7 @@ TEST_F(AchievementLog, SaysWhatIsMissing) {
 }
 
 TEST_F(AchievementLog, SaysWhenNoContainerRegistered) {
-    AddAchievementsNode(game.GameFolder(), AchievementObject(7, "Orphan", "1"));
+    GiveAchievements(game.GameFolder(), AchievementObject(7, "Orphan", "1"));
     ASSERT_TRUE(game.Start());
     ASSERT_TRUE(game.project->GetAchievements());
     EXPECT_EQ(Run("achievlog", 'e'), (Lines{"GetContainer returned null !"}));
