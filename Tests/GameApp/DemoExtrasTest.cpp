@@ -20,7 +20,7 @@
 
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/GameObjects/Achievements/AchievementItemPanel.h"
-#include "Core/Source/GameObjects/Achievements/BasicAchievement.h"
+#include "Core/Source/GameObjects/Achievements/Kinds/BasicAchievement.h"
 #include "Core/Source/GameObjects/Credits.h"
 #include "Core/Source/GameObjects/ExtrasPageContainer.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
