@@ -26,20 +26,20 @@ void PagesWorld::Build(bool toolHierarchy) {
     const SXtrPagesLayout& layout = m_Layout;
     zk::HierarchyObjectPtr pages = world.Add("CExtrasPageContainer", "Pages");
     std::map<std::string, zk::HierarchyObjectPtr> written;
-    for (const SXtrPage& spec : layout.pages) {
-        zk::HierarchyObjectPtr under = spec.under.empty() ? pages : written.at(spec.under);
-        zk::HierarchyObjectPtr page = world.Add("CExtrasPage", spec.name, under);
-        ASSERT_TRUE(page) << spec.name;
-        written[spec.name] = page;
+    for (const SXtrPage& entry : layout.pages) {
+        zk::HierarchyObjectPtr under = entry.under.empty() ? pages : written.at(entry.under);
+        zk::HierarchyObjectPtr page = world.Add("CExtrasPage", entry.name, under);
+        ASSERT_TRUE(page) << entry.name;
+        written[entry.name] = page;
         auto typed = projecttest::HeldAs<zk::CExtrasPage>(page);
         typed->SetColor(zk::color{1.0f, 1.0f, 1.0f, 0.0f});
         typed->SetVisible(false);
-        typed->m_FadeInOnShow = typed->m_FadeOutOnHide = typed->m_FadeOutOnChildShow = spec.fades;
+        typed->m_FadeInOnShow = typed->m_FadeOutOnHide = typed->m_FadeOutOnChildShow = entry.fades;
         for (const char* event : kPageEvents)
             ASSERT_TRUE(world.Add("CXtrRecordAction", std::string(event) + CXtrRecordAction::kNameSuffix, page));
     }
-    for (const SXtrPage& spec : layout.pages)
-        if (!spec.parent.empty()) ASSERT_TRUE(world.Link(written[spec.name], "Parent Page", written.at(spec.parent)));
+    for (const SXtrPage& entry : layout.pages)
+        if (!entry.parent.empty()) ASSERT_TRUE(world.Link(written[entry.name], "Parent Page", written.at(entry.parent)));
     if (!layout.defaultPage.empty()) ASSERT_TRUE(world.Link(pages, "Default Page", written.at(layout.defaultPage)));
     if (!layout.activePage.empty()) ASSERT_TRUE(world.Link(pages, "Active Page", written.at(layout.activePage)));
     if (layout.more) layout.more(world, written);
@@ -52,8 +52,8 @@ void PagesWorld::Build(bool toolHierarchy) {
     container = projecttest::FindAs<zk::CExtrasPageContainer>(hierarchy, "Pages");
     ASSERT_TRUE(container);
     m_Heard = std::make_unique<projecttest::TriggerLog>(journal.Shared());
-    for (const SXtrPage& spec : layout.pages)
-        ASSERT_TRUE(m_Heard->Listen(Page(spec.name), {kPageEvents[0], kPageEvents[1], kPageEvents[2]}));
+    for (const SXtrPage& entry : layout.pages)
+        ASSERT_TRUE(m_Heard->Listen(Page(entry.name), {kPageEvents[0], kPageEvents[1], kPageEvents[2]}));
 }
 
 PagesWorld::~PagesWorld() {
@@ -71,13 +71,13 @@ void PagesWorld::Leave() { hierarchy->LeaveLocation(); }
 
 std::vector<std::string> PagesWorld::Pages() const {
     std::vector<std::string> out;
-    for (const SXtrPage& spec : m_Layout.pages) {
-        std::shared_ptr<zk::CExtrasPage> page = Page(spec.name);
+    for (const SXtrPage& entry : m_Layout.pages) {
+        std::shared_ptr<zk::CExtrasPage> page = Page(entry.name);
         if (!page) {
-            out.push_back(spec.name + " (gone)");
+            out.push_back(entry.name + " (gone)");
             continue;
         }
-        out.push_back(spec.name + " " + std::to_string(page->GetPageState()) + " " + FadeOf(*page) + " " +
+        out.push_back(entry.name + " " + std::to_string(page->GetPageState()) + " " + FadeOf(*page) + " " +
                       (page->IsVisibleLocal() ? "visible" : "hidden"));
     }
     return out;

@@ -111,12 +111,12 @@ struct FltPlatformBuild {
             const char* group;
         } sets[] = {{"tablet", {"ipad", "android_tablet"}, "Tablet"},
                     {"desktop", {"windows", "windows_900p", "windows_1080p"}, "Desktop"}};
-        for (const auto& spec : sets) {
+        for (const auto& entry : sets) {
             auto set = HeldAs<zk::CBuildSettings_ResourcesSet>(
-                hierarchy->CreateObject("CBuildSettings_ResourcesSet", spec.name, group->GetObjectSelf()));
-            set->m_SupportedDevices = spec.devices;
+                hierarchy->CreateObject("CBuildSettings_ResourcesSet", entry.name, group->GetObjectSelf()));
+            set->m_SupportedDevices = entry.devices;
             set->m_UseCustomMultivalueGroups = true;
-            set->m_MultivalueGroups = {spec.group};
+            set->m_MultivalueGroups = {entry.group};
         }
         build = HeldAs<zk::CBuildSettings_Build>(hierarchy->CreateObject("CBuildSettings_Build", "release", root));
         build->SetResourcesSetsGroup(group);
