@@ -3,24 +3,12 @@
 #include "Core/Source/GameObjects/Achievements/EventAchievement.h"
 
 #include "Core/Source/EnumerationTexts.h"
+#include "Core/Source/GameObjects/Achievements/AchievementStateChoices.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
-
-namespace {
-
-// The editor's choices of "Last State": the state values with their names.
-std::shared_ptr<CDropDownList> EventAchievementStateChoices() {
-    std::shared_ptr<CDropDownList> list = CDropDownList::Create(kValueInt32);
-    for (int32_t state : {EAchievementState::Accepted, EAchievementState::Possible, EAchievementState::Rejected,
-                          EAchievementState::Pending, EAchievementState::Cancelled, EAchievementState::Completed})
-        list->AddIntItem(state, EAchievementState::ToString(state));
-    return list;
-}
-
-}  // namespace
 
 ZK_RTTI_IMPLEMENT(CEventAchievement, CAchievement, 0)
 
@@ -31,7 +19,7 @@ bool CEventAchievement::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Repetition Count", &C::m_RepetitionCount, kFieldFlag1).Category("State");
     fields.Field("Last State", &C::m_LastState, kFieldFlag1 | kFieldNamedValues)
         .Category("State")
-        .DropDown(&EventAchievementStateChoices);
+        .DropDown(&AchievementStateChoices);
     fields.Field("Present On Completion", &C::m_PresentOnCompletion)
         .Category("Description")
         .Description("Used by event achievement, if not set then information about finishing achievement will not be.");

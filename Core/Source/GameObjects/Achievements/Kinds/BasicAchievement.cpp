@@ -6,6 +6,7 @@
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/EnumerationTexts.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
+#include "Core/Source/GameObjects/Achievements/AchievementStateChoices.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TypeInfo.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
@@ -51,12 +52,6 @@ std::shared_ptr<CDropDownList> CategoryChoices() {
          AchCategory::HiddenObject, AchCategory::Hint, AchCategory::Item, AchCategory::Level, AchCategory::Minigame,
          AchCategory::Difficulty, AchCategory::Cutscene, AchCategory::Chapter},
         &EAchievementCategory::ToString);
-}
-
-std::shared_ptr<CDropDownList> StateChoices() {
-    return EnumerationChoices({AchState::Accepted, AchState::Possible, AchState::Rejected, AchState::Pending,
-                               AchState::Cancelled, AchState::Completed},
-                              &EAchievementState::ToString);
 }
 
 constexpr const char* kCountField = "Count";
@@ -115,7 +110,7 @@ bool CBasicAchievement::DeclareFields(const ClassTypeInfoPtr& type) {
             "this is calculated as time between connected Begin End events.");
     fields.Field("Last State", &C::m_LastState, kFieldFlag1 | kFieldNamedValues)
         .Category("State")
-        .DropDown(&StateChoices);
+        .DropDown(&AchievementStateChoices);
     fields.Field("Repetition Count", &C::m_RepetitionCount, kFieldFlag1).Category("State");
     fields.Field("Start Time Vector", &C::m_StartTimeVector, kFieldFlag1).Category("State");
     fields.Field("Allow Skip", &C::m_AllowSkip).Category("Condition");
