@@ -18,8 +18,10 @@ void CEventReporter::ReportStartNewGame() {
     // subject to the content's tracking switch.
     std::shared_ptr<IEventTrackingService> service = GetTrackingService();
     std::shared_ptr<CProject> project = GetProject();
-    if (!service || !project || !project->GetGameContent() || project->GetGameContentKind() != 0) return;
-    service->ReportSessionEvent(EventFragment("startnewgame", 0), 0);
+    if (!service || !project || !project->GetGameContent() ||
+        project->GetGameContentKind() != CProject_GameContent::kKindSE)
+        return;
+    service->ReportSessionEvent(EventFragment("startnewgame", CProject_GameContent::kKindSE), 0);
 }
 
 void CEventReporter::ReportOpenStoreAction(int32_t value) {

@@ -4,8 +4,8 @@
 #include "Core/Source/EventReporter/EventTrackingSession.h"
 
 #include "Core/Source/RTTI/Guid.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 
@@ -39,8 +39,7 @@ void CEventTrackingSession::OnLoad() {
 
 void CEventTrackingSession::StartSession(bool isNew) {
     if (m_SessionId.empty()) return;
-    IMorl* core = GetCore();
-    std::shared_ptr<IFeaturePack> pack = core ? core->GetFeaturePack() : nullptr;
+    std::shared_ptr<IFeaturePack> pack = GetFeaturePack();
     std::shared_ptr<IEventTrackingService> service = pack ? pack->GetEventTrackingService() : nullptr;
     if (service) service->StartSession(m_SessionId, isNew);
 }

@@ -12,8 +12,8 @@
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <memory>
@@ -45,8 +45,7 @@ void CProject::MoveHUDAndInGameMenu(bool loadIfMissing, bool moveZooms) {
 // events: the session hands the service its identifier and is saved with
 // the HUD, so a loaded game continues its session.
 void CProject::EnsureEventTrackingSession(const std::shared_ptr<CHierarchy>& hierarchy) {
-    IMorl* root = GetCore();
-    std::shared_ptr<IFeaturePack> pack = root ? root->GetFeaturePack() : nullptr;
+    std::shared_ptr<IFeaturePack> pack = GetFeaturePack();
     if (!pack || !pack->GetEventTrackingService() || !hierarchy || !hierarchy->HasRoot()) return;
     std::shared_ptr<CHierarchyObject> top = std::dynamic_pointer_cast<CHierarchyObject>(hierarchy->GetRoot());
     if (!top) return;

@@ -10,8 +10,8 @@
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
 #include "ZarnelKernel/Source/Utilities/LogTakes.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
@@ -22,9 +22,6 @@ namespace zk {
 namespace {
 
 constexpr const char* kNotifyAchievements = "zk::CAchievementContainer::NotifyAchievements";
-// The content kinds of the project: the extras content, and none current.
-constexpr int kContainerExtrasContentKind = 2;
-constexpr int kContainerNoContentKind = 4;
 
 CAchievementContainer::SContextRecord ContainerContextOf(const SAchievementEventInfo& event) {
     return {event.sender, event.category, event.object, event.time, event.hasTime};
@@ -45,12 +42,12 @@ bool IsCompletionReportOfAnother(const SAchievementEventInfo& event, const CAchi
 
 int CAchievementContainer::NotifyAchievements(const SAchievementEventInfo& event) {
     const std::shared_ptr<CProject> project = FindOwningProject(*this);
-    const int kind = project ? project->GetGameContentKind() : kContainerNoContentKind;
+    const int kind = project ? project->GetGameContentKind() : CProject_GameContent::kNoContentKind;
     const std::shared_ptr<CProject_GameContent> content = project ? project->GetGameContent() : nullptr;
-    if (!content || !m_Enabled || (kind == kContainerExtrasContentKind && !m_EnabledInExtras) ||
+    if (!content || !m_Enabled || (kind == CProject_GameContent::kKindExtras && !m_EnabledInExtras) ||
         !content->GetAllowAchievements())
         return kHandledLater;
-    const bool tracksContext = kind != kContainerNoContentKind;
+    const bool tracksContext = kind != CProject_GameContent::kNoContentKind;
     bool changed = false;
     if (tracksContext && event.event == EAchievementEvent::Enter) {
         changed = EnterContext(event);
@@ -138,8 +135,7 @@ void CAchievementContainer::OnCompleted(const std::shared_ptr<CAchievement>& ach
                  achievement->GetName().c_str());
     }
     if (achievement->IsPlatformUnlockSuppressed()) return;
-    IMorl* core = GetCore();
-    const std::shared_ptr<IFeaturePack> pack = core ? core->GetFeaturePack() : nullptr;
+    const std::shared_ptr<IFeaturePack> pack = GetFeaturePack();
     const std::shared_ptr<IAchievementService> service = pack ? pack->GetAchievementService() : nullptr;
     if (service) service->UnlockAchievement(achievement->GetIdentifier());
 }

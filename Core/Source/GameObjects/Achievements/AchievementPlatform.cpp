@@ -5,8 +5,8 @@
 #include "Core/Source/GameObjects/Achievements/Achievement.h"
 
 #include "Core/Source/GameObjects/Achievements/UnifiedAchievement.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
 
 #include <utility>
 
@@ -39,8 +39,7 @@ const std::string& CAchievement::ChooseIdentifier(int32_t kind) const {
 bool CAchievement::CreatePlatformAchievement(int32_t kind, std::vector<std::shared_ptr<IAchievement>>& list) {
     const std::string& identifier = ChooseIdentifier(kind);
     if (m_Identifier.empty()) m_Identifier = identifier;
-    IMorl* root = GetCore();
-    std::shared_ptr<IFeaturePack> pack = root ? root->GetFeaturePack() : nullptr;
+    std::shared_ptr<IFeaturePack> pack = GetFeaturePack();
     if (!pack) return false;
     std::shared_ptr<IFeaturePackService> service = pack->GetSocialService(kind);
     std::shared_ptr<IAchievementProvider> provider = service ? pack->GetAchievementProvider(service) : nullptr;

@@ -7,8 +7,8 @@
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/TypeInfo.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
-#include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/FeaturePackServices.h"
+#include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <string>
@@ -57,8 +57,7 @@ bool CServiceNotificationPositionPair::DeclareFields(const ClassTypeInfoPtr& typ
 }
 
 std::shared_ptr<IFeaturePackService> CServiceNotificationPositionPair::GetService() const {
-    IMorl* root = GetCore();
-    std::shared_ptr<IFeaturePack> pack = root ? root->GetFeaturePack() : nullptr;
+    std::shared_ptr<IFeaturePack> pack = GetFeaturePack();
     return pack ? pack->GetSocialService(m_Service) : nullptr;
 }
 
