@@ -5,6 +5,7 @@
 #include "Core/Source/GameObjects/Achievements/Achievement.h"
 
 #include "Core/Source/AchievementEventInfo.h"
+#include "Core/Source/GameObjects/Achievements/AchievementChoices.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/GameObjects/Achievements/UnifiedAchievement.h"
 #include "Core/Source/Profile/IProfileManager.h"
@@ -32,14 +33,6 @@ constexpr const char* kGameCenterIdField = "GameCenter ID";
 constexpr const char* kFacebookIdField = "Facebook ID";
 
 // The identifier kinds the editor offers for "Primary Type".
-std::shared_ptr<CDropDownList> PrimaryTypeChoices() {
-    std::shared_ptr<CDropDownList> list = CDropDownList::Create(kValueInt32);
-    list->AddIntItem(CAchievement::kAutomatic, "Automatic");
-    for (int32_t kind = CAchievement::kGameCenter; kind <= CAchievement::kXboxLive; ++kind)
-        list->AddIntItem(kind, "Service " + std::to_string(kind));
-    return list;
-}
-
 // The position of the entry with the object's identity; -1 when none.
 int32_t FindEntry(const std::vector<reference_ptr<CHierarchyObject>>& entries, const HierarchyObjectPtr& object) {
     const MORL_GUID& identity = *object->GetGuid();
@@ -63,7 +56,7 @@ bool CAchievement::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<C> fields(type);
     fields.Field(kPrimaryTypeField, &C::m_PrimaryType, kFieldNamedValues)
         .Category("Identifiers")
-        .DropDown(&PrimaryTypeChoices);
+        .DropDown(&AchievementServiceChoices);
     fields.Field(kGameCenterIdField, &C::m_GameCenterId).Category("Identifiers");
     fields.Field(kFacebookIdField, &C::m_FacebookId).Category("Identifiers");
     fields.Field("GameCircle ID", &C::m_GameCircleId).Category("Identifiers");

@@ -3,7 +3,7 @@
 #include "Core/Source/GameObjects/Achievements/EventAchievement.h"
 
 #include "Core/Source/EnumerationTexts.h"
-#include "Core/Source/GameObjects/Achievements/AchievementStateChoices.h"
+#include "Core/Source/GameObjects/Achievements/AchievementChoices.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

@@ -3,6 +3,7 @@
 
 #include "Core/Source/GameObjects/Achievements/ServiceNotificationPositionPair.h"
 
+#include "Core/Source/GameObjects/Achievements/AchievementChoices.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/TypeInfo.h"
@@ -32,13 +33,6 @@ constexpr SPositionName kPositions[] = {
     {C::kBottomLeft, "Bottom Left"}, {C::kBottomRight, "Bottom Right"}, {C::kBottomMiddle, "Bottom Middle"},
 };
 
-std::shared_ptr<CDropDownList> ServiceChoices() {
-    std::shared_ptr<CDropDownList> list = CDropDownList::Create(kValueInt32);
-    list->AddIntItem(kSocialServiceAutomatic, "Automatic");
-    for (int32_t id = 1; id < kSocialServiceCount; ++id) list->AddIntItem(id, "Service " + std::to_string(id));
-    return list;
-}
-
 std::shared_ptr<CDropDownList> PositionChoices() {
     std::shared_ptr<CDropDownList> list = CDropDownList::Create(kValueInt32);
     for (const SPositionName& position : kPositions) list->AddIntItem(position.value, position.name);
@@ -51,7 +45,7 @@ ZK_RTTI_IMPLEMENT(CServiceNotificationPositionPair, CHierarchyObject, 0)
 
 bool CServiceNotificationPositionPair::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<C> fields(type);
-    fields.Field(kServiceField, &C::m_Service, kFieldNamedValues).DropDown(&ServiceChoices);
+    fields.Field(kServiceField, &C::m_Service, kFieldNamedValues).DropDown(&AchievementServiceChoices);
     fields.Field(kPositionField, &C::m_Position, kFieldNamedValues).DropDown(&PositionChoices);
     return true;
 }

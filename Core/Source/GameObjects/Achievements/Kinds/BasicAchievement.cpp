@@ -5,8 +5,8 @@
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/EnumerationTexts.h"
+#include "Core/Source/GameObjects/Achievements/AchievementChoices.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
-#include "Core/Source/GameObjects/Achievements/AchievementStateChoices.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/TypeInfo.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
