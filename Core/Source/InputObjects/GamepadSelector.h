@@ -8,7 +8,7 @@
 // CGamepadSelectComponent turns its widget's select and deselect events into
 // action lists of its own.
 
-#include "Core/Source/GameObjects/Map/WidgetComponent.h"
+#include "Core/Source/Widgets/Components/WidgetComponent.h"
 #include "Core/Source/InputObjects/GamepadInput.h"
 
 namespace zk {

@@ -61,7 +61,7 @@ class CZoomScene;
 class IGfxChart2D;
 class IHierarchy;
 struct SEventCallInfo;
-struct SHintAction;
+struct SHintData;
 
 class CProject : public CHierarchyRoot {
     ZK_RTTI_CLASS(CProject)
@@ -205,7 +205,7 @@ public:
     virtual void InvokeNextFastForwardStep();
     void StopFastForward();
     bool DoFastForwardStep();
-    void ExecuteFastForwardStep(std::shared_ptr<SHintAction> action);
+    void ExecuteFastForwardStep(std::shared_ptr<SHintData> action);
     void FastForwardReport();
     void FastForwardBeforeSaveGame(int extraModes);
     // The step-limited run of the cheat.

@@ -6,7 +6,7 @@
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Hints/HintAction.h"
+#include "Core/Source/GameObjects/HintSystem/HintData.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/FaderScenario.h"
@@ -25,18 +25,17 @@ namespace {
 
 constexpr int kMaxIdleSteps = 30;
 
-std::shared_ptr<CGameObject> AsGameObject(const std::weak_ptr<CHierarchyObject>& object) {
-    std::shared_ptr<CHierarchyObject> held = object.lock();
-    return held ? rtti_pointer_cast<CGameObject>(held->GetSelf()) : nullptr;
+std::shared_ptr<CGameObject> AsGameObject(const std::shared_ptr<CHierarchyObject>& object) {
+    return object ? rtti_pointer_cast<CGameObject>(object->GetSelf()) : nullptr;
 }
 
-void Interact(const std::weak_ptr<CHierarchyObject>& target) {
+void Interact(const std::shared_ptr<CHierarchyObject>& target) {
     if (std::shared_ptr<CGameObject> object = AsGameObject(target)) object->Interact(nullptr);
 }
 
 // Steps of the features' own (the map's hint travel, the hint hooks): the
 // first participant that performs it ends the search.
-void PerformStepByParticipant(CProject& project, const SHintAction& action) {
+void PerformStepByParticipant(CProject& project, const SHintData& action) {
     CProjectParticipants::Any(
         [&](CProjectParticipant& participant) { return participant.PerformFastForwardStep(project, action); });
 }
@@ -49,13 +48,12 @@ void FastForwardMap(const std::shared_ptr<IHierarchy>& hierarchy, int mode) {
     if (std::shared_ptr<CHierarchy> map = std::dynamic_pointer_cast<CHierarchy>(hierarchy)) map->FastForward(mode);
 }
 
-void SwitchThrough(const std::weak_ptr<CHierarchyObject>& target) {
-    std::shared_ptr<CHierarchyObject> held = target.lock();
+void SwitchThrough(const std::shared_ptr<CHierarchyObject>& held) {
     if (!held) return;
     if (std::shared_ptr<CHierarchySwitcher> switcher = rtti_pointer_cast<CHierarchySwitcher>(held->GetSelf()))
         switcher->SwitchToTarget();
     else
-        Interact(target);
+        Interact(held);
 }
 
 void CloseVisibleZoom() {
@@ -128,7 +126,7 @@ bool CProjectFastForward::DoStep() {
     }
     ++m_Step;
     LogMessage(__FILE__, __LINE__, "zk::CProject::DoFastForwardStep", 0, "FastForward Step #%d", m_Step);
-    std::vector<std::shared_ptr<SHintAction>> actions;
+    std::vector<std::shared_ptr<SHintData>> actions;
     bool found = false;
     const bool hudActive = hud->IsActive();
     if (hudActive) {
@@ -165,56 +163,56 @@ bool CProjectFastForward::Idle() {
     return false;
 }
 
-void CProjectFastForward::ExecuteStep(const SHintAction& action) {
+void CProjectFastForward::ExecuteStep(const SHintData& action) {
     Profiler::ScopedSample sample("ExecuteFastForwardStep");
     switch (action.kind) {
-        case SHintAction::CollectObject:
+        case SHintData::CollectObject:
             ++m_Counters.collectedObjects;
             Interact(action.target);
             break;
-        case SHintAction::Use:
-        case SHintAction::UseItemOnObject:
+        case SHintData::UseObject:
+        case SHintData::UseItemOnObject:
             ++m_Counters.activeElements;
             Interact(action.target);
             break;
-        case SHintAction::Minigame:
+        case SHintData::Minigame:
             ++m_Counters.minigames;
             Interact(action.target);
             break;
-        case SHintAction::HoInstance:
+        case SHintData::HoInstance:
             ++m_Counters.hos;
             if (std::shared_ptr<CGameObject> object = AsGameObject(action.target)) object->Activate();
             break;
-        case SHintAction::ZoomSwitcher:
-        case SHintAction::NoSwitcherObject:
-        case SHintAction::LocationSwitcher:
+        case SHintData::HierarchySwitcher:
+        case SHintData::ZoomSwitcher:
+        case SHintData::MinigameSwitcher:
             ++m_Counters.switchers;
             SwitchThrough(action.target);
             break;
-        case SHintAction::CloseZoom:
+        case SHintData::CloseZoom:
             ++m_Counters.zooms;
             CloseVisibleZoom();
             break;
-        case SHintAction::MapHint:
+        case SHintData::GameMap:
             ++m_Counters.hintsOnMap;
             PerformStepByParticipant(m_Project, action);
             break;
-        case SHintAction::UseItemV2OnObject:
+        case SHintData::UseItemV2OnObject:
             ++m_Counters.activeElements;
             if (std::shared_ptr<CGameObject> object = AsGameObject(action.target)) {
-                std::shared_ptr<CHierarchyObject> item = action.item.lock();
+                const std::shared_ptr<CHierarchyObject>& item = action.itemV2;
                 object->TryUseItem(item ? CWidget::Cast(item->GetObjectSelf()) : nullptr);
             }
             break;
-        case SHintAction::CustomOnTarget:
-        case SHintAction::CustomWithItem:
-        case SHintAction::Custom:
+        case SHintData::HookItem:
+        case SHintData::HookItemV2:
+        case SHintData::HookUse:
             // Without a hint hook the step is counted and does nothing; the
             // hints' participant runs the hook.
             ++m_Counters.other;
-            if (action.hintHook) PerformStepByParticipant(m_Project, action);
+            if (action.hook) PerformStepByParticipant(m_Project, action);
             break;
-        case SHintAction::CollectElement:
+        case SHintData::CollectItemV2:
             ++m_Counters.collectedObjects;
             break;
         default:
@@ -347,7 +345,7 @@ void CProject::StopFastForward() { m_FastForward->Stop(); }
 
 bool CProject::DoFastForwardStep() { return m_FastForward->DoStep(); }
 
-void CProject::ExecuteFastForwardStep(std::shared_ptr<SHintAction> action) {
+void CProject::ExecuteFastForwardStep(std::shared_ptr<SHintData> action) {
     if (action) m_FastForward->ExecuteStep(*action);
 }
 

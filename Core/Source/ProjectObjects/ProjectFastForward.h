@@ -12,7 +12,7 @@ class CHierarchyObject;
 class CProject;
 class CProjectMapSwitching;
 class CProjectSwitchRequests;
-struct SHintAction;
+struct SHintData;
 struct SMapSwitchRequest;
 
 class CProjectFastForward {
@@ -26,7 +26,7 @@ public:
     void Stop();
     // One frame's step; false when the run ended (or could not run).
     bool DoStep();
-    void ExecuteStep(const SHintAction& action);
+    void ExecuteStep(const SHintData& action);
     void Report();
     void BeforeSaveGame(int extraModes);
 

@@ -34,10 +34,17 @@ void CProjectParticipant::OnSaveGame(CProject&) {}
 void CProjectParticipant::OnApplicationFocus(CProject&, bool) {}
 void CProjectParticipant::LetGoOfItemInHand(CProject&) {}
 bool CProjectParticipant::IsOwnControl(CProject&, const CHierarchyObject&) { return false; }
-bool CProjectParticipant::FindFastForwardSteps(CProject&, bool, std::vector<std::shared_ptr<SHintAction>>&) {
+bool CProjectParticipant::FindFastForwardSteps(CProject&, bool, std::vector<std::shared_ptr<SHintData>>&) {
     return false;
 }
-bool CProjectParticipant::PerformFastForwardStep(CProject&, const SHintAction&) { return false; }
+bool CProjectParticipant::PerformFastForwardStep(CProject&, const SHintData&) { return false; }
+bool CProjectParticipant::FindMapHint(CProject&, const std::shared_ptr<CHierarchy>&,
+                                      std::shared_ptr<CHierarchyObject>&) {
+    return false;
+}
+bool CProjectParticipant::ShowMapHint(CProject&, const std::shared_ptr<CHierarchyObject>&, IMapHintEffects&) {
+    return false;
+}
 
 void CProjectParticipant::StopHintEffects(CProject&) {}
 bool CProjectParticipant::FindActiveGamepadCursor(CProject&, vec2&, vec2&) { return false; }
@@ -45,8 +52,8 @@ void CProjectParticipant::FastForwardHudTransitions(CProject&) {}
 
 void CProjectParticipant::FadeHintButton(CProject&, bool) {}
 void CProjectParticipant::OnZoomChanged(CProject&, bool) {}
-bool CProjectParticipant::FindItemUseHint(CProject&, const std::shared_ptr<CItem>&, const std::shared_ptr<CZoomContent>&,
-                                          bool&) {
+bool CProjectParticipant::FindItemUseHint(CProject&, const std::shared_ptr<CItem>&,
+                                          const std::shared_ptr<CZoomContent>&, bool&) {
     return false;
 }
 

@@ -27,14 +27,16 @@
 namespace zk {
 
 class CDialog;
+class CHierarchy;
 class CHierarchyObject;
 class CItem;
 class CProject;
 class CProject_GameContent;
 class CWidget;
 class CZoomContent;
+class IMapHintEffects;
 struct SAchievementEventInfo;
-struct SHintAction;
+struct SHintData;
 
 // The ranks, in the order the project asks participants. The first block
 // holds the cases of Escape and the back key, in their order of precedence
@@ -108,12 +110,20 @@ public:
     // is taken) and answers whether it found any; customSeed: the search of
     // the step-limited runs.
     virtual bool FindFastForwardSteps(CProject& project, bool customSeed,
-                                      std::vector<std::shared_ptr<SHintAction>>& actions);
+                                      std::vector<std::shared_ptr<SHintData>>& actions);
     // Fast-forward: performs a step the project cannot perform itself;
     // true when it did.
-    virtual bool PerformFastForwardStep(CProject& project, const SHintAction& action);
+    virtual bool PerformFastForwardStep(CProject& project, const SHintData& action);
     // A game object asks the hint system to stop its hint effects.
     virtual void StopHintEffects(CProject& project);
+    // The hint search's map step: the game map of the hierarchy when it
+    // has a hint elsewhere (true, map set); false when this feature has no
+    // map there or the map has nothing to offer.
+    virtual bool FindMapHint(CProject& project, const std::shared_ptr<CHierarchy>& hierarchy,
+                             std::shared_ptr<CHierarchyObject>& map);
+    // The map's part of showing a map hint through the given effects; true
+    // when this feature owns the map.
+    virtual bool ShowMapHint(CProject& project, const std::shared_ptr<CHierarchyObject>& map, IMapHintEffects& effects);
     // The cursor of this feature's active gamepad controller: its point and
     // size in global coordinates; false when no such controller is active.
     virtual bool FindActiveGamepadCursor(CProject& project, vec2& point, vec2& size);

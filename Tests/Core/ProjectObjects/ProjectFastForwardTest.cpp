@@ -8,8 +8,8 @@
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
@@ -76,18 +76,18 @@ namespace {
 // is done.
 class ScriptedHints : public zk::CHintSystem {
 public:
-    bool SearchFastForwardHint(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
+    bool SearchHintForFastForward(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
         ++searches;
         if (script.empty()) return false;
-        std::shared_ptr<zk::SHintAction> next = script.front();
+        std::shared_ptr<zk::SHintData> next = script.front();
         script.pop_front();
         if (!next) return false;
         actions.push_back(next);
         return true;
     }
-    bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
+    bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
         ++seededSearches;
-        return SearchFastForwardHint(actions);
+        return SearchHintForFastForward(actions);
     }
     // The map locations' question: a hint waits in the hierarchy set here.
     bool HasHintIn(const std::shared_ptr<zk::CHierarchyObject>& object) override {
@@ -95,14 +95,14 @@ public:
         return hierarchy && hierarchy == hintHierarchy.lock();
     }
     // An empty entry is a search that finds nothing.
-    std::deque<std::shared_ptr<zk::SHintAction>> script;
+    std::deque<std::shared_ptr<zk::SHintData>> script;
     std::weak_ptr<zk::CHierarchy> hintHierarchy;
     int searches = 0;
     int seededSearches = 0;
 };
 
-std::shared_ptr<zk::SHintAction> Action(int kind, const std::shared_ptr<zk::CHierarchyObject>& target) {
-    auto action = std::make_shared<zk::SHintAction>();
+std::shared_ptr<zk::SHintData> Action(int kind, const std::shared_ptr<zk::CHierarchyObject>& target) {
+    auto action = std::make_shared<zk::SHintData>();
     action->kind = kind;
     action->target = target;
     return action;
@@ -202,7 +202,7 @@ TEST(FastForward, ThirtyIdleStepsKeepRunningTheThirtyFirstStopsWithAReport) {
     // Twenty idle steps, one action, then nothing: the action resets the
     // count, so the run ends 31 idle steps after it.
     for (int i = 0; i < 20; ++i) game.hints->script.push_back(nullptr);
-    game.hints->script.push_back(Action(zk::SHintAction::CollectObject, chest));
+    game.hints->script.push_back(Action(zk::SHintData::CollectObject, chest));
     game.project->FastForward(nullptr, true);
     const int frames = game.RunFrames(100);
     EXPECT_EQ(frames, 20 + 1 + 31);
@@ -228,8 +228,8 @@ TEST(FastForward, OneStepRunsExactlyOnePerformedAction) {
     auto chest = game.Object("Chest");
     SObjectEars ears(chest);
     ASSERT_TRUE(chest);
-    game.hints->script = {nullptr, nullptr, Action(zk::SHintAction::HoInstance, chest),
-                          Action(zk::SHintAction::CollectObject, chest)};
+    game.hints->script = {nullptr, nullptr, Action(zk::SHintData::HoInstance, chest),
+                          Action(zk::SHintData::CollectObject, chest)};
     game.project->InvokeNextFastForwardStep();
     EXPECT_TRUE(log.Has('m', "Next fast forward step"));
     EXPECT_EQ(game.RunFrames(10), 3) << "searches that find nothing do not count as the step";
@@ -244,7 +244,7 @@ TEST(FastForward, AStepLimitedRunStopsAtItsLimitWithTheSeededSearch) {
     ASSERT_TRUE(game.project);
     auto chest = game.Object("Chest");
     SObjectEars ears(chest);
-    for (int i = 0; i < 10; ++i) game.hints->script.push_back(Action(zk::SHintAction::Use, chest));
+    for (int i = 0; i < 10; ++i) game.hints->script.push_back(Action(zk::SHintData::UseObject, chest));
     game.project->StartStepLimitedFastForward(4);
     EXPECT_FALSE(game.project->IsFastForwardWithResources());
     EXPECT_EQ(game.RunFrames(20), 5) << "four steps, and the fifth frame finds the limit reached";
@@ -262,7 +262,7 @@ TEST(FastForward, TheTargetsStopConditionsAndUnknownKindsEndTheRun) {
     SObjectEars ears(chest);
     // An object without stop conditions counts as one whose conditions
     // hold: the first step ends the run, without a report.
-    game.hints->script = {Action(zk::SHintAction::CollectObject, chest)};
+    game.hints->script = {Action(zk::SHintData::CollectObject, chest)};
     game.project->FastForward(chest, true);
     EXPECT_EQ(game.RunFrames(10), 1);
     EXPECT_EQ(ears.Clicks(), 0);
@@ -281,7 +281,7 @@ TEST(FastForward, ASwitcherTakenByTheRunMovesTheGameOn) {
     ASSERT_EQ(game.NodeName(), "Level1");
     auto toLevel2 = FindAs<zk::CHierarchyObject>(game.Current(), "ToLevel2");
     ASSERT_TRUE(toLevel2);
-    game.hints->script = {Action(zk::SHintAction::LocationSwitcher, toLevel2), nullptr};
+    game.hints->script = {Action(zk::SHintData::MinigameSwitcher, toLevel2), nullptr};
     game.project->FastForward(nullptr, true);
     game.Frame();  // the hint is taken
     game.Frame();  // the switch runs
@@ -337,11 +337,11 @@ TEST(FastForward, MapHintsOpenTheMapThenTravelAndHintHooksPerformTheirHints) {
         if (withHook) action->hintHook = hook;
         return action;
     };
-    game.hints->script.push_back(custom(zk::SHintAction::CustomOnTarget, true));
-    game.hints->script.push_back(custom(zk::SHintAction::CustomWithItem, true));
-    game.hints->script.push_back(custom(zk::SHintAction::Custom, true));
-    game.hints->script.push_back(custom(zk::SHintAction::Custom, false));  // no hook: counted only
-    auto travel = Action(zk::SHintAction::MapHint, nullptr);
+    game.hints->script.push_back(custom(zk::SHintData::HookItem, true));
+    game.hints->script.push_back(custom(zk::SHintData::HookItemV2, true));
+    game.hints->script.push_back(custom(zk::SHintData::HookUse, true));
+    game.hints->script.push_back(custom(zk::SHintData::HookUse, false));  // no hook: counted only
+    auto travel = Action(zk::SHintData::GameMap, nullptr);
     travel->mapObject = map;
     game.hints->script.push_back(travel);
     game.project->FastForward(nullptr, true);

@@ -5,7 +5,7 @@
 #include "Core/Source/GameObjects/HOGame/HOGame.h"
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOListItem.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -62,7 +62,7 @@ bool CHOGameHint::ExecuteHint() {
 }
 
 bool CHOGameHint::ShowUseHint() {
-    std::shared_ptr<CHintSystem> system = CHintSystem::GetLoadedInstance();
+    std::shared_ptr<CHintSystem> system = CHintSystem::GetInstance();
     std::shared_ptr<CHOGameItem> item = GetPickedItem();
     if (!system || !item) return false;
     system->ShowHintEffects({item->GetPositionAbsolute()});

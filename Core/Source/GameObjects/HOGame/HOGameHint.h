@@ -4,7 +4,7 @@
 // found (and, in the scene being played, while the list shows it); giving
 // it finds the item for the player.
 
-#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
+#include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
 #include "Include/Reference/ReferencePtr.h"
 
 #include <memory>

@@ -18,6 +18,7 @@
 // GameMapElements.cpp (revealing and hiding elements), GameMapHints.cpp (the
 // map's part of hints and the fast-forward step).
 
+#include "Core/Source/GameObjects/HintSystem/IMapHintEffects.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Include/Reference/ReferencePtr.h"
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
@@ -38,14 +39,6 @@ class CHierarchy;
 class CLocationSwitcher;
 class CProgressControler;
 class CWidget;
-
-// What the map asks of the hint logic that shows a hint on it: the hint's
-// effects played on the map's own widgets.
-class IMapHintEffects {
-public:
-    virtual ~IMapHintEffects() = default;
-    virtual void PlayHintEffect(const std::vector<std::shared_ptr<CWidget>>& targets) = 0;
-};
 
 class CGameMap : public CHierarchyObject {
     ZK_RTTI_CLASS(CGameMap)

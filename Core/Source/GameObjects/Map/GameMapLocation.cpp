@@ -5,7 +5,7 @@
 
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
 
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/GameMapConnector.h"
 #include "Core/Source/GameObjects/Map/GameMapMacroLocation.h"
@@ -245,7 +245,7 @@ void CGameMapLocation::RevealNeighbours(const std::vector<std::shared_ptr<CGameM
 // --- Hints ---
 
 void CGameMapLocation::UpdateHintState() {
-    std::shared_ptr<CHintSystem> hints = CHintSystem::GetLoadedInstance();
+    std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance();
     if (std::shared_ptr<CHierarchyRoot> root = GetLocationRoot(); hints && root) {
         // The map's own hint query must not answer while this scene is
         // being searched.
@@ -260,7 +260,7 @@ void CGameMapLocation::UpdateHintState() {
 void CGameMapLocation::UpdateActionAvailable() {
     m_ShownHintAnswer = false;
     m_ActionAvailable = false;
-    if (CHintSystem::GetLoadedInstance() && GetLocationRoot()) {
+    if (CHintSystem::GetInstance() && GetLocationRoot()) {
         m_ShownHintAnswer = m_HintAnswer;
         m_ActionAvailable = m_ShownHintAnswer && ShowsAvailableActions() && m_Visited;
     }

@@ -2,7 +2,7 @@
 // the shown map, and the fast-forward's map hints travel through it. A shown
 // map also stops the 2D scenes' view dragging and pinching.
 
-#include "Core/Source/GameObjects/Hints/HintAction.h"
+#include "Core/Source/GameObjects/HintSystem/HintData.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/Objects/SceneViewQueries.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -24,10 +24,10 @@ public:
         return true;
     }
 
-    bool PerformFastForwardStep(CProject&, const SHintAction& action) override {
-        if (action.kind != SHintAction::MapHint) return false;
+    bool PerformFastForwardStep(CProject&, const SHintData& action) override {
+        if (action.kind != SHintData::GameMap) return false;
         std::shared_ptr<CGameMap> map =
-            action.mapObject ? rtti_pointer_cast<CGameMap>(action.mapObject->GetSelf()) : nullptr;
+            action.gameMap ? rtti_pointer_cast<CGameMap>(action.gameMap->GetSelf()) : nullptr;
         if (map) map->FastForwardMapStep();
         return true;
     }

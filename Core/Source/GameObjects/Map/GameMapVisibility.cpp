@@ -7,7 +7,7 @@
 #include "Core/Source/GameObjects/Map/GameMap.h"
 
 #include "Core/Source/EventReporter/IEventReporter.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
 #include "Core/Source/GameObjects/Visual/ProgressControler.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -37,7 +37,7 @@ void CGameMap::ShowMap(bool immediate) {
     } else {
         m_TransitionSpeed = 1.0f / duration;
     }
-    if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetLoadedInstance())
+    if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance())
         hints->UpdateGlimmeringBlocker(false, self);
     if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportShowMap(GetPath());
     RefreshMap();
@@ -61,7 +61,7 @@ void CGameMap::HideMap(bool immediate) {
     } else {
         m_TransitionSpeed = -1.0f / duration;
     }
-    if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetLoadedInstance())
+    if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance())
         hints->UpdateGlimmeringBlocker(true, self);
 }
 

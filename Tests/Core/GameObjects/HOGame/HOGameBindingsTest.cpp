@@ -30,7 +30,7 @@
 #include "Core/Source/GameObjects/HOGame/HONestedGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOPunishSettings.h"
 #include "Core/Source/GameObjects/Highlight/HighLight.h"
-#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
+#include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyClone.h"
 #include "Core/Source/Objects/AnimationTemplate.h"

@@ -17,7 +17,7 @@
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOListItem.h"
 #include "Core/Source/GameObjects/HOGame/HONestedGameItem.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"

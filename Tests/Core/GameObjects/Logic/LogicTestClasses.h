@@ -6,7 +6,7 @@
 
 #include "Core/Source/GameObjects/CurrentItemSlot.h"
 #include "Core/Source/GameObjects/GameObject.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 
 #include <memory>
 #include <string>

@@ -8,7 +8,7 @@
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 
@@ -96,13 +96,13 @@ TEST(GameMapInTheGame, TheBackKeyHidesTheShownMapOfTheCurrentMapInAGame) {
 // Answers the searches with the scripted steps.
 class ScriptedMapSteps : public zk::CHintSystem {
 public:
-    bool SearchFastForwardHint(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
+    bool SearchHintForFastForward(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
         if (script.empty()) return false;
         actions.push_back(script.front());
         script.pop_front();
         return true;
     }
-    std::deque<std::shared_ptr<zk::SHintAction>> script;
+    std::deque<std::shared_ptr<zk::SHintData>> script;
 };
 
 TEST(GameMapInTheGame, AMapHintStepsOnTheMapItNamesAndOneNamingNoMapDoesNothing) {
@@ -113,8 +113,8 @@ TEST(GameMapInTheGame, AMapHintStepsOnTheMapItNamesAndOneNamingNoMapDoesNothing)
         ASSERT_TRUE(game.Enter("Level1"));
         auto map = game.In<zk::CGameMap>("TravelMap");
         ASSERT_TRUE(map);
-        auto nowhere = std::make_shared<zk::SHintAction>();
-        nowhere->kind = zk::SHintAction::MapHint;
+        auto nowhere = std::make_shared<zk::SHintData>();
+        nowhere->kind = zk::SHintData::GameMap;
         steps->script = {nowhere};
         game.project->InvokeNextFastForwardStep();
         game.Frames(3);
@@ -122,8 +122,8 @@ TEST(GameMapInTheGame, AMapHintStepsOnTheMapItNamesAndOneNamingNoMapDoesNothing)
         EXPECT_FALSE(map->IsMapVisible());
         EXPECT_EQ(game.CurrentNodeName(), "Level1");
 
-        auto onMap = std::make_shared<zk::SHintAction>();
-        onMap->kind = zk::SHintAction::MapHint;
+        auto onMap = std::make_shared<zk::SHintData>();
+        onMap->kind = zk::SHintData::GameMap;
         onMap->mapObject = map;
         steps->script = {onMap};
         game.project->InvokeNextFastForwardStep();

@@ -29,7 +29,7 @@
 #include "Tests/Core/GameObjects/Map/MapTestParts.h"
 #include "Tests/Support/Game/MapGame.h"
 
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 

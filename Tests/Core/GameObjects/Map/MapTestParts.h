@@ -6,7 +6,7 @@
 
 #include "Tests/Support/Game/MapGame.h"
 
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 

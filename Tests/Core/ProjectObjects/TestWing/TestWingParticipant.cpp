@@ -78,11 +78,11 @@ public:
         Record(project, Call(EHook::OwnControl));
         return false;
     }
-    bool FindFastForwardSteps(zk::CProject& project, bool, std::vector<std::shared_ptr<zk::SHintAction>>&) override {
+    bool FindFastForwardSteps(zk::CProject& project, bool, std::vector<std::shared_ptr<zk::SHintData>>&) override {
         Record(project, Call(EHook::FindFastForwardSteps));
         return false;
     }
-    bool PerformFastForwardStep(zk::CProject& project, const zk::SHintAction&) override {
+    bool PerformFastForwardStep(zk::CProject& project, const zk::SHintData&) override {
         Record(project, Call(EHook::PerformFastForwardStep));
         return false;
     }

@@ -5,7 +5,7 @@
 // answers of the hooks, the component base and the cast helpers.
 
 #include "Core/Source/DeviceTypeInfo.h"
-#include "Core/Source/GameObjects/Map/WidgetComponent.h"
+#include "Core/Source/Widgets/Components/WidgetComponent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/GestureRecognition.h"
 #include "Core/Source/Morl.h"

@@ -1,7 +1,7 @@
 #include "Core/Source/GameObjects/Actions/GameFlow/SetDifficultyLevelAction.h"
 
 #include "Core/Source/GameObjects/Actions/GameFlow/GameFlowLookups.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"

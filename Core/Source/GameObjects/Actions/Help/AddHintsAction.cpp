@@ -2,8 +2,8 @@
 
 #include "Core/Source/GameObjects/Actions/Help/AddHintsAction.h"
 
-#include "Core/Source/GameObjects/Hints/HintStorage.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintStorage.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -22,7 +22,7 @@ bool CAddHintsAction::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CAddHintsAction::DoFireAction() {
-    std::shared_ptr<CHintSystem> system = CHintSystem::GetLoadedInstance();
+    std::shared_ptr<CHintSystem> system = CHintSystem::GetInstance();
     std::shared_ptr<CHintStorage> storage = system ? system->GetHintStorage() : nullptr;
     if (storage) {
         // The stock is a signed count: an "Amount" beyond its range adds as

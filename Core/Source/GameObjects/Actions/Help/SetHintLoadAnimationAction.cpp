@@ -2,7 +2,7 @@
 
 #include "Core/Source/GameObjects/Actions/Help/SetHintLoadAnimationAction.h"
 
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 
@@ -19,9 +19,9 @@ bool CSetHintLoadAnimationAction::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CSetHintLoadAnimationAction::DoFireAction() {
-    std::shared_ptr<CHintSystem> system = CHintSystem::GetLoadedInstance();
+    std::shared_ptr<CHintSystem> system = CHintSystem::GetInstance();
     if (!system || m_HintLoadAnimation < 0) return false;
-    system->SetHintLoadAnimation(m_HintLoadAnimation);
+    system->SetCurrentHintAnimation(m_HintLoadAnimation);
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 #include "Core/Source/GameObjects/Actions/GameFlow/SetDifficultyAction.h"
 #include "Core/Source/GameObjects/Actions/GameFlow/SetDifficultyLevelAction.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/Widgets/Widget.h"

@@ -5,8 +5,8 @@
 // started and ended.
 
 #include "Core/Source/GameObjects/GameObject.h"
-#include "Core/Source/GameObjects/Hints/HintStorage.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintStorage.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Core/GameObjects/Actions/Help/HelpActionTestSupport.h"
 #include "ZarnelKernel/Source/Database/SqliteStore.h"

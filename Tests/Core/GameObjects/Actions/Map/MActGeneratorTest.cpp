@@ -6,8 +6,8 @@
 // entered locations only, and "Init" kept through a saved game.
 
 #include "Core/Source/GameObjects/Actions/GameFlow/FastForwardAction.h"
-#include "Core/Source/GameObjects/Hints/HintAction.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintData.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/LocationsTestMapGenerator.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
@@ -248,20 +248,20 @@ TEST(MActGenerator, AColumnsCountBelowOneFromTheFileIsTakenAsOneWithAWarning) {
 // Fast-forward steps through the current map's "Onward" switcher.
 class MActOnwardHints : public zk::CHintSystem {
 public:
-    bool SearchFastForwardHint(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
+    bool SearchHintForFastForward(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
         auto project = zk::GetCurrentProject();
         auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
         auto onward = projecttest::FindNamed(map, "Onward");
         if (!onward) return false;
-        auto step = std::make_shared<zk::SHintAction>();
-        step->kind = zk::SHintAction::LocationSwitcher;
+        auto step = std::make_shared<zk::SHintData>();
+        step->kind = zk::SHintData::MinigameSwitcher;
         step->target = projecttest::HeldAs<zk::CHierarchyObject>(onward);
         actions.push_back(step);
         ++steps;
         return true;
     }
-    bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
-        return SearchFastForwardHint(actions);
+    bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
+        return SearchHintForFastForward(actions);
     }
     int steps = 0;
 };

@@ -1,4 +1,4 @@
-#include "Tests/Core/GameObjects/Hints/HookJournal.h"
+#include "Tests/Core/GameObjects/HintSystem/HookJournal.h"
 
 #include "Include/RTTI/ClassRegistration.h"
 

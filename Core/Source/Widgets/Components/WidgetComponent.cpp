@@ -1,4 +1,4 @@
-#include "Core/Source/GameObjects/Map/WidgetComponent.h"
+#include "Core/Source/Widgets/Components/WidgetComponent.h"
 
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"

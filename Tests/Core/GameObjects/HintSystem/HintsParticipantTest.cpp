@@ -4,13 +4,13 @@
 // runs) and the steps a hint hook performs; a game without hint logic finds
 // nothing.
 
-#include "Tests/Core/GameObjects/Hints/HookJournal.h"
+#include "Tests/Core/GameObjects/HintSystem/HookJournal.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/TapIndicator.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
@@ -31,21 +31,21 @@ namespace {
 // is done. It notes which search was asked.
 class ScriptedSearch : public zk::CHintSystem {
 public:
-    bool SearchFastForwardHint(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
+    bool SearchHintForFastForward(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
         searches.push_back("plain");
         return Next(actions);
     }
-    bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
+    bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
         searches.push_back("seeded");
         return Next(actions);
     }
-    bool Next(std::vector<std::shared_ptr<zk::SHintAction>>& actions) {
+    bool Next(std::vector<std::shared_ptr<zk::SHintData>>& actions) {
         if (script.empty()) return false;
         actions.push_back(script.front());
         script.pop_front();
         return true;
     }
-    std::deque<std::shared_ptr<zk::SHintAction>> script;
+    std::deque<std::shared_ptr<zk::SHintData>> script;
     std::vector<std::string> searches;
 };
 
@@ -127,10 +127,10 @@ TEST(HintsInTheGame, TapsOnTheHintButtonsAreNoTapsOnTheScene) {
     EXPECT_EQ(TapIndicators(game), indicators + 1);
 }
 
-std::shared_ptr<zk::SHintAction> Step(int kind, const std::shared_ptr<zk::CHierarchyObject>& target,
+std::shared_ptr<zk::SHintData> Step(int kind, const std::shared_ptr<zk::CHierarchyObject>& target,
                                       const std::shared_ptr<zk::CHierarchyObject>& item,
                                       const std::shared_ptr<zk::CHintLogicObjectHook>& hook) {
-    auto action = std::make_shared<zk::SHintAction>();
+    auto action = std::make_shared<zk::SHintData>();
     action->kind = kind;
     action->target = target;
     action->item = item;
@@ -149,10 +149,10 @@ TEST(HintsInTheGame, TheFastForwardRunsTheStepsOfTheHintHooks) {
     auto hook = game.In<CHookJournal>("Hook");
     ASSERT_TRUE(chest && key && hook);
     ClickEar ear(chest);
-    search->script = {Step(zk::SHintAction::CustomOnTarget, chest, key, hook),
-                      Step(zk::SHintAction::CustomWithItem, chest, key, hook),
-                      Step(zk::SHintAction::Custom, chest, key, hook),
-                      Step(zk::SHintAction::Custom, chest, key, nullptr)};
+    search->script = {Step(zk::SHintData::HookItem, chest, key, hook),
+                      Step(zk::SHintData::HookItemV2, chest, key, hook),
+                      Step(zk::SHintData::HookUse, chest, key, hook),
+                      Step(zk::SHintData::HookUse, chest, key, nullptr)};
     LogCapture log;
     game.project->FastForward(nullptr, true);
     game.Frames(5);
@@ -171,8 +171,8 @@ TEST(HintsInTheGame, AStepLimitedRunSearchesWithTheSeed) {
     auto chest = game.In<zk::CGameObject>("Chest");
     ASSERT_TRUE(chest);
     ClickEar ear(chest);
-    search->script = {Step(zk::SHintAction::CollectObject, chest, nullptr, nullptr),
-                      Step(zk::SHintAction::CollectObject, chest, nullptr, nullptr)};
+    search->script = {Step(zk::SHintData::CollectObject, chest, nullptr, nullptr),
+                      Step(zk::SHintData::CollectObject, chest, nullptr, nullptr)};
     game.project->StartStepLimitedFastForward(2);
     game.Frames(4);
     EXPECT_EQ(search->searches, (std::vector<std::string>{"seeded", "seeded"}));

@@ -1,8 +1,8 @@
 // CHintStorage: the hint count in the default key-value store.
 
-#include "Core/Source/GameObjects/Hints/HintStorage.h"
+#include "Core/Source/GameObjects/HintSystem/HintStorage.h"
 
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "ZarnelKernel/Source/Database/SqliteStore.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ constexpr const char* kAmountKey = "HintAmmount";
 constexpr const char* kInitialAddedKey = "InitialHintsAdded";
 
 void RefreshLoadedHintButton() {
-    if (std::shared_ptr<CHintSystem> system = CHintSystem::GetLoadedInstance()) system->RefreshHintButton();
+    if (std::shared_ptr<CHintSystem> system = CHintSystem::GetInstance()) system->RefreshHintButton();
 }
 
 // Adds without wrapping: a stock near the int limit stays at the limit.

@@ -3,8 +3,9 @@
 // that go through a hint hook, and its button makes way for the HUD's
 // minigame buttons.
 
-#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 
 namespace zk {
@@ -18,14 +19,14 @@ public:
         std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance();
         if (!hints) return false;
         const std::shared_ptr<CHierarchyObject> button = hints->GetHintButton();
-        const std::shared_ptr<CHierarchyObject> second = hints->GetSecondButton();
+        const std::shared_ptr<CHierarchyObject> second = hints->GetInactiveHintButton();
         return button.get() == &tapped || second.get() == &tapped;
     }
 
-    bool FindFastForwardSteps(CProject&, bool customSeed, std::vector<std::shared_ptr<SHintAction>>& actions) override {
+    bool FindFastForwardSteps(CProject&, bool customSeed, std::vector<std::shared_ptr<SHintData>>& actions) override {
         std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance();
         if (!hints) return false;
-        return customSeed ? hints->SearchHintWithCustomSeed(actions) : hints->SearchFastForwardHint(actions);
+        return customSeed ? hints->SearchHintWithCustomSeed(actions) : hints->SearchHintForFastForward(actions);
     }
 
     void StopHintEffects(CProject&) override {
@@ -34,24 +35,25 @@ public:
 
     // Only a hint system the game already has: none is made for this.
     void FadeHintButton(CProject&, bool fadeIn) override {
-        if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetLoadedInstance()) hints->FadeHintButton(fadeIn);
+        if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance()) hints->ShowHintButton(fadeIn);
     }
 
-    bool PerformFastForwardStep(CProject&, const SHintAction& action) override {
-        if (!action.hintHook) return false;
+    bool PerformFastForwardStep(CProject&, const SHintData& action) override {
+        if (!action.hook) return false;
         switch (action.kind) {
-            case SHintAction::CustomOnTarget: {
-                std::shared_ptr<CHierarchyObject> target = action.target.lock();
-                action.hintHook->ExecuteHintOn(target ? target->GetObjectSelf() : nullptr);
+            case SHintData::HookItem: {
+                const std::shared_ptr<CHierarchyObject>& target = action.target;
+                action.hook->ExecuteHintOn(target ? target->GetObjectSelf() : nullptr);
                 return true;
             }
-            case SHintAction::CustomWithItem: {
-                std::shared_ptr<CHierarchyObject> item = action.item.lock();
-                action.hintHook->ExecuteHintWith(item ? item->GetObjectSelf() : nullptr);
+            case SHintData::HookItemV2: {
+                const std::shared_ptr<CHierarchyObject> item =
+                    action.itemV2 ? action.itemV2 : std::shared_ptr<CHierarchyObject>(action.item);
+                action.hook->ExecuteHintWith(item ? item->GetObjectSelf() : nullptr);
                 return true;
             }
-            case SHintAction::Custom:
-                action.hintHook->ExecuteHint();
+            case SHintData::HookUse:
+                action.hook->ExecuteHint();
                 return true;
             default:
                 return false;

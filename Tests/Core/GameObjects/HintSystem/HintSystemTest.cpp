@@ -3,8 +3,8 @@
 // seeded search falls back to the plain one; the buttons are held weakly;
 // a hint hook's own answers are false until a game's hook overrides them.
 
-#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
-#include "Core/Source/GameObjects/Hints/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@ namespace {
 // Finds one collect step on the plain search and counts the searches.
 class OneStepSearch : public zk::CHintSystem {
 public:
-    bool SearchFastForwardHint(std::vector<std::shared_ptr<zk::SHintAction>>& actions) override {
+    bool SearchHintForFastForward(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
         ++plainSearches;
-        actions.push_back(std::make_shared<zk::SHintAction>());
+        actions.push_back(std::make_shared<zk::SHintData>());
         return true;
     }
     int plainSearches = 0;
@@ -42,8 +42,8 @@ TEST(HintSystem, OneIsMadeOnFirstUseAndKeptUntilReplaced) {
 
 TEST(HintSystem, WithoutHintLogicNothingIsFoundAndTheSeededSearchIsThePlainOne) {
     zk::CHintSystem plain;
-    std::vector<std::shared_ptr<zk::SHintAction>> actions;
-    EXPECT_FALSE(plain.SearchFastForwardHint(actions));
+    std::vector<std::shared_ptr<zk::SHintData>> actions;
+    EXPECT_FALSE(plain.SearchHintForFastForward(actions));
     EXPECT_FALSE(plain.SearchHintWithCustomSeed(actions));
     EXPECT_TRUE(actions.empty());
 

@@ -2,7 +2,7 @@
 // CHookJournal: a hint hook that notes what it was asked to do, as
 // "hint", "with <object>" or "on <object>".
 
-#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
+#include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "Core/Source/GameObjects/Hints/HintLogicObjectHook.h"
+#include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
 
 #include "Include/RTTI/ClassRegistration.h"
 

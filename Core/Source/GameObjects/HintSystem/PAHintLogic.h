@@ -1,0 +1,122 @@
+#pragma once
+// CPAHintLogic: the hint search. It answers what the next useful thing is
+// that the player can do, looking at the current scene, the inventories, the
+// running hidden-object game, minigames, the open zoom, the scenes behind
+// switchers and the travel map, and fills a list of found hints. It never
+// changes the game: whether something would help is answered by firing the
+// relevant actions in fake-fire mode, where actions are only simulated and
+// a flag records whether a game-progression action would have fired. One
+// search object belongs to each hint system.
+//
+// Files: PAHintLogic.cpp (the entry points, the candidates, the scene
+// cache, the generator and shuffles), PAHintLogicSteps.cpp (the ten steps,
+// the hidden-object and close-zoom steps), PAHintLogicPath.cpp (the walk
+// through switchers).
+
+#include "Core/Source/GameObjects/HintSystem/HintData.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace zk {
+
+class CGameObject;
+class CHierarchyObject;
+class CHintLogicObjectHook;
+class CItem;
+class CItemV2Instance;
+class CItemV2Pickup;
+
+// A switcher of a scene (exactly one pointer set), or a node of the walk:
+// the scene to examine and the start scene's switcher entry that begins
+// the path to it (empty for the start node).
+struct CSwitcherHolder {
+    std::shared_ptr<CHierarchyObject> first;
+    std::shared_ptr<CHierarchyObject> second;
+};
+
+class CPAHintLogic {
+public:
+    using HintList = std::vector<std::shared_ptr<SHintData>>;
+    using ObjectList = std::vector<std::shared_ptr<CGameObject>>;
+
+    CPAHintLogic();
+    ~CPAHintLogic();
+    CPAHintLogic(const CPAHintLogic&) = delete;
+    CPAHintLogic& operator=(const CPAHintLogic&) = delete;
+
+    // --- Entry points ---
+    // The full search; results is replaced by the found hints when one was
+    // found and left as it was otherwise.
+    bool SearchHint(const std::shared_ptr<CHierarchyObject>& scene, bool followMapSwitchers, HintList& results,
+                    bool shuffle, bool skipMapStep, const std::shared_ptr<CHierarchyObject>& excludedScene);
+    // The ten steps in collect-all mode over the given objects only;
+    // appends to relevant every given object that is a found hint's target.
+    bool CheckHintFor(const std::vector<std::shared_ptr<CHierarchyObject>>& objects,
+                      std::vector<std::shared_ptr<CHierarchyObject>>& relevant);
+    // Whether using this inventory item on an object of the scene helps.
+    bool SearchItemUseHint(const std::shared_ptr<CHierarchyObject>& scene, const std::shared_ptr<CItem>& item);
+    // A quick check: an active game object of the scene offers a use or a
+    // collect hint.
+    bool HasHintInScene(const std::shared_ptr<CHierarchyObject>& scene);
+
+    // --- Switches the hint system sets ---
+    void SetCloseZoomStepOff(bool off) { m_CloseZoomStepOff = off; }
+    bool IsCloseZoomStepOff() const { return m_CloseZoomStepOff; }
+    void SetLogFoundHints(bool log) { m_LogFoundHints = log; }
+    bool IsLoggingFoundHints() const { return m_LogFoundHints; }
+    bool IsShuffling() const { return m_Shuffle; }
+
+    // --- Steps and internals (the path search uses them) ---
+    bool SearchFor_CustomHint(int32_t priority, bool stopAtFirst);
+    bool SearchFor_MinigameHint(bool stopAtFirst);
+    bool SearchFor_UseItemV2OnObjectHint(bool stopAtFirst);
+    bool SearchFor_UseItemOnObjectHint(bool stopAtFirst);
+    bool SearchFor_UseHint(bool stopAtFirst);
+    bool SearchFor_CollectObject(bool stopAtFirst);
+    bool SearchFor_HoInstanceHint(const std::shared_ptr<CHierarchyObject>& scene);
+    bool SearchHintOnCloseZoom();
+    bool SearchHintOnLocationSwitchers(const std::shared_ptr<CHierarchyObject>& scene, bool filterMapSwitchers,
+                                       const std::shared_ptr<CHierarchyObject>& excludedScene);
+    void CollectSwitchers(const std::shared_ptr<CHierarchyObject>& scene, bool filterMapSwitchers,
+                          std::vector<std::shared_ptr<CSwitcherHolder>>& out);
+    std::shared_ptr<CHierarchyObject> GetSwitcherTarget(const CSwitcherHolder& entry);
+    bool HasOpenIhosInstanceIn(const std::shared_ptr<CHierarchyObject>& object);
+    bool SearchScene(const std::shared_ptr<CHierarchyObject>& scene, bool stopAtFirst);
+    void CollectCandidates(const std::shared_ptr<CHierarchyObject>& scene);
+    bool RunSearchSteps(bool stopAtFirst);
+    const std::shared_ptr<ObjectList>& GetSceneGameObjects(const std::shared_ptr<CHierarchyObject>& scene);
+    void AddHint(const std::shared_ptr<SHintData>& hint);
+    // [0, n): the engine's generator, or the custom-seed generator while a
+    // custom-seed search runs.
+    int32_t NextRandom(int32_t n);
+    // For i = 1 .. size-1: swap i with NextRandom(i + 1).
+    template <class T>
+    void Shuffle(std::vector<T>& list) {
+        for (size_t i = 1; i < list.size(); ++i) {
+            const size_t j = static_cast<size_t>(NextRandom(static_cast<int32_t>(i + 1)));
+            if (j != i) std::swap(list[i], list[j]);
+        }
+    }
+
+    // How many scenes the current search collected (each once).
+    size_t GetSceneCollectionCount() const { return m_SceneCollections; }
+    const HintList& GetResults() const { return m_Results; }
+
+private:
+    std::map<std::shared_ptr<CHierarchyObject>, std::shared_ptr<ObjectList>> m_SceneCache;
+    bool m_CloseZoomStepOff = false;
+    bool m_LogFoundHints = true;
+    bool m_Shuffle = true;
+    ObjectList m_GameObjects;
+    std::vector<std::shared_ptr<CItem>> m_Items;
+    std::vector<std::shared_ptr<CHintLogicObjectHook>> m_Hooks;
+    std::vector<std::shared_ptr<CItemV2Pickup>> m_ItemV2Pickups;
+    HintList m_Results;
+    std::vector<std::shared_ptr<CItemV2Instance>> m_ItemV2Entries;
+    size_t m_SceneCollections = 0;
+};
+
+}  // namespace zk
