@@ -117,7 +117,7 @@ std::shared_ptr<SHintData> MakeSwitcherRecord(const std::shared_ptr<CHierarchySw
     int32_t kind = SHintData::ZoomSwitcher;
     if (hierarchySwitcher)
         kind = rtti_is_kind_of<CMinigameSwitcher>(hierarchySwitcher.get()) ? SHintData::MinigameSwitcher
-                                                                            : SHintData::HierarchySwitcher;
+                                                                           : SHintData::HierarchySwitcher;
     auto record = std::make_shared<SHintData>(kind);
     record->zoomSwitcher = zoomSwitcher;
     record->hierarchySwitcher = hierarchySwitcher;
