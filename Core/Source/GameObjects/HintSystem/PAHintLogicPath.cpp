@@ -25,9 +25,13 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zk {
 
