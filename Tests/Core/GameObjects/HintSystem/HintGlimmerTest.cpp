@@ -9,6 +9,7 @@
 
 #include "Tests/Core/GameObjects/HintSystem/HintGlimmerWorld.h"
 
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HintSystem/GlimmerableWrapper.h"
@@ -153,6 +154,7 @@ TEST(HgTimer, SteadyProgressKeepsGlimmeringAway) {
         game.ClickOn("Lever");
         game.Advance(kHgFrame);
         EXPECT_LT(hints->GetGlimmerTimer(), 0.11f) << "the use progressed the game: the timer starts again";
+        EXPECT_FALSE(zk::CActionLogic::WasGameProgressionActionFired()) << "the fire record was reset";
         game.Advance(0.85);
     }
     EXPECT_TRUE(game.TakeGlimmers().empty()) << "with an interval of 5 s and a use every second";
