@@ -288,5 +288,31 @@ TEST(HgWrapper, EachFamilyAnswersWithItsOwnQueries) {
     EXPECT_FALSE(hanger->IsInOpenedZoom()) << "the zoom closed";
 }
 
+TEST(HgHook, TheBaseHookPointsAtItselfAndAnswersNoEverywhere) {
+    HgGame game(
+        [](HgFiles& files) { files.yard.Add<zk::CHintLogicObjectHook>("Hook", files.yardScene->GetObjectSelf()); });
+    ASSERT_TRUE(game.Ready());
+    auto hook = game.Get<zk::CHintLogicObjectHook>("Hook");
+    ASSERT_TRUE(hook) << "loaded from the file and named by the factory";
+    EXPECT_EQ(zk::CHierarchyObject::From(hook->GetHookedObject()), hook.get());
+    EXPECT_EQ(hook->GetHookName(), "Hook");
+    EXPECT_EQ(hook->GetHookPath(), hook->GetPath());
+    EXPECT_FALSE(hook->CheckUseHint());
+    EXPECT_EQ(hook->GetUseHintPriority(), 4);
+    EXPECT_EQ(hook->GetItemHintPriority(), 3);
+    EXPECT_EQ(hook->GetItemV2HintPriority(), 2);
+    EXPECT_FALSE(hook->TryItemV2(nullptr));
+    EXPECT_FALSE(hook->CheckItemHint(nullptr));
+    EXPECT_FALSE(hook->ExecuteHint());
+    EXPECT_FALSE(hook->ExecuteHintWith(hook->GetObjectSelf()));
+    EXPECT_FALSE(hook->ExecuteHintOn(hook->GetObjectSelf()));
+    EXPECT_FALSE(hook->ShowItemV2Hint(nullptr));
+    EXPECT_FALSE(hook->ShowItemHint(nullptr));
+    EXPECT_FALSE(hook->ShowUseHint());
+    EXPECT_FALSE(hook->CanGlimmer());
+    EXPECT_FALSE(hook->IsInOpenedZoom());
+    EXPECT_FALSE(hook->HasBeenUsed());
+}
+
 }  // namespace
 }  // namespace hgtest
