@@ -189,31 +189,59 @@ TEST(HgSwitchers, ADarkSwitcherPickedRightAfterTheRebuildIsPrunedAtTheNextGlimme
 // --- Zoom switchers ---
 
 // "ToCloset" opens the closet, which holds a drawer to pull or only a coat.
-HgLayout HgClosetSwitcher(bool closetHasHint, bool used) {
+// The switcher is used, kept from glimmering itself (dark), or neither; it
+// stands in the yard or, with attic, inside the open zoom "Attic".
+struct HgCloset {
+    bool closetHasHint = false;
+    bool used = false;
+    bool dark = false;
+    bool attic = false;
+};
+
+HgLayout HgClosetSwitcher(const HgCloset& closet) {
     return [=](HgFiles& files) {
-        auto closet = files.Content("Closet");
-        if (closetHasHint)
-            files.Progressing(files.yard, "Drawer", closet->GetObjectSelf(), {20.0f, 20.0f});
+        auto content = files.Content("Closet");
+        if (closet.closetHasHint)
+            files.Progressing(files.yard, "Drawer", content->GetObjectSelf(), {20.0f, 20.0f});
         else
-            files.InYard<zk::CGameObject>("Coat", {20.0f, 20.0f}, closet->GetObjectSelf());
-        auto opener = files.InYard<zk::CZoomSwitcher>("ToCloset", {20.0f, 500.0f});
-        opener->m_Target = closet->GetSelf();
-        if (used) opener->MarkAsUsed();
+            files.InYard<zk::CGameObject>("Coat", {20.0f, 20.0f}, content->GetObjectSelf());
+        zk::HierarchyObjectPtr parent = closet.attic ? files.Content("Attic")->GetObjectSelf() : nullptr;
+        auto opener = files.InYard<zk::CZoomSwitcher>("ToCloset", {20.0f, 200.0f}, parent);
+        opener->m_Target = content->GetSelf();
+        if (closet.used) opener->MarkAsUsed();
+        if (closet.dark) opener->SetGlimmeringEnabled(false);
     };
 }
 
-TEST(HgZoomSwitchers, AUsedZoomSwitcherStaysOnlyWhenItsZoomHoldsAHintOtherThanClosingIt) {
+TEST(HgZoomSwitchers, AUsedOrDarkZoomSwitcherStaysOnlyWhenItsZoomHoldsAHint) {
     struct Row {
-        bool closetHasHint;
-        bool used;
+        HgCloset closet;
         bool stays;
     };
-    for (const Row& row : {Row{true, true, true}, Row{false, true, false}, Row{false, false, true}}) {
-        SCOPED_TRACE(::testing::Message() << "hint in the zoom " << row.closetHasHint << ", used " << row.used);
-        HgGame game(HgClosetSwitcher(row.closetHasHint, row.used));
+    for (const Row& row :
+         {Row{{.closetHasHint = true, .used = true}, true}, Row{{.closetHasHint = false, .used = true}, false},
+          Row{{.closetHasHint = true, .dark = true}, true}, Row{{.closetHasHint = false, .dark = true}, false},
+          Row{{.closetHasHint = false}, true}}) {
+        SCOPED_TRACE(::testing::Message() << "hint in the zoom " << row.closet.closetHasHint << ", used "
+                                          << row.closet.used << ", dark " << row.closet.dark);
+        HgGame game(HgClosetSwitcher(row.closet));
         ASSERT_TRUE(game.Ready());
         game.Hints()->FindGlimmeringGameObjects();
-        EXPECT_EQ(game.Queue(), row.stays ? Names{"ToCloset"} : Names{});
+        EXPECT_EQ(game.Queue(), row.stays ? Names{"ToCloset"} : Names{})
+            << "an unused switcher that can glimmer stays without the test";
+    }
+}
+
+TEST(HgZoomSwitchers, InsideAnOpenZoomClosingItIsNoHintBehindTheSwitcher) {
+    for (bool closetHasHint : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << "hint in the closet " << closetHasHint);
+        HgGame game(HgClosetSwitcher({.closetHasHint = closetHasHint, .used = true, .attic = true}));
+        ASSERT_TRUE(game.Ready());
+        game.OpenZoom("Attic");
+        game.Hints()->FindGlimmeringGameObjects();
+        // The closet's search ends in the close-zoom step while the attic is
+        // open: that hint does not keep the switcher.
+        EXPECT_EQ(game.Queue(), closetHasHint ? Names{"ToCloset"} : Names{});
     }
 }
 
