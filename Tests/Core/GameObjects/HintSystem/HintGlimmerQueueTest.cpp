@@ -186,6 +186,19 @@ TEST(HgSwitchers, ADarkSwitcherPickedRightAfterTheRebuildIsPrunedAtTheNextGlimme
     EXPECT_FALSE(HgHas(game.Queue(), "Door"));
 }
 
+TEST(HgSwitchers, TheSearchBehindAHierarchySwitcherNeverComesBackIntoTheYard) {
+    HgGame game([](HgFiles& files) {
+        HgDoorToShed(false, true)(files);
+        // The yard holds a hint, and the shed leads back to it.
+        files.Progressing(files.yard, "YardLever", files.yardScene->GetObjectSelf(), {400.0f, 20.0f})
+            ->SetGlimmeringEnabled(false);
+        files.InShed<zk::CHierarchySwitcher>("BackDoor", {20.0f, 600.0f})->m_Target = files.yardNode->GetSelf();
+    });
+    ASSERT_TRUE(game.Ready());
+    game.Hints()->FindGlimmeringGameObjects();
+    EXPECT_TRUE(game.Queue().empty()) << "the yard's own hint does not keep the door to the shed";
+}
+
 // --- Zoom switchers ---
 
 // "ToCloset" opens the closet, which holds a drawer to pull or only a coat.
