@@ -106,6 +106,27 @@ TEST(HgBlockers, TheShownTravelMapHoldsTheTimerAndHidingItLetsItGoOnFromThere) {
     EXPECT_EQ(game.TakeGlimmers(), (Names{"Vase"})) << "the glimmer comes a full interval of unblocked time later";
 }
 
+TEST(HgBlockers, TheBlockerListGoesWithTheGameIntoTheSaveAndTheQueueDoesNot) {
+    HgGame game([](HgFiles& files) { HgRow(files, {"Crow", "Vase"}); });
+    ASSERT_TRUE(game.Ready());
+    game.Hints()->FindGlimmeringGameObjects();
+    ASSERT_FALSE(game.Queue().empty());
+    game.Hints()->UpdateGlimmeringBlocker(false, game.Get<zk::CHierarchyObject>("Crow"));
+    game.Advance(1.0);
+    ASSERT_TRUE(game.SaveAndRestart());
+    std::shared_ptr<zk::CHintSystem> hints = game.Hints();
+    ASSERT_TRUE(hints);
+    EXPECT_EQ(HgBlockerNames(*hints), (Names{"Crow"})) << "the saved entry resolves to the loaded object";
+    EXPECT_TRUE(game.Queue().empty()) << "the queue is not stored";
+    const float timer = hints->GetGlimmerTimer();
+    EXPECT_LT(timer, 0.5f) << "the timer is not stored";
+    game.Advance(8.0);
+    EXPECT_FLOAT_EQ(hints->GetGlimmerTimer(), timer) << "still blocked after loading";
+    EXPECT_TRUE(game.TakeGlimmers().empty());
+    hints->UpdateGlimmeringBlocker(true, game.Get<zk::CHierarchyObject>("Crow"));
+    EXPECT_TRUE(game.RunToNextGlimmer(5.5));
+}
+
 TEST(HgTimer, NothingGlimmersWhileTheHintSystemIsDisabledOrGlimmeringIsSwitchedOff) {
     {
         HgGame game([](HgFiles& files) { HgRow(files, {"Vase"}); });

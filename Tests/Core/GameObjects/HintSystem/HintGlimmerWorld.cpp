@@ -151,4 +151,19 @@ void HgGame::ClickOn(const std::string& name) {
     Click(at);
 }
 
+::testing::AssertionResult HgGame::SaveAndRestart() {
+    if (!project || !project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
+    Close();
+    project = world.LoadProject();
+    if (!project) return ::testing::AssertionFailure() << "no project";
+    project->LoadProject();
+    project->FinishContentLoading(true);
+    UseRealProfile();
+    project->LoadStartUpHierarchy();
+    Frames(1, kHgFrame);
+    ::testing::AssertionResult entered = Enter("Yard");
+    m_LogSeen = log.Size();
+    return entered;
+}
+
 }  // namespace hgtest

@@ -108,6 +108,9 @@ public:
     void CloseZoom();
     // A click on the middle of the named widget through the input queue.
     void ClickOn(const std::string& name);
+    // Saves the game, closes the project, reads it again and enters the
+    // saved yard (the services run on).
+    ::testing::AssertionResult SaveAndRestart();
 
     projecttest::LogCapture log;
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
