@@ -337,6 +337,50 @@ TEST(HcCounter, WithoutAHintSystemTheButtonLeavesLabelAndStoreAlone) {
     EXPECT_FALSE(HcInitialHintsAdded());
 }
 
+// The project opened from its start-up map as the game opens it, or as the
+// tools do; the start-up map holds the hint system, the counter button and
+// its label.
+class HcStartUpGame : public ProjectGame {
+public:
+    explicit HcStartUpGame(bool toolHierarchy) {
+        MapGame::WriteFiles(world.Game(), [](MapGameLayout& layout) {
+            FileBuilder menu;
+            auto scene = AddShownScene(menu, "MenuScene");
+            auto label = menu.Add<zk::CDynamicLabel>("HintAmount", scene);
+            auto button = menu.Add<zk::CHintButtonWithCounter>("HintButton", scene);
+            button->m_HintAmountLabel = label;
+            menu.Add<zk::CHintSystem>("Hints")->m_HintButton = button;
+            menu.Save(layout.folder, "menu.morlmap");
+        });
+        world.Start();
+        HcSetStore(0, false);
+        started = EnterStartUp(toolHierarchy);
+    }
+
+    bool started = false;
+};
+
+TEST(HcCounter, AToolHierarchyGetsNoInitialHints) {
+    for (bool toolHierarchy : {false, true}) {
+        SCOPED_TRACE(toolHierarchy ? "opened by the tools" : "opened by the game");
+        HcStartUpGame game(toolHierarchy);
+        ASSERT_TRUE(game.started);
+        std::shared_ptr<zk::CHierarchy> map = game.Current();
+        ASSERT_TRUE(map);
+        ASSERT_EQ(map->IsToolHierarchy(), toolHierarchy);
+        auto button = FindAs<zk::CHintButtonWithCounter>(map, "HintButton");
+        auto label = FindAs<zk::CDynamicLabel>(map, "HintAmount");
+        ASSERT_TRUE(button && label);
+        ASSERT_TRUE(zk::CHintSystem::GetInstance()) << "the hint system is loaded either way";
+        const std::string before = label->GetCaption();
+        if (!toolHierarchy) EXPECT_EQ(before, "5") << "the start-up map was entered";
+        button->EnterLocation();  // entered (again) as the tools may enter it
+        EXPECT_EQ(HcStoredCount(), toolHierarchy ? 0 : 5);
+        EXPECT_EQ(HcInitialHintsAdded(), !toolHierarchy);
+        EXPECT_EQ(label->GetCaption(), toolHierarchy ? before : "5");
+    }
+}
+
 TEST(HcCounter, GatherFontTextsAddsTheDigitsInTheLabelsFont) {
     SHcGame world;
     ASSERT_TRUE(world.Ready());
