@@ -10,11 +10,13 @@
 // not used up still shown) close the file.
 
 #include "Tests/Support/Game/FieldRoundTrip.h"
+#include "Tests/Support/Game/HintWorld.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/TempFolder.h"
 
 #include "Core/Source/GameObjects/Actions/Help/AddHintsAction.h"
+#include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/HintSystem/HintButtonWithCounter.h"
 #include "Core/Source/GameObjects/HintSystem/HintStorage.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
@@ -447,6 +449,89 @@ TEST(HcCounterForwards, AnotherButtonWarnsForEachForward) {
     world.hints->GetHintStorage()->AddHints(1);
     EXPECT_EQ(log.Messages('w'), (Notes{"This button type does not support refresh"}));
     EXPECT_EQ(HcStoredCount(), 7) << "the count still changes";
+}
+
+// The hints' game with the counter button "HintButton" and its label
+// "HintAmount" on the HUD as the hint system's "Hint button"; the button
+// grants no initial hints. Game time passes beyond the hint cooldown.
+struct SHcLimitWorld {
+    explicit SHcLimitWorld(hintworld::SHintWorldOptions options) : world(WithCounter(std::move(options))) {
+        if (!world.Ready()) return;
+        button = world.In<zk::CHintButtonWithCounter>("HintButton");
+        label = world.In<zk::CDynamicLabel>("HintAmount");
+        world.game.Frames(30);
+    }
+    static hintworld::SHintWorldOptions WithCounter(hintworld::SHintWorldOptions options) {
+        auto extra = options.extra;
+        options.extra = [extra](hintworld::SHintWorldFiles& files) {
+            auto label = files.hud.Add<zk::CDynamicLabel>("HintAmount", files.hudScene);
+            auto button =
+                AddPlaced<zk::CHintButtonWithCounter>(files.hud, "HintButton", files.hudScene, {900, 20}, {80, 40});
+            button->m_HintAmountLabel = label;
+            button->m_InitialHints = 0;
+            EXPECT_TRUE(
+                hintworld::LinkField(FindNamed(files.hud.Get(), "HintSystem"), "Hint button", button->GetObjectSelf()));
+            if (extra) extra(files);
+        };
+        return options;
+    }
+    bool Ready() const { return world.Ready() && button && label; }
+    std::string Shown() const { return label->GetCaption(); }
+
+    hintworld::HintWorld world;
+    std::shared_ptr<zk::CHintButtonWithCounter> button;
+    std::shared_ptr<zk::CDynamicLabel> label;
+};
+
+TEST(HcHintLimit, AUsedUpHintTakesOneAndAnEmptyStockShowsNothing) {
+    SHcLimitWorld limit({});
+    ASSERT_TRUE(limit.Ready());
+    ASSERT_TRUE(limit.world.hints->IsHintLimitMode()) << "the hint button counts";
+    hintworld::HintList found;
+    ASSERT_TRUE(limit.world.Search(found));
+    ASSERT_EQ(hintworld::Describe(found), std::vector<std::string>{"1:Lever"}) << "a hint that is used up";
+    HcSetStore(1, true);
+    limit.button->RefreshCounter();
+    ASSERT_EQ(limit.Shown(), "1");
+
+    bool shown = false;
+    EXPECT_TRUE(limit.world.hints->InvokeHint(&shown));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(HcStoredCount(), 0);
+    EXPECT_EQ(limit.Shown(), "0") << "refreshed at once";
+    EXPECT_TRUE(limit.button->IsInputEnabled()) << "no recharge in hint-limit mode";
+
+    limit.world.game.Frames(30);
+    EXPECT_FALSE(limit.world.hints->InvokeHint(&shown)) << "no hint left";
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(HcStoredCount(), 0);
+    EXPECT_EQ(limit.Shown(), "0");
+}
+
+TEST(HcHintLimit, AHintThatIsNotUsedUpIsShownWithAnEmptyStock) {
+    // Only B has something to do: the hint is the switcher that leads there.
+    hintworld::SHintWorldOptions options;
+    options.lever = options.closeup = options.hoZoom = options.minigame = options.ihos = false;
+    options.extra = [](hintworld::SHintWorldFiles& files) {
+        auto lever = AddPlaced<zk::CActiveElement>(files.b, "BLever", files.bScene, {100, 100}, {100, 100});
+        auto gate = files.b.Add<zk::CActiveElement>("BGate", files.bScene);
+        hintworld::SetField(gate->GetObjectSelf(), "Visible", "false");
+        hintworld::AddProgression(files.b, lever->GetObjectSelf(), "OnUse", gate->GetObjectSelf());
+    };
+    SHcLimitWorld limit(options);
+    ASSERT_TRUE(limit.Ready());
+    hintworld::HintList found;
+    ASSERT_TRUE(limit.world.Search(found));
+    ASSERT_FALSE(found.empty());
+    ASSERT_EQ(found.back()->kind, zk::SHintData::HierarchySwitcher) << "never used up";
+    HcSetStore(0, true);
+    limit.button->RefreshCounter();
+
+    bool shown = false;
+    EXPECT_TRUE(limit.world.hints->InvokeHint(&shown));
+    EXPECT_TRUE(shown) << "shown although no hint is stored";
+    EXPECT_EQ(HcStoredCount(), 0);
+    EXPECT_EQ(limit.Shown(), "0");
 }
 
 }  // namespace
