@@ -110,6 +110,7 @@ void AddHoZoom(FileBuilder& file, const zk::HierarchyObjectPtr& scene) {
     auto hunt = file.Add<zk::CHOInstance>("Hunt", zoom->GetObjectSelf());
     ASSERT_TRUE(hunt);
     hunt->m_HOSceneRoot = shelf;
+    hunt->m_ZoomRoots.emplace_back(zoom->GetSelf());
     hunt->m_RequiredItemsCount = 2;
     auto opener = AddPlaced<zk::CZoomSwitcher>(file, "ToHOZoom", scene, {500, 100}, {100, 100});
     ASSERT_TRUE(opener);

@@ -15,7 +15,8 @@
 //   ToHOZoom     zoom switcher (500, 100) 100 x 100, "Target" HOZoom
 //   HOZoom       zoom content, hidden, holding
 //     Shelf      panel 1024 x 768 with the HO items Item0, Item1 (80 x 80)
-//     Hunt       HO instance, "HO Scene Root" Shelf, two items to find
+//     Hunt       HO instance, "HO Scene Root" Shelf, "Zoom Roots" HOZoom,
+//                two items to find
 // b.morlmap, "BScene": Puzzle, the minigame kit's test minigame with
 //   "StartOnEnter" set (it wants a hint), and Ihos, an IHOS instance (not
 //   enabled).
