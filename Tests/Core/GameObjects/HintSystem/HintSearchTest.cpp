@@ -85,10 +85,16 @@ TEST(HsSearchRecords, EachArrangementGivesItsKindAndTarget) {
     };
     SHintWorldOptions noLever;
     noLever.lever = false;
+    SHintWorldOptions closeupOnly = noLever;
+    closeupOnly.hoZoom = false;
+    SHintWorldOptions onlyB = closeupOnly;
+    onlyB.closeup = false;
     const std::vector<SRow> rows = {
         {"the lever's use reaches a progression action", {}, "A", {"1:Lever"}},
         {"the minigame of B wants a hint", {}, "B", {"3:Puzzle"}},
         {"the key's object in the closed zoom, judged as open", noLever, "Closeup", {"0:KeyObject"}},
+        {"the zoom holding the key, before the location behind ToB", closeupOnly, "A", {"0:KeyObject", "6:ToCloseup"}},
+        {"the minigame behind the location switcher", onlyB, "A", {"3:Puzzle", "5:ToB"}},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.name);
