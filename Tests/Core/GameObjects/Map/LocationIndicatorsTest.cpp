@@ -372,7 +372,9 @@ TEST(HlIndicatorEvaluation, TheAwaitedAnswerComesBackFromTheSave) {
         ASSERT_FALSE(game.Indicator("A")->m_Indicate);
         ASSERT_TRUE(game.project->SaveCurrentGame(false));
     }
+    std::weak_ptr<CLocationGroupResolvedIndicator> saved = game.Indicator("A");
     ASSERT_TRUE(game.Restart());
+    EXPECT_TRUE(saved.expired()) << "gone with the closed project";
     LogCapture log;
     ASSERT_TRUE(game.Enter("A"));
     std::shared_ptr<CLocationGroupResolvedIndicator> loaded = game.Indicator("A");
