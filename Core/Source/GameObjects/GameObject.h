@@ -19,6 +19,7 @@
 namespace zk {
 
 class CActionLogic;
+class CItem;
 
 class CGameObject : public CLogicObject {
     ZK_RTTI_CLASS(CGameObject)
@@ -58,7 +59,9 @@ public:
     // it, as a hidden-object scene does with the puzzle it plays in place of
     // its search; a puzzle pauses and resumes here.
     virtual void OnHintRequested(bool /*pause*/) {}
-    virtual void OnItemHighlighted(const std::shared_ptr<CWidget>& /*item*/) {}
+    // Appends the inventory items the object refers to (an item box its
+    // inserted item, an item object the item it gives); nothing here.
+    virtual void OnItemHighlighted(std::vector<std::shared_ptr<CItem>>& /*items*/) {}
     virtual const std::string& GetHintText();
     virtual const std::string& GetSwitcherHintText();
     virtual bool HasCustomHint() { return false; }

@@ -89,6 +89,8 @@ public:
     // The carousel's element button opened (or tried to open) the link;
     // empty when its card has none.
     virtual void ReportLinkOpened(const std::string& /*link*/) {}
+    // The hint system showed the player a hint (once per hint shown).
+    virtual void ReportHintShown() {}
 };
 
 // The pack's event-tracking service: stamps, batches and uploads the

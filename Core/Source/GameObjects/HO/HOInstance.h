@@ -126,6 +126,10 @@ public:
                                                         const std::shared_ptr<CHierarchyObject>& target, bool onScreen);
     // Picks one unfound item at random; empty when none is left.
     std::shared_ptr<CHOItemBase> PickRandomItem();
+    // The item a hint points at: one of the listed items still to find,
+    // at random, preferring those that lie in the scene (its zoom content
+    // or hierarchy root); empty when none is left. Nothing is picked.
+    std::shared_ptr<CHOItemBase> GetHintItem(const std::shared_ptr<CHierarchyObject>& scene);
     void IncreaseFoundItems();
     void CheatFindItem();
     void AddItemLabelsToInput();
@@ -139,6 +143,9 @@ public:
 
     // --- Minigames and time ---
     std::shared_ptr<CBaseMinigame> GetHoMinigame() const;
+    // Whether a minigame plays the instance now: its shown HO minigame, or
+    // the replacement game loaded into its target node while it runs.
+    bool IsPlayedAsMinigame() const;
     static std::shared_ptr<CBaseMinigame> GetRunningMinigame();
     std::shared_ptr<CHierarchyObject> GetHoSceneRoot() const;
     std::shared_ptr<CWidget> GetSuperFrogFinalImage() const;

@@ -169,6 +169,11 @@ std::shared_ptr<CHOItemBase> CHOInstance::ChooseRandomItemToFind(bool onlyActive
     return chosen;
 }
 
+std::shared_ptr<CHOItemBase> CHOInstance::GetHintItem(const std::shared_ptr<CHierarchyObject>& scene) {
+    if (std::shared_ptr<CHOItemBase> item = scene ? ChooseRandomItemToFind(true, scene, false) : nullptr) return item;
+    return ChooseRandomItemToFind(true, nullptr, false);
+}
+
 std::shared_ptr<CHOItemBase> CHOInstance::PickRandomItem() {
     std::vector<std::shared_ptr<CHOItemBase>> items;
     FindHoItems(items);

@@ -120,6 +120,8 @@ std::shared_ptr<CHoMinigameBase> CHOInstance::GetHoMinigameBase() const { return
 
 bool CHOInstance::HasHoMinigame() const { return GetHoMinigameBase() != nullptr; }
 
+bool CHOInstance::IsPlayedAsMinigame() const { return IsHoMinigameShown() || IsMinigameRunning(); }
+
 bool CHOInstance::IsHoMinigameActive() const {
     std::shared_ptr<CHoMinigameBase> minigame = GetHoMinigameBase();
     return minigame && minigame->IsMinigameActive();

@@ -2,6 +2,7 @@
 
 #include "Core/Source/GameObjects/HintSystem/HintStorage.h"
 
+#include "Core/Source/GameObjects/HintSystem/HintNames.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "ZarnelKernel/Source/Database/SqliteStore.h"
 
@@ -13,10 +14,13 @@ namespace zk {
 
 namespace {
 
-constexpr const char* kSection = "HintStorage";
-// Spelled so in every store written so far.
-constexpr const char* kAmountKey = "HintAmmount";
-constexpr const char* kInitialAddedKey = "InitialHintsAdded";
+int32_t StoredHintCount(SqliteStore& store) {
+    return store.GetInt(hint_names::kHintStorage.c_str(), hint_names::kHintAmmount.c_str(), 0);
+}
+
+void StoreHintCount(SqliteStore& store, int32_t count) {
+    store.SetInt(hint_names::kHintStorage.c_str(), hint_names::kHintAmmount.c_str(), count);
+}
 
 void RefreshLoadedHintButton() {
     if (std::shared_ptr<CHintSystem> system = CHintSystem::GetInstance()) system->RefreshHintButton();
@@ -33,26 +37,27 @@ int32_t SaturatedSum(int32_t a, int32_t b) {
 
 int32_t CHintStorage::GetHintCount() const {
     std::shared_ptr<SqliteStore> store = SqliteStore::GetDefaultStore();
-    return store ? store->GetInt(kSection, kAmountKey, 0) : 0;
+    return store ? StoredHintCount(*store) : 0;
 }
 
 void CHintStorage::UseHint() {
     if (std::shared_ptr<SqliteStore> store = SqliteStore::GetDefaultStore())
-        store->SetInt(kSection, kAmountKey, std::max(0, store->GetInt(kSection, kAmountKey, 0) - 1));
+        StoreHintCount(*store, std::max(0, SaturatedSum(StoredHintCount(*store), -1)));
     RefreshLoadedHintButton();
 }
 
 void CHintStorage::AddHints(int32_t count) {
     if (std::shared_ptr<SqliteStore> store = SqliteStore::GetDefaultStore())
-        store->SetInt(kSection, kAmountKey, SaturatedSum(store->GetInt(kSection, kAmountKey, 0), count));
+        StoreHintCount(*store, SaturatedSum(StoredHintCount(*store), count));
     RefreshLoadedHintButton();
 }
 
 void CHintStorage::AddInitialHints(int32_t count) {
     std::shared_ptr<SqliteStore> store = SqliteStore::GetDefaultStore();
-    if (!store || store->GetBool(kSection, kInitialAddedKey, false)) return;
-    store->SetInt(kSection, kAmountKey, SaturatedSum(store->GetInt(kSection, kAmountKey, 0), count));
-    store->SetBool(kSection, kInitialAddedKey, true);
+    const char* section = hint_names::kHintStorage.c_str();
+    if (!store || store->GetBool(section, hint_names::kInitialHintsAdded.c_str(), false)) return;
+    StoreHintCount(*store, SaturatedSum(StoredHintCount(*store), count));
+    store->SetBool(section, hint_names::kInitialHintsAdded.c_str(), true);
 }
 
 }  // namespace zk

@@ -201,6 +201,10 @@ private:
     std::vector<std::shared_ptr<CGlimmerableWrapper>> m_GlimmerQueue;
     std::vector<std::shared_ptr<SHintData>> m_FoundHints;
     std::shared_ptr<CPAHintLogic> m_SearchLogic;
+    // The out-of-range "CurrentHintAnimation" last warned about (once per
+    // value, not at every question).
+    static constexpr int64_t kNoReportedHintAnimation = INT64_MIN;
+    int64_t m_ReportedHintAnimation = kNoReportedHintAnimation;
 };
 
 }  // namespace zk

@@ -1,11 +1,13 @@
 // The hint system takes part in the game flow: its buttons' taps are no taps
 // on the scene, it finds the fast-forward's next step, it runs the steps
-// that go through a hint hook, and its button makes way for the HUD's
-// minigame buttons.
+// that go through a hint hook, it stops its effects when a game object asks,
+// its button makes way for the HUD's minigame buttons, and it tells the zoom
+// switchers whether a dragged item has a use in their zoom.
 
 #include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 
 namespace zk {
@@ -36,6 +38,16 @@ public:
     // Only a hint system the game already has: none is made for this.
     void FadeHintButton(CProject&, bool fadeIn) override {
         if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance()) hints->ShowHintButton(fadeIn);
+    }
+
+    // The zoom switcher's wait for a dragged item: whether the item has a
+    // use inside the zoom.
+    bool FindItemUseHint(CProject&, const std::shared_ptr<CItem>& item, const std::shared_ptr<CZoomContent>& content,
+                         bool& useful) override {
+        std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance();
+        if (!hints) return false;
+        useful = hints->HasItemUseHint(content, item);
+        return true;
     }
 
     bool PerformFastForwardStep(CProject&, const SHintData& action) override {

@@ -25,6 +25,7 @@ namespace zk {
 class CGameObject;
 class CHierarchyObject;
 class CHintLogicObjectHook;
+class CHOInstance;
 class CItem;
 class CItemV2Instance;
 class CItemV2Pickup;
@@ -92,6 +93,11 @@ public:
     // [0, n): the engine's generator, or the custom-seed generator while a
     // custom-seed search runs.
     int32_t NextRandom(int32_t n);
+    // One step of the custom-seed generator: the seed is brought into
+    // [0, 32749), stepped as seed = (seed * 32719 + 3) mod 32749 in 64 bits
+    // and stored back; the answer is the new seed mod n, in [0, n) (0 when
+    // n is not above 0). Seeds already in range give the 32-bit sequence.
+    static int32_t StepCustomSeed(int64_t& seed, int32_t n);
     // For i = 1 .. size-1: swap i with NextRandom(i + 1).
     template <class T>
     void Shuffle(std::vector<T>& list) {
@@ -106,6 +112,34 @@ public:
     const HintList& GetResults() const { return m_Results; }
 
 private:
+    // The inventory's item in hand, and the hand set without animation or
+    // event; nothing without an inventory.
+    static std::shared_ptr<CItem> GetItemInHand();
+    static void PutInHand(const std::shared_ptr<CItem>& item);
+    // An item that may be used on objects: not a collectable, or a
+    // collectable in the bar (object state 1).
+    static bool IsUsableItem(const std::shared_ptr<CItem>& item);
+    // The item-v2 entries the player holds: the item-v2 inventories of kinds
+    // 0 to 2, then the enabled IHOS instances in registration order.
+    void CollectItemV2Entries();
+    void ClearCandidates();
+    // Every list, the scene cache and the results emptied.
+    void ClearSearchState();
+    // The map step: the map of the scene's hierarchy when it has a hint
+    // elsewhere.
+    bool SearchMapHint(const std::shared_ptr<CHierarchyObject>& scene);
+    // CheckHintFor's sorting of one given object into its candidate list.
+    void AddGivenCandidate(const std::shared_ptr<CHierarchyObject>& object);
+    // The three passes of SearchFor_CustomHint.
+    bool SearchHookItemV2(int32_t priority, bool stopAtFirst);
+    bool SearchHookItems(int32_t priority, bool stopAtFirst);
+    bool SearchHookUse(int32_t priority, bool stopAtFirst);
+    // The two passes of SearchFor_CollectObject.
+    bool SearchPickObjects(bool stopAtFirst);
+    bool SearchItemV2Pickups(bool stopAtFirst);
+    // The HO instance the scene plays or launches by itself; empty when none.
+    std::shared_ptr<CHOInstance> ChooseHoInstance(const std::shared_ptr<CHierarchyObject>& scene);
+
     std::map<std::shared_ptr<CHierarchyObject>, std::shared_ptr<ObjectList>> m_SceneCache;
     bool m_CloseZoomStepOff = false;
     bool m_LogFoundHints = true;

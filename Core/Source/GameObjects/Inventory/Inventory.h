@@ -194,6 +194,10 @@ public:
 
     // --- The hand ---
     std::shared_ptr<CItem> GetItemInHand() const override { return m_ItemInHand.lock(); }
+    // Puts the item (or nothing) in hand as it stands: no animation, no
+    // event, no state change; the hint search tries items this way and
+    // puts the held one back.
+    void SetItemInHand(const std::shared_ptr<CItem>& item) { m_ItemInHand = item; }
     std::shared_ptr<CInventorySlot> GetSourceSlot() const { return m_SourceSlot.lock(); }
     // "DropSelected": dropped and sent back to its place.
     void DropSelected() { DropItemInHand(false, false); }

@@ -143,6 +143,8 @@ public:
     void UseOnObject(const std::shared_ptr<CWidget>& item) override;
     bool IsSpecialTarget() override { return true; }
     bool IsItemBoxReady() override;
+    // The items the hint search tries with this box: the inserted one.
+    void OnItemHighlighted(std::vector<std::shared_ptr<CItem>>& items) override;
     const std::string& GetHintText() override { return m_HintOnInsert; }
     const std::string& GetSwitcherHintText() override { return m_SwitcherHint; }
 

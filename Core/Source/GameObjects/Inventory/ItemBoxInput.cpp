@@ -165,6 +165,10 @@ bool CItemBox::IsItemBoxReady() {
     return IsGoodItem(inventory->GetItemInHand());
 }
 
+void CItemBox::OnItemHighlighted(std::vector<std::shared_ptr<CItem>>& items) {
+    if (std::shared_ptr<CItem> item = GetInsertedItem()) items.push_back(item);
+}
+
 void CItemBox::UseOnObject(const std::shared_ptr<CWidget>& widget) {
     std::shared_ptr<CItem> used = rtti_pointer_cast<CItem>(widget);
     std::shared_ptr<CItem> inserted = GetInsertedItem();

@@ -343,7 +343,7 @@ bool CItemObject::HasCustomHint() {
     return item && item->IsCollectable() && IsActive();
 }
 
-void CItemObject::OnItemHighlighted(std::vector<std::shared_ptr<CWidget>>& items) {
+void CItemObject::OnItemHighlighted(std::vector<std::shared_ptr<CItem>>& items) {
     if (std::shared_ptr<CItem> item = GetInventoryItem()) items.push_back(item);
 }
 

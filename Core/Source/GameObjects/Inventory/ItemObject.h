@@ -94,6 +94,8 @@ public:
     // hint; the pick-up text is "Pick Up Hint", the switcher text "Hint text
     // on switcher".
     bool HasCustomHint() override;
+    // The items the hint search tries with this object: the item it gives.
+    void OnItemHighlighted(std::vector<std::shared_ptr<CItem>>& items) override;
     const std::string& GetPickUpHintText() override { return m_PickUpHint; }
     const std::string& GetSwitcherHintText() override { return m_SwitcherHint; }
     // Registers the object and links its item to it.
@@ -113,9 +115,6 @@ public:
     bool GrabsOnPress() override;
 
     // --- Not virtual ---
-    // The items the hint system highlights with this object: its own item.
-    using CGameObject::OnItemHighlighted;
-    void OnItemHighlighted(std::vector<std::shared_ptr<CWidget>>& items);
     // "Item reference", typed.
     std::shared_ptr<CItem> GetInventoryItem();
     // Asks the inventory to show or hide the picture of the item in hand

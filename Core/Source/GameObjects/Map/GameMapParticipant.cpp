@@ -1,6 +1,7 @@
 // The travel map takes part in the game flow: in a game the back key hides
-// the shown map, and the fast-forward's map hints travel through it. A shown
-// map also stops the 2D scenes' view dragging and pinching.
+// the shown map, the hint search's map step and the map's part of a map hint
+// go through it, and so do the fast-forward's map hints. A shown map also
+// stops the 2D scenes' view dragging and pinching.
 
 #include "Core/Source/GameObjects/HintSystem/HintData.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
@@ -21,6 +22,21 @@ public:
         std::shared_ptr<CGameMap> map = CGameMap::FindInHierarchy(CurrentMapOf(project));
         if (!map || !map->IsMapVisible()) return false;
         map->HideMap(false);
+        return true;
+    }
+
+    bool FindMapHint(CProject&, const std::shared_ptr<CHierarchy>& hierarchy,
+                     std::shared_ptr<CHierarchyObject>& found) override {
+        std::shared_ptr<CGameMap> map = hierarchy ? CGameMap::FindInHierarchy(hierarchy) : nullptr;
+        if (!map || !map->HasHintElsewhere()) return false;
+        found = map;
+        return true;
+    }
+
+    bool ShowMapHint(CProject&, const std::shared_ptr<CHierarchyObject>& object, IMapHintEffects& effects) override {
+        std::shared_ptr<CGameMap> map = object ? rtti_pointer_cast<CGameMap>(object->GetSelf()) : nullptr;
+        if (!map) return false;
+        map->ShowMapHint(&effects);
         return true;
     }
 

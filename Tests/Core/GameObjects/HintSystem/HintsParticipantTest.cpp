@@ -1,8 +1,10 @@
 // The hint system in the game flow, on real map files through the real
-// project: taps on its buttons are no taps on the scene; the fast-forward
-// takes the steps its search finds (the seeded search for step-limited
-// runs) and the steps a hint hook performs; a game without hint logic finds
-// nothing.
+// project, with a real hint system loaded in the level's map: taps on its
+// buttons are no taps on the scene; the fast-forward takes the steps a
+// search finds (the seeded search for step-limited runs) and the steps a
+// hint hook performs; a hint system that finds nothing makes the
+// fast-forward wait; the HUD's fade of the hint button and the zoom
+// switchers' question about a dragged item reach the hint system.
 
 #include "Tests/Core/GameObjects/HintSystem/HookJournal.h"
 #include "Tests/Support/Game/MapGame.h"
@@ -11,14 +13,16 @@
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/TapIndicator.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/ProjectObjects/ProjectTapSettings.h"
 #include "Core/Source/Widgets/Widget.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -27,19 +31,15 @@
 namespace projecttest {
 namespace {
 
-// Answers each search with the next scripted step; nothing once the script
-// is done. It notes which search was asked.
-class ScriptedSearch : public zk::CHintSystem {
+// Answers each fast-forward search with the next scripted step before the
+// hint system is asked; nothing once the script is done, so that the hint
+// system answers then. It notes which search was asked.
+class CHyScriptedSteps : public zk::CProjectParticipant {
 public:
-    bool SearchHintForFastForward(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
-        searches.push_back("plain");
-        return Next(actions);
-    }
-    bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
-        searches.push_back("seeded");
-        return Next(actions);
-    }
-    bool Next(std::vector<std::shared_ptr<zk::SHintData>>& actions) {
+    CHyScriptedSteps() : zk::CProjectParticipant("HyScript", zk::ParticipantRank::AfterKeyCases + 100) {}
+    bool FindFastForwardSteps(zk::CProject&, bool customSeed,
+                              std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
+        searches.push_back(customSeed ? "seeded" : "plain");
         if (script.empty()) return false;
         actions.push_back(script.front());
         script.pop_front();
@@ -49,19 +49,17 @@ public:
     std::vector<std::string> searches;
 };
 
-// Installs a hint system for the length of a test.
-struct HintsInstalled {
-    explicit HintsInstalled(std::shared_ptr<zk::CHintSystem> hints) { zk::CHintSystem::SetInstance(std::move(hints)); }
-    ~HintsInstalled() {
-        zk::CHintSystem::GetInstance()->SetHintButtons(nullptr, nullptr);
-        zk::CHintSystem::SetInstance(nullptr);
-    }
+// The script registered for the length of a test.
+struct SHyScript {
+    std::shared_ptr<CHyScriptedSteps> steps = std::make_shared<CHyScriptedSteps>();
+    zk::CProjectParticipantRegistration registration{steps};
 };
 
 // Templates: the tap indicator; Taps: the tap settings; Level1: Level1Scene
-// with Button (a widget), Chest (a game object), Key and Hook (a hint hook);
-// HUD: the HUD.
-void LayOutHints(MapGameLayout& layout) {
+// with Button (a widget), HintButton and InactiveButton (the hint system's
+// buttons), Chest (a game object), Key and Hook (a hint hook), and the hint
+// system Hints; HUD: the HUD.
+void HyLayOutHints(MapGameLayout& layout) {
     layout.file.Node<zk::CProject_Templates>("Templates", "templates.morlmap");
     layout.file.Add<zk::CProject_TapSettings>("Taps");
     layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
@@ -73,9 +71,15 @@ void LayOutHints(MapGameLayout& layout) {
     FileBuilder map;
     auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
     map.Add<zk::CWidget>("Button", scene);
+    auto hintButton = map.Add<zk::CWidget>("HintButton", scene);
+    auto inactive = map.Add<zk::CWidget>("InactiveButton", scene);
     map.Add<zk::CGameObject>("Chest", scene);
     map.Add<zk::CGameObject>("Key", scene);
     map.Add<CHookJournal>("Hook", scene);
+    auto hints = map.Add<zk::CHintSystem>("Hints", scene);
+    ASSERT_TRUE(hintButton && inactive && hints);
+    hints->m_HintButton = hintButton;
+    hints->m_InactiveHintButton = inactive;
     map.Save(layout.folder, "level1.morlmap");
     FileBuilder hud;
     hud.Add<zk::CHUD>("HUD", hud.Add<zk::CNonWideScene2D>("HUDScene"));
@@ -83,9 +87,9 @@ void LayOutHints(MapGameLayout& layout) {
 }
 
 // Left clicks the object was given (an interaction without an item).
-class ClickEar {
+class HyClickEar {
 public:
-    explicit ClickEar(const std::shared_ptr<zk::CGameObject>& object) {
+    explicit HyClickEar(const std::shared_ptr<zk::CGameObject>& object) {
         if (object) m_Log.Listen(object, {"OnMouseLeftClick"});
     }
     long Clicks() const { return static_cast<long>(m_Log.Heard().size()); }
@@ -94,7 +98,7 @@ private:
     TriggerLog m_Log;
 };
 
-size_t TapIndicators(const MapGame& game) {
+size_t HyTapIndicators(const MapGame& game) {
     size_t count = 0;
     zk::CHierarchyObject* top = zk::CHierarchyObject::From(zk::CProject::FindTopScene(game.Current()));
     if (top)
@@ -103,94 +107,117 @@ size_t TapIndicators(const MapGame& game) {
     return count;
 }
 
-TEST(HintsInTheGame, TapsOnTheHintButtonsAreNoTapsOnTheScene) {
-    HintsInstalled installed(std::make_shared<zk::CHintSystem>());
-    MapGame game(LayOutHints);
+TEST(HyParticipant, TapsOnTheHintButtonsAreNoTapsOnTheScene) {
+    MapGame game(HyLayOutHints);
     ASSERT_TRUE(game.Enter("Level1"));
+    std::shared_ptr<zk::CHintSystem> hints = game.In<zk::CHintSystem>("Hints");
+    ASSERT_TRUE(hints);
+    ASSERT_EQ(zk::CHintSystem::GetInstance(), hints);
     auto button = game.In<zk::CWidget>("Button");
     ASSERT_TRUE(button);
     game.project->OnTap(nullptr, {5, 5});
     ASSERT_EQ(game.project->GetMissTapCount(), 1);
-    const size_t indicators = TapIndicators(game);
+    const size_t indicators = HyTapIndicators(game);
     ASSERT_EQ(indicators, 1u) << "a miss shows where the player tapped";
 
-    auto second = std::make_shared<zk::CWidget>();
-    zk::CHintSystem::GetInstance()->SetHintButtons(button, second);
-    for (const auto& tapped : {button, second}) {
-        game.project->OnTap(tapped, {5, 5});
+    for (const char* name : {"HintButton", "InactiveButton"}) {
+        SCOPED_TRACE(name);
+        game.project->OnTap(game.In<zk::CWidget>(name), {5, 5});
         EXPECT_EQ(game.project->GetMissTapCount(), 1) << "the run of misses goes on";
-        EXPECT_EQ(TapIndicators(game), indicators);
+        EXPECT_EQ(HyTapIndicators(game), indicators);
     }
-    zk::CHintSystem::GetInstance()->SetHintButtons(nullptr, nullptr);
     game.project->OnTap(button, {5, 5});
-    EXPECT_EQ(game.project->GetMissTapCount(), 0) << "an ordinary button again";
-    EXPECT_EQ(TapIndicators(game), indicators + 1);
+    EXPECT_EQ(game.project->GetMissTapCount(), 0) << "an ordinary button";
+    EXPECT_EQ(HyTapIndicators(game), indicators + 1);
+    hints->m_HintButton = zk::reference_ptr<zk::CWidget>();
+    game.project->OnTap(nullptr, {5, 5});
+    game.project->OnTap(game.In<zk::CWidget>("HintButton"), {5, 5});
+    EXPECT_EQ(game.project->GetMissTapCount(), 0) << "no longer the hint button: an ordinary one";
 }
 
-std::shared_ptr<zk::SHintData> Step(int kind, const std::shared_ptr<zk::CHierarchyObject>& target,
-                                      const std::shared_ptr<zk::CHierarchyObject>& item,
+std::shared_ptr<zk::SHintData> HyStep(int kind, const std::shared_ptr<zk::CHierarchyObject>& target,
+                                      const std::shared_ptr<zk::CItem>& item,
                                       const std::shared_ptr<zk::CHintLogicObjectHook>& hook) {
-    auto action = std::make_shared<zk::SHintData>();
-    action->kind = kind;
+    auto action = std::make_shared<zk::SHintData>(kind);
     action->target = target;
     action->item = item;
-    action->hintHook = hook;
+    action->hook = hook;
     return action;
 }
 
-TEST(HintsInTheGame, TheFastForwardRunsTheStepsOfTheHintHooks) {
-    auto search = std::make_shared<ScriptedSearch>();
-    HintsInstalled installed(search);
-    MapGame game(LayOutHints);
+TEST(HyParticipant, TheFastForwardRunsTheStepsOfTheHintHooks) {
+    SHyScript script;
+    MapGame game(HyLayOutHints);
     ASSERT_TRUE(game.Enter("Level1"));
     ASSERT_TRUE(zk::GetActiveHUD()) << "the HUD came with the game";
     auto chest = game.In<zk::CGameObject>("Chest");
-    auto key = game.In<zk::CGameObject>("Key");
     auto hook = game.In<CHookJournal>("Hook");
-    ASSERT_TRUE(chest && key && hook);
-    ClickEar ear(chest);
-    search->script = {Step(zk::SHintData::HookItem, chest, key, hook),
-                      Step(zk::SHintData::HookItemV2, chest, key, hook),
-                      Step(zk::SHintData::HookUse, chest, key, hook),
-                      Step(zk::SHintData::HookUse, chest, key, nullptr)};
+    ASSERT_TRUE(chest && hook);
+    HyClickEar ear(chest);
+    // An item-v2 step names its entry; an item step, its item.
+    auto withEntry = HyStep(zk::SHintData::HookItemV2, chest, nullptr, hook);
+    withEntry->itemV2 = game.In<zk::CGameObject>("Key");
+    script.steps->script = {HyStep(zk::SHintData::HookItem, chest, nullptr, hook), withEntry,
+                            HyStep(zk::SHintData::HookUse, chest, nullptr, hook),
+                            HyStep(zk::SHintData::HookUse, chest, nullptr, nullptr)};
     LogCapture log;
     game.project->FastForward(nullptr, true);
     game.Frames(5);
     game.project->StopFastForward();
     EXPECT_EQ(hook->calls, (std::vector<std::string>{"on Chest", "with Key", "hint"}));
     EXPECT_EQ(ear.Clicks(), 0) << "hook steps go through the hook alone";
-    EXPECT_EQ(search->searches, std::vector<std::string>(5, "plain"));
+    EXPECT_EQ(script.steps->searches, std::vector<std::string>(5, "plain"));
     EXPECT_TRUE(log.Has('m', "Other:\t\t4"));
 }
 
-TEST(HintsInTheGame, AStepLimitedRunSearchesWithTheSeed) {
-    auto search = std::make_shared<ScriptedSearch>();
-    HintsInstalled installed(search);
-    MapGame game(LayOutHints);
+TEST(HyParticipant, AStepLimitedRunSearchesWithTheSeed) {
+    SHyScript script;
+    MapGame game(HyLayOutHints);
     ASSERT_TRUE(game.Enter("Level1"));
     auto chest = game.In<zk::CGameObject>("Chest");
     ASSERT_TRUE(chest);
-    ClickEar ear(chest);
-    search->script = {Step(zk::SHintData::CollectObject, chest, nullptr, nullptr),
-                      Step(zk::SHintData::CollectObject, chest, nullptr, nullptr)};
+    HyClickEar ear(chest);
+    script.steps->script = {HyStep(zk::SHintData::CollectObject, chest, nullptr, nullptr),
+                            HyStep(zk::SHintData::CollectObject, chest, nullptr, nullptr)};
     game.project->StartStepLimitedFastForward(2);
     game.Frames(4);
-    EXPECT_EQ(search->searches, (std::vector<std::string>{"seeded", "seeded"}));
+    EXPECT_EQ(script.steps->searches, (std::vector<std::string>{"seeded", "seeded"}));
     EXPECT_EQ(ear.Clicks(), 2);
     EXPECT_FALSE(game.project->IsFastForwarding());
 }
 
-TEST(HintsInTheGame, AGameWithoutHintLogicFindsNoStep) {
-    HintsInstalled installed(std::make_shared<zk::CHintSystem>());
-    MapGame game(LayOutHints);
+TEST(HyParticipant, AHintSystemThatFindsNothingGivesNoStep) {
+    SHyScript script;
+    MapGame game(HyLayOutHints);
     ASSERT_TRUE(game.Enter("Level1"));
-    ClickEar ear(game.In<zk::CGameObject>("Chest"));
+    HyClickEar ear(game.In<zk::CGameObject>("Chest"));
     LogCapture log;
     game.project->InvokeNextFastForwardStep();
     game.Frames(1);
-    EXPECT_EQ(log.Count("FastForward Rewind"), 1u);
+    EXPECT_EQ(script.steps->searches, std::vector<std::string>{"plain"}) << "the script had nothing";
+    EXPECT_EQ(log.Count("FastForward Rewind"), 1u) << "nor had the hint system";
     EXPECT_EQ(ear.Clicks(), 0);
     game.project->StopFastForward();
+}
+
+TEST(HyParticipant, TheHudsFadeAndTheZoomSwitchersQuestionReachTheHintSystem) {
+    MapGame game(HyLayOutHints);
+    ASSERT_TRUE(game.Enter("Level1"));
+    auto button = game.In<zk::CWidget>("HintButton");
+    ASSERT_TRUE(button);
+    zk::CProjectParticipants::ForEach(
+        [&](zk::CProjectParticipant& participant) { participant.FadeHintButton(*game.project, false); });
+    EXPECT_TRUE(button->IsFading()) << "the hint button fades out";
+    game.Frames(12);
+    EXPECT_FALSE(button->IsFading()) << "within half a second";
+
+    bool useful = true;
+    const std::shared_ptr<zk::CItem> noItem;
+    const std::shared_ptr<zk::CZoomContent> noZoom;
+    EXPECT_TRUE(zk::CProjectParticipants::Any([&](zk::CProjectParticipant& participant) {
+        return participant.FindItemUseHint(*game.project, noItem, noZoom, useful);
+    })) << "the hint system answers";
+    EXPECT_FALSE(useful) << "nothing to use, nowhere to use it";
 }
 
 }  // namespace

@@ -604,7 +604,7 @@ TEST(ItemObject, HintAnswersGesturesAndTheHighlightedItem) {
     keyObject->SetActive(false);
     EXPECT_FALSE(keyObject->HasCustomHint()) << "an inactive object";
 
-    std::vector<std::shared_ptr<zk::CWidget>> highlighted;
+    std::vector<std::shared_ptr<zk::CItem>> highlighted;
     keyObject->OnItemHighlighted(highlighted);
     loose->OnItemHighlighted(highlighted);
     ASSERT_EQ(highlighted.size(), 1u);
