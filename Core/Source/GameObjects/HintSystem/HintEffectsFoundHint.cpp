@@ -44,12 +44,6 @@ const std::string& HintTextOf(const std::shared_ptr<CHierarchyObject>& object) {
     return game ? game->GetHintText() : CGameObject::EmptyText();
 }
 
-// An HO instance counts as played through a minigame while its replacement
-// game or its HO minigame runs it.
-bool IsPlayedAsMinigame(const CHOInstance& instance) {
-    return instance.IsMinigameRunning() || instance.IsHoMinigameActive();
-}
-
 // The entry's hint object: its widget's "Hint Target", else the widget.
 std::shared_ptr<CHierarchyObject> HintObjectOf(const std::shared_ptr<CItemV2Instance>& entry) {
     return entry ? entry->GetHintTarget() : nullptr;
@@ -173,7 +167,7 @@ CHintEffects::SFocus CHintEffects::ShowHoInstance(const SHintData& hint,
     else if (item)
         RecordTarget(item);
     const std::shared_ptr<CHOInstance>& instance = hint.hoInstance;
-    if (instance && IsPlayedAsMinigame(*instance)) {
+    if (instance && instance->IsPlayedAsMinigame()) {
         // The game that plays the instance shows the hint; without one the
         // instance's own object is told.
         if (std::shared_ptr<CBaseMinigame> minigame = instance->GetHoMinigame())

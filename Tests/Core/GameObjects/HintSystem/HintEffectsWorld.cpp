@@ -167,6 +167,31 @@ void HeAddSceneObjects(projecttest::FileBuilder& map, const HierarchyObjectPtr& 
     mgkit::SetReference(*comment, "Comment Text Label", *label);
 }
 
+// The effects' settings as a designer sets them on the hint system: every
+// scenario field on its template, the floating effect, its speed and time.
+void HeSetEffectFields(projecttest::FileBuilder& map, zk::CHintSystem& hints, bool floating) {
+    const std::pair<const char*, const char*> scenarios[] = {
+        {"HO hint scenario", "HOScenario"},
+        {"Item hint scenario", "ItemScenario"},
+        {"Item in Inv hint scenario", "ItemInvScenario"},
+        {"AE hint scenario", "AEScenario"},
+        {"HO switcher hint scenario", "HOSwitcherScenario"},
+        {"MG switcher hint scenario", "MGSwitcherScenario"},
+        {"Location switcher hint scenario", "LocationScenario"},
+        {"Fly to Location switcher scenario", "FlyToScenario"},
+        {"Zoom switcher hint scenario", "ZoomScenario"},
+        {"Glimmering scenario", "GlimmerScenario"},
+    };
+    for (const auto& [field, name] : scenarios) {
+        auto object = projecttest::HeldAs<zk::CHierarchyObject>(projecttest::FindNamed(map.Get(), name));
+        ASSERT_TRUE(object) << name;
+        EXPECT_TRUE(mgkit::SetReference(hints, field, *object)) << field;
+    }
+    EXPECT_TRUE(mgkit::SetField(hints, "Floating Hint Effect", floating ? "1" : "0"));
+    EXPECT_TRUE(mgkit::SetField(hints, "Floating Hint Effect Speed", std::to_string(kHeSpeed)));
+    EXPECT_TRUE(mgkit::SetField(hints, "Floating Hint Effect Min Time", std::to_string(kHeMinTime)));
+}
+
 // The minigame, the item-v2 entries and the hook.
 void HeAddPlayers(projecttest::FileBuilder& map, const HierarchyObjectPtr& scene) {
     auto puzzle = mgkit::AddTestMinigame(scene, "Puzzle", 2, {112, 184});
@@ -250,8 +275,10 @@ HeWorld::~HeWorld() { hints.reset(); }
 
 void HeWorld::LayOut() {
     projecttest::FileBuilder& map = kit.RoomFile();
-    ASSERT_TRUE(map.Add<zk::CHintSystem>("HintSystem"));
+    auto hintSystem = map.Add<zk::CHintSystem>("HintSystem");
+    ASSERT_TRUE(hintSystem);
     HeAddTemplates(map, kit.RoomScene(), m_SparkleFile);
+    HeSetEffectFields(map, *hintSystem, m_Options.floating);
     HeAddSceneObjects(map, kit.RoomScene());
     HeAddPlayers(map, kit.RoomScene());
     if (m_Options.gamepad) ASSERT_TRUE(map.Add<zk::CProject_GamepadInput>("Pad"));
@@ -268,23 +295,9 @@ void HeWorld::LayOut() {
         if (!scene) return ::testing::AssertionFailure() << "a scene is missing";
         HeWidenZone(*scene);
     }
-    zk::CHintEffects& effects = Effects();
-    auto scenario = [this](const std::string& name) {
-        return zk::reference_ptr<zk::CHierarchyObject>(kit.Find<zk::CHierarchyObject>(name + "Scenario"));
-    };
-    effects.m_AEHintScenario = scenario("AE");
-    effects.m_ItemHintScenario = scenario("Item");
-    effects.m_ItemInInvHintScenario = scenario("ItemInv");
-    effects.m_HOHintScenario = scenario("HO");
-    effects.m_HOSwitcherHintScenario = scenario("HOSwitcher");
-    effects.m_MGSwitcherHintScenario = scenario("MGSwitcher");
-    effects.m_LocationSwitcherHintScenario = scenario("Location");
-    effects.m_FlyToLocationSwitcherScenario = scenario("FlyTo");
-    effects.m_ZoomSwitcherHintScenario = scenario("Zoom");
-    effects.m_GlimmeringScenario = scenario("Glimmer");
-    effects.m_FloatingHintEffect = m_Options.floating;
-    effects.m_FloatingHintEffectSpeed = kHeSpeed;
-    effects.m_FloatingHintEffectMinTime = kHeMinTime;
+    // The settings came from the file, through the hint system's fields.
+    if (!Effects().m_AEHintScenario.lock() || Effects().m_FloatingHintEffect != m_Options.floating)
+        return ::testing::AssertionFailure() << "the effects' fields were not loaded";
     UseFlights(withFlights);
     hints->m_HintStartMarker = kit.Find<zk::CHierarchyObject2D>("HintStart");
     // The highlight's request is the process's: an earlier game's is dropped.

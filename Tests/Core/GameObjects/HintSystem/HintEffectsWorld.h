@@ -6,7 +6,9 @@
 // the hint system's effects directly with hand-made hint records.
 //
 // room.morlmap:
-//   HintSystem            the CHintSystem (map root)
+//   HintSystem            the CHintSystem (map root): its scenario fields on
+//                         the templates below, "Floating Hint Effect" as the
+//                         options ask, speed 100, min time 1
 //   RoomScene             1024 x 768 shown; a zone of 2048 x 1536 (set at
 //                         the start) with a maximum zoom of 2, so its view
 //                         (1024 x 768 at the origin) can pan
@@ -128,9 +130,9 @@ public:
     explicit HeWorld(const HeOptions& options = {});
     ~HeWorld();
 
-    // Starts the game in the room, widens the scenes' zones and sets the
-    // effects' fields: every scenario field on its template, and the
-    // multi-flight fields when withFlights.
+    // Starts the game in the room, widens the scenes' zones, and sets the
+    // multi-flight fields on their templates when withFlights (the other
+    // effect fields come from the file) and the start marker.
     ::testing::AssertionResult Start(bool withFlights = false);
 
     zk::CHintEffects& Effects() const { return hints->GetHintEffects(); }
