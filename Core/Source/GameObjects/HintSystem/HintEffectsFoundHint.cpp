@@ -9,6 +9,7 @@
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/GameObjects/Highlight/HighLight.h"
 #include "Core/Source/GameObjects/HintSystem/HintData.h"
 #include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
@@ -168,10 +169,14 @@ CHintEffects::SFocus CHintEffects::ShowHoInstance(const SHintData& hint,
         RecordTarget(item);
     const std::shared_ptr<CHOInstance>& instance = hint.hoInstance;
     if (instance && instance->IsPlayedAsMinigame()) {
-        // The game that plays the instance shows the hint; without one the
+        // The game that plays the instance shows the hint: the replacement
+        // game, else the HO minigame when it takes hints; without either the
         // instance's own object is told.
+        std::shared_ptr<CHoMinigameBase> hoMinigame = instance->GetHoMinigameBase();
         if (std::shared_ptr<CBaseMinigame> minigame = instance->GetHoMinigame())
             minigame->RefreshHintState();
+        else if (hoMinigame && hoMinigame->SupportsHints())
+            hoMinigame->ShowHintEffect();
         else
             instance->OnContentChanged();
     } else if (!Flight(m_HOItemFlight, {source, item})) {

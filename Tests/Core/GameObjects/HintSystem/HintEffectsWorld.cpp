@@ -19,6 +19,8 @@
 #include "Core/Source/GameObjects/Switchers/MinigameSwitcher.h"
 #include "Core/Source/GameObjects/Switchers/ZoomSwitcher.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/Morl.h"
@@ -34,6 +36,7 @@
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/MapParts.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 #include "Tests/Support/GameFiles.h"
 #include "Tests/Support/Minigames/KitJournal.h"
 #include "Tests/Support/Minigames/KitRecordAction.h"
@@ -150,6 +153,10 @@ void HeAddSceneObjects(projecttest::FileBuilder& map, const HierarchyObjectPtr& 
     auto hunt = map.Add<zk::CHOInstance>("Hunt", scene);
     ASSERT_TRUE(hunt);
     hunt->m_HintTextOnSwitcher = "Find the vase";
+    auto played = map.Add<zk::CHOInstance>("Played", scene);
+    auto replacement = HePlace<CHeHoGame>(map, "Replacement", scene, {100, 100}, {10, 10});
+    ASSERT_TRUE(played && replacement);
+    mgkit::SetReference(*played, "Ho Minigame", *replacement);
     auto toHall = HePlace<zk::CLocationSwitcher>(map, "ToHall", scene, {0, 300}, {80, 120});
     ASSERT_TRUE(toHall);
     mgkit::SetField(*toHall, "Hint Image", "hall_hint.png");
@@ -208,6 +215,14 @@ void HeAddPlayers(projecttest::FileBuilder& map, const HierarchyObjectPtr& scene
     HePlace<CHeProbe>(map, "LostProbe", map.Root(), {100, 100}, {40, 40});
 }
 
+void HeAddZoom(projecttest::FileBuilder& map, const HierarchyObjectPtr& scene) {
+    auto lens = HePlace<zk::CZoomContent>(map, "Lens", scene, {0, 0}, {1024, 768});
+    auto zooms = map.Add<zk::CZoomScene>("Zooms", scene);
+    ASSERT_TRUE(lens && zooms);
+    lens->SetVisible(false);
+    zooms->m_ZoomSceneMigratedFlag = true;
+}
+
 void HeAddSideScene(projecttest::FileBuilder& map) {
     auto side = projecttest::AddShownScene(map, "SideScene");
     ASSERT_TRUE(side);
@@ -243,6 +258,9 @@ mgkit::WorldOptions HeKitOptions(const std::string& sparkles) {
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeHook, zk::CHintLogicObjectHook, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeOwner, zk::CItemV2Owner, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeProbe, zk::CPanel, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeHoGame, zk::CHoMinigameBase, 0)
+
+void CHeHoGame::ShowHintEffect() { mgkit::Journal::Write("hogame", "hint", GetName()); }
 
 void CHeProbe::OnContentChanged() { mgkit::Journal::Write("probe", "content-changed", GetName()); }
 
@@ -282,6 +300,7 @@ void HeWorld::LayOut() {
     HeAddSceneObjects(map, kit.RoomScene());
     HeAddPlayers(map, kit.RoomScene());
     if (m_Options.gamepad) ASSERT_TRUE(map.Add<zk::CProject_GamepadInput>("Pad"));
+    if (m_Options.zoom) HeAddZoom(map, kit.RoomScene());
     HeAddSideScene(map);
 }
 
@@ -322,6 +341,25 @@ void HeWorld::UseFlights(bool on) {
     effects.m_ZoomSwitcherFlight = flight("Zoom");
     effects.m_CloseZoomScenario = flight("CloseZoom");
     effects.m_SwitchBackScenario = flight("SwitchBack");
+}
+
+::testing::AssertionResult HeWorld::OpenLens() {
+    std::shared_ptr<zk::CZoomScene> zooms = Get<zk::CZoomScene>("Zooms");
+    std::shared_ptr<zk::CHierarchyObject> lens = Object("Lens");
+    if (!zooms || !lens) return ::testing::AssertionFailure() << "no zoom in this world";
+    if (!zktest::ReadyZoomScene(zooms)) return ::testing::AssertionFailure() << "the zoom scene was not readied";
+    // The frame's close button, as a designer puts it into the template.
+    auto frame = mgkit::As<zk::CHierarchyObject>(projecttest::FindNamed(zooms->GetOwnerHierarchy(), "Zoom_Template"));
+    if (!frame) return ::testing::AssertionFailure() << "no zoom template";
+    auto close = mgkit::As<zk::CHierarchyObject2D>(frame->CreateChild("CZoomCloseButton", "LensClose"));
+    if (!close) return ::testing::AssertionFailure() << "no close button";
+    close->SetPosition(vec2{900, 40});
+    close->SetWidth(60);
+    close->SetHeight(60);
+    zktest::OpenZoomAtOnce(zooms, lens->GetObjectSelf());
+    kit.Frame();
+    if (!zk::CZoomScene::GetOpenedZoomContent()) return ::testing::AssertionFailure() << "the zoom did not open";
+    return ::testing::AssertionSuccess();
 }
 
 std::shared_ptr<zk::CHierarchyObject> HeWorld::Object(const std::string& name) const {

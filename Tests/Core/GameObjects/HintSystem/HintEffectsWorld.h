@@ -39,6 +39,8 @@
 //     Slot                a slot stand-in (600, 650) 64 x 64 holding Rope
 //     Vase                HO item (400, 100) 60 x 60, hint offset (10, 20)
 //     Hunt                HO instance, "Hint text on switcher" "Find the vase"
+//     Played              HO instance played through its shown HO minigame
+//                         Replacement (a CHeHoGame)
 //     ToHall              location switcher (0, 300) 80 x 120, "Hint Image"
 //                         "hall_hint.png", "Cursor Context Text" "Go to the
 //                         hall"; ToCellar (0, 500) without a hint image
@@ -57,10 +59,13 @@
 //     Probe               a CHeProbe (1800, 200) 40 x 40; LostProbe, one
 //                         outside every scene (under the map's root)
 //     Pad                 (gamepad worlds only) the project's gamepad input
+//     Zooms, Lens         (zoom worlds only) the zoom scene and a closed
+//                         zoom content
 //   SideScene             a second 2D scene: the same zone and view
 //     SideSlot            a slot stand-in (300, 650) 64 x 64 holding Knot
 //     Knot                item (owner slot SideSlot)
 
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/GameObjects/HintSystem/HintData.h"
 #include "Core/Source/GameObjects/HintSystem/HintEffects.h"
 #include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
@@ -116,9 +121,20 @@ public:
     void OnContentChanged() override;
 };
 
+// An HO minigame that takes hints and writes "hogame hint <name>" into the
+// journal when asked to show one.
+class CHeHoGame : public zk::CHoMinigameBase {
+    ZK_RTTI_CLASS(CHeHoGame)
+public:
+    CHeHoGame() noexcept = default;
+    bool SupportsHints() const override { return true; }
+    void ShowHintEffect() override;
+};
+
 struct HeOptions {
     bool floating = true;  // "Floating Hint Effect"
     bool gamepad = false;  // the project's gamepad input in the room
+    bool zoom = false;     // the zoom scene and its content in the room
 };
 
 class HeWorld {
@@ -167,6 +183,10 @@ public:
     void Show(const std::shared_ptr<zk::SHintData>& record);
     void Show(const std::vector<std::shared_ptr<zk::SHintData>>& records);
     static std::shared_ptr<zk::SHintData> Record(int kind);
+
+    // Opens Lens in the zoom scene at once, its frame with the close button
+    // "LensClose" (zoom worlds only).
+    ::testing::AssertionResult OpenLens();
 
     // Frames of the kit's clock for the seconds.
     void Advance(float seconds) { kit.Advance(seconds); }
