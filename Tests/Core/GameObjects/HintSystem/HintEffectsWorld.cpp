@@ -242,8 +242,9 @@ void HeWidenZone(zk::CBaseScene2D& scene) {
     scene.ZoomToRect(zk::SViewRect{0, 0, 1024, 768}, vec2{1024, 768}, 0.0f, 1);
 }
 
-mgkit::WorldOptions HeKitOptions(const std::string& sparkles) {
+mgkit::WorldOptions HeKitOptions(const std::string& sparkles, bool hud) {
     mgkit::WorldOptions options;
+    options.hud = hud;
     // The pictures and the effect file go into the game folder with the maps.
     options.layout = [sparkles](projecttest::MapGameLayout& layout) {
         for (const char* picture : kHePictures)
@@ -285,7 +286,7 @@ void CHeOwner::OnItemHinted(const std::shared_ptr<zk::CItemV2Instance>& item) {
 }
 
 HeWorld::HeWorld(const HeOptions& options)
-    : m_SparkleFile(HeNextSparkleFile()), m_Options(options), kit(HeKitOptions(m_SparkleFile)) {
+    : m_SparkleFile(HeNextSparkleFile()), m_Options(options), kit(HeKitOptions(m_SparkleFile, options.hud)) {
     LayOut();
 }
 

@@ -135,6 +135,7 @@ struct HeOptions {
     bool floating = true;  // "Floating Hint Effect"
     bool gamepad = false;  // the project's gamepad input in the room
     bool zoom = false;     // the zoom scene and its content in the room
+    bool hud = true;       // the kit's standard HUD
 };
 
 class HeWorld {
