@@ -10,11 +10,17 @@
 //   lists of the same directed graph.
 // - One CGameMap::Update of a map of 200 locations with the default hint
 //   budget (one refresh per frame): the children's frame, the hint refresh
-//   that visits the location at the cursor and asks the hint system about
-//   its scene, and the budget's top-up. Every location is dirty at the start
-//   of each frame (the one refreshed is marked again after the frame), and
-//   the installed hint system answers false. Against an empty loop over the
+//   that visits the location at the cursor and asks the loaded hint system
+//   about its scene (the hint system's test search of that scene), and the
+//   budget's top-up. Every location is dirty at the start of each frame (the
+//   one refreshed is marked again after the frame); every fifth scene holds
+//   a hint (a lever whose use shows a lamp). Against an empty loop over the
 //   same list of locations. Both report their time per location and frame.
+// - The worst frame of a map of 50 locations refreshing its hint states
+//   under that budget: each iteration is a pass of 50 frames, each frame
+//   refreshing one location, and its time is the pass's slowest frame.
+//   Against one CHintSystem::HasHintIn call on a location's scene (the
+//   scenes taken in turn), the work the budget allows a frame.
 // - CAmbientSound::OnZoomChanged for 50 ambient sounds playing on the real
 //   sound manager over SDL's dummy audio driver, a zoom opened and closed on
 //   alternate iterations, against the 50 instances faded and panned
@@ -24,7 +30,9 @@
 // back, so its lists and the locations' set-up come from loading; each
 // location's project location is a node of a project file kept in memory
 // and its scene is a hierarchy of its own whose location switchers lead to
-// the locations its connectors allow. The map draws on the null back end.
+// the locations its connectors allow. The hint system is written and loaded
+// the same way (a hint system registers itself when it loads). The map
+// draws on the null back end.
 //
 // Release build (GCC 12, -O3), this machine (shared with other builds, load
 // 3-7), pinned to one core, medians of seven in each of three runs: the
@@ -39,7 +47,9 @@
 // 5.1-7.4 us (25-37 ns per location) against 63-72 ns for the empty loop
 // (0.3-0.4 ns per location; 80x-100x): nearly all of it is the frame of the
 // 200 location widgets and their pictures under the map; the hint refresh
-// of the location at the cursor (the hint system asked once) is about 2%.
+// of the location at the cursor was about 2% while the hint system it
+// asked answered without searching (figures of the frame with the real
+// search, and of its worst frame, are still to be taken).
 // The zoom change of 50 ambient sounds 1.9-2.3 us against 1.4 us for the
 // direct fades (1.3x-1.6x; 0.8x-1.3x in earlier runs, the two being close
 // to the machine's noise): both replace each instance's two modifiers (two
@@ -55,6 +65,8 @@
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/GameObjects/Actions/ShowAction.h"
+#include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/AmbientSound.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
@@ -80,6 +92,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +112,9 @@ using benchguard::MakeObject;
 constexpr int kMbReachLocations = 500;
 constexpr int kMbReachConnectors = 1000;
 constexpr int kMbUpdateLocations = 200;
+constexpr int kMbHintLocations = 50;
+// Every scene whose index is a multiple of this holds a hint.
+constexpr int kMbHintEvery = 5;
 constexpr int kMbAmbients = 50;
 constexpr float kMbFrame = 1.0f / 60.0f;
 constexpr float kMbFadeSeconds = 0.5f;
@@ -148,6 +165,14 @@ std::vector<std::vector<int>> MbAdjacency(int locations, const std::vector<SMbRo
 
 std::string MbLocationName(int index) { return "Loc" + std::to_string(index); }
 
+bool MbSceneHasHint(int index) { return index % kMbHintEvery == 0; }
+
+std::string MbTempFile(const std::string& what) {
+    return (std::filesystem::temp_directory_path() /
+            ("zarnel-map-bench-" + what + "-" + std::to_string(getpid()) + ".morlmap"))
+        .string();
+}
+
 template <class T>
 std::shared_ptr<T> MbFirst(CHierarchy& hierarchy) {
     std::vector<HierarchyObjectPtr> all;
@@ -180,18 +205,24 @@ struct SMbMapWorld {
     std::vector<std::shared_ptr<CHierarchyRoot>> sceneRoots;
     std::shared_ptr<CHierarchy> mapFile;
     std::shared_ptr<CGameMap> map;
+    // The loaded hint system's file, when asked for.
+    std::shared_ptr<CHierarchy> hintsFile;
+    std::shared_ptr<CHintSystem> hints;
     bool loaded = false;
 
-    SMbMapWorld(int locations, int connectors) {
+    SMbMapWorld(int locations, int connectors, bool withHints = false) {
         SetRendererFactory(&benchguard::CreateNullBenchRenderer);
         CreateRenderer(&host, nullptr);
         roads = MbRoads(locations, connectors);
         adjacency = MbAdjacency(locations, roads);
         MakeNodesAndScenes(locations);
-        loaded = WriteAndLoadMap(locations);
+        loaded = WriteAndLoadMap(locations) && (!withHints || LoadHintSystem());
         if (loaded) PlaceInScenes();
     }
     ~SMbMapWorld() {
+        hints.reset();
+        if (hintsFile) hintsFile->Finalize();
+        hintsFile.reset();
         map.reset();
         if (mapFile) mapFile->Finalize();
         mapFile.reset();
@@ -224,18 +255,48 @@ struct SMbMapWorld {
                 switcher->SetHeight(60.0f);
                 x += 70.0f;
             }
+            if (MbSceneHasHint(i)) AddLever(*scene, *level);
             CHierarchyObject* top = CHierarchyObject::From(scene->GetRoot());
             sceneRoots.push_back(top ? rtti_pointer_cast<CHierarchyRoot>(top->GetSelf()) : nullptr);
             scenes.push_back(scene);
         }
     }
 
+    // The scene's hint: a lever whose use shows a hidden lamp (a game
+    // progression the hint search finds by fake-firing the lever's "OnUse").
+    static void AddLever(CHierarchy& scene, CNonWideScene2D& level) {
+        std::shared_ptr<CWidget> lamp = MakeObject<CWidget>(scene, "Lamp", level.GetObjectSelf());
+        std::shared_ptr<CActiveElement> lever = MakeObject<CActiveElement>(scene, "Lever", level.GetObjectSelf());
+        if (!lamp || !lever) return;
+        lamp->SetVisible(false);
+        lever->SetPosition(vec2{900.0f, 300.0f});
+        lever->SetWidth(40.0f);
+        lever->SetHeight(40.0f);
+        if (std::shared_ptr<CShowAction> show = MakeObject<CShowAction>(scene, "OnUse_Lamp", lever->GetObjectSelf()))
+            show->m_Target.emplace_back(lamp);
+    }
+
+    // A hierarchy holding the hint system, written and loaded back: the
+    // loaded one is the hint system the map asks.
+    bool LoadHintSystem() {
+        const std::string file = MbTempFile("hints");
+        std::shared_ptr<CHierarchy> built = root.CreateHierarchy(false, false);
+        const bool made = MakeObject<CHintSystem>(*built, "HintSystem", nullptr) != nullptr;
+        const bool saved = made && built->Save(file, "");
+        built->Finalize();
+        built.reset();
+        hintsFile = root.CreateHierarchy(false, false);
+        const bool read = saved && hintsFile->Load(file, true);
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+        hints = read ? CHintSystem::GetInstance() : nullptr;
+        return hints && hints->GetOwnerHierarchy() == hintsFile;
+    }
+
     // The map as a designer lays it out: a scene, the map, its locations on
     // a grid standing for the project locations, and its connectors.
     bool WriteAndLoadMap(int locations) {
-        const std::string file =
-            (std::filesystem::temp_directory_path() / ("zarnel-map-bench-" + std::to_string(getpid()) + ".morlmap"))
-                .string();
+        const std::string file = MbTempFile("map");
         std::shared_ptr<CHierarchy> built = root.CreateHierarchy(false, false);
         std::shared_ptr<CNonWideScene2D> scene = MbScene(*built, "MapScene");
         std::shared_ptr<CGameMap> made = MakeObject<CGameMap>(*built, "Map", scene->GetObjectSelf());
@@ -307,6 +368,15 @@ struct SMbMapWorld {
         return true;
     }
 
+    // Every location's kept hint answer is its scene's: a hint in every
+    // fifth scene, none in the others.
+    bool HintAnswersMatchScenes() const {
+        const std::vector<std::shared_ptr<CGameMapLocation>>& spots = map->GetLocations();
+        for (size_t i = 0; i < spots.size(); ++i)
+            if (spots[i]->GetHintAnswer() != MbSceneHasHint(static_cast<int>(i))) return false;
+        return !spots.empty();
+    }
+
     int CountReachable() const {
         int count = 0;
         for (const std::shared_ptr<CGameMapLocation>& spot : map->GetLocations()) count += spot->m_Reachable ? 1 : 0;
@@ -365,27 +435,10 @@ void BM_MapPlainBreadthFirst500(benchmark::State& state) {
 }
 BENCHMARK(BM_MapPlainBreadthFirst500)->Unit(benchmark::kMicrosecond);
 
-// A hint system whose search finds nothing anywhere, counting the questions.
-class CMbNoHints : public CHintSystem {
-public:
-    bool HasHintIn(const std::shared_ptr<CHierarchyObject>&) override {
-        ++m_Asked;
-        return false;
-    }
-    int64_t Asked() const { return m_Asked; }
-
-private:
-    int64_t m_Asked = 0;
-};
-
-// Installs the hint system for a benchmark's life and the default rate.
+// The default rate of hint refreshes (one location a frame) for a
+// benchmark's life.
 struct SMbHintScope {
-    std::shared_ptr<CMbNoHints> hints = std::make_shared<CMbNoHints>();
-    SMbHintScope() {
-        CHintSystem::SetInstance(hints);
-        CGameMap::SetHintPerFrame(1.0f);
-    }
-    ~SMbHintScope() { CHintSystem::SetInstance(nullptr); }
+    SMbHintScope() { CGameMap::SetHintPerFrame(1.0f); }
 };
 
 // Time per location and frame, in seconds (printed with its prefix, "n" for
@@ -397,8 +450,10 @@ benchmark::Counter MbPerLocation(int locations) {
 
 void BM_MapUpdate200(benchmark::State& state) {
     SMbHintScope scope;
-    SMbMapWorld world(kMbUpdateLocations, 0);
-    if (!BenchExpect(state, world.Ready(kMbUpdateLocations), "the map did not load with its locations")) return;
+    SMbMapWorld world(kMbUpdateLocations, 0, true);
+    if (!BenchExpect(state, world.Ready(kMbUpdateLocations) && world.hints,
+                     "the map did not load with its locations and the hint system"))
+        return;
     const std::vector<std::shared_ptr<CGameMapLocation>>& spots = world.map->GetLocations();
     for (const std::shared_ptr<CGameMapLocation>& spot : spots) spot->MarkHintStateDirty();
     // Each frame refreshes the location at the cursor, which walks the list
@@ -412,7 +467,8 @@ void BM_MapUpdate200(benchmark::State& state) {
         ++frames;
     }
     BenchExpect(state, refreshedInTurn == frames, "a frame did not refresh the location at the cursor");
-    BenchExpect(state, scope.hints->Asked() == frames, "the frames did not ask the hint system once each");
+    BenchExpect(state, frames < kMbUpdateLocations || world.HintAnswersMatchScenes(),
+                "the refreshed locations do not hold their scenes' hint answers");
     state.counters["locations"] = kMbUpdateLocations;
     state.counters["per location"] = MbPerLocation(kMbUpdateLocations);
 }
@@ -421,7 +477,7 @@ BENCHMARK(BM_MapUpdate200)->Unit(benchmark::kMicrosecond);
 // The baseline: an empty loop over the same list of locations.
 void BM_MapUpdatePlainLoop200(benchmark::State& state) {
     SMbHintScope scope;
-    SMbMapWorld world(kMbUpdateLocations, 0);
+    SMbMapWorld world(kMbUpdateLocations, 0, true);
     if (!BenchExpect(state, world.Ready(kMbUpdateLocations), "the map did not load with its locations")) return;
     const std::vector<std::shared_ptr<CGameMapLocation>>& spots = world.map->GetLocations();
     for (auto _ : state) {
@@ -432,6 +488,60 @@ void BM_MapUpdatePlainLoop200(benchmark::State& state) {
     state.counters["per location"] = MbPerLocation(kMbUpdateLocations);
 }
 BENCHMARK(BM_MapUpdatePlainLoop200)->Unit(benchmark::kMicrosecond);
+
+// Each iteration: a pass of 50 frames over a map whose locations are all
+// dirty, each frame refreshing the location at the cursor and marking it
+// again; the iteration's time is the slowest frame of the pass.
+void BM_MapWorstHintFrame50(benchmark::State& state) {
+    SMbHintScope scope;
+    SMbMapWorld world(kMbHintLocations, 0, true);
+    if (!BenchExpect(state, world.Ready(kMbHintLocations) && world.hints,
+                     "the map did not load with its locations and the hint system"))
+        return;
+    const std::vector<std::shared_ptr<CGameMapLocation>>& spots = world.map->GetLocations();
+    for (const std::shared_ptr<CGameMapLocation>& spot : spots) spot->MarkHintStateDirty();
+    int64_t frames = 0, refreshedInTurn = 0;
+    double worstOfAll = 0.0;
+    for (auto _ : state) {
+        double worst = 0.0;
+        for (int i = 0; i < kMbHintLocations; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            world.map->Update(kMbFrame);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            worst = std::max(worst, took.count());
+            const std::shared_ptr<CGameMapLocation>& refreshed = spots[static_cast<size_t>(frames % kMbHintLocations)];
+            refreshedInTurn += refreshed->IsHintStateDirty() ? 0 : 1;
+            refreshed->MarkHintStateDirty();
+            ++frames;
+        }
+        state.SetIterationTime(worst);
+        worstOfAll = std::max(worstOfAll, worst);
+    }
+    BenchExpect(state, refreshedInTurn == frames, "a frame did not refresh exactly the location at the cursor");
+    BenchExpect(state, world.HintAnswersMatchScenes(), "the locations do not hold their scenes' hint answers");
+    state.counters["locations"] = kMbHintLocations;
+    state.counters["worst of all (us)"] = worstOfAll * 1e6;
+}
+BENCHMARK(BM_MapWorstHintFrame50)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The baseline: one HasHintIn call, on the locations' scenes in turn.
+void BM_MapHasHintInOnce50(benchmark::State& state) {
+    SMbMapWorld world(kMbHintLocations, 0, true);
+    if (!BenchExpect(state, world.Ready(kMbHintLocations) && world.hints,
+                     "the map did not load with its locations and the hint system"))
+        return;
+    int64_t calls = 0, right = 0;
+    for (auto _ : state) {
+        const size_t index = static_cast<size_t>(calls % kMbHintLocations);
+        const bool found = world.hints->HasHintIn(world.sceneRoots[index]);
+        benchmark::DoNotOptimize(found);
+        right += found == MbSceneHasHint(static_cast<int>(index)) ? 1 : 0;
+        ++calls;
+    }
+    BenchExpect(state, right == calls, "a search did not give its scene's answer");
+    state.counters["locations"] = kMbHintLocations;
+}
+BENCHMARK(BM_MapHasHintInOnce50)->Unit(benchmark::kMicrosecond);
 
 // One second of 16-bit mono silence at 22050 Hz as a RIFF/WAVE file.
 std::string MbWave() { return benchguard::SilentWave(22050); }

@@ -33,7 +33,9 @@ void MarkHierarchyVisited(const CHierarchyObject& object) {
 bool CLogicObject::IsUsable() {
     for (CHierarchyObject* object = this; object; object = object->GetParentRaw())
         if (object->AsZoomContent()) {
-            return rtti_is_kind_of<CLogicObject>(object) && static_cast<CLogicObject*>(object)->IsOpenedZoom();
+            if (!rtti_is_kind_of<CLogicObject>(object)) return false;
+            CLogicObject* content = static_cast<CLogicObject*>(object);
+            return content->IsOpenedZoom() && content->IsActive();
         }
     return false;
 }

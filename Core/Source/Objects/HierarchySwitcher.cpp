@@ -7,6 +7,7 @@
 #include "Core/Source/Cursor/CursorDescription.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/InventoryItemUse.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
@@ -61,7 +62,8 @@ bool CHierarchySwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Category("Logic");
     fields.Field("Cursor", &C::m_Cursor);
     fields.Field("Custom Cursor", &C::m_CustomCursor, kFieldResourceName).FileFilter(kImageFileFilter);
-    fields.Field("Target", &C::m_Target).Description("Select the target Project_Hierarchy object to switch to.");
+    fields.Field(zoom_names::kTarget, &C::m_Target)
+        .Description("Select the target Project_Hierarchy object to switch to.");
     RememberSwitcherField(fields.Bit("Active", &C::m_BoolFields, kActiveBit), g_switcherActiveField);
     fields.Bit("NoFade", &C::m_BoolFields, kNoFadeBit);
     fields.Bit("One Tap Switch", &C::m_BoolFields, kOneTapSwitchBit);
@@ -116,7 +118,7 @@ std::shared_ptr<CProject_Hierarchy> CHierarchySwitcher::GetTarget() const { retu
 
 void CHierarchySwitcher::SetTarget(const std::shared_ptr<CProject_Hierarchy>& target) {
     if (!target || !target->GetGuid()) return;
-    if (std::shared_ptr<IProperty> property = FindProperty("Target", std::string())) {
+    if (std::shared_ptr<IProperty> property = FindProperty(zoom_names::kTarget, std::string())) {
         property->SetGuid(*target->GetGuid());
         return;
     }

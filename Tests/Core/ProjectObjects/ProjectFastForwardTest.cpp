@@ -1,19 +1,26 @@
-// Fast-forward over real maps against a scripted hint search: idle steps,
-// single steps, step limits, unknown kinds, the report, switchers taken by
-// the run, and the run past a cut-scene before a save.
+// Fast-forward over real maps against scripted steps (a participant answers
+// the project's search): idle steps, single steps, step limits, unknown
+// kinds, the report, switchers taken by the run, map hints travelling to the
+// location whose scene the real hint system finds a hint in, hint hooks, and
+// the run past a cut-scene before a save.
 
 #include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Tests/Support/Game/ProjectWorld.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
+#include "Core/Source/GameObjects/Actions/ShowAction.h"
+#include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/HintSystem/HintData.h"
 #include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
+#include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <gtest/gtest.h>
@@ -72,31 +79,24 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CNotingHintHook, zk::CHintLogicObjectHook, 0)
 
 namespace {
 
-// Answers each search with the next scripted list; nothing once the script
-// is done.
-class ScriptedHints : public zk::CHintSystem {
+// Answers each of the project's searches for the next step with the next
+// scripted list; nothing once the script is done. It ranks before the hints'
+// participant and answers every search itself, so the loaded hint system is
+// never asked for a step.
+class ScriptedSteps : public zk::CProjectParticipant {
 public:
-    bool SearchHintForFastForward(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
-        ++searches;
-        if (script.empty()) return false;
+    ScriptedSteps() : CProjectParticipant("Scripted steps", zk::ParticipantRank::AfterKeyCases + 100) {}
+    bool FindFastForwardSteps(zk::CProject&, bool customSeed,
+                              std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
+        ++(customSeed ? seededSearches : searches);
+        if (script.empty()) return true;
         std::shared_ptr<zk::SHintData> next = script.front();
         script.pop_front();
-        if (!next) return false;
-        actions.push_back(next);
+        if (next) actions.push_back(next);
         return true;
-    }
-    bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
-        ++seededSearches;
-        return SearchHintForFastForward(actions);
-    }
-    // The map locations' question: a hint waits in the hierarchy set here.
-    bool HasHintIn(const std::shared_ptr<zk::CHierarchyObject>& object) override {
-        std::shared_ptr<zk::CHierarchy> hierarchy = object ? object->GetOwnerHierarchy() : nullptr;
-        return hierarchy && hierarchy == hintHierarchy.lock();
     }
     // An empty entry is a search that finds nothing.
     std::deque<std::shared_ptr<zk::SHintData>> script;
-    std::weak_ptr<zk::CHierarchy> hintHierarchy;
     int searches = 0;
     int seededSearches = 0;
 };
@@ -112,13 +112,15 @@ std::shared_ptr<zk::SHintData> Action(int kind, const std::shared_ptr<zk::CHiera
 //           "TravelMap" (free travel, click action 2, "Main Switcher
 //           Reference" MapSwitcher) with the map locations Here (Level1)
 //           and There (Level2, visited)
-//   level2: "Door" (game object)
+//   level2: "Door" (game object) and the active element "Lever" whose "OnUse"
+//           shows the hidden "Lamp": the hint of this scene
 //   cut:    CutDone -> Level2
-//   hud:    "HUDScene" with the HUD
+//   hud:    "HUDScene" with the HUD and the hint system
 struct FastForwardGame {
     ProjectWorld world;
     std::shared_ptr<zk::CProject> project;
-    std::shared_ptr<ScriptedHints> hints = std::make_shared<ScriptedHints>();
+    std::shared_ptr<ScriptedSteps> hints = std::make_shared<ScriptedSteps>();
+    zk::CProjectParticipantRegistration registration{hints};
 
     FastForwardGame() {
         {
@@ -148,6 +150,10 @@ struct FastForwardGame {
             FileBuilder map2;
             auto scene2 = map2.Add<zk::CNonWideScene2D>("Level2Scene");
             map2.Add<zk::CGameObject>("Door", scene2);
+            auto lamp = map2.Add<zk::CWidget>("Lamp", scene2);
+            lamp->SetVisible(false);
+            auto lever = map2.Add<zk::CActiveElement>("Lever", scene2);
+            map2.Add<zk::CShowAction>("OnUse_Lamp", lever)->m_Target.emplace_back(lamp);
             map2.Save(world.Game(), "level2.morlmap");
             FileBuilder cut;
             auto cutScene = cut.Add<zk::CNonWideScene2D>("CutScene");
@@ -156,11 +162,11 @@ struct FastForwardGame {
             FileBuilder hud;
             auto hudScene = hud.Add<zk::CNonWideScene2D>("HUDScene");
             hud.Add<zk::CHUD>("HUD", hudScene);
+            hud.Add<zk::CHintSystem>("HintSystem", hudScene);
             hud.Save(world.Game(), "hud.morlmap");
             file.SaveProject(world.Game());
         }
         world.Start();
-        zk::CHintSystem::SetInstance(hints);
         project = world.LoadProject();
         if (!project) return;
         project->LoadProject();
@@ -170,7 +176,6 @@ struct FastForwardGame {
     }
     ~FastForwardGame() {
         if (project) project->Close(true);
-        zk::CHintSystem::SetInstance(nullptr);
     }
     std::shared_ptr<zk::CHierarchy> Current() const {
         return std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy());
@@ -327,14 +332,15 @@ TEST(FastForward, MapHintsOpenTheMapThenTravelAndHintHooksPerformTheirHints) {
     auto map = FindAs<zk::CGameMap>(game.Current(), "TravelMap");
     auto level2 = FindAs<zk::CProject_Hierarchy>(game.project->GetOwnerHierarchy(), "Level2");
     ASSERT_TRUE(chest && hook && map && level2);
-    // Level2's scene holds a hint; the map learns it within its frames.
-    game.hints->hintHierarchy = game.project->GetHierarchyForNode(level2.get());
-    ASSERT_TRUE(game.hints->hintHierarchy.lock());
+    // Level2's scene holds a hint (its lever); the map learns it from the
+    // hint system within its frames.
+    ASSERT_TRUE(zk::CHintSystem::GetInstance()) << "the HUD's hint system is loaded";
+    ASSERT_TRUE(game.project->GetHierarchyForNode(level2.get()));
 
     auto custom = [&](int kind, bool withHook) {
         auto action = Action(kind, chest);
-        action->item = chest;
-        if (withHook) action->hintHook = hook;
+        action->itemV2 = chest;
+        if (withHook) action->hook = hook;
         return action;
     };
     game.hints->script.push_back(custom(zk::SHintData::HookItem, true));
@@ -342,7 +348,7 @@ TEST(FastForward, MapHintsOpenTheMapThenTravelAndHintHooksPerformTheirHints) {
     game.hints->script.push_back(custom(zk::SHintData::HookUse, true));
     game.hints->script.push_back(custom(zk::SHintData::HookUse, false));  // no hook: counted only
     auto travel = Action(zk::SHintData::GameMap, nullptr);
-    travel->mapObject = map;
+    travel->gameMap = map;
     game.hints->script.push_back(travel);
     game.project->FastForward(nullptr, true);
     for (int i = 0; i < 6; ++i) game.Frame();

@@ -198,6 +198,12 @@ const std::string& CHOItemBase::GetDisplayName() const { return GetName(); }
 
 vec2 CHOItemBase::GetPositionInInventory() { return GetPositionAbsolute(); }
 
+vec2 CHOItemBase::GetHintPoint() {
+    const vec2 at = GetPositionAbsolute();
+    const vec2 offset = GetHintOffset();
+    return vec2{at.x + offset.x, at.y + offset.y};
+}
+
 bool CHOItemBase::IsInMiniZoom() const {
     // The ancestor walk is not const; it changes nothing.
     auto* self = const_cast<CHOItemBase*>(this);

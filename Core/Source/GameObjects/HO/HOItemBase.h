@@ -47,6 +47,9 @@ public:
     virtual bool IsInMiniZoom() const;
     virtual bool IsFrogItem() const { return false; }
     virtual vec2 GetHintOffset() const { return vec2{0.0f, 0.0f}; }
+    // Where hints point at the item: its absolute position moved by its
+    // hint offset.
+    vec2 GetHintPoint();
     virtual void OnPicked() {}
 
     virtual void ActivateItem();

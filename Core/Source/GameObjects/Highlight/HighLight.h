@@ -59,6 +59,8 @@ public:
     // the global point; the first one to step glides to it.
     static void PointFlashlightAt(const vec2& global);
     static bool IsFlashlightPointPending();
+    // Lowers the shared flag and answers the point when it was raised.
+    static bool TakePendingFlashlightPoint(vec2& point);
     // Reflected "OnAnyItemSelected": an item picked from the inventory.
     void OnAnyItemSelected();
 
@@ -166,8 +168,6 @@ private:
     // Shared by the click and RequestClose.
     void CompleteOrClose();
     bool IsInCurrentMap() const;
-    // Lowers the shared flag and answers the point when it was raised.
-    static bool TakePendingFlashlightPoint(vec2& point);
 
     std::string m_FullText;
     float m_Alpha = 0.0f;

@@ -37,20 +37,20 @@ std::shared_ptr<CHierarchyObject2D> CompassPlaced(const std::shared_ptr<CHierarc
 }
 
 // The close button of the zoom open in the first visible zoom scene.
-std::shared_ptr<CHierarchyObject2D> OpenZoomCloseButton() {
+std::shared_ptr<CHierarchyObject2D> CompassCloseButton() {
     std::shared_ptr<CZoomContent> content = CZoomScene::GetOpenedZoomContent();
     return content ? content->GetCloseButton() : nullptr;
 }
 
 // The widget that shows the item-v2 entry, when it has one already.
-std::shared_ptr<CHierarchyObject2D> ItemV2Widget(const std::shared_ptr<CHierarchyObject>& entry) {
+std::shared_ptr<CHierarchyObject2D> CompassItemV2Widget(const std::shared_ptr<CHierarchyObject>& entry) {
     std::shared_ptr<CItemV2Instance> instance = entry ? rtti_pointer_cast<CItemV2Instance>(entry->GetSelf()) : nullptr;
     return instance ? instance->GetWidget(false) : nullptr;
 }
 
 // The angle from the screen's up direction to d, positive clockwise, in
 // [-pi, pi]; 0 for a zero (or unusable) vector.
-float AngleFromUp(const vec2& d) {
+float CompassAngleFromUp(const vec2& d) {
     const vec2 up{0.0f, -1.0f};
     const float length = std::sqrt(d.x * d.x + d.y * d.y);
     if (!(length > 0.0f) || !std::isfinite(length)) return 0.0f;
@@ -96,10 +96,10 @@ std::shared_ptr<CHierarchyObject2D> CHintCompass::GetHintTarget(const SHintData&
         case SHintData::ZoomSwitcher:
             return hint.zoomSwitcher;
         case SHintData::CloseZoom:
-            return OpenZoomCloseButton();
+            return CompassCloseButton();
         case SHintData::UseItemV2OnObject:
         case SHintData::CollectItemV2:
-            return ItemV2Widget(hint.itemV2);
+            return CompassItemV2Widget(hint.itemV2);
         default:
             return nullptr;
     }
@@ -113,7 +113,7 @@ void CHintCompass::PointAt(const vec2& position) {
     std::shared_ptr<CPanel> arrow = m_ArrowPanel.lock();
     if (!arrow) return;
     const vec2& from = arrow->GetPositionAbsolute();
-    const float target = AngleFromUp(vec2{position.x - from.x, position.y - from.y});
+    const float target = CompassAngleFromUp(vec2{position.x - from.x, position.y - from.y});
     m_StartAngle = std::fmod(arrow->GetRotationAbsolute(), kCompassTwoPi);
     // The shorter way round; exactly half a circle keeps its sign.
     m_TurnAngle = target - m_StartAngle;

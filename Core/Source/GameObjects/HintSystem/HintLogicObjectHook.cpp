@@ -1,3 +1,6 @@
+// CHintLogicObjectHook: registered without fields; the reflection factory
+// makes and names hooks loaded from hierarchy files.
+
 #include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
 
 #include "Include/RTTI/ClassRegistration.h"

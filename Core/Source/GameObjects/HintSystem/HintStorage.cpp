@@ -14,11 +14,11 @@ namespace zk {
 
 namespace {
 
-int32_t StoredHintCount(SqliteStore& store) {
+int32_t HintStorageReadCount(SqliteStore& store) {
     return store.GetInt(hint_names::kHintStorage.c_str(), hint_names::kHintAmmount.c_str(), 0);
 }
 
-void StoreHintCount(SqliteStore& store, int32_t count) {
+void HintStorageWriteCount(SqliteStore& store, int32_t count) {
     store.SetInt(hint_names::kHintStorage.c_str(), hint_names::kHintAmmount.c_str(), count);
 }
 
@@ -37,18 +37,18 @@ int32_t SaturatedSum(int32_t a, int32_t b) {
 
 int32_t CHintStorage::GetHintCount() const {
     std::shared_ptr<SqliteStore> store = SqliteStore::GetDefaultStore();
-    return store ? StoredHintCount(*store) : 0;
+    return store ? HintStorageReadCount(*store) : 0;
 }
 
 void CHintStorage::UseHint() {
     if (std::shared_ptr<SqliteStore> store = SqliteStore::GetDefaultStore())
-        StoreHintCount(*store, std::max(0, SaturatedSum(StoredHintCount(*store), -1)));
+        HintStorageWriteCount(*store, std::max(0, SaturatedSum(HintStorageReadCount(*store), -1)));
     RefreshLoadedHintButton();
 }
 
 void CHintStorage::AddHints(int32_t count) {
     if (std::shared_ptr<SqliteStore> store = SqliteStore::GetDefaultStore())
-        StoreHintCount(*store, SaturatedSum(StoredHintCount(*store), count));
+        HintStorageWriteCount(*store, SaturatedSum(HintStorageReadCount(*store), count));
     RefreshLoadedHintButton();
 }
 
@@ -56,7 +56,7 @@ void CHintStorage::AddInitialHints(int32_t count) {
     std::shared_ptr<SqliteStore> store = SqliteStore::GetDefaultStore();
     const char* section = hint_names::kHintStorage.c_str();
     if (!store || store->GetBool(section, hint_names::kInitialHintsAdded.c_str(), false)) return;
-    StoreHintCount(*store, SaturatedSum(StoredHintCount(*store), count));
+    HintStorageWriteCount(*store, SaturatedSum(HintStorageReadCount(*store), count));
     store->SetBool(section, hint_names::kInitialHintsAdded.c_str(), true);
 }
 

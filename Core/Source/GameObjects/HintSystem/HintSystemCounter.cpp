@@ -11,14 +11,14 @@ namespace zk {
 
 namespace {
 
-std::shared_ptr<CHintButtonWithCounter> CounterButtonOf(const CHintSystem& system) {
+std::shared_ptr<CHintButtonWithCounter> HintCounterButtonOf(const CHintSystem& system) {
     return rtti_pointer_cast<CHintButtonWithCounter>(system.GetHintButton());
 }
 
 }  // namespace
 
 void CHintSystem::StartHintButtonWaitState() {
-    if (std::shared_ptr<CHintButtonWithCounter> button = CounterButtonOf(*this)) {
+    if (std::shared_ptr<CHintButtonWithCounter> button = HintCounterButtonOf(*this)) {
         button->StartWaitState();
         return;
     }
@@ -28,7 +28,7 @@ void CHintSystem::StartHintButtonWaitState() {
 }
 
 void CHintSystem::EndHintButtonWaitState() {
-    if (std::shared_ptr<CHintButtonWithCounter> button = CounterButtonOf(*this)) {
+    if (std::shared_ptr<CHintButtonWithCounter> button = HintCounterButtonOf(*this)) {
         button->EndWaitState();
         return;
     }
@@ -37,7 +37,7 @@ void CHintSystem::EndHintButtonWaitState() {
 }
 
 void CHintSystem::RefreshHintButton() {
-    if (std::shared_ptr<CHintButtonWithCounter> button = CounterButtonOf(*this)) {
+    if (std::shared_ptr<CHintButtonWithCounter> button = HintCounterButtonOf(*this)) {
         button->RefreshCounter();
         return;
     }

@@ -4,8 +4,15 @@
 
 namespace zk {
 
-void CHintSystem::StopHintEffects() {}
-void CHintSystem::ShowHintEffects(const std::vector<vec2>&) {}
-void CHintSystem::PlayHintEffect(const std::vector<std::shared_ptr<CHierarchyObject>>&, bool) {}
+void CHintSystem::StopHintEffects() { m_HintEffects.StopEffects(); }
+
+void CHintSystem::ShowHintEffects(const std::vector<vec2>& points) { m_HintEffects.ShowHintEffects(points); }
+
+void CHintSystem::PlayHintEffect(const std::vector<std::shared_ptr<CHierarchyObject>>& objects, bool fromButton) {
+    if (fromButton)
+        m_HintEffects.PlayHintEffectFromButton(objects);
+    else
+        m_HintEffects.PlayHintEffect(objects);
+}
 
 }  // namespace zk

@@ -50,6 +50,9 @@ public:
     virtual void OnItemTransfered(const std::shared_ptr<CItemV2Instance>& item);
     virtual void OnItemInserted(const std::shared_ptr<CItemV2Instance>& item);
     virtual void OnItemChanged(const std::shared_ptr<CItemV2Instance>&) {}
+    // A hint points at the held item (the hint effects hand it over after
+    // showing it); the place decides what it shows. Nothing here.
+    virtual void OnItemHinted(const std::shared_ptr<CItemV2Instance>&) {}
 
     // Refuses no item, another item while one is held and an item of
     // another owner, unless told to ignore them.

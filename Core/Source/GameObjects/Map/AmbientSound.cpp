@@ -5,6 +5,7 @@
 
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/GameObjects/Map/MapNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -41,7 +42,7 @@ bool CAmbientSound::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Bit("All conditions must be true", &C::m_BoolFields, kAllConditionsBit)
         .Description("Indicates that all of the conditions must be true to fire the action.");
     fields.Bit("Compatibility", &C::m_BoolFields, kCompatibilityBit);
-    fields.Plain("", "Conditions", kFieldDropDown).DropDown(&ConditionClassDropDownProvider);
+    fields.Plain("", map_names::kConditions, kFieldDropDown).DropDown(&ConditionClassDropDownProvider);
     return true;
 }
 
@@ -69,7 +70,7 @@ void CAmbientSound::OnPropertyChange(const std::shared_ptr<CClassField>& field) 
 bool CAmbientSound::Start(const std::shared_ptr<CZoomContent>& content) {
     std::shared_ptr<CSoundManager> manager = CSoundManager::GetInstance();
     if (!manager) return false;
-    if (!CheckConditions("Conditions", IsAllConditionsRequired())) return false;
+    if (!CheckConditions(map_names::kConditions, IsAllConditionsRequired())) return false;
     std::shared_ptr<CSoundInstance> running = m_Instance.lock();
     if (running && running->IsActive()) return true;
     // A fast-forward plays the game silently; the sound counts as started.

@@ -10,6 +10,7 @@
 #include "Core/Source/GameObjects/Map/GameMapMacroLocation.h"
 #include "Core/Source/GameObjects/Map/GameMapPMWraper.h"
 #include "Core/Source/GameObjects/Map/GameSubMap.h"
+#include "Core/Source/GameObjects/Map/MapNames.h"
 #include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Core/Source/GameObjects/Visual/ProgressControler.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
@@ -45,8 +46,8 @@ bool& HintEvaluationEnabled() {
 }
 
 // The map's events: designers list actions under them.
-const char* const kMapEvents[] = {"Map Hint Action",   "Show End Action",   "Hide End Action",
-                                  "Show Start Action", "Hide Start Action", "OnRemoveMeHideRequest"};
+const char* const kMapEvents[] = {"Map Hint Action",           map_names::kShowEndAction,   map_names::kHideEndAction,
+                                  map_names::kShowStartAction, map_names::kHideStartAction, "OnRemoveMeHideRequest"};
 
 std::shared_ptr<CWidgetsInputManager> WidgetsInput(IMorl* root) {
     std::shared_ptr<IInput> input = root ? root->GetInput() : nullptr;
@@ -75,7 +76,7 @@ void DeclareMapLooks(FieldTable<CGameMap>& fields) {
     fields.Field("Locked Macro-Location Cursor Type", &C::m_LockedMacroLocationCursorType, kFieldNamedValues);
     fields.Field("Mouse Over Fade Time", &C::m_MouseOverFadeTime);
     fields.Field("Action Available Offset", &C::m_ActionAvailableOffset);
-    fields.Field("You Are Here Offset", &C::m_YouAreHereOffset);
+    fields.Field(map_names::kYouAreHereOffset, &C::m_YouAreHereOffset);
     fields.Field("Sub-Location Available Offset", &C::m_SubLocationAvailableOffset);
     fields.Field("Location Locked Offset", &C::m_LocationLockedOffset);
     fields.Field("Action Available Size", &C::m_ActionAvailableSize)
@@ -119,8 +120,8 @@ bool CGameMap::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CGameMap> fields(type);
     DeclareMapLooks(fields);
     DeclareMapRules(fields);
-    DeclareTrigger<void (*)()>(type, "Show Start Action");
-    DeclareTrigger<void (*)()>(type, "Hide Start Action");
+    DeclareTrigger<void (*)()>(type, map_names::kShowStartAction);
+    DeclareTrigger<void (*)()>(type, map_names::kHideStartAction);
     // "SetHPS" is both the console's short name and its help text.
     SetFunctionDescription(
         SetFunctionAlias(DeclareFunction(type, "SetHintPerFrame", &CGameMap::SetHintPerFrame, kFunctionTextCallable),
@@ -256,7 +257,7 @@ void CGameMap::FinishTransition() {
     const bool hiding = m_TransitionSpeed < 0.0f;
     m_TransitionSpeed = 0.0f;
     m_Progress = hiding ? 0.0f : 1.0f;
-    FireActions(hiding ? "Hide End Action" : "Show End Action");
+    FireActions(hiding ? map_names::kHideEndAction : map_names::kShowEndAction);
     PassProgress();
 }
 
@@ -277,8 +278,8 @@ void CGameMap::OnGesturePerformed(const std::shared_ptr<CWidget>& object, SGestu
 
 int32_t CGameMap::GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t) {
     // Gamepad navigation of the map is active while the map is shown.
-    triggers.emplace_back(0, "Show Start Action");
-    triggers.emplace_back(1, "Hide Start Action");
+    triggers.emplace_back(0, map_names::kShowStartAction);
+    triggers.emplace_back(1, map_names::kHideStartAction);
     return kGamepadInputType;
 }
 

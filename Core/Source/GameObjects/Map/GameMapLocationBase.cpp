@@ -10,6 +10,7 @@
 #include "Core/Source/GameObjects/ElementItemUse.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
+#include "Core/Source/GameObjects/Map/MapNames.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
@@ -74,7 +75,7 @@ bool CGameMapLocationBase::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("Widget that will be used as offset for context name");
     fields.Field("Context String", &C::m_ContextString, kLocationTextKeyField);
     fields.Field("Action Available Offset", &C::m_ActionAvailableOffset);
-    fields.Field("You Are Here Offset", &C::m_YouAreHereOffset);
+    fields.Field(map_names::kYouAreHereOffset, &C::m_YouAreHereOffset);
     fields.Field("Location Locked Offset", &C::m_LocationLockedOffset);
     fields.Field("Additive Over", &C::m_AdditiveOver);
     fields.Field("Saved Scale", &C::m_SavedScale, kLocationStateField);

@@ -9,6 +9,7 @@
 #include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
+#include "Core/Source/GameObjects/Map/MapNames.h"
 #include "Core/Source/GameObjects/Visual/ProgressControler.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/ProjectObjectLookup.h"
@@ -27,18 +28,17 @@ void CGameMap::ShowMap(bool immediate) {
     const std::shared_ptr<CGameMap> self = rtti_pointer_cast<CGameMap>(GetSelf());
     float duration = 0.0f;
     const bool atOnce = IsImmediateTransition(immediate, duration);
-    FireActions("Show Start Action");
-    FireTrigger("Show Start Action");
+    FireActions(map_names::kShowStartAction);
+    FireTrigger(map_names::kShowStartAction);
     if (atOnce) {
         m_Progress = 1.0f;
         m_TransitionSpeed = 0.0f;
-        FireActions("Show End Action");
+        FireActions(map_names::kShowEndAction);
         PassProgress();
     } else {
         m_TransitionSpeed = 1.0f / duration;
     }
-    if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance())
-        hints->UpdateGlimmeringBlocker(false, self);
+    if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance()) hints->UpdateGlimmeringBlocker(false, self);
     if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) reporter->ReportShowMap(GetPath());
     RefreshMap();
 }
@@ -49,20 +49,19 @@ void CGameMap::HideMap(bool immediate) {
     const std::shared_ptr<CGameMap> self = rtti_pointer_cast<CGameMap>(GetSelf());
     float duration = 0.0f;
     const bool atOnce = IsImmediateTransition(immediate, duration);
-    FireActions("Hide Start Action");
-    FireTrigger("Hide Start Action");
+    FireActions(map_names::kHideStartAction);
+    FireTrigger(map_names::kHideStartAction);
     const std::vector<std::shared_ptr<CGameMapLocation>> locations = m_Locations;
     for (const std::shared_ptr<CGameMapLocation>& location : locations) location->ResetHover();
     if (atOnce) {
         m_Progress = 0.0f;
         m_TransitionSpeed = 0.0f;
-        FireActions("Hide End Action");
+        FireActions(map_names::kHideEndAction);
         PassProgress();
     } else {
         m_TransitionSpeed = -1.0f / duration;
     }
-    if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance())
-        hints->UpdateGlimmeringBlocker(true, self);
+    if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance()) hints->UpdateGlimmeringBlocker(true, self);
 }
 
 std::shared_ptr<CGameMap> CGameMap::FindInHierarchy(const std::shared_ptr<CHierarchy>& hierarchy) {

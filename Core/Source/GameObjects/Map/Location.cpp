@@ -9,7 +9,9 @@
 #include "Core/Source/Audio/ProjectMusicPlaylist.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/Map/AmbientSound.h"
+#include "Core/Source/GameObjects/Map/MapNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -45,11 +47,11 @@ bool CLocationPlaylist::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CLocationPlaylist;
     FieldTable<C> fields(type);
     fields.Field("Location Playlist", &C::m_LocationPlaylist);
-    fields.Field("Replace Immediately", &C::m_ReplaceImmediately);
+    fields.Field(map_names::kReplaceImmediately, &C::m_ReplaceImmediately);
     fields.Field("Force New Track", &C::m_ForceNewTrack);
     fields.Bit("All conditions must be true", &C::m_BoolFields, kAllConditionsBit)
         .Description("Indicates that all of the conditions must be true to fire the action.");
-    fields.Plain("", "Conditions", kFieldDropDown).DropDown(&ConditionClassDropDownProvider);
+    fields.Plain("", map_names::kConditions, kFieldDropDown).DropDown(&ConditionClassDropDownProvider);
     return true;
 }
 
@@ -59,10 +61,10 @@ bool CLocation::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Ambient Sounds Volume", &C::m_AmbientSoundsVolume, kFieldFlag1);
     fields.Field("Music Volume", &C::m_MusicVolume, kFieldFlag1);
     fields.Field("Location Playlist", &C::m_LocationPlaylist, kLocationMusicFieldFlags).Category("Music");
-    fields.Field("Replace Immediately", &C::m_ReplaceImmediately, kLocationMusicFieldFlags).Category("Music");
+    fields.Field(map_names::kReplaceImmediately, &C::m_ReplaceImmediately, kLocationMusicFieldFlags).Category("Music");
     fields.Field("Force New Track", &C::m_ForceNewTrack, kLocationMusicFieldFlags).Category("Music");
-    fields.Plain("", "Ambient Sounds", kFieldDropDown).DropDown(&ClassDropDownOf<CAmbientSound>);
-    fields.Plain("", "Playlist Condition", kFieldDropDown | kLocationMusicFieldFlags)
+    fields.Plain("", map_names::kAmbientSounds, kFieldDropDown).DropDown(&ClassDropDownOf<CAmbientSound>);
+    fields.Plain("", map_names::kPlaylistCondition, kFieldDropDown | kLocationMusicFieldFlags)
         .DropDown(&ConditionClassDropDownProvider);
     fields.Field("All conditions must be true", &C::m_AllConditionsMustBeTrue, kLocationMusicFieldFlags);
     fields.Plain("", "Playlists", kFieldDropDown)
@@ -132,7 +134,7 @@ void CLocation::RefreshPlaylist() {
     std::shared_ptr<CMusicManager> music = CMusicManager::GetInstance();
     if (!music) return;
     std::shared_ptr<CProject_MusicPlaylist> own = m_LocationPlaylist.lock();
-    if (own && CheckConditions("Playlist Condition", m_AllConditionsMustBeTrue)) {
+    if (own && CheckConditions(map_names::kPlaylistCondition, m_AllConditionsMustBeTrue)) {
         music->SetPlaylist(own, m_ReplaceImmediately, m_ForceNewTrack);
         music->Play();
         return;
@@ -143,7 +145,7 @@ void CLocation::RefreshPlaylist() {
         CHierarchyObject* held = CHierarchyObject::From(entries->GetObject(i));
         std::shared_ptr<CLocationPlaylist> entry =
             held ? rtti_pointer_cast<CLocationPlaylist>(held->GetSelf()) : nullptr;
-        if (!entry || !entry->CheckConditions("Conditions", entry->IsAllConditionsRequired())) continue;
+        if (!entry || !entry->CheckConditions(map_names::kConditions, entry->IsAllConditionsRequired())) continue;
         music->SetPlaylist(entry->m_LocationPlaylist.lock(), entry->m_ReplaceImmediately, entry->m_ForceNewTrack);
         music->Play();
         return;
@@ -168,7 +170,7 @@ void CLocation::SwapPlaylist(const std::shared_ptr<CProject_MusicPlaylist>& play
 
 bool CLocation::CollectAmbientSounds(std::vector<std::shared_ptr<CAmbientSound>>& list) {
     std::shared_ptr<IHierarchyObjectCollection> entries =
-        CollectFieldObjects(GetObjectSelf(), GetClassTypeInfo()->FindField("Ambient Sounds"));
+        CollectFieldObjects(GetObjectSelf(), GetClassTypeInfo()->FindField(map_names::kAmbientSounds));
     for (int i = 0; entries && i < entries->GetCount(); ++i) {
         CHierarchyObject* held = CHierarchyObject::From(entries->GetObject(i));
         if (std::shared_ptr<CAmbientSound> sound = held ? rtti_pointer_cast<CAmbientSound>(held->GetSelf()) : nullptr)
@@ -206,16 +208,16 @@ void CLocation::ConnectZoomSceneEvents() {
     if (!scene) return;
     // Quietly: a zoom scene without the two triggers simply tells nothing.
     const std::shared_ptr<CRttiClass> self = GetSelf();
-    scene->TryConnectUniqueTriggerTo("OnShowFirst", self, "ZoomOpened");
-    scene->TryConnectUniqueTriggerTo("OnHideLast", self, "ZoomClosed");
+    scene->TryConnectUniqueTriggerTo(zoom_names::kOnShowFirst, self, "ZoomOpened");
+    scene->TryConnectUniqueTriggerTo(zoom_names::kOnHideLast, self, "ZoomClosed");
 }
 
 void CLocation::DisconnectZoomSceneEvents() {
     std::shared_ptr<CZoomScene> scene = GetHierarchyRaw() ? FindZoomScene() : nullptr;
     if (!scene) return;
     const std::shared_ptr<CRttiClass> self = GetSelf();
-    scene->DisconnectTrigger("OnShowFirst", self, "ZoomOpened");
-    scene->DisconnectTrigger("OnHideLast", self, "ZoomClosed");
+    scene->DisconnectTrigger(zoom_names::kOnShowFirst, self, "ZoomOpened");
+    scene->DisconnectTrigger(zoom_names::kOnHideLast, self, "ZoomClosed");
 }
 
 int32_t CLocation::GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t) {

@@ -4,6 +4,7 @@
 #include "Core/Source/GameObjects/Switchers/FullscreenZoomSwitcher.h"
 
 #include "Core/Source/GameObjects/ItemTypeDesc.h"
+#include "Core/Source/GameObjects/Switchers/SwitcherNames.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
@@ -25,7 +26,7 @@ void UseFullscreenZoomSwitcherWithItem(CFullscreenZoomSwitcher* switcher, std::s
 bool CFullscreenZoomSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CFullscreenZoomSwitcher;
     FieldTable<C> fields(type);
-    fields.Bit("Turn off glimmering after visit", &C::m_BoolFields, kTurnOffGlimmeringAfterVisitBit);
+    fields.Bit(switcher_names::kTurnOffGlimmeringAfterVisit, &C::m_BoolFields, kTurnOffGlimmeringAfterVisitBit);
     DeclareFunction(type, "UseOnObject", &UseFullscreenZoomSwitcherWithItem, 0);
     return true;
 }

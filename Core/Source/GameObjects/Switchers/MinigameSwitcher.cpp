@@ -3,6 +3,7 @@
 
 #include "Core/Source/GameObjects/Switchers/MinigameSwitcher.h"
 
+#include "Core/Source/GameObjects/Switchers/SwitcherNames.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -13,7 +14,7 @@ ZK_RTTI_IMPLEMENT(CMinigameSwitcher, CHierarchySwitcher, 0)
 bool CMinigameSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CMinigameSwitcher;
     FieldTable<C> fields(type);
-    fields.Bit("Turn off glimmering after visit", &C::m_BoolFields, kTurnOffGlimmeringAfterVisitBit);
+    fields.Bit(switcher_names::kTurnOffGlimmeringAfterVisit, &C::m_BoolFields, kTurnOffGlimmeringAfterVisitBit);
     return true;
 }
 

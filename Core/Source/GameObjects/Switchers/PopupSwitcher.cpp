@@ -4,6 +4,7 @@
 
 #include "Core/Source/GameObjects/Switchers/PopupSwitcher.h"
 
+#include "Core/Source/GameObjects/Switchers/SwitcherNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomShowParams.h"
 #include "Core/Source/RTTI/ClassField.h"
@@ -64,7 +65,7 @@ void CPopupSwitcher::SwitchToTarget() {
     if (std::shared_ptr<CZoomContent> content = m_Target.lock()) {
         if (IsTurnOffGlimmeringAfterVisit()) SetGlimmeringEnabled(false);
         content->Show(rtti_pointer_cast<CHierarchyObject>(self));
-        FireActions("OnCloseUp");
+        FireActions(switcher_names::kOnCloseUp);
     }
     if (m_FadeOnPick) FadeOutOverFadeTime();
 }
@@ -96,7 +97,7 @@ void CPopupSwitcher::OnCreate(bool loading) {
 }
 
 void CPopupSwitcher::FireUseActions() {
-    if (m_Target.lock()) FireActions("OnCloseUp");
+    if (m_Target.lock()) FireActions(switcher_names::kOnCloseUp);
 }
 
 }  // namespace zk

@@ -9,7 +9,9 @@
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/InventoryItemUse.h"
 #include "Core/Source/GameObjects/ItemTypeDesc.h"
+#include "Core/Source/GameObjects/Switchers/SwitcherNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -31,7 +33,7 @@ namespace {
 
 constexpr const char* kZoomSwitcherConditions = "Conditions";
 constexpr const char* kZoomSwitcherOnExpired = "OnExpired";
-constexpr const char* kZoomSwitcherOnHide = "OnHide";
+constexpr const char* kZoomSwitcherOnHide = zoom_names::kOnHide;
 constexpr const char* kZoomSwitcherExpiredMethod = "OnContentExpired";
 constexpr const char* kZoomSwitcherHiddenMethod = "OnContentHidden";
 
@@ -48,12 +50,13 @@ bool CZoomSwitcher::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CZoomSwitcher;
     FieldTable<C> fields(type);
     fields.Plain("", kZoomSwitcherConditions, kFieldDropDown).DropDown(&ConditionClassDropDownProvider);
-    fields.Plain("Events", "OnCloseUp", kFieldDropDown).DropDown(&ActionClassDropDownProvider);
-    fields.Plain("Events", "OnTargetExpired", kFieldDropDown).DropDown(&ActionClassDropDownProvider);
+    fields.Plain("Events", switcher_names::kOnCloseUp, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
+    fields.Plain("Events", switcher_names::kOnTargetExpired, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     fields.Field("Cursor Type", &C::m_CursorType, kFieldNamedValues);
-    fields.Field("Target", &C::m_Target).Description("Select the ZoomContent object which this switcher should open.");
+    fields.Field(zoom_names::kTarget, &C::m_Target)
+        .Description("Select the ZoomContent object which this switcher should open.");
     fields.Field("Hint Image", &C::m_HintImage, kFieldResourceName).FileFilter(kImageFileFilter);
-    fields.Bit("Turn off glimmering after visit", &C::m_BoolFields, kTurnOffGlimmeringAfterVisitBit);
+    fields.Bit(switcher_names::kTurnOffGlimmeringAfterVisit, &C::m_BoolFields, kTurnOffGlimmeringAfterVisitBit);
 
     DeclareFunction(type, "UseOnObject", &C::UseOnObjectWithItem, 0);
     DeclareFunction(type, "SwitchToTarget", &C::SwitchToTarget, kFunctionTextCallable);
@@ -73,7 +76,7 @@ std::shared_ptr<IInventoryItemUse> CZoomSwitcher::FindInventory() const {
 
 bool CZoomSwitcher::SimulateSwitch() {
     if (!CActionLogic::IsFakeFireMode()) return false;
-    if (m_Target.lock()) FireActions("OnCloseUp");
+    if (m_Target.lock()) FireActions(switcher_names::kOnCloseUp);
     return true;
 }
 
@@ -91,7 +94,7 @@ void CZoomSwitcher::SwitchToTarget() {
         content->ConnectUniqueTriggerTo(kZoomSwitcherOnHide, self, kZoomSwitcherHiddenMethod);
     }
     content->Show(rtti_pointer_cast<CHierarchyObject>(self));
-    FireActions("OnCloseUp");
+    FireActions(switcher_names::kOnCloseUp);
     if (std::shared_ptr<CProject> project = FindOwningProject(*this)) project->RefreshSwitchers();
 }
 
@@ -132,7 +135,7 @@ std::string CZoomSwitcher::GetHintImage() {
 
 void CZoomSwitcher::OnContentExpired() {
     const std::shared_ptr<CRttiClass> self = GetSelf();
-    FireActions("OnTargetExpired");
+    FireActions(switcher_names::kOnTargetExpired);
     // A hint's simulated firing keeps the link: the content has not expired.
     if (CActionLogic::IsFakeFireMode()) return;
     if (std::shared_ptr<CZoomContent> content = m_Target.lock())

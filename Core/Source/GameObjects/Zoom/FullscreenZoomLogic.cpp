@@ -4,6 +4,7 @@
 
 #include "Core/Source/GameObjects/Switchers/BackSwitcher.h"
 #include "Core/Source/GameObjects/Switchers/FullscreenZoomSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -18,7 +19,7 @@ bool CFullscreenZoomLogic::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CFullscreenZoomLogic;
     FieldTable<C> fields(type);
     fields.Field("Switcher", &C::m_Switcher);
-    fields.Field("Expired Counter", &C::m_ExpiredCounter);
+    fields.Field(zoom_names::kExpiredCounter, &C::m_ExpiredCounter);
     fields.Plain("Events", "OnExpired", kFieldDropDown).DropDown(&ActionClassDropDownProvider).Description("");
     return true;
 }

@@ -6,6 +6,7 @@
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
@@ -60,27 +61,28 @@ struct SContentEvent {
 };
 constexpr SContentEvent kContentEvents[] = {
     {"OnExpired", "This event has been moved to ZoomSwitcher::OnContentExpired. Please move all events there."},
-    {"OnShow", "Called at start of show animation."},
-    {"OnFirstShow",
+    {zoom_names::kOnShow, "Called at start of show animation."},
+    {zoom_names::kOnFirstShow,
      "Called at start of show animation when showing first zoom.< br />OnShow is also called is this "
      "situation.<br />Note: OnShow is called before this event."},
-    {"OnHiding",
+    {zoom_names::kOnHiding,
      "Called at start of hide animation.<br />Important notes:<br /> This event is called only when closing zoom "
      "which is NOT expired.<br /> Please do not place gameplay logic here."},
-    {"OnHide",
+    {zoom_names::kOnHide,
      "Called after end of hide animation.<br />Important notes:<br /> This event is called only when closing zoom "
      "which is NOT expired.<br /> Please do not place gameplay logic here."},
-    {"OnHidingExpired",
+    {zoom_names::kOnHidingExpired,
      "Called at start of hide animation.<br />Important notes:<br /> This event is called only when closing "
      "already expired zoom.<br /> Please do not place gameplay logic here, use ZoomSwitcher::OnContentExpired "
      "instead."},
-    {"OnHideExpired",
+    {zoom_names::kOnHideExpired,
      "Called after end of hide animation.<br />Important notes:<br /> This event is called only when closing "
      "already expired zoom.<br /> Please do not place gameplay logic here, use ZoomSwitcher::OnContentExpired "
      "instead."},
 };
 
-constexpr const char* kContentTriggers[] = {"AfterShow", "OnHiding", "OnExpired", "OnHideExpired", "OnHidingExpired"};
+constexpr const char* kContentTriggers[] = {"AfterShow", zoom_names::kOnHiding, "OnExpired", zoom_names::kOnHideExpired,
+                                            zoom_names::kOnHidingExpired};
 
 // The widgets below the root (the root too, were it one) of the registered
 // class, depth first; none when the class is not registered.
@@ -108,7 +110,7 @@ bool CZoomContent::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Category("ZoomContent");
     fields.Field("Content Node", &C::m_ContentNode)
         .Description("The node where the content of a Zoom will be displayed.");
-    fields.Field("Expired Counter", &C::m_ExpiredCounter)
+    fields.Field(zoom_names::kExpiredCounter, &C::m_ExpiredCounter)
         .Description(
             "When this value reaches 0, the Zoom will be closed and deactivated automatically. This value can be "
             "decremented using actions.");
@@ -133,7 +135,7 @@ bool CZoomContent::DeclareFields(const ClassTypeInfoPtr& type) {
     for (const char* trigger : kContentTriggers) DeclareTrigger<void (*)()>(type, trigger);
     // The zoom scene fires "OnHide" at the end of a normal close; declared
     // after the others so that an opening zoom switcher can connect to it.
-    DeclareTrigger<void (*)()>(type, "OnHide");
+    DeclareTrigger<void (*)()>(type, zoom_names::kOnHide);
     return true;
 }
 
@@ -258,7 +260,7 @@ int32_t CZoomContent::GetGamepadInputTriggers(std::vector<std::pair<int32_t, std
                                               int32_t /*type*/) {
     constexpr int32_t kActivate = 0, kDeactivate = 1, kContentContext = 1;
     triggers.emplace_back(kActivate, "AfterShow");
-    triggers.emplace_back(kDeactivate, "OnHiding");
+    triggers.emplace_back(kDeactivate, zoom_names::kOnHiding);
     return kContentContext;
 }
 

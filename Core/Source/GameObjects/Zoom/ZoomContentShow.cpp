@@ -5,6 +5,7 @@
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -117,10 +118,10 @@ void CZoomContent::Show(const std::shared_ptr<CHierarchyObject>& sourceObject) {
     scene->ShowZoomContent(rtti_pointer_cast<CZoomContent>(GetSelf()), onHud);
     if (std::shared_ptr<CProject> project = FindOwningProject(*this))
         CProjectParticipants::ForEach([&](CProjectParticipant& participant) { participant.StopHintEffects(*project); });
-    FireActions("OnShow");
+    FireActions(zoom_names::kOnShow);
     if (!IsShown()) {
         m_BoolFields |= kShownBit;
-        FireActions("OnFirstShow");
+        FireActions(zoom_names::kOnFirstShow);
     }
     PlayMechanicsSound(m_OpenSound);
 }

@@ -4,6 +4,7 @@
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
 
 #include "Core/Source/GameObjects/Zoom/ZoomBackground.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/ClassField.h"
@@ -65,13 +66,16 @@ void DeclarePositionFields(FieldTable<CZoomFrame>& fields) {
     using C = CZoomFrame;
     fields.Field(kStartGroup, "Content start position", &C::m_ContentStartPosition, kFieldNamedValues)
         .DropDown(&StartSources);
-    fields.Field(kStartGroup, "Position", &C::m_StartPosition).Description("Position from which content will appear.");
+    fields.Field(kStartGroup, zoom_names::kPosition, &C::m_StartPosition)
+        .Description("Position from which content will appear.");
     fields.Field(kShowGroup, "Content show position", &C::m_ContentShowPosition, kFieldNamedValues)
         .DropDown(&ShowSources);
-    fields.Field(kShowGroup, "Position", &C::m_ShowPosition).Description("Position where content will be shown on.");
+    fields.Field(kShowGroup, zoom_names::kPosition, &C::m_ShowPosition)
+        .Description("Position where content will be shown on.");
     fields.Field(kHideGroup, "Content hide position", &C::m_ContentHidePosition, kFieldNamedValues)
         .DropDown(&HideSources);
-    fields.Field(kHideGroup, "Position", &C::m_HidePosition).Description("Position where content will hide to.");
+    fields.Field(kHideGroup, zoom_names::kPosition, &C::m_HidePosition)
+        .Description("Position where content will hide to.");
 }
 
 }  // namespace
@@ -99,14 +103,15 @@ bool CZoomFrame::DeclareFields(const ClassTypeInfoPtr& type) {
             "Widget to which this frame will be moved when displayed. This overrides default zoom display node "
             "defined in zoom scene.");
     fields.Category("");
-    for (const char* trigger : {"OnShowing", "AfterShow", "OnHiding"}) DeclareTrigger<void (*)()>(type, trigger);
+    for (const char* trigger : {"OnShowing", "AfterShow", zoom_names::kOnHiding})
+        DeclareTrigger<void (*)()>(type, trigger);
     return true;
 }
 
 int32_t CZoomFrame::GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t /*type*/) {
     constexpr int32_t kActivate = 0, kDeactivate = 1, kFrameContext = 2;
     triggers.emplace_back(kActivate, "OnShowing");
-    triggers.emplace_back(kDeactivate, "OnHiding");
+    triggers.emplace_back(kDeactivate, zoom_names::kOnHiding);
     return kFrameContext;
 }
 

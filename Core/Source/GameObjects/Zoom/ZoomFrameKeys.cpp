@@ -3,6 +3,7 @@
 // the scenario that animates the "Transformation" property named.
 
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/Track.h"
@@ -23,23 +24,23 @@ SZoomFrameKeyPlace PlaceOf(CZoomFrame::EScenarioKey which) {
     using E = CZoomFrame::EScenarioKey;
     switch (which) {
         case E::ShowStartPosition:
-            return {true, "Position", false};
+            return {true, zoom_names::kPosition, false};
         case E::ShowEndPosition:
-            return {true, "Position", true};
+            return {true, zoom_names::kPosition, true};
         case E::ShowStartRotation:
             return {true, "Rotation", false};
         case E::ShowStartScale:
-            return {true, "Scale", false};
+            return {true, zoom_names::kScale, false};
         case E::HideStartPosition:
-            return {false, "Position", false};
+            return {false, zoom_names::kPosition, false};
         case E::HideEndPosition:
-            return {false, "Position", true};
+            return {false, zoom_names::kPosition, true};
         case E::HideEndRotation:
             return {false, "Rotation", true};
         case E::HideEndScale:
-            return {false, "Scale", true};
+            return {false, zoom_names::kScale, true};
     }
-    return {true, "Position", false};
+    return {true, zoom_names::kPosition, false};
 }
 
 }  // namespace

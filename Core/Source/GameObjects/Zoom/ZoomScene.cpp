@@ -7,6 +7,7 @@
 #include "Core/Source/GameObjects/Zoom/ZoomBackground.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContentNode.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -84,7 +85,7 @@ bool CZoomScene::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Allow Custom Size Zooms", &C::m_AllowCustomSizeZooms);
     fields.Field("Default Zoom Size", &C::m_DefaultZoomSize);
     fields.Category("");
-    fields.Field(kLocationZoomingGroup, "Enabled", &C::m_LocationZoomingEnabled);
+    fields.Field(kLocationZoomingGroup, zoom_names::kEnabled, &C::m_LocationZoomingEnabled);
     fields.Field(kLocationZoomingGroup, "Max Zoom Percentage", &C::m_MaxZoomPercentage);
     fields.Field(kLocationZoomingGroup, "Min Zoom Percentage", &C::m_MinZoomPercentage);
     fields.Field(kLocationZoomingGroup, "Animation Time", &C::m_AnimationTime);
@@ -95,7 +96,8 @@ bool CZoomScene::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("OnHudZoomsVector", &C::m_OnHudZoomsVector, kFieldFlag1);
     fields.Field("ZoomSceneMigratedFlag", &C::m_ZoomSceneMigratedFlag, kFieldFlag1);
 
-    for (const char* trigger : {"OnShowFirst", "OnHideLast", "OnShowNext", "OnShowPopUp", "OnHidePopUp"})
+    for (const char* trigger : {zoom_names::kOnShowFirst, zoom_names::kOnHideLast, zoom_names::kOnShowNext,
+                                zoom_names::kOnShowPopUp, zoom_names::kOnHidePopUp})
         DeclareTrigger<void (*)()>(type, trigger);
     DeclareFunction(type, "AfterShow", &C::AfterShow);
     DeclareFunction(type, "AfterHide", &C::AfterHide);

@@ -7,6 +7,7 @@
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
@@ -39,18 +40,18 @@ void CZoomScene::HideZoomContent(const std::shared_ptr<CZoomContent>& content) {
     if (m_BlurLevels.size() > 1) CreateBlurRenderSequence(m_BlurLevels[m_BlurLevels.size() - 2], false, false, false);
     m_Busy = true;
     content->NotifyHiding();
-    SetFlagProperty(content.get(), "Enabled", false);
+    SetFlagProperty(content.get(), zoom_names::kEnabled, false);
     std::shared_ptr<CHierarchyObject> background = m_ContentBackgroundNode.lock();
     const bool zoomWaits = background && background->GetChildCount() > 0;
-    const char* hiding = content->IsExpired() ? "OnHidingExpired" : "OnHiding";
+    const char* hiding = content->IsExpired() ? zoom_names::kOnHidingExpired : zoom_names::kOnHiding;
     content->FireTrigger(hiding);
     content->FireActions(hiding);
-    if (frame) frame->FireTrigger("OnHiding");
+    if (frame) frame->FireTrigger(zoom_names::kOnHiding);
     content->PlayCloseSound();
     LogWarning(__FILE__, __LINE__, kFunction, 2, "ZoomSceneHide");
     const SZoomShowParams params = content->GetShowParams();
     PrepareScenarioKeysOnHide(params, frame);
-    FireTrigger("OnHide");
+    FireTrigger(zoom_names::kOnHide);
     if (!zoomWaits) {
         HideLastZoom();
         m_FirstZoomShown = false;
@@ -87,7 +88,7 @@ void CZoomScene::StopHintEffects() {
 }
 
 void CZoomScene::HideLastZoom() {
-    FireTrigger("OnHideLast");
+    FireTrigger(zoom_names::kOnHideLast);
     std::shared_ptr<CBaseScene2D> scene = m_ZoomedLocationScene.lock();
     if (!scene) return;
     scene->ClearTemporaryZoomingRect(0.0f, false);
@@ -114,7 +115,7 @@ void CZoomScene::AfterHide(const SEventCallInfo& info) {
     if (std::shared_ptr<CScenario> hide = frame->GetHideScenario())
         hide->DisconnectTrigger("OnEnd", GetSelf(), "AfterHide");
     LogWarning(__FILE__, __LINE__, kFunction, 1, "AfterHide");
-    SetFlagProperty(content.get(), "Visible", false);
+    SetFlagProperty(content.get(), zoom_names::kVisible, false);
     content->NotifyHidden();
     const SZoomShowParams& params = content->GetShowParams();
     if (params.ShowSourceAfterHiding)
@@ -123,20 +124,20 @@ void CZoomScene::AfterHide(const SEventCallInfo& info) {
     content->SetZoomFrame(nullptr);
     const bool expired = content->IsExpired();
     if (expired) {
-        content->FireTrigger("OnHideExpired");
-        content->FireActions("OnHideExpired");
+        content->FireTrigger(zoom_names::kOnHideExpired);
+        content->FireActions(zoom_names::kOnHideExpired);
         RemoveFromHudZooms(content);
         content->ReturnToContentNode();
     }
-    content->FireTrigger("OnHide");
-    content->FireActions("OnHide");
+    content->FireTrigger(zoom_names::kOnHide);
+    content->FireActions(zoom_names::kOnHide);
     m_Busy = false;
     ReleaseFrameInstance(frame);
     PopBlurLevel();
     if (m_TopZoomClosed) BringWaitingZoomBack();
     if (expired) {
         content->Hide();
-        content->FireTrigger("OnHiding");
+        content->FireTrigger(zoom_names::kOnHiding);
     }
 }
 
@@ -165,8 +166,8 @@ void CZoomScene::BringWaitingZoomBack() {
     if (waiting == 0) {
         // The last zoom closed.
         m_WasVisible = false;
-        SetFlagProperty(this, "Visible", false);
-        SetFlagProperty(this, "Enabled", false);
+        SetFlagProperty(this, zoom_names::kVisible, false);
+        SetFlagProperty(this, zoom_names::kEnabled, false);
         if (std::shared_ptr<CProject> project = FindOwningProject(*this)) project->SetHardwareKeysReady();
         return;
     }
@@ -181,7 +182,7 @@ void CZoomScene::BringWaitingZoomBack() {
     std::shared_ptr<CHierarchyObject> display = frame->GetForcedDisplayNode();
     if (!display) display = m_ContentDisplayNode.lock();
     if (display) frame->MoveTo(display->GetObjectSelf(), false);
-    SetFlagProperty(frame.get(), "Enabled", true);
+    SetFlagProperty(frame.get(), zoom_names::kEnabled, true);
     std::shared_ptr<IHierarchyObjectCollection> found = frame->CollectChildren(CZoomContent::GetStaticTypeInfo());
     CHierarchyObject* first = found && found->GetCount() > 0 ? CHierarchyObject::From(found->GetObject(0)) : nullptr;
     m_CurrentContent = first ? rtti_pointer_cast<CZoomContent>(first->GetSelf()) : nullptr;

@@ -5,6 +5,7 @@
 
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/Track.h"
@@ -40,7 +41,7 @@ bool WriteZoomKeyValue(CZoomFrame& frame, CZoomFrame::EScenarioKey which, const 
     int32_t index = -1;
     if (!frame.FindScenarioKey(which, track, index)) return false;
     if (std::shared_ptr<CKey> key = track->GetKey(index)) {
-        std::shared_ptr<IProperty> property = key->FindProperty("Position", std::string());
+        std::shared_ptr<IProperty> property = key->FindProperty(zoom_names::kPosition, std::string());
         if (property && GetPropertyValueType(*property) == kZoomKeyVec2Type)
             property->SetVec2(value);
         else if (property)

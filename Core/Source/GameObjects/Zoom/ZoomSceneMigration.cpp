@@ -13,6 +13,7 @@
 #include "Core/Source/GameObjects/Zoom/ZoomBackground.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContentNode.h"
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyClone.h"
@@ -185,13 +186,13 @@ SOldScenarios CollectOldScenarios(CZoomScene& scene) {
     SOldScenarios scenarios;
     std::vector<std::shared_ptr<CHierarchyObject>> targets;
     const CTypeInfo* scenarioType = CScenario::GetStaticTypeInfo().get();
-    scene.CollectTriggerTargets(targets, "OnShowFirst", scenarioType);
+    scene.CollectTriggerTargets(targets, zoom_names::kOnShowFirst, scenarioType);
     scenarios.showFirst = FirstScenario(targets);
-    scene.CollectTriggerTargets(targets, "OnHideLast", scenarioType);
+    scene.CollectTriggerTargets(targets, zoom_names::kOnHideLast, scenarioType);
     scenarios.hideLast = LastScenario(targets);
-    scene.CollectTriggerTargets(targets, "OnShowPopUp", scenarioType);
+    scene.CollectTriggerTargets(targets, zoom_names::kOnShowPopUp, scenarioType);
     scenarios.showPopUp = LastScenario(targets);
-    scene.CollectTriggerTargets(targets, "OnHidePopUp", scenarioType);
+    scene.CollectTriggerTargets(targets, zoom_names::kOnHidePopUp, scenarioType);
     scenarios.hidePopUp = FirstScenario(targets);
     return scenarios;
 }
@@ -371,8 +372,8 @@ void CZoomScene::BuildZoomTemplates() {
         std::shared_ptr<CZoomFrame> frame = CloneTemplateNode(node, container, *entry.kind);
         if (!frame) continue;
         PlaceFrameWidget(*hierarchy, *frame, widget);
-        SetFlagProperty(widget.get(), "Enabled", true);
-        SetFlagProperty(widget.get(), "Visible", true);
+        SetFlagProperty(widget.get(), zoom_names::kEnabled, true);
+        SetFlagProperty(widget.get(), zoom_names::kVisible, true);
         AddDescriptor(*hierarchy, group, frame, *entry.kind);
         entry.field->reset();
         if (entry.kind->settings) ApplySettings(*frame, *entry.kind->settings);

@@ -9,6 +9,7 @@
 #include "Core/Source/GameObjects/Zoom/ZoomBackground.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyClone.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
@@ -46,7 +47,7 @@ void CZoomScene::ShowZoomContent(const std::shared_ptr<CZoomContent>& content, b
     PrepareScenarioKeysOnShow(params, frame);
     m_Busy = true;
     if (m_FirstZoomShown) {
-        FireTrigger("OnShowNext");
+        FireTrigger(zoom_names::kOnShowNext);
     } else {
         LogWarning(__FILE__, __LINE__, kFunction, 1, "ShowFirstZoom!");
         ShowFirstZoom(params);
@@ -56,7 +57,7 @@ void CZoomScene::ShowZoomContent(const std::shared_ptr<CZoomContent>& content, b
         frame->FireTrigger("OnShowing");
         if (std::shared_ptr<CScenario> background = frame->GetBackgroundShowScenario()) background->Play();
     }
-    content->FireTrigger("OnShow");
+    content->FireTrigger(zoom_names::kOnShow);
     PushBlurLevel(static_cast<int32_t>(m_ZoomBackgrounds.size()) - 1);
     std::shared_ptr<CScenario> show = frame ? frame->GetShowScenario() : nullptr;
     if (show) {
@@ -90,7 +91,7 @@ bool CZoomScene::AddZoomContentToScene(const std::shared_ptr<CZoomContent>& cont
         if (std::shared_ptr<CZoomFrame> openedFrame = opened->GetZoomFrame())
             if (std::shared_ptr<CHierarchyObject> background = m_ContentBackgroundNode.lock()) {
                 openedFrame->MoveTo(background->GetObjectSelf(), false);
-                SetFlagProperty(background.get(), "Visible", true);
+                SetFlagProperty(background.get(), zoom_names::kVisible, true);
             }
     std::shared_ptr<CZoomFrame> frame = MakeFrameInstance(zoomTemplate);
     if (!frame) {
@@ -143,7 +144,7 @@ void CZoomScene::HideSource(const SZoomShowParams& params) {
 }
 
 void CZoomScene::ShowFirstZoom(const SZoomShowParams& params) {
-    FireTrigger("OnShowFirst");
+    FireTrigger(zoom_names::kOnShowFirst);
     if (!m_LocationZoomingEnabled) return;
     std::shared_ptr<CProject> project = FindOwningProject(*this);
     if (project && project->IsFastForwarding()) return;
@@ -186,10 +187,10 @@ void CZoomScene::AfterShow(const SEventCallInfo& info) {
         return;
     }
     m_Busy = false;
-    SetFlagProperty(this, "Enabled", true);
-    SetFlagProperty(content.get(), "Enabled", true);
-    SetFlagProperty(frame.get(), "Enabled", true);
-    SetFlagProperty(m_ContentDisplayNode.lock().get(), "Enabled", true);
+    SetFlagProperty(this, zoom_names::kEnabled, true);
+    SetFlagProperty(content.get(), zoom_names::kEnabled, true);
+    SetFlagProperty(frame.get(), zoom_names::kEnabled, true);
+    SetFlagProperty(m_ContentDisplayNode.lock().get(), zoom_names::kEnabled, true);
     content->FireTrigger("AfterShow");
     frame->FireTrigger("AfterShow");
 }

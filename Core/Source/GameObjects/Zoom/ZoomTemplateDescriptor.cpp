@@ -4,6 +4,7 @@
 #include "Core/Source/GameObjects/Zoom/ZoomTemplateDescriptor.h"
 
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
+#include "Core/Source/GameObjects/Zoom/ZoomNames.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -18,7 +19,7 @@ bool CZoomTemplateDescriptor::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CZoomTemplateDescriptor;
     FieldTable<C> fields(type);
     fields.Field("Name", &C::m_Name);
-    fields.Field("Target", &C::m_Target);
+    fields.Field(zoom_names::kTarget, &C::m_Target);
     return true;
 }
 

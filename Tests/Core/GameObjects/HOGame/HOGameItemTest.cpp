@@ -4,9 +4,12 @@
 // and deactivate actions, the zoom's show and hide reports, automatic picks,
 // the editor's class change from a first-generation item; nested items that
 // are found by playing another game; and the item's hint: when it is
-// available, what it points at, executing it and showing its effect.
+// available, what it points at, executing it and showing the loaded hint
+// system's effect at the item.
 
 #include "Tests/Core/GameObjects/HOGame/HOItemWorld.h"
+#include "Tests/Support/Core/SceneEditing.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
@@ -17,11 +20,15 @@
 #include "Core/Source/GameObjects/HOGame/HOGameItem.h"
 #include "Core/Source/GameObjects/HOGame/HOListItem.h"
 #include "Core/Source/GameObjects/HOGame/HONestedGameItem.h"
+#include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/Group.h"
+#include "Core/Source/Objects/Key.h"
+#include "Core/Source/Objects/Scenario.h"
+#include "Core/Source/Objects/Track.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/Panel.h"
@@ -572,25 +579,42 @@ namespace {
 
 // --- The item's hint ---
 
-// A hint system that keeps the positions it is asked to show effects at.
-class GameItemHintRecorder : public zk::CHintSystem {
-public:
-    void ShowHintEffects(const std::vector<zk::vec2>& positions) override { shown.push_back(positions); }
-    std::vector<std::vector<zk::vec2>> shown;
-};
+// The room with the HUD (hud.morlmap) and, beside it, the hint system
+// "HintSystem": "Floating Hint Effect" on, its "AE hint scenario" the
+// scenario "AEHint" whose one track moves the panel "HintDot" (at the
+// scene's origin) from its first key to its second.
+void LayOutHoItemWorldWithHints(MapGameLayout& layout) {
+    LayOutHoItemWorld(layout);
+    layout.file.Node<zk::CProject_HUD>("HUD", "hud.morlmap", layout.content);
+    FileBuilder hud;
+    auto scene = AddShownScene(hud, "HUDScene");
+    hud.Add<zk::CHUD>("HUD", scene->GetObjectSelf());
+    auto dot = hud.Add<zk::CPanel>("HintDot", scene->GetObjectSelf());
+    auto effect = hud.Add<zk::CScenarioEx>("AEHint", scene->GetObjectSelf());
+    auto track = hud.Add<zk::CTrack>("Position", effect->GetObjectSelf());
+    track->SetObject(*dot->GetGuid());
+    track->SetProperty("Position", "Transformation");
+    hud.Add<zk::CKeyVec2>("K0", track->GetObjectSelf());
+    hud.Add<zk::CKeyVec2>("K1", track->GetObjectSelf())->SetTimeOffset(0.5f);
+    auto hints = hud.Add<zk::CHintSystem>("HintSystem", scene->GetObjectSelf());
+    ZarnelTest::SetField(*hints, "Floating Hint Effect", "true");
+    ZarnelTest::SetField(*hints, "AE hint scenario", IdOf(*effect));
+    hud.Save(layout.folder, "hud.morlmap");
+}
 
-// Sets a hint system for the test's time and puts the earlier one back.
-class GameItemHintSystemScope {
-public:
-    explicit GameItemHintSystemScope(std::shared_ptr<zk::CHintSystem> system)
-        : m_Previous(zk::CHintSystem::GetLoadedInstance()) {
-        zk::CHintSystem::SetInstance(std::move(system));
+// The playing clones of "AEHint" that the hint effects made, with the last
+// key of each clone's track: where its flight ends.
+std::vector<zk::vec2> GameItemHintFlights(const HoItemWorld& room) {
+    std::vector<zk::vec2> ends;
+    auto parent = HeldAs<zk::CHierarchyObject>(FindNamed(room.Current(), "HintTempObjectsParent"));
+    if (!parent) return ends;
+    for (const std::shared_ptr<zk::CScenario>& clone : ChildrenAs<zk::CScenario>(*parent)) {
+        std::shared_ptr<zk::CTrack> track = clone->GetTrackCount() > 0 ? clone->GetTrack(0) : nullptr;
+        zk::vec2 end;
+        if (clone->IsPlaying() && track && track->GetKeyVec2(track->GetKeyCount() - 1, end)) ends.push_back(end);
     }
-    ~GameItemHintSystemScope() { zk::CHintSystem::SetInstance(m_Previous); }
-
-private:
-    std::shared_ptr<zk::CHintSystem> m_Previous;
-};
+    return ends;
+}
 
 TEST(HOGameItemHint, OnTheListOfThePlayedGameItIsAvailableWhileTheItemCanBeFound) {
     HoItemWorld room;
@@ -680,21 +704,30 @@ TEST(HOGameItemHint, TheHintPointsAtItsItemAndShowsTheEffectAtItsPosition) {
     EXPECT_NE(hint->GetHookPath(), hint->GetPath());
     EXPECT_EQ(zk::CHierarchyObject::From(hint->GetHookedObject()), teapot.get());
     EXPECT_EQ(hint->GetHintGame(), room.Game());
+}
 
-    auto recorder = std::make_shared<GameItemHintRecorder>();
-    {
-        GameItemHintSystemScope scope(recorder);
-        EXPECT_TRUE(hint->ShowUseHint());
-    }
-    ASSERT_EQ(recorder->shown.size(), 1u);
-    ASSERT_EQ(recorder->shown[0].size(), 1u);
+TEST(HOGameItemHint, TheHintShowsTheHintSystemsEffectAtItsItemsPosition) {
+    HoItemWorld room(LayOutHoItemWorldWithHints);
+    ASSERT_TRUE(room.entered);
+    ASSERT_TRUE(zk::CHintSystem::GetInstance()) << "the HUD's hint system is loaded";
+    auto teapot = room.Item("Teapot");
+    auto hint = teapot->GetHint();
+    ASSERT_TRUE(hint);
     const zk::vec2& at = teapot->GetPositionAbsolute();
-    EXPECT_FLOAT_EQ(recorder->shown[0][0].x, at.x);
-    EXPECT_FLOAT_EQ(recorder->shown[0][0].y, at.y);
     EXPECT_FLOAT_EQ(at.x, 100.0f);
     EXPECT_FLOAT_EQ(at.y, 100.0f);
+    EXPECT_TRUE(GameItemHintFlights(room).empty());
 
-    GameItemHintSystemScope none(nullptr);
+    EXPECT_TRUE(hint->ShowUseHint());
+    const std::vector<zk::vec2> ends = GameItemHintFlights(room);
+    ASSERT_EQ(ends.size(), 1u) << "one flight of the use cue, to the one point";
+    EXPECT_NEAR(ends[0].x, at.x, 0.01f);
+    EXPECT_NEAR(ends[0].y, at.y, 0.01f);
+
+    std::shared_ptr<zk::CHintSystem> hints = zk::CHintSystem::GetInstance();
+    hints->GetOwnerHierarchy()->DestroyObject(hints->GetObjectSelf());
+    hints.reset();
+    ASSERT_FALSE(zk::CHintSystem::GetInstance());
     EXPECT_FALSE(hint->ShowUseHint()) << "no hint system";
 }
 
@@ -712,10 +745,20 @@ TEST(HOGameItemHint, AHintWithoutItemIsEmptyAndDoesNothing) {
     EXPECT_FALSE(hint->GetHintGame());
     EXPECT_FALSE(hint->CheckUseHint());
     EXPECT_FALSE(hint->ExecuteHint());
-    auto recorder = std::make_shared<GameItemHintRecorder>();
-    GameItemHintSystemScope scope(recorder);
     EXPECT_FALSE(hint->ShowUseHint());
-    EXPECT_TRUE(recorder->shown.empty());
+}
+
+TEST(HOGameItemHint, AHintWithoutItemShowsNoEffectOfTheHintSystem) {
+    HoItemWorld room(LayOutHoItemWorldWithHints);
+    ASSERT_TRUE(room.entered);
+    ASSERT_TRUE(zk::CHintSystem::GetInstance());
+    auto made = zk::CHierarchyObject::From(
+        room.Current()->CreateObject(zk::CHOGameHint::GetStaticTypeInfo(), "Orphan", room.Current()->GetRoot()));
+    ASSERT_TRUE(made);
+    auto hint = zk::rtti_pointer_cast<zk::CHOGameHint>(made->GetSelf());
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->ShowUseHint());
+    EXPECT_TRUE(GameItemHintFlights(room).empty());
 }
 
 }  // namespace

@@ -82,8 +82,8 @@ void LayOutHoItemWorld(MapGameLayout& layout) {
     room.Save(layout.folder, kHoItemWorldMap);
 }
 
-HoItemWorld::HoItemWorld()
-    : MapGame(LayOutHoItemWorld), source(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1024, 768})) {
+HoItemWorld::HoItemWorld(const MapGame::Layout& layout)
+    : MapGame(layout), source(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1024, 768})) {
     entered = Enter("Room");
     if (world.input) world.input->SetLowLevelInputSource(source);
 }

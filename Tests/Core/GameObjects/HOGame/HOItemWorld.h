@@ -45,7 +45,8 @@ void LayOutHoItemWorld(MapGameLayout& layout);
 
 class HoItemWorld : public MapGame {
 public:
-    HoItemWorld();
+    // layout: LayOutHoItemWorld, or one that adds to it.
+    explicit HoItemWorld(const MapGame::Layout& layout = LayOutHoItemWorld);
     ~HoItemWorld();
 
     std::shared_ptr<zk::CHOGameItem> Item(const std::string& name) const;

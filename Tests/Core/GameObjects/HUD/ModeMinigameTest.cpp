@@ -34,23 +34,11 @@ void ModeSetHintAndSkip(bool enabled) {
     MapGame::UseRealProfile()->GetDifficultyParameters().HintAndSkipEnabled = enabled;
 }
 
-// Installs a hint system whose hint button is the widget, for as long as it
-// lives; the one before comes back.
-class ModeHintSystemScope {
-public:
-    explicit ModeHintSystemScope(const std::shared_ptr<zk::CWidget>& button)
-        : m_Previous(zk::CHintSystem::GetLoadedInstance()) {
-        auto hints = std::make_shared<zk::CHintSystem>();
-        hints->SetHintButtons(button, nullptr);
-        zk::CHintSystem::SetInstance(hints);
-    }
-    ~ModeHintSystemScope() { zk::CHintSystem::SetInstance(m_Previous); }
-    ModeHintSystemScope(const ModeHintSystemScope&) = delete;
-    ModeHintSystemScope& operator=(const ModeHintSystemScope&) = delete;
-
-private:
-    std::shared_ptr<zk::CHintSystem> m_Previous;
-};
+ModeLayout ModeWithHintSystem() {
+    ModeLayout layout;
+    layout.hintSystem = true;
+    return layout;
+}
 
 TEST(ModeMinigame, TheSameOrAnotherMinigameHandedOverAgainIsKeptWithoutEnteringTheModeAgain) {
     ModeGame game;
@@ -281,12 +269,14 @@ TEST(ModeMinigame, ShowingAgainWhileTheControlsGoDoesNotHideThemAtTheEnd) {
 }
 
 TEST(ModeMinigame, TheGuidelinesButtonAndTheHintButtonFadeAgainstEachOther) {
-    ModeGame game;
+    ModeGame game(ModeWithHintSystem());
     ASSERT_TRUE(game.entered);
     auto hud = game.Hud();
     auto guidelines = game.Widget("GuidelinesButton");
     auto hintButton = game.Widget("HintButton");
-    ModeHintSystemScope hints(hintButton);
+    std::shared_ptr<zk::CHintSystem> hints = zk::CHintSystem::GetInstance();
+    ASSERT_TRUE(hints && hintButton);
+    ASSERT_EQ(hints->GetHintButton(), hintButton) << "the loaded hint system's button";
     guidelines->SetVisible(false);
     ASSERT_TRUE(hintButton->IsVisibleLocal());
 
@@ -308,12 +298,13 @@ TEST(ModeMinigame, TheGuidelinesButtonAndTheHintButtonFadeAgainstEachOther) {
 }
 
 TEST(ModeMinigame, WithoutAGuidelinesButtonTheHintButtonIsLeftAlone) {
-    ModeLayout layout;
+    ModeLayout layout = ModeWithHintSystem();
     layout.guidelinesButton = false;
     ModeGame game(layout);
     ASSERT_TRUE(game.entered);
     auto hintButton = game.Widget("HintButton");
-    ModeHintSystemScope hints(hintButton);
+    ASSERT_TRUE(zk::CHintSystem::GetInstance() && hintButton);
+    ASSERT_EQ(zk::CHintSystem::GetInstance()->GetHintButton(), hintButton);
     game.ShowPuzzle("Puzzle", 1.0f);
     game.Seconds(0.6);
     EXPECT_TRUE(hintButton->IsVisibleLocal());

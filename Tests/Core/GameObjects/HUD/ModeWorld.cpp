@@ -1,11 +1,13 @@
 #include "Tests/Core/GameObjects/HUD/ModeWorld.h"
 
+#include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/InventoryBar.h"
 #include "Tests/Support/Game/MapParts.h"
 
 #include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
 #include "Core/Source/GameObjects/Dialogs/QuestionSkipMinigameDialog.h"
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Items/IHOSInventory.h"
 #include "Core/Source/GameObjects/Switchers/PopupSwitcher.h"
@@ -82,7 +84,11 @@ void LayOutModeGame(MapGameLayout& files, const ModeLayout& layout) {
     FileBuilder map;
     auto scene = AddShownScene(map, "Level1Scene");
     AddInventoryBar(map, "Inventory", scene->GetObjectSelf());
-    AddPlaced<zk::CWidget>(map, "HintButton", scene->GetObjectSelf(), {20, 20}, {80, 80});
+    auto hintButton = AddPlaced<zk::CWidget>(map, "HintButton", scene->GetObjectSelf(), {20, 20}, {80, 80});
+    if (layout.hintSystem) {
+        auto hints = map.Add<zk::CHintSystem>("HintSystem", scene->GetObjectSelf());
+        ZarnelTest::SetField(*hints, "Hint button", IdOf(*hintButton));
+    }
     map.Add<CModeTestMinigame>("Puzzle", scene->GetObjectSelf());
     map.Add<CModeTestMinigame>("OtherPuzzle", scene->GetObjectSelf());
     if (layout.ihosInventories) {

@@ -1,14 +1,14 @@
 #pragma once
 // The played map of the HUD mode tests, written as map files and loaded
 // through the real project: a location with the inventory bar, two test
-// minigames ("Puzzle" and "OtherPuzzle"), a widget a hint system can take as
+// minigames ("Puzzle" and "OtherPuzzle"), a widget the hint system takes as
 // its button ("HintButton") and the HUD with its minigame controls: the skip
 // parent holding the skip and disabled skip buttons, the skip progress
 // animation over its scenario, the scenario showing the skip controls, the
 // help label with its scenario, the guidelines button with its pop-up
 // switcher and the switcher button. The layout leaves out parts and adds the
-// skip question (in the dialogs map), the minigame help dialog and two IHOS
-// inventories on request.
+// skip question (in the dialogs map), the minigame help dialog, two IHOS
+// inventories and the hint system on request.
 
 #include "Tests/Core/GameObjects/HUD/ModeTestMinigame.h"
 #include "Tests/Support/Core/PointerInputSource.h"
@@ -53,6 +53,9 @@ struct ModeLayout {
     bool ihosInventories = false;
     bool restoreSkipTime = false;
     float showHelpTime = 0.0f;
+    // "HintSystem", the location's hint system, its "Hint button" the
+    // widget "HintButton".
+    bool hintSystem = false;
 };
 
 class ModeGame : public MapGame {

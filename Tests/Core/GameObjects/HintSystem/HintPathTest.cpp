@@ -201,6 +201,55 @@ TEST(HpPathRecords, NoSceneWithAHintLeavesTheResultsEmpty) {
     EXPECT_EQ(HpSwitcherLines(walk), 0u);
 }
 
+// --- Inside the whole search ---
+
+TEST(HpPathInSearch, TheSearchFollowsTravelMapSwitchersOnlyWhenAskedAndKeepsBothRecords) {
+    HpWay onMap = Way("ToA", HpWayKind::Location, "A");
+    onMap.onDiaryMap = true;
+    HpGame game({{{"Start", HpNodeKind::Location, false, {onMap}}, {"A", HpNodeKind::Location, true}}});
+    ASSERT_TRUE(game.Ready());
+    zk::CPAHintLogic::HintList results;
+    ASSERT_TRUE(game.Search(true, false, results));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(NameOf(results[0]->target), "ALever");
+    EXPECT_EQ(results[1]->kind, SHintData::HierarchySwitcher);
+    EXPECT_EQ(NameOf(results[1]->hierarchySwitcher), "ToA");
+
+    zk::CPAHintLogic::HintList untouched{std::make_shared<SHintData>(SHintData::GameMap)};
+    EXPECT_FALSE(game.Search(false, false, untouched)) << "the travel-map switcher is left out";
+    ASSERT_EQ(untouched.size(), 1u);
+    EXPECT_EQ(untouched[0]->kind, SHintData::GameMap);
+}
+
+struct HpSceneOrderCase {
+    const char* label;
+    Names ways;
+};
+
+void PrintTo(const HpSceneOrderCase& param, std::ostream* out) { *out << param.label; }
+
+class HpPathUnshuffled : public ::testing::TestWithParam<HpSceneOrderCase> {};
+
+TEST_P(HpPathUnshuffled, WithoutShufflingOtherLocationsAreTriedInSceneOrder) {
+    HpPlace start{"Start"};
+    for (const std::string& name : GetParam().ways)
+        start.ways.push_back(Way(name, HpWayKind::Location, name.substr(2)));
+    HpGame game({{start, {"A", HpNodeKind::Location, true}, {"B", HpNodeKind::Location, true}}});
+    ASSERT_TRUE(game.Ready());
+    for (int run = 0; run < 3; ++run) {
+        zk::CPAHintLogic::HintList results;
+        ASSERT_TRUE(game.Search(true, false, results));
+        EXPECT_EQ(NameOf(results.back()->hierarchySwitcher), GetParam().ways.front()) << "run " << run;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, HpPathUnshuffled,
+                         ::testing::Values(HpSceneOrderCase{"a_first", {"ToA", "ToB"}},
+                                           HpSceneOrderCase{"b_first", {"ToB", "ToA"}}),
+                         [](const ::testing::TestParamInfo<HpSceneOrderCase>& info) {
+                             return std::string(info.param.label);
+                         });
+
 // --- Near places first ---
 
 struct HpOrderCase {

@@ -308,6 +308,15 @@ HpWalk HpGame::Walk(bool filterMapSwitchers, const std::string& excluded, bool l
     return walk;
 }
 
+bool HpGame::Search(bool followMapSwitchers, bool shuffle, zk::CPAHintLogic::HintList& results) {
+    std::shared_ptr<zk::CHierarchy> current = Current();
+    zk::CHierarchyObject* root = current ? zk::CHierarchyObject::From(current->GetExistingRoot()) : nullptr;
+    if (!root) return false;
+    zk::CPAHintLogic logic;
+    return logic.SearchHint(zk::rtti_pointer_cast<zk::CHierarchyObject>(root->GetSelf()), followMapSwitchers, results,
+                            shuffle, true, nullptr);
+}
+
 std::vector<std::string> HpGame::Switchers(const std::string& place, bool filterMapSwitchers, const std::string& zoom) {
     std::shared_ptr<zk::CHierarchyObject> scene = zoom.empty() ? SceneOf(place) : Resolve(place + "/" + zoom);
     std::vector<std::string> names;

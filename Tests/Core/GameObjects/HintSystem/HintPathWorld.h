@@ -132,6 +132,9 @@ public:
     // object of its own) from the current place, optionally never entering
     // the excluded place's scene (or zoom, with "<place>/<zoom>").
     HpWalk Walk(bool filterMapSwitchers, const std::string& excluded = std::string(), bool logFound = true);
+    // The whole search from the current place (no map step), as the hint
+    // system asks it; results holds what it found.
+    bool Search(bool followMapSwitchers, bool shuffle, zk::CPAHintLogic::HintList& results);
     // The switchers of the place's scene (or of its zoom) in walking order,
     // by name, from a search object of its own.
     std::vector<std::string> Switchers(const std::string& place, bool filterMapSwitchers,

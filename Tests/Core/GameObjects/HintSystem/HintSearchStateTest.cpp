@@ -5,6 +5,7 @@
 #include "Tests/Support/Game/HintWorld.h"
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
+#include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
@@ -12,6 +13,7 @@
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/LogCapture.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
 
@@ -255,6 +257,39 @@ TEST(HsSearchSeed, OutsideTheCustomSeedModeTheEnginesRandomSourceDecides) {
     for (size_t i = 1; i < expected.size(); ++i)
         std::swap(expected[i], expected[static_cast<size_t>(zk::Rand() % static_cast<int>(i + 1))]);
     EXPECT_EQ(shuffled, expected);
+}
+
+// Held back (DISABLED_) until CHintSystem::SearchHintWithCustomSeed runs the
+// search; then the prefix goes.
+TEST(HsSearchSeed, DISABLED_TheCustomSeedSearchOfTheHintSystemGivesTheSameAnswerForTheSameSeed) {
+    // Two levers: the shuffle decides which one is reported.
+    SHintWorldOptions options;
+    options.closeup = false;
+    options.extra = [](SHintWorldFiles& files) {
+        auto second =
+            projecttest::AddPlaced<zk::CActiveElement>(files.a, "Lever2", files.aScene, {100, 300}, {100, 100});
+        ASSERT_TRUE(second);
+        hintworld::AddProgression(files.a, second->GetObjectSelf(), "OnUse",
+                                  projecttest::FindNamed(files.a.Get(), "Gate"));
+    };
+    HintWorld world(options);
+    ASSERT_TRUE(world.Ready());
+    for (int64_t seed : {int64_t{1}, int64_t{32748}, int64_t{-5}, int64_t{2147483647}, int64_t{1} << 40}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Strings answers;
+        for (int run = 0; run < 3; ++run) {
+            zk::CHintSystem::SetCustomSeed(seed);
+            HintList found;
+            ASSERT_TRUE(world.hints->SearchHintWithCustomSeed(found));
+            ASSERT_EQ(found.size(), 1u);
+            answers.push_back(Describe(found).at(0));
+            EXPECT_FALSE(zk::CHintSystem::IsCustomSeedMode());
+            EXPECT_GE(zk::CHintSystem::GetCustomSeed(), 0) << "the stored seed is in range";
+            EXPECT_LT(zk::CHintSystem::GetCustomSeed(), 32749);
+        }
+        EXPECT_EQ(answers, Strings(3, answers.front()));
+        EXPECT_TRUE(answers.front() == "1:Lever" || answers.front() == "1:Lever2") << answers.front();
+    }
 }
 
 }  // namespace

@@ -146,15 +146,12 @@ TEST(GOInGame, TheActionsOfAnEventAreListedInOrderWithoutFiring) {
 }
 
 TEST(GOInGame, TheHintSystemIsAskedToStopItsEffects) {
-    auto hints = std::make_shared<CCountingHintSystem>();
-    zk::CHintSystem::SetInstance(hints);
-    {
-        SUseGame use;
-        ASSERT_TRUE(use.door);
-        use.door->StopHintEffects();
-        EXPECT_EQ(hints->stops, 1);
-    }
-    zk::CHintSystem::SetInstance(nullptr);
+    auto stops = std::make_shared<CCountingHintStops>();
+    zk::CProjectParticipantRegistration registration(stops);
+    SUseGame use;
+    ASSERT_TRUE(use.door);
+    use.door->StopHintEffects();
+    EXPECT_EQ(stops->stops, 1) << "asked once, through the participants";
 }
 
 TEST(GOInGame, AnObjectIsUsableOnlyInsideTheOpenActiveZoomContent) {

@@ -1,12 +1,12 @@
 #pragma once
 // Objects of the logic-object tests: a game object with an "OnUseItem"
 // event list that notes the fields it reports as changed and the items used
-// on it, an item slot that logs the begin and end of each use, and a hint
-// system that counts the stops of its effects.
+// on it, an item slot that logs the begin and end of each use, and a
+// participant that counts the requests to stop the hint effects.
 
 #include "Core/Source/GameObjects/CurrentItemSlot.h"
 #include "Core/Source/GameObjects/GameObject.h"
-#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 
 #include <memory>
 #include <string>
@@ -32,9 +32,12 @@ public:
     void EndItemUse(const std::shared_ptr<zk::CWidget>& item) override;
 };
 
-class CCountingHintSystem : public zk::CHintSystem {
+// Stands where the hints' participant stands: a game object reaches the hint
+// system only through the participants.
+class CCountingHintStops : public zk::CProjectParticipant {
 public:
-    void StopHintEffects() override { ++stops; }
+    CCountingHintStops() : CProjectParticipant("Counting hint stops", zk::ParticipantRank::AfterKeyCases + 100) {}
+    void StopHintEffects(zk::CProject&) override { ++stops; }
     int stops = 0;
 };
 

@@ -8,9 +8,10 @@
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/HUD.h"
-#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
+#include "Core/Source/GameObjects/HintSystem/HintData.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 
 #include <gtest/gtest.h>
 
@@ -93,10 +94,12 @@ TEST(GameMapInTheGame, TheBackKeyHidesTheShownMapOfTheCurrentMapInAGame) {
     }
 }
 
-// Answers the searches with the scripted steps.
-class ScriptedMapSteps : public zk::CHintSystem {
+// Answers the project's searches for the next step with the scripted
+// steps, before the hint system is asked.
+class ScriptedMapSteps : public zk::CProjectParticipant {
 public:
-    bool SearchHintForFastForward(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
+    ScriptedMapSteps() : CProjectParticipant("Scripted map steps", zk::ParticipantRank::AfterKeyCases + 100) {}
+    bool FindFastForwardSteps(zk::CProject&, bool, std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
         if (script.empty()) return false;
         actions.push_back(script.front());
         script.pop_front();
@@ -107,31 +110,25 @@ public:
 
 TEST(GameMapInTheGame, AMapHintStepsOnTheMapItNamesAndOneNamingNoMapDoesNothing) {
     auto steps = std::make_shared<ScriptedMapSteps>();
-    zk::CHintSystem::SetInstance(steps);
-    {
-        MapGame game(LayOutMaps);
-        ASSERT_TRUE(game.Enter("Level1"));
-        auto map = game.In<zk::CGameMap>("TravelMap");
-        ASSERT_TRUE(map);
-        auto nowhere = std::make_shared<zk::SHintData>();
-        nowhere->kind = zk::SHintData::GameMap;
-        steps->script = {nowhere};
-        game.project->InvokeNextFastForwardStep();
-        game.Frames(3);
-        EXPECT_TRUE(steps->script.empty()) << "the step was taken";
-        EXPECT_FALSE(map->IsMapVisible());
-        EXPECT_EQ(game.CurrentNodeName(), "Level1");
+    zk::CProjectParticipantRegistration registration(steps);
+    MapGame game(LayOutMaps);
+    ASSERT_TRUE(game.Enter("Level1"));
+    auto map = game.In<zk::CGameMap>("TravelMap");
+    ASSERT_TRUE(map);
+    steps->script = {std::make_shared<zk::SHintData>(zk::SHintData::GameMap)};
+    game.project->InvokeNextFastForwardStep();
+    game.Frames(3);
+    EXPECT_TRUE(steps->script.empty()) << "the step was taken";
+    EXPECT_FALSE(map->IsMapVisible());
+    EXPECT_EQ(game.CurrentNodeName(), "Level1");
 
-        auto onMap = std::make_shared<zk::SHintData>();
-        onMap->kind = zk::SHintData::GameMap;
-        onMap->mapObject = map;
-        steps->script = {onMap};
-        game.project->InvokeNextFastForwardStep();
-        game.Frames(3);
-        EXPECT_TRUE(map->IsMapVisible()) << "the hidden map opened";
-        EXPECT_EQ(game.CurrentNodeName(), "Level1");
-    }
-    zk::CHintSystem::SetInstance(nullptr);
+    auto onMap = std::make_shared<zk::SHintData>(zk::SHintData::GameMap);
+    onMap->gameMap = map;
+    steps->script = {onMap};
+    game.project->InvokeNextFastForwardStep();
+    game.Frames(3);
+    EXPECT_TRUE(map->IsMapVisible()) << "the hidden map opened";
+    EXPECT_EQ(game.CurrentNodeName(), "Level1");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// A map location asks the hint system about its scene with the map's own
-// hint query switched off, keeps the answer, and shows the action-available
-// marker for it only on a visited location and only while the difficulty
-// shows available actions.
+// A map location asks the loaded hint system about its scene (the search
+// reaches the scene's probe) with the map's own hint query switched off,
+// keeps the answer, and shows the action-available marker for it only on a
+// visited location, only while the difficulty shows available actions and
+// only while a hint system is loaded.
 
 #include "Tests/Core/GameObjects/Map/MLocWorld.h"
 
@@ -22,20 +23,26 @@ namespace {
 
 using zk::CGameMapLocation;
 
+MLocOptions WithHints() {
+    MLocOptions options;
+    options.hintSystem = true;
+    return options;
+}
+
 TEST(MLocHints, TheSceneIsAskedWithTheMapsOwnQuerySwitchedOff) {
-    MLocWorld game;
-    MLocHintScope scope;
-    scope.hints->withHint = {"b"};
+    MLocWorld game(WithHints());
+    MLocProbeScope scope;
+    scope.probes.withHint = {"b"};
     auto a = game.Location("LocA");
     auto b = game.Location("LocB");
     ASSERT_TRUE(a && b);
     b->MarkHintStateDirty();
-    scope.hints->asked.clear();
-    scope.hints->evaluationWhenAsked.clear();
+    scope.probes.asked.clear();
+    scope.probes.evaluationWhenAsked.clear();
     b->UpdateHintState();
     a->UpdateHintState();
-    EXPECT_EQ(scope.hints->asked, (std::vector<std::string>{"b", "a"})) << "the location's own scene";
-    EXPECT_EQ(scope.hints->evaluationWhenAsked, (std::vector<bool>{false, false}));
+    EXPECT_EQ(scope.probes.asked, (std::vector<std::string>{"b", "a"})) << "the location's own scene";
+    EXPECT_EQ(scope.probes.evaluationWhenAsked, (std::vector<bool>{false, false}));
     EXPECT_TRUE(zk::CGameMap::IsHintEvaluationEnabled()) << "on again afterwards";
     EXPECT_TRUE(b->GetHintAnswer());
     EXPECT_FALSE(a->GetHintAnswer());
@@ -44,9 +51,9 @@ TEST(MLocHints, TheSceneIsAskedWithTheMapsOwnQuerySwitchedOff) {
 
     // A location whose scene could not be had asks nothing.
     auto gone = game.Location("LocGone");
-    scope.hints->asked.clear();
+    scope.probes.asked.clear();
     gone->UpdateHintState();
-    EXPECT_TRUE(scope.hints->asked.empty());
+    EXPECT_TRUE(scope.probes.asked.empty());
     EXPECT_FALSE(gone->GetHintAnswer());
     EXPECT_FALSE(gone->IsHintStateDirty());
 }
@@ -67,7 +74,7 @@ TEST(MLocHints, TheActionMarkerNeedsAHintAVisitAndTheDifficultysConsent) {
     };
     for (const SMLocActionRow& row : rows) {
         SCOPED_TRACE(row.name);
-        MLocWorld game;
+        MLocWorld game(WithHints());
         auto b = game.Location("LocB");
         ASSERT_TRUE(b);
         b->m_Visited = row.visited;
@@ -75,12 +82,11 @@ TEST(MLocHints, TheActionMarkerNeedsAHintAVisitAndTheDifficultysConsent) {
         b->m_Revealed = true;
         MLocWorld::UseRealProfile()->GetDifficultyParameters().ShowAvailableActions = row.showActions;
         {
-            MLocHintScope scope;
-            scope.hints->withHint = {"b"};
+            MLocProbeScope scope;
+            scope.probes.withHint = {"b"};
             if (row.hint) b->UpdateHintState();
         }
-        std::unique_ptr<MLocHintScope> during;
-        if (row.hintSystem) during = std::make_unique<MLocHintScope>();
+        if (!row.hintSystem) ASSERT_TRUE(game.RemoveHintSystem());
         b->UpdateActionAvailable();
         EXPECT_EQ(b->GetShownHintAnswer(), row.shown);
         EXPECT_EQ(b->IsActionAvailable(), row.available);

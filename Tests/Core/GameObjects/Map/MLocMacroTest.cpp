@@ -40,13 +40,13 @@ struct SMLocMacroRow {
     SMLocMacroState expected;
 };
 
-void Apply(MLocWorld& game, CGameMapLocation& location, const SMLocMember& member, MLocHintScope& scope) {
+void Apply(MLocWorld& game, CGameMapLocation& location, const SMLocMember& member, MLocProbeScope& scope) {
     location.m_Reachable = member.reachable;
     location.m_Visited = member.visited;
     location.m_Locked = member.locked;
     location.SetCurrent(member.current);
     const std::string hierarchy = location.GetName() == "LocB" ? "b" : "c";
-    if (member.hint) scope.hints->withHint.push_back(hierarchy);
+    if (member.hint) scope.probes.withHint.push_back(hierarchy);
     // The hint answer, then the location's appearance, which refreshes the
     // macro-location it belongs to.
     location.UpdateHintState();
@@ -108,8 +108,10 @@ TEST(MLocMacro, TheStateIsTheUnionOfTheConnectedLocations) {
     };
     for (const SMLocMacroRow& row : rows) {
         SCOPED_TRACE(row.name);
-        MLocWorld game;
-        MLocHintScope scope;
+        MLocOptions options;
+        options.hintSystem = true;
+        MLocWorld game(options);
+        MLocProbeScope scope;
         MLocWorld::UseRealProfile()->GetDifficultyParameters().ShowAvailableActions = row.showActions;
         auto macro = game.Macro();
         auto b = game.Location("LocB");

@@ -1,6 +1,8 @@
 #include "Tests/Core/GameObjects/Map/MLocWorld.h"
 
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/GameMapConnector.h"
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
@@ -12,6 +14,7 @@
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/Game/MapParts.h"
 
@@ -21,6 +24,24 @@
 #include <map>
 
 namespace mloctest {
+
+// The scene probe of the map-location tests (see MLocWorld.h).
+class CMLocSceneProbe : public zk::CHintLogicObjectHook {
+    ZK_RTTI_CLASS(CMLocSceneProbe)
+public:
+    CMLocSceneProbe() = default;
+    int32_t GetUseHintPriority() override { return 0; }
+    bool CheckUseHint() override {
+        std::shared_ptr<zk::CHierarchy> hierarchy = GetOwnerHierarchy();
+        const std::string name = hierarchy ? hierarchy->GetName() : std::string("(none)");
+        SMLocProbeJournal& journal = MLocProbes();
+        journal.asked.push_back(name);
+        journal.evaluationWhenAsked.push_back(zk::CGameMap::IsHintEvaluationEnabled());
+        return std::find(journal.withHint.begin(), journal.withHint.end(), name) != journal.withHint.end();
+    }
+};
+
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CMLocSceneProbe, zk::CHintLogicObjectHook, 0)
 
 using namespace zk;
 using projecttest::AddLogNote;
@@ -129,6 +150,7 @@ void WriteMLocScene(const std::string& folder, const std::string& name, MLocNode
     std::vector<std::pair<std::string, std::shared_ptr<CProject_Location>>> switchers;
     for (const std::string& target : leadsTo) switchers.emplace_back(name + "To" + target, nodes[target]);
     maptest::AddSwitcherRow(file, scene->GetObjectSelf(), switchers, {100.0f, 400.0f}, 200.0f);
+    file.Add<CMLocSceneProbe>("Probe", scene->GetObjectSelf());
     if (name == "A") {
         // A travel map of the location's own: its location of A learns at
         // once that the player is there.
@@ -148,6 +170,7 @@ void WriteMLocHud(const std::string& folder, const MLocOptions& options) {
         SetField(*label, "Font Name", "context");
         SetField(*hud, "Cursor context label", IdOf(*label));
     }
+    if (options.hintSystem) file.Add<CHintSystem>("HintSystem", scene->GetObjectSelf());
     file.Save(folder, "hud.morlmap");
 }
 
@@ -168,13 +191,13 @@ void LayOutMLoc(projecttest::MapGameLayout& layout, const MLocOptions& options) 
 
 }  // namespace
 
-bool CMLocHintSystem::HasHintIn(const std::shared_ptr<CHierarchyObject>& object) {
-    std::shared_ptr<CHierarchy> hierarchy = object ? object->GetOwnerHierarchy() : nullptr;
-    const std::string name = hierarchy ? hierarchy->GetName() : std::string("(none)");
-    asked.push_back(name);
-    evaluationWhenAsked.push_back(CGameMap::IsHintEvaluationEnabled());
-    return std::find(withHint.begin(), withHint.end(), name) != withHint.end();
+SMLocProbeJournal& MLocProbes() {
+    static SMLocProbeJournal journal;
+    return journal;
 }
+
+MLocProbeScope::MLocProbeScope() : probes(MLocProbes()) { probes = SMLocProbeJournal{}; }
+MLocProbeScope::~MLocProbeScope() { probes = SMLocProbeJournal{}; }
 
 MLocWorld::MLocWorld(const MLocOptions& options)
     : MapGame([options](projecttest::MapGameLayout& layout) { LayOutMLoc(layout, options); }) {
@@ -212,6 +235,16 @@ vec2 MLocWorld::PointOn(const CGameMapLocationBase& location) const {
     ::testing::AssertionResult there = Enter(node);
     if (!there) return there;
     return Enter("Map");
+}
+
+::testing::AssertionResult MLocWorld::RemoveHintSystem() {
+    std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance();
+    std::shared_ptr<CHierarchy> owner = hints ? hints->GetOwnerHierarchy() : nullptr;
+    if (!owner) return ::testing::AssertionFailure() << "no hint system is loaded";
+    owner->DestroyObject(hints->GetObjectSelf());
+    hints.reset();
+    if (CHintSystem::GetInstance()) return ::testing::AssertionFailure() << "a hint system is still loaded";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace mloctest

@@ -21,10 +21,11 @@
 //         Every location and macro-location logs a note for each of its
 //         events: "<name> <event>".
 //   A, B, C (a/b/c.morlmap): a scene with location switchers: A to B, C and
-//         Map; B to A and Map; C to A and Map. A also holds a travel map of
-//         its own, AMap, with the location HereA -> A.
+//         Map; B to A and Map; C to A and Map, and the scene's probe "Probe"
+//         (below). A also holds a travel map of its own, AMap, with the
+//         location HereA -> A.
 //   HUD   (hud.morlmap): the HUD with its cursor-context label (font
-//         "context").
+//         "context"); with the option, the hint system "HintSystem".
 
 #include "Tests/Core/GameObjects/Map/MapTestParts.h"
 #include "Tests/Support/Game/MapGame.h"
@@ -57,21 +58,30 @@ struct MLocOptions {
     bool overOnLocked = false;     // "Show Over Effect On Locked Locations"
     bool hud = true;               // the HUD with its context label
     bool enterMap = true;          // the game goes from the menu into the map
+    bool hintSystem = false;       // the HUD's file holds the hint system
 };
 
-// A hint system whose scene search answers from a list of hierarchy names
-// ("b" for B's map), and notes what it was asked and whether the map's own
-// hint evaluation was on at that moment. Installed for the life of the
-// scope.
-class CMLocHintSystem : public zk::CHintSystem {
-public:
-    bool HasHintIn(const std::shared_ptr<zk::CHierarchyObject>& object) override;
+// What the scene probes answer and heard. A, B and C each hold a probe: a
+// hint hook that the hint search asks before anything else in its scene.
+// The probe answers that its scene holds a hint when its hierarchy's name
+// ("b" for B's map) is listed, and notes each question: the hierarchy and
+// whether the map's own hint evaluation was on at that moment.
+struct SMLocProbeJournal {
     std::vector<std::string> withHint;
     std::vector<std::string> asked;
     std::vector<bool> evaluationWhenAsked;
 };
+SMLocProbeJournal& MLocProbes();
 
-using MLocHintScope = maptest::HintStandInScope<CMLocHintSystem>;
+// The probes' journal, emptied for the life of the scope.
+class MLocProbeScope {
+public:
+    MLocProbeScope();
+    ~MLocProbeScope();
+    MLocProbeScope(const MLocProbeScope&) = delete;
+    MLocProbeScope& operator=(const MLocProbeScope&) = delete;
+    SMLocProbeJournal& probes;
+};
 
 // The game starts in the main menu and, unless asked not to, enters Map.
 class MLocWorld : public projecttest::MapGame {
@@ -95,6 +105,9 @@ public:
     static zk::vec2 Nowhere() { return zk::vec2{900.0f, 700.0f}; }
     // Enters the node and then the map again (a success when both happen).
     ::testing::AssertionResult Visit(const std::string& node);
+    // Destroys the loaded hint system; a success when there was one and none
+    // is loaded afterwards.
+    ::testing::AssertionResult RemoveHintSystem();
 };
 
 }  // namespace mloctest

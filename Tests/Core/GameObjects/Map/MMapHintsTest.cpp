@@ -1,5 +1,6 @@
-// The travel map's part of hints in the played game, with a hint system
-// that answers the locations' scene searches from a table: a hidden map is
+// The travel map's part of hints in the played game, with the HUD's hint
+// system searching the locations' scenes (a scene holds a hint while its
+// lever is shown): a hidden map is
 // itself the hint (the effects play on "Show Map button", the fast-forward
 // opens it); a shown map points at the first other visited location whose
 // scene holds a hint, sub-map locations included and the location being
@@ -9,6 +10,7 @@
 
 #include "Tests/Core/GameObjects/Map/TravelMapWorld.h"
 
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
 #include "Core/Source/Widgets/Widget.h"
@@ -39,10 +41,11 @@ size_t MMapHintNotes(const projecttest::LogCapture& log) {
 
 // The locations entered in order, the hints given, the map shown (or not)
 // and its frames run until every location has asked its scene.
-void MMapPlayAndAsk(TravelMapGame& game, TableHintSystem& hints, const std::vector<std::string>& visits,
+void MMapPlayAndAsk(TravelMapGame& game, const std::vector<std::string>& visits,
                     const std::vector<std::string>& withHint, bool shown) {
     for (const std::string& letter : visits) ASSERT_TRUE(game.Go(letter));
-    game.GiveHints(hints, withHint);
+    ASSERT_TRUE(zk::CHintSystem::GetInstance()) << "the HUD's hint system is loaded";
+    game.GiveHints(withHint);
     std::shared_ptr<zk::CGameMap> map = game.Map();
     ASSERT_TRUE(map);
     map->RefreshMap();
@@ -71,9 +74,8 @@ TEST(MMapHints, TheMapPointsAtAnotherVisitedLocationWithAHint) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        TableHintScope scope;
-        TravelMapGame game;
-        MMapPlayAndAsk(game, *scope.hints, row.visits, row.withHint, row.shown);
+        TravelMapGame game(TravelMapOptions::WithHints());
+        MMapPlayAndAsk(game, row.visits, row.withHint, row.shown);
         std::shared_ptr<zk::CGameMap> map = game.Map();
         ASSERT_TRUE(map);
         ASSERT_EQ(map->IsMapVisible(), row.shown);
@@ -92,9 +94,8 @@ TEST(MMapHints, TheMapPointsAtAnotherVisitedLocationWithAHint) {
 TEST(MMapHints, NoAnswerWhileALocationsSearchRunsOrWithHintsOff) {
     for (const bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "shown" : "hidden");
-        TableHintScope scope;
-        TravelMapGame game;
-        MMapPlayAndAsk(game, *scope.hints, {"A", "B", "C"}, {"B"}, shown);
+        TravelMapGame game(TravelMapOptions::WithHints());
+        MMapPlayAndAsk(game, {"A", "B", "C"}, {"B"}, shown);
         std::shared_ptr<zk::CGameMap> map = game.Map();
         ASSERT_TRUE(map);
         ASSERT_TRUE(map->HasHintElsewhere());
@@ -116,9 +117,8 @@ TEST(MMapHints, NoAnswerWhileALocationsSearchRunsOrWithHintsOff) {
 }
 
 TEST(MMapHints, AHiddenMapWithoutAButtonPlaysNoEffect) {
-    TableHintScope scope;
-    TravelMapGame game;
-    MMapPlayAndAsk(game, *scope.hints, {"A"}, {}, false);
+    TravelMapGame game(TravelMapOptions::WithHints());
+    MMapPlayAndAsk(game, {"A"}, {}, false);
     game.Map()->m_ShowMapButton = std::shared_ptr<zk::CRttiClass>();
     MMapHintEffects effects;
     game.Map()->ShowMapHint(&effects);
@@ -138,12 +138,11 @@ TEST(MMapHints, TheFastForwardOpensTheMapThenTravelsToTheHintWithFreeTravel) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        TableHintScope scope;
-        TravelMapOptions options;
+        TravelMapOptions options = TravelMapOptions::WithHints();
         options.travelMethod = row.travelMethod;
         options.clickAction = row.clickAction;
         TravelMapGame game(options);
-        MMapPlayAndAsk(game, *scope.hints, {"A", "B", "C"}, {"B", "D"}, false);
+        MMapPlayAndAsk(game, {"A", "B", "C"}, {"B", "D"}, false);
         std::shared_ptr<zk::CGameMap> map = game.Map();
         ASSERT_TRUE(map);
         map->FastForwardMapStep();

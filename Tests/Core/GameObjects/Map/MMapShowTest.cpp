@@ -8,6 +8,7 @@
 #include "Tests/Core/GameObjects/Map/TravelMapWorld.h"
 
 #include "Core/Source/EventReporter/IEventReporter.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -132,17 +133,19 @@ TEST(MMapShow, ARunningTransitionIsBusyAndAFastForwardFinishesIt) {
 }
 
 TEST(MMapShow, AShownMapPausesGlimmering) {
-    TableHintScope scope;
-    TravelMapGame game;
+    TravelMapGame game(TravelMapOptions::WithHints());
     ASSERT_TRUE(game.Go("A"));
     std::shared_ptr<zk::CGameMap> map = game.Map();
-    ASSERT_TRUE(map);
-    EXPECT_TRUE(scope.hints->IsGlimmeringUnblocked());
+    std::shared_ptr<zk::CHintSystem> hints = zk::CHintSystem::GetInstance();
+    ASSERT_TRUE(map && hints);
+    EXPECT_TRUE(hints->IsGlimmeringUnblocked());
     map->ShowMap(true);
-    EXPECT_FALSE(scope.hints->IsGlimmeringUnblocked());
+    EXPECT_FALSE(hints->IsGlimmeringUnblocked());
+    EXPECT_EQ(hints->m_GlimmeringBlocker.size(), 1u);
     map->ShowMap(true);
+    EXPECT_EQ(hints->m_GlimmeringBlocker.size(), 1u) << "listed once";
     map->HideMap(false);
-    EXPECT_TRUE(scope.hints->IsGlimmeringUnblocked()) << "listed once, gone once hidden";
+    EXPECT_TRUE(hints->IsGlimmeringUnblocked()) << "gone once hidden";
 }
 
 class MMapShowReports : public zk::IEventReporter {

@@ -1,12 +1,11 @@
 #pragma once
-// Pieces the travel-map games share: a stand-in hint system installed for a
-// scope, the lower-case file names of the locations, the switchers a
+// Pieces the travel-map games share: the lower-case file names of the
+// locations, the switchers a
 // location's scene leads on with, the middle of a widget on the screen, and
 // the check of a class's own field table against rows.
 
 #include "Tests/Support/Game/MapGame.h"
 
-#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
@@ -22,18 +21,6 @@ class CProject_Location;
 }  // namespace zk
 
 namespace maptest {
-
-// Installs the stand-in hint system for the life of the scope (nothing is
-// installed afterwards).
-template <class Hints>
-class HintStandInScope {
-public:
-    HintStandInScope() : hints(std::make_shared<Hints>()) { zk::CHintSystem::SetInstance(hints); }
-    ~HintStandInScope() { zk::CHintSystem::SetInstance(nullptr); }
-    HintStandInScope(const HintStandInScope&) = delete;
-    HintStandInScope& operator=(const HintStandInScope&) = delete;
-    std::shared_ptr<Hints> hints;
-};
 
 std::string LowerCase(std::string text);
 

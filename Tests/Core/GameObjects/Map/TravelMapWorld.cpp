@@ -6,7 +6,9 @@
 #include "Core/Source/GameObjects/Actions/HideAction.h"
 #include "Core/Source/GameObjects/Actions/Map/MapActions.h"
 #include "Core/Source/GameObjects/Actions/ShowAction.h"
+#include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/GameMapConnector.h"
 #include "Core/Source/GameObjects/Map/GameMapLocation.h"
@@ -16,6 +18,7 @@
 #include "Core/Source/GameObjects/Switchers/LocationSwitcher.h"
 #include "Core/Source/GameObjects/Visual/ProgressControler.h"
 #include "Core/Source/Input/NewInput.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -23,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace travelmap {
@@ -51,6 +55,12 @@ void WriteLocationFile(const std::string& folder, const std::string& letter, con
     std::vector<std::pair<std::string, std::shared_ptr<zk::CProject_Location>>> ways;
     for (const std::string& to : SceneWays().at(letter)) ways.emplace_back("To" + to, nodes.at(to));
     maptest::AddSwitcherRow(file, scene, ways, {100.0f, 660.0f}, 120.0f);
+    auto lamp = AddPlaced<zk::CPanel>(file, "Lamp", scene, {960.0f, 360.0f}, {40.0f, 40.0f});
+    auto lever = AddPlaced<zk::CActiveElement>(file, "Lever", scene, {960.0f, 300.0f}, {40.0f, 40.0f});
+    ASSERT_TRUE(lamp && lever);
+    lamp->SetVisible(false);
+    lever->SetVisible(false);
+    file.Add<zk::CShowAction>("OnUse_Lamp", lever->GetObjectSelf())->m_Target.emplace_back(lamp);
     file.Save(folder, LowerCase(letter) + ".morlmap");
 }
 
@@ -178,6 +188,7 @@ void WriteHudFile(const std::string& folder, const Nodes& nodes, const TravelMap
     FileBuilder file;
     auto scene = projecttest::AddShownScene(file, "HUDScene");
     ASSERT_TRUE(file.Add<zk::CHUD>("HUD", scene));
+    if (options.hintSystem) ASSERT_TRUE(file.Add<zk::CHintSystem>("HintSystem", scene));
     auto showMap = AddPlaced<zk::CWidget>(file, "ShowMapButton", scene, {900, 20}, {100, 60});
     ASSERT_TRUE(showMap);
     auto control = file.Add<zk::CControlMapAction>("OnClick_ShowMap", showMap->GetObjectSelf());
@@ -217,15 +228,6 @@ void LayOutTravelMap(MapGameLayout& layout, const TravelMapOptions& options) {
 }
 
 }  // namespace
-
-bool TableHintSystem::HasHintIn(const std::shared_ptr<zk::CHierarchyObject>& object) {
-    std::shared_ptr<zk::CHierarchy> hierarchy = object ? object->GetOwnerHierarchy() : nullptr;
-    asked.push_back(hierarchy.get());
-    if (!hierarchy) return false;
-    for (const std::weak_ptr<zk::CHierarchy>& listed : withHint)
-        if (listed.lock() == hierarchy) return true;
-    return false;
-}
 
 TravelMapGame::TravelMapGame(const TravelMapOptions& chosen)
     : MapGame([chosen](MapGameLayout& layout) { LayOutTravelMap(layout, chosen); }), options(chosen) {
@@ -292,9 +294,13 @@ std::shared_ptr<zk::CHierarchySwitcher> TravelMapGame::SceneSwitcher(const std::
     return map ? projecttest::FindAs<zk::CHierarchySwitcher>(map, "To" + to) : nullptr;
 }
 
-void TravelMapGame::GiveHints(TableHintSystem& hints, const std::vector<std::string>& letters) const {
-    hints.withHint.clear();
-    for (const std::string& letter : letters) hints.withHint.push_back(LocationMap(letter));
+void TravelMapGame::GiveHints(const std::vector<std::string>& letters) const {
+    for (const char* letter : kLetters) {
+        std::shared_ptr<zk::CHierarchy> map = LocationMap(letter);
+        std::shared_ptr<zk::CActiveElement> lever =
+            map ? projecttest::FindAs<zk::CActiveElement>(map, "Lever") : nullptr;
+        if (lever) lever->SetVisible(std::find(letters.begin(), letters.end(), letter) != letters.end());
+    }
 }
 
 ::testing::AssertionResult TravelMapGame::Go(const std::string& letter) { return Enter(letter); }

@@ -11,12 +11,16 @@
 // entered from the menu is A, whatever was asked).
 //
 // Each location's file: the scene "<X>Scene" (1024 x 768 shown whole), its
-// CLocation "Location<X>" and a location switcher "To<Y>" (100 x 80, along
+// CLocation "Location<X>", a location switcher "To<Y>" (100 x 80, along
 // the bottom edge from (100, 660)) to each neighbour:
 //   A: ToB, ToE   B: ToA, ToC   C: ToB, ToD   D: ToC   E: ToA, ToF   F: ToE
+// and the scene's hint: the active element "Lever" (960, 300) 40 x 40,
+// hidden, whose "OnUse" shows the hidden panel "Lamp"; while the lever is
+// shown, using it is the scene's next step.
 //
 // hud.morlmap, "HUDScene" (1024 x 768):
 //   HUD                 the CHUD
+//   HintSystem          with the option, the hint system
 //   ShowMapButton       widget (900, 20) 100 x 60, "OnClick_ShowMap" a
 //                       control-map action showing the map
 //   MainSwitcher,       hidden location switchers without target: the map's
@@ -54,8 +58,6 @@
 #include "Tests/Core/GameObjects/Map/MapTestParts.h"
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/MapGame.h"
-
-#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 
 #include <cstdint>
 #include <map>
@@ -105,6 +107,7 @@ struct TravelMapOptions {
     bool touch = false;       // the input offers touch only
     // "Map Visible" set in the file and MapPanel shown, as a map saved open.
     bool shownInFile = false;
+    bool hintSystem = false;  // the HUD's file holds the hint system
 
     // The defaults with MapFade as the map's controller over the seconds.
     static TravelMapOptions Fading(float seconds) {
@@ -112,22 +115,13 @@ struct TravelMapOptions {
         options.fadeSeconds = seconds;
         return options;
     }
+    // The defaults with the hint system.
+    static TravelMapOptions WithHints() {
+        TravelMapOptions options;
+        options.hintSystem = true;
+        return options;
+    }
 };
-
-// A hint system whose scene search answers from a table: the object's
-// hierarchy holds a hint when it is listed. Installed for the life of the
-// scope (nothing is installed afterwards).
-class TableHintSystem : public zk::CHintSystem {
-public:
-    bool HasHintIn(const std::shared_ptr<zk::CHierarchyObject>& object) override;
-    // The hierarchies with a hint.
-    std::vector<std::weak_ptr<zk::CHierarchy>> withHint;
-    // The hierarchies asked about, in order (empty entries for objects
-    // outside any).
-    std::vector<const zk::CHierarchy*> asked;
-};
-
-using TableHintScope = maptest::HintStandInScope<TableHintSystem>;
 
 class TravelMapGame : public projecttest::MapGame {
 public:
@@ -157,8 +151,10 @@ public:
     std::shared_ptr<zk::CHierarchy> LocationMap(const std::string& letter) const;
     std::shared_ptr<zk::CLocation> SceneLocation(const std::string& letter) const;
     std::shared_ptr<zk::CHierarchySwitcher> SceneSwitcher(const std::string& from, const std::string& to) const;
-    // The table's hint answers: the listed locations' hierarchies hold one.
-    void GiveHints(TableHintSystem& hints, const std::vector<std::string>& letters) const;
+    // The scenes of the listed locations hold a hint (their lever is shown),
+    // the others none (hidden); a location whose hierarchy the content does
+    // not keep is passed over.
+    void GiveHints(const std::vector<std::string>& letters) const;
 
     // Enters the location through the project; a success when the player
     // is there.

@@ -41,14 +41,19 @@ TEST(GameFlowDifficulty, SettingTheSameDifficultyTwiceReportsOnce) {
 TEST(GameFlowDifficulty, ALevelCopiesItsRecordAnnouncesItAndRefreshesTheHints) {
     FlowGame game({.addActions = [](FlowFiles& files) {
         SetReference(AddAction<zk::CSetDifficultyLevelAction>(files, "Level"), "Difficulty Level", files.hard);
+        // The menu's hint system with its two buttons.
+        auto hintSystem = files.menu.Add<zk::CHintSystem>("HintSystem");
+        SetReference(hintSystem, "Hint button", projecttest::FindAs<zk::CWidget>(files.menu.Get(), "HintButton"));
+        SetReference(hintSystem, "Inactive Hint button",
+                     projecttest::FindAs<zk::CWidget>(files.menu.Get(), "InactiveHintButton"));
     }});
     ASSERT_TRUE(game.project && game.profile);
-    auto hints = std::make_shared<zk::CHintSystem>();
-    zk::CHintSystem::SetInstance(hints);
+    auto hints = zk::CHintSystem::GetInstance();
     auto button = game.Get<zk::CWidget>("HintButton");
     auto inactive = game.Get<zk::CWidget>("InactiveHintButton");
-    ASSERT_TRUE(button && inactive);
-    hints->SetHintButtons(button, inactive);
+    ASSERT_TRUE(hints && button && inactive);
+    ASSERT_EQ(hints->GetHintButton(), button);
+    ASSERT_EQ(hints->GetInactiveHintButton(), inactive);
     button->SetVisible(true);
     inactive->SetVisible(false);
     TriggerLog heard;
@@ -65,13 +70,12 @@ TEST(GameFlowDifficulty, ALevelCopiesItsRecordAnnouncesItAndRefreshesTheHints) {
     EXPECT_EQ(record.DifficultyLevel, game.Get<zk::CPredefinedGameDifficulty>("Hard")->GetParameters().DifficultyLevel);
     EXPECT_EQ(heard.Heard(),
               (std::vector<std::string>{"Difficulty.OnDifficultySettingsChanged", "OnClick_Level.OnFired"}));
-    EXPECT_FLOAT_EQ(hints->GetHintRechargeTime(), 42.0f);
+    EXPECT_FLOAT_EQ(hints->GetPlainRechargeTime(), 42.0f);
     EXPECT_FLOAT_EQ(hints->GetHORechargeTime(), 21.0f);
     EXPECT_FLOAT_EQ(hints->GetGlimmeringInterval(), 9.0f);
     EXPECT_FALSE(hints->IsGlimmeringEnabled());
     EXPECT_FALSE(button->IsVisible()) << "hints are off at this level";
     EXPECT_TRUE(inactive->IsVisible());
-    zk::CHintSystem::SetInstance(nullptr);
 }
 
 TEST(GameFlowDifficulty, ALevelThatDoesNotResolveChangesNothing) {

@@ -1,6 +1,7 @@
 // The hint, glimmering and widget-highlight actions: hints added to the
-// stock in the real key-value store (an SQLite file in the world's data
-// folder), the missing hint system's message, the recharge animation index,
+// stock of the loaded hint system in the real key-value store (an SQLite
+// file in the world's data folder), the missing hint system's message, the
+// recharge animation index,
 // glimmering switched on a real game object and a widget's highlighter
 // started and ended.
 
@@ -24,22 +25,18 @@ namespace {
 using actiontest::ActionWorld;
 using actiontest::LogLines;
 
-// The hint system the test sets, taken away again at its end.
-struct SHintSystemScope {
-    explicit SHintSystemScope(bool present) {
-        zk::CHintSystem::SetInstance(present ? std::make_shared<zk::CHintSystem>() : nullptr);
-    }
-    ~SHintSystemScope() { zk::CHintSystem::SetInstance(nullptr); }
-};
+// A hint system in the hierarchy being written: once loaded, it is the one
+// the actions find.
+bool AddHintSystem(ActionWorld& world) { return world.Add("CHintSystem", "HintSystem") != nullptr; }
 
 TEST(HintActions, AddHintsWritesTheStockIntoTheKeyValueStore) {
     ActionWorld world;
     zk::HierarchyObjectPtr three = AddClickAction(world, "CAddHintsAction");
     ASSERT_TRUE(three && world.Set(three, "Amount", "3"));
     zk::HierarchyObjectPtr one = world.Add("CAddHintsAction", "OnClick_default", world.Add("CWidget", "Other"));
-    ASSERT_TRUE(one);
+    ASSERT_TRUE(one && AddHintSystem(world));
     ASSERT_TRUE(world.SaveAndLoad());
-    SHintSystemScope hints(true);
+    ASSERT_TRUE(zk::CHintSystem::GetInstance());
     const std::string folder = zk::GetDataFolder();
     ASSERT_EQ(folder.rfind(world.Project().DataHome(), 0), 0u) << "the store lives in the world's data home";
     const std::string file = folder + ".zarnel_db";
@@ -66,7 +63,7 @@ TEST(HintActions, WithoutAHintSystemTheStorageIsReportedMissingAndTheActionFires
     ActionWorld world;
     ASSERT_TRUE(AddClickAction(world, "CAddHintsAction"));
     ASSERT_TRUE(world.SaveAndLoad());
-    SHintSystemScope hints(false);
+    ASSERT_FALSE(zk::CHintSystem::GetInstance());
     LogLines lines;
     SHelpClick click = ClickHelp(world);
     EXPECT_TRUE(click.fired);
@@ -111,15 +108,18 @@ TEST(HintActions, TheRechargeAnimationIndexIsSetFromZeroOn) {
         zk::HierarchyObjectPtr action = AddClickAction(world, "CSetHintLoadAnimationAction");
         ASSERT_TRUE(action);
         if (*row.value) ASSERT_TRUE(world.Set(action, "Hint load animation:", row.value));
+        if (row.system) ASSERT_TRUE(AddHintSystem(world));
         ASSERT_TRUE(world.SaveAndLoad());
-        SHintSystemScope hints(row.system);
         SHelpClick click = ClickHelp(world);
         EXPECT_EQ(click.fired, row.fired);
         EXPECT_EQ(click.heard, row.fired ? 1u : 0u);
+        std::shared_ptr<zk::CHintSystem> loaded = zk::CHintSystem::GetInstance();
         if (row.system) {
-            EXPECT_EQ(zk::CHintSystem::GetLoadedInstance()->GetHintLoadAnimation(), row.index);
+            ASSERT_TRUE(loaded);
+            EXPECT_EQ(loaded->GetCurrentHintAnimation(), row.index);
+            EXPECT_EQ(loaded->GetOwnerHierarchy(), world.Loaded()) << "the loaded one";
         } else {
-            EXPECT_FALSE(zk::CHintSystem::GetLoadedInstance()) << "the action makes no hint system";
+            EXPECT_FALSE(loaded) << "the action makes no hint system";
         }
     }
 }

@@ -7,10 +7,10 @@
 
 #include "Core/Source/GameObjects/Actions/GameFlow/FastForwardAction.h"
 #include "Core/Source/GameObjects/HintSystem/HintData.h"
-#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/LocationsTestMapGenerator.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/BaseLabel.h"
 #include "Core/Source/Widgets/ScrollArea.h"
@@ -245,31 +245,28 @@ TEST(MActGenerator, AColumnsCountBelowOneFromTheFileIsTakenAsOneWithAWarning) {
     }
 }
 
-// Fast-forward steps through the current map's "Onward" switcher.
-class MActOnwardHints : public zk::CHintSystem {
+// Fast-forward steps through the current map's "Onward" switcher, answered
+// by a participant as the hint system's would be.
+class MActOnwardSteps : public zk::CProjectParticipant {
 public:
-    bool SearchHintForFastForward(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
-        auto project = zk::GetCurrentProject();
-        auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+    MActOnwardSteps() : CProjectParticipant("Onward steps", zk::ParticipantRank::AfterKeyCases + 100) {}
+    bool FindFastForwardSteps(zk::CProject& project, bool,
+                              std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
+        auto map = std::dynamic_pointer_cast<zk::CHierarchy>(project.GetCurrentHierarchy());
         auto onward = projecttest::FindNamed(map, "Onward");
         if (!onward) return false;
-        auto step = std::make_shared<zk::SHintData>();
-        step->kind = zk::SHintData::MinigameSwitcher;
+        auto step = std::make_shared<zk::SHintData>(zk::SHintData::MinigameSwitcher);
         step->target = projecttest::HeldAs<zk::CHierarchyObject>(onward);
         actions.push_back(step);
         ++steps;
         return true;
     }
-    bool SearchHintWithCustomSeed(std::vector<std::shared_ptr<zk::SHintData>>& actions) override {
-        return SearchHintForFastForward(actions);
-    }
     int steps = 0;
 };
 
 struct MActHintsScope {
-    std::shared_ptr<MActOnwardHints> hints = std::make_shared<MActOnwardHints>();
-    MActHintsScope() { zk::CHintSystem::SetInstance(hints); }
-    ~MActHintsScope() { zk::CHintSystem::SetInstance(nullptr); }
+    std::shared_ptr<MActOnwardSteps> hints = std::make_shared<MActOnwardSteps>();
+    zk::CProjectParticipantRegistration registration{hints};
 };
 
 TEST(MActGenerator, ClickingAnEntryFastForwardsUntilThatLocationIsVisitedAndLaterActivationsGreyTheEntered) {
