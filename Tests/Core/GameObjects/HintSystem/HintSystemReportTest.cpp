@@ -12,11 +12,15 @@
 #include "Tests/Core/GameObjects/HintSystem/HyTestClasses.h"
 
 #include "Core/Source/EventReporter/EventReporter.h"
+#include "Core/Source/GameObjects/HO/HOInstance.h"
+#include "Core/Source/GameObjects/HO/HOInventory.h"
 #include "Core/Source/GameObjects/HintSystem/HintCompass.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/HintSystem/PAHintLogic.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Core/QuietFeaturePack.h"
 #include "Tests/Support/Game/FeaturePackStandIn.h"
@@ -202,6 +206,31 @@ TEST(HyReport, TheCompassTurnsTowardsTheHintAndHintInvokedFires) {
     EXPECT_GT(compass->GetTurnTime(), 0.0f) << "the arrow turns towards the lever";
     EXPECT_LT(compass->GetTurnAngle(), 0.0f) << "up and to the left of the compass";
     EXPECT_EQ(heard.Heard(), std::vector<std::string>{"HintSystem.Hint invoked"});
+}
+
+TEST(HyReport, WhileAHiddenObjectSceneIsPlayedTheHoRechargeTimeApplies) {
+    HintWorld world(HyOnly(false, false, false, true));
+    ASSERT_TRUE(world.Ready());
+    std::shared_ptr<zk::IProfile> profile = projecttest::MapGame::UseRealProfile();
+    zk::SDifficultyParameters& values = profile->GetDifficultyParameters();
+    values.HintTime = 2.0f;
+    values.HOHintTime = 4.0f;
+    world.hints->OnDifficultySettingsUpdate();
+    auto hunt = world.In<zk::CHOInstance>("Hunt");
+    ASSERT_TRUE(hunt);
+    // Paused: no hidden-object scene in play.
+    hunt->StopHoGame();
+    ASSERT_FALSE(hunt->IsActive());
+    EXPECT_FLOAT_EQ(world.hints->GetHintRechargeTime(), 2.0f) << "in the location";
+    world.OpenZoom("HOZoom");
+    hunt->StartHoGame();
+    world.game.Frames(2);
+    ASSERT_TRUE(hunt->IsActive()) << "the hunt runs";
+    std::shared_ptr<zk::CHOInventory> inventory = zk::CHOInventory::GetActiveInventory();
+    ASSERT_TRUE(inventory && inventory->IsActive());
+    EXPECT_FLOAT_EQ(world.hints->GetHintRechargeTime(), 4.0f) << "in the hidden-object scene";
+    hunt->StopHoGame();
+    EXPECT_FLOAT_EQ(world.hints->GetHintRechargeTime(), 2.0f) << "paused again";
 }
 
 TEST(HyReport, TheThrowAwaySearchesLeaveTheSearchAsItWasAndLogNoHint) {
