@@ -17,9 +17,13 @@
 #include "Core/Source/GameObjects/HintSystem/HintCompass.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/HintSystem/PAHintLogic.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/Item.h"
+#include "Core/Source/GameObjects/Inventory/ItemBox.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Core/QuietFeaturePack.h"
@@ -247,11 +251,42 @@ TEST(HyReport, TheThrowAwaySearchesLeaveTheSearchAsItWasAndLogNoHint) {
     EXPECT_FALSE(world.hints->HasHintFor(nullptr, false));
     EXPECT_FALSE(world.hints->HasItemUseHint(world.RootA(), nullptr));
     EXPECT_FALSE(world.hints->HasItemUseHint(nullptr, world.In<zk::CItem>("Key")));
+    EXPECT_TRUE(world.hints->HasHintInScene(world.RootA())) << "the lever";
     EXPECT_FALSE(world.hints->HasHintInScene(nullptr));
     EXPECT_FALSE(logic->IsCloseZoomStepOff());
     EXPECT_TRUE(logic->IsLoggingFoundHints());
     EXPECT_FALSE(log.Contains("Found Hint")) << "the test searches keep quiet";
     EXPECT_TRUE(world.hints->GetFoundHints().empty()) << "the hint request's list is left alone";
+}
+
+TEST(HyReport, TheZoomSwitchersAskWhetherADraggedItemHasAUseInTheirZoom) {
+    SHintWorldOptions options = HyOnly(false, true, false, false);
+    options.extra = [](SHintWorldFiles& files) {
+        auto closeup = projecttest::FindAs<zk::CZoomContent>(files.a.Get(), "Closeup");
+        ASSERT_TRUE(closeup);
+        auto socket =
+            projecttest::AddPlaced<zk::CItemBox>(files.a, "Socket", closeup->GetObjectSelf(), {400, 400}, {100, 100});
+        ASSERT_TRUE(socket);
+        socket->m_GoodItemPattern = "Plug";
+        ASSERT_TRUE(files.a.Add<zk::CItem>("Plug", files.aScene));
+        ASSERT_TRUE(files.a.Add<zk::CItem>("Rope", files.aScene));
+    };
+    HintWorld world(options);
+    ASSERT_TRUE(world.Ready());
+    auto plug = world.In<zk::CItem>("Plug");
+    auto rope = world.In<zk::CItem>("Rope");
+    auto closeup = world.In<zk::CZoomContent>("Closeup");
+    ASSERT_TRUE(closeup && world.Stock(plug) && world.Stock(rope));
+    for (const auto& [asked, expected] : {std::pair{plug, true}, std::pair{rope, false}}) {
+        const std::shared_ptr<zk::CItem> item = asked;
+        SCOPED_TRACE(item->GetName());
+        EXPECT_EQ(world.hints->HasItemUseHint(closeup, item), expected);
+        bool useful = !expected;
+        EXPECT_TRUE(zk::CProjectParticipants::Any([&](zk::CProjectParticipant& participant) {
+            return participant.FindItemUseHint(*world.game.project, item, closeup, useful);
+        })) << "the hint system answers";
+        EXPECT_EQ(useful, expected);
+    }
 }
 
 TEST(HyReport, TheFastForwardsSearchesReplaceTheirListAndTheSeededOneRepeats) {
