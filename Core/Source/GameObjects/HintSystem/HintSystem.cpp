@@ -207,7 +207,7 @@ void RestoreRecharge(CHintSystem& hints) {
         hints.StartRechargeAnimation(false);
         hints.SetHintButtonInput(false);
     } else {
-        // No recharge runs now (cheats, a time of 0, hint-limit mode): a
+        // No recharge runs now (cheats, a recharge time of 0): a
         // button left without input would never get it back.
         hints.SetHintButtonInput(true);
     }
