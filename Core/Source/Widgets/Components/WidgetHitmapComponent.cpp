@@ -164,12 +164,12 @@ bool CWidgetHitmapComponent::GenerateHitmap() {
 
     const std::string output =
         ToLowerAsciiCopy(RegexReplace(png ? kPngExtensionPattern : kDdsExtensionPattern, path, kHitmapSuffix));
+    // The file system knows files by their bare name: a mask it already has
+    // is rewritten where it lies (that is the file the widget will read),
+    // a new one goes next to the image and is registered by the write.
     const std::string bareOutput = NamePart(output);
-    const std::string known = StoredPathOf(*files, output);
-    // A mask of that name registered in another folder would be rewritten
-    // there instead of next to the image.
-    const bool elsewhere = known.empty() && files->HasFile(bareOutput);
-    if (elsewhere || !WriteMask(*files, mask, FolderPart(known.empty() ? input : known), bareOutput)) {
+    const std::string known = files->HasFile(bareOutput) ? files->GetFilePath(bareOutput) : std::string();
+    if (!WriteMask(*files, mask, FolderPart(known.empty() ? input : known), bareOutput)) {
         LogWarning(__FILE__, __LINE__, kGenerateFunction, 1, "%s %s", kNotWrittenText, output.c_str());
         return false;
     }

@@ -132,4 +132,16 @@ TEST_F(RgHitmapHitTest, TheWidgetHitTestsByTheMaskItsHitmapFileNamesWithAFolder)
     EXPECT_EQ(Hits(*twin), (std::vector<bool>{false, true}));
 }
 
+TEST_F(RgHitmapHitTest, AMaskOfThatNameInAnotherFolderIsRewrittenWhereTheFileSystemHasIt) {
+    ASSERT_TRUE(ZarnelTest::WriteFileBytes(Game("Old/Door_Hitmap.bmp"), std::string("stale")));
+    files->Rescan(nullptr);
+    LogCapture log;
+    Press();
+    EXPECT_EQ(log.Messages('w'), std::vector<std::string>{});
+    EXPECT_EQ(ZarnelTest::FieldText(*door, "Hitmap file"), "textures/door_hitmap.bmp");
+    EXPECT_FALSE(std::filesystem::exists(Game("Textures/door_hitmap.bmp"))) << "no duplicate of the name";
+    EXPECT_NE(ZarnelTest::ReadFileBytes(Game("Old/Door_Hitmap.bmp")), "stale");
+    EXPECT_EQ(Hits(*door), (std::vector<bool>{true, false})) << "the widget reads the file that was written";
+}
+
 }  // namespace
