@@ -165,8 +165,7 @@ void CPAHintLogic::CollectSwitchers(const std::shared_ptr<CHierarchyObject>& sce
                                     std::vector<std::shared_ptr<CSwitcherHolder>>& out) {
     if (!scene) return;
     // Switchers of a closed zoom are judged as if the zoom were open.
-    std::shared_ptr<CZoomContent> zoom = scene->FindZoomContent();
-    if (zoom) zoom->SetAssumedOpen(true);
+    const CAssumedOpenZoom open(scene);
     const std::shared_ptr<ObjectList> objects = GetSceneGameObjects(scene);
     size_t appended = 0;
     for (size_t index = 0; objects && index < objects->size(); ++index) {
@@ -193,7 +192,6 @@ void CPAHintLogic::CollectSwitchers(const std::shared_ptr<CHierarchyObject>& sce
         Shuffle(back);
         std::move(back.begin(), back.end(), first);
     }
-    if (zoom) zoom->SetAssumedOpen(false);
 }
 
 std::shared_ptr<CHierarchyObject> CPAHintLogic::GetSwitcherTarget(const CSwitcherHolder& entry) {
