@@ -39,7 +39,8 @@ namespace {
 
 using SwitcherList = std::vector<std::shared_ptr<CSwitcherHolder>>;
 
-constexpr int kMessageLevel = 2;
+// The log lines of found hints carry no category number.
+constexpr int kLogCategory = 0;
 
 // The item of the inventory slot that holds the composite-item zoom
 // switcher; empty when the switcher is no composite one, does not sit in a
@@ -151,11 +152,11 @@ bool CPAHintLogic::SearchHintOnLocationSwitchers(const std::shared_ptr<CHierarch
     AddHint(MakeSwitcherRecord(hierarchySwitcher, zoomSwitcher));
     if (!IsLoggingFoundHints()) return true;
     if (hierarchySwitcher)
-        LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchHintOnLocationSwitchers", kMessageLevel,
+        LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchHintOnLocationSwitchers", kLogCategory,
                    "Found Hint on Location switcher: %s, target: %s", hierarchySwitcher->GetName().c_str(),
                    TargetPathOf(*hierarchySwitcher).c_str());
     else if (zoomSwitcher)
-        LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchHintOnLocationSwitchers", kMessageLevel,
+        LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchHintOnLocationSwitchers", kLogCategory,
                    "Found Hint on Zoom switcher: %s, target: %s", zoomSwitcher->GetName().c_str(),
                    TargetPathOf(*zoomSwitcher).c_str());
     return true;
