@@ -331,7 +331,7 @@ void CHintSystem::ConvertScenariosToAnimations() {
     }
     m_RechargeHintAnimation = animation;
     FirePropertyChange(GetStaticTypeInfo()->FindPrefixedField(names::kRechargeHintAnimation, ""));
-    scenario->MoveTo(animation->GetObjectSelf());
+    animation->MoveTo(scenario->GetObjectSelf());
     animation->SetScenario(scenario);
     m_RechargeHintScenario.reset();
 }
