@@ -198,18 +198,16 @@ void RestoreRecharge(CHintSystem& hints) {
     std::shared_ptr<CWidget> button = hints.GetHintButton();
     if (!button || button->IsInputEnabled() || !button->IsVisible()) return;
     // The game was saved while the button recharged. The recharge starts
-    // again in full (the save brought the old run back where it was, so it
-    // is stopped first); the actions of the hint that was used up ran when
-    // it was used and do not run again.
-    std::shared_ptr<CAnimationObject> saved = hints.GetCurrentRechargeAnimation();
-    if (saved && saved->IsPlaying()) saved->Stop();
+    // again in full; the actions of the hint that was used up ran when it
+    // was used and do not run again. The save brings the old run back
+    // playing, and a playing animation refuses Play, so it is stopped
+    // first. When no new recharge can start (cheats, a recharge time below
+    // the threshold) the old run goes on and its end gives the button back.
     if (hints.GetHintRechargeTime() >= CHintSystem::kMinRechargeTime) {
+        std::shared_ptr<CAnimationObject> saved = hints.GetCurrentRechargeAnimation();
+        if (saved && saved->IsPlaying()) saved->Stop();
         hints.StartRechargeAnimation(false);
         hints.SetHintButtonInput(false);
-    } else {
-        // No recharge runs now (cheats, a recharge time of 0): a
-        // button left without input would never get it back.
-        hints.SetHintButtonInput(true);
     }
     if (std::shared_ptr<CAnimationObject> animation = hints.GetCurrentRechargeAnimation()) {
         animation->SetKeepAnimation(false);
@@ -333,7 +331,7 @@ void CHintSystem::ConvertScenariosToAnimations() {
     }
     m_RechargeHintAnimation = animation;
     FirePropertyChange(GetStaticTypeInfo()->FindPrefixedField(names::kRechargeHintAnimation, ""));
-    scenario->MoveTo(animation->GetObjectSelf());
+    animation->MoveTo(scenario->GetObjectSelf());
     animation->SetScenario(scenario);
     m_RechargeHintScenario.reset();
 }

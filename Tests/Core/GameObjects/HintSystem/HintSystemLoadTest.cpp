@@ -128,8 +128,9 @@ TEST(HyLoad, AnOldRechargeScenarioBecomesTheRechargeAnimation) {
     EXPECT_EQ(hints->m_RechargeHintAnimation.lock(), made);
     EXPECT_FALSE(hints->m_RechargeHintScenario.lock()) << "cleared";
     EXPECT_EQ(made->GetScenario(), old);
-    EXPECT_EQ(zk::CHierarchyObject::From(old->GetParent()), made.get()) << "the scenario moved into its animation";
-    EXPECT_EQ(zk::CHierarchyObject::From(made->GetParent())->GetName(), "Holder") << "made beside the scenario";
+    EXPECT_EQ(zk::CHierarchyObject::From(made->GetParent()), old.get()) << "the animation moved under its scenario";
+    ASSERT_TRUE(zk::CHierarchyObject::From(old->GetParent()));
+    EXPECT_EQ(zk::CHierarchyObject::From(old->GetParent())->GetName(), "Holder") << "the scenario stays where it was";
     EXPECT_EQ(hints->GetCurrentRechargeAnimation(), made);
     EXPECT_TRUE(HyIsConnected(*made, "OnEnd", hints, "LoadHintAnimationFinished"));
     for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())

@@ -157,12 +157,13 @@ TEST(HyRecharge, AGameSavedMidRechargeRestartsItAfterLoadingWithoutTheUsedUpActi
     EXPECT_LT(recharge->GetCurrentTime(), 0.5f) << "in full";
     EXPECT_FALSE(game.Button()->IsInputEnabled());
     EXPECT_TRUE(projecttest::LogNotes(after).empty()) << "\"Hint used up\" does not run twice for one hint";
+    EXPECT_FALSE(after.Has('w', "Animation already playing")) << "the run the save brought back was stopped first";
     for (int i = 0; i < 80 && recharge->IsPlaying(); ++i) game.Frames(1);
     EXPECT_EQ(projecttest::LogNotes(after), std::vector<std::string>{kHyLoadedNote});
     EXPECT_TRUE(game.Button()->IsInputEnabled());
 }
 
-TEST(HyRecharge, ASaveLoadedWhenNoRechargeCanRunGivesTheButtonBack) {
+TEST(HyRecharge, ASaveLoadedWhenNoRechargeCanStartLetsTheSavedRunEndAndGiveTheButtonBack) {
     HyGame game;
     ASSERT_TRUE(game.Enter("Level1"));
     HySetDifficulty(game, 3.0f, true);
@@ -170,10 +171,20 @@ TEST(HyRecharge, ASaveLoadedWhenNoRechargeCanRunGivesTheButtonBack) {
     game.Frames(5);
     // The player's difficulty has no recharge any more when the game loads.
     HyGame::UseRealProfile()->GetDifficultyParameters().HintTime = 0.0f;
+    projecttest::LogCapture after;
     ASSERT_TRUE(game.SaveAndRestart());
-    EXPECT_FLOAT_EQ(game.Hints()->GetPlainRechargeTime(), 0.0f);
-    EXPECT_FALSE(game.Recharge()->IsPlaying()) << "no recharge";
-    EXPECT_TRUE(game.Button()->IsInputEnabled()) << "a button left without input would stay dead";
+    ASSERT_TRUE(game.Hints());
+    EXPECT_LT(game.Hints()->GetHintRechargeTime(), zk::CHintSystem::kMinRechargeTime);
+    std::shared_ptr<zk::CAnimationObject> recharge = game.Recharge();
+    ASSERT_TRUE(recharge);
+    EXPECT_TRUE(recharge->IsPlaying()) << "the saved run goes on";
+    EXPECT_FLOAT_EQ(recharge->GetDuration(), 3.0f) << "no new recharge was set up";
+    EXPECT_FALSE(game.Button()->IsInputEnabled());
+    EXPECT_TRUE(projecttest::LogNotes(after).empty()) << "\"Hint used up\" does not run again";
+    for (int i = 0; i < 80 && recharge->IsPlaying(); ++i) game.Frames(1);
+    EXPECT_FALSE(recharge->IsPlaying());
+    EXPECT_TRUE(game.Button()->IsInputEnabled()) << "the end of the run gives the button back";
+    EXPECT_EQ(projecttest::LogNotes(after), std::vector<std::string>{kHyLoadedNote});
 }
 
 TEST(HyRecharge, HidingTheButtonPausesTheRechargeAndShowingItResumes) {
