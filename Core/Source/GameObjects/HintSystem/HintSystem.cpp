@@ -218,8 +218,7 @@ void RestoreRecharge(CHintSystem& hints) {
 
 // OnLoad step 9: the difficulty values follow the player's changes.
 void ConnectDifficultySettings(CHintSystem& hints) {
-    std::shared_ptr<CProject> project = FindOwningProject(hints);
-    if (!project) project = GetCurrentProject();
+    std::shared_ptr<CProject> project = hints.GetHintProject();
     std::shared_ptr<CProject_DifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
     if (!settings) return;
     if (!settings->TryConnectUniqueTriggerTo("OnDifficultySettingsChanged", hints.GetSelf(),

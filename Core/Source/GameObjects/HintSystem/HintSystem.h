@@ -35,6 +35,7 @@ class CHintCompass;
 class CHintStorage;
 class CItem;
 class CPAHintLogic;
+class CProject;
 class CScenario;
 class CWidget;
 
@@ -148,6 +149,8 @@ public:
     float GetGlimmerTimer() const { return m_GlimmerTimer; }
 
     // --- Internal operations ---
+    // The project that owns this object's hierarchy, else the current one.
+    std::shared_ptr<CProject> GetHintProject() const;
     // The open zoom's content, else the root of the project's current
     // hierarchy, else the root of this object's hierarchy.
     std::shared_ptr<CHierarchyObject> GetSearchRoot();

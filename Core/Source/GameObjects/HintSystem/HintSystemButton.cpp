@@ -46,8 +46,7 @@ void CHintSystem::LoadHintAnimationFinished() {
 }
 
 void CHintSystem::OnNavButtonClicked() {
-    std::shared_ptr<CProject> project = FindOwningProject(*this);
-    if (!project) project = GetCurrentProject();
+    std::shared_ptr<CProject> project = GetHintProject();
     if (!project) return;
     // A second press ends the highlight the first one started.
     if (project->IsAnySwitcherHighlighted()) {

@@ -22,7 +22,7 @@ void CHintSystem::StartHintButtonWaitState() {
         button->StartWaitState();
         return;
     }
-    // Spelled so in every build so far.
+    // The three warnings keep their long-standing spelling.
     LogWarning(__FILE__, __LINE__, "zk::CHintSystem::StartHintButtonWaitState", 0,
                "StartHintButtonWaitState not suported in currntly selected hint button");
 }

@@ -41,14 +41,9 @@ std::shared_ptr<CHierarchyObject> HeldHierarchyObject(const HierarchyObjectPtr& 
     return held ? rtti_pointer_cast<CHierarchyObject>(held->GetSelf()) : nullptr;
 }
 
-std::shared_ptr<CProject> HintProjectOf(const CHierarchyObject& object) {
-    std::shared_ptr<CProject> project = FindOwningProject(object);
-    return project ? project : GetCurrentProject();
-}
-
 // The project's game time in seconds; 0 without a project.
-float HintGameTimeNow(const CHierarchyObject& object) {
-    std::shared_ptr<CProject> project = HintProjectOf(object);
+float HintGameTimeNow(const CHintSystem& hints) {
+    std::shared_ptr<CProject> project = hints.GetHintProject();
     return project ? static_cast<float>(project->GetGameTime()) * 0.001f : 0.0f;
 }
 
@@ -163,7 +158,7 @@ void CHintSystem::ForceShowHint() {
     bool shown = false;
     if (!InvokeHint(&shown) || !shown) return;
     NotifyAchievementValue(GetObjectSelf(), EAchievementEvent::Use, EAchievementCategory::Hint, -1.0f);
-    std::shared_ptr<CProject> project = HintProjectOf(*this);
+    std::shared_ptr<CProject> project = GetHintProject();
     if (!project || !project->IsFastForwarding()) PlayMechanicsSound(kHintInvokingSound);
     FireTrigger(hint_names::kHintInvoked);
     FireActions(hint_names::kHintInvoked);
@@ -208,10 +203,11 @@ bool CHintSystem::SearchHintForFastForward(std::vector<std::shared_ptr<SHintData
 
 std::shared_ptr<CHierarchyObject> CHintSystem::GetSearchRoot() {
     if (std::shared_ptr<CZoomContent> zoom = CZoomScene::GetOpenedZoomContent()) return zoom;
-    std::shared_ptr<CProject> project = HintProjectOf(*this);
+    std::shared_ptr<CProject> project = GetHintProject();
     std::shared_ptr<CHierarchy> current =
         project ? std::dynamic_pointer_cast<CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
-    if (std::shared_ptr<CHierarchyObject> root = current ? HeldHierarchyObject(current->GetExistingRoot()) : nullptr) return root;
+    if (std::shared_ptr<CHierarchyObject> root = current ? HeldHierarchyObject(current->GetExistingRoot()) : nullptr)
+        return root;
     return HeldHierarchyObject(GetExistingRoot());
 }
 
@@ -254,6 +250,11 @@ void CHintSystem::StartRechargeAnimation(bool fire) {
     animation->SetDuration(GetHintRechargeTime());
     animation->Play();
     if (fire) FireActions(hint_names::kHintUsedUp);
+}
+
+std::shared_ptr<CProject> CHintSystem::GetHintProject() const {
+    std::shared_ptr<CProject> project = FindOwningProject(*this);
+    return project ? project : GetCurrentProject();
 }
 
 }  // namespace zk
