@@ -153,6 +153,7 @@ void HeAddSceneObjects(projecttest::FileBuilder& map, const HierarchyObjectPtr& 
     auto toHall = HePlace<zk::CLocationSwitcher>(map, "ToHall", scene, {0, 300}, {80, 120});
     ASSERT_TRUE(toHall);
     mgkit::SetField(*toHall, "Hint Image", "hall_hint.png");
+    mgkit::SetField(*toHall, "Cursor Context Text", "Go to the hall");
     HePlace<zk::CLocationSwitcher>(map, "ToCellar", scene, {0, 500}, {80, 120});
     HePlace<zk::CHOSwitcher>(map, "ToHO", scene, {900, 400}, {80, 80});
     HePlace<zk::CMinigameSwitcher>(map, "ToGame", scene, {900, 550}, {80, 80});
@@ -178,6 +179,8 @@ void HeAddPlayers(projecttest::FileBuilder& map, const HierarchyObjectPtr& scene
     mgkit::SetReference(*gem, "Widget", *widget);
     mgkit::SetReference(*gem, "Item Owner", *owner);
     ASSERT_TRUE(map.Add<CHeHook>("Hook", scene));
+    HePlace<CHeProbe>(map, "Probe", scene, {1800, 200}, {40, 40});
+    HePlace<CHeProbe>(map, "LostProbe", map.Root(), {100, 100}, {40, 40});
 }
 
 void HeAddSideScene(projecttest::FileBuilder& map) {
@@ -214,6 +217,9 @@ mgkit::WorldOptions HeKitOptions(const std::string& sparkles) {
 
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeHook, zk::CHintLogicObjectHook, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeOwner, zk::CItemV2Owner, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeProbe, zk::CPanel, 0)
+
+void CHeProbe::OnContentChanged() { mgkit::Journal::Write("probe", "content-changed", GetName()); }
 
 bool CHeHook::ShowItemHint(const std::shared_ptr<zk::CItem>& item) {
     mgkit::Journal::Write("hook", "item", item ? item->GetName() : "-");
@@ -281,6 +287,9 @@ void HeWorld::LayOut() {
     effects.m_FloatingHintEffectMinTime = kHeMinTime;
     UseFlights(withFlights);
     hints->m_HintStartMarker = kit.Find<zk::CHierarchyObject2D>("HintStart");
+    // The highlight's request is the process's: an earlier game's is dropped.
+    vec2 stale;
+    TakeHighlightTarget(stale);
     return ::testing::AssertionSuccess();
 }
 

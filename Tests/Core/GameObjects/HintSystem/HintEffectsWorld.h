@@ -38,7 +38,8 @@
 //     Vase                HO item (400, 100) 60 x 60, hint offset (10, 20)
 //     Hunt                HO instance, "Hint text on switcher" "Find the vase"
 //     ToHall              location switcher (0, 300) 80 x 120, "Hint Image"
-//                         "hall_hint.png"; ToCellar (0, 500) without one
+//                         "hall_hint.png", "Cursor Context Text" "Go to the
+//                         hall"; ToCellar (0, 500) without a hint image
 //     ToHO, ToGame        HO and minigame switchers (900, 400), (900, 550)
 //     Closeup             zoom switcher (500, 400) 80 x 80, "Hint Image"
 //                         "closeup_hint.png"
@@ -51,6 +52,8 @@
 //                         held by GemOwner (a CHeOwner); Pebble: an entry
 //                         without widget
 //     Hook                a CHeHook
+//     Probe               a CHeProbe (1800, 200) 40 x 40; LostProbe, one
+//                         outside every scene (under the map's root)
 //     Pad                 (gamepad worlds only) the project's gamepad input
 //   SideScene             a second 2D scene: the same zone and view
 //     SideSlot            a slot stand-in (300, 650) 64 x 64 holding Knot
@@ -61,6 +64,7 @@
 #include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Items/ItemV2Owner.h"
+#include "Core/Source/Widgets/Panel.h"
 #include "Tests/Support/Minigames/KitWorld.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +103,15 @@ class CHeOwner : public zk::CItemV2Owner {
 public:
     CHeOwner() noexcept = default;
     void OnItemHinted(const std::shared_ptr<zk::CItemV2Instance>& item) override;
+};
+
+// A panel that writes "probe content-changed <name>" into the journal when
+// told that its content changed.
+class CHeProbe : public zk::CPanel {
+    ZK_RTTI_CLASS(CHeProbe)
+public:
+    CHeProbe() noexcept = default;
+    void OnContentChanged() override;
 };
 
 struct HeOptions {
