@@ -453,13 +453,19 @@ TEST(HcCounterForwards, AnotherButtonWarnsForEachForward) {
 
 // The hints' game with the counter button "HintButton" and its label
 // "HintAmount" on the HUD as the hint system's "Hint button"; the button
-// grants no initial hints. Game time passes beyond the hint cooldown.
+// grants no initial hints. The game has been played for ten seconds, well
+// past the hint cooldown.
 struct SHcLimitWorld {
     explicit SHcLimitWorld(hintworld::SHintWorldOptions options) : world(WithCounter(std::move(options))) {
         if (!world.Ready()) return;
         button = world.In<zk::CHintButtonWithCounter>("HintButton");
         label = world.In<zk::CDynamicLabel>("HintAmount");
-        world.game.Frames(30);
+        PlayedFor(10000);
+    }
+    void PlayedFor(uint32_t milliseconds) {
+        std::shared_ptr<zk::CProject_GameContent> content = world.game.project->GetGameContent();
+        ASSERT_TRUE(content);
+        content->SetPlayTime(milliseconds);
     }
     static hintworld::SHintWorldOptions WithCounter(hintworld::SHintWorldOptions options) {
         auto extra = options.extra;
@@ -501,7 +507,7 @@ TEST(HcHintLimit, AUsedUpHintTakesOneAndAnEmptyStockShowsNothing) {
     EXPECT_EQ(limit.Shown(), "0") << "refreshed at once";
     EXPECT_TRUE(limit.button->IsInputEnabled()) << "no recharge in hint-limit mode";
 
-    limit.world.game.Frames(30);
+    limit.PlayedFor(20000);
     EXPECT_FALSE(limit.world.hints->InvokeHint(&shown)) << "no hint left";
     EXPECT_FALSE(shown);
     EXPECT_EQ(HcStoredCount(), 0);
