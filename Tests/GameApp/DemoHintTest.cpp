@@ -38,8 +38,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +63,7 @@ constexpr int kHdSecondClickPasses = 30;
 // seconds, 312 passes of 16 ms.
 constexpr int kHdRechargePasses = 312;
 constexpr float kHdNear = 1.5f;
+constexpr int kHdGameTimeBeforeHint = 1500;
 const char kHdInvokingLine[] = "Playing mechanics sound Hint_Invoking";
 const char kHdFoundLine[] =
     "Found Hint on Zoom switcher: WindowSwitcher, target: courtyard.ZoomsScene2D.ZoomScene.ZoomsCache.WindowCloseUp";
@@ -110,6 +113,9 @@ struct SHdSeen {
     bool gaveUp = false;
     int stage = 0;
     const zk::TestSupport::LogCapture* log = nullptr;
+    // The player asks at once, the courtyard's own steps still to do; the
+    // script ends once the first glow has been seen.
+    bool atOnce = false;
     // The courtyard once its own steps are done.
     bool found = false;
     int picked = 0;
@@ -121,7 +127,9 @@ struct SHdSeen {
     // The first hint.
     std::vector<int> kinds;
     std::string lastTarget, firstTarget;
+    zk::vec2 targetAt{-1.0f, -1.0f};
     bool recordNamesWindow = false;
+    std::string tempParentHost;
     bool inputAfterClick = true, rechargingAfterClick = false;
     float veilAfterClick = -1.0f;
     std::vector<SHdFlight> flights;
@@ -227,7 +235,9 @@ private:
     // The courtyard's own steps are done: the state before the click, then
     // the click on the button.
     bool ClickHint(const std::shared_ptr<zk::CProject>& project) {
-        if (Passes() < 10) return true;
+        // A hint request within the first second of the game falls inside
+        // the hint system's cooldown.
+        if (Passes() < 10 || project->GetGameTime() < kHdGameTimeBeforeHint) return true;
         std::shared_ptr<zk::CZoomSwitcher> switcher = m_Switcher.lock();
         m_Seen.marker = m_Marker.lock()->GetPositionAbsolute();
         m_Seen.window = switcher->GetPositionAbsolute();
@@ -249,6 +259,8 @@ private:
             const std::string target = hint->target ? hint->target->GetName() : std::string();
             if (m_Seen.kinds.size() == 1) m_Seen.firstTarget = target;
             m_Seen.lastTarget = target;
+            if (zk::CHierarchyObject2D* placed = hint->target ? hint->target->GetObject2DLink() : nullptr)
+                m_Seen.targetAt = placed->GetPositionAbsolute();
             m_Seen.recordNamesWindow = hint->zoomSwitcher == m_Switcher.lock() && !hint->hierarchySwitcher;
         }
     }
@@ -293,11 +305,14 @@ private:
         FollowFlights(project);
         if (Passes() == 2) {
             ReadHints();
+            if (std::shared_ptr<zk::CHierarchyObject> parent = TempParent(project))
+                if (zk::CHierarchyObject* host = parent->GetParentRaw()) m_Seen.tempParentHost = host->GetName();
             m_Seen.inputAfterClick = ButtonInput();
             m_Seen.rechargingAfterClick = Recharging();
             m_Seen.veilAfterClick = VeilScale();
         }
         if (Passes() > 2 && Recharging() && ButtonInput()) m_Seen.inputOnWhileRecharging = true;
+        if (m_Seen.atOnce && Passes() >= kHdSecondClickPasses) return Finish();
         if (Passes() == kHdSecondClickPasses) HostTest::PushLeftClick(WindowId(), kHdButtonX, kHdButtonY);
         if (Passes() < kHdSecondClickPasses + 20) return true;
         m_Seen.invokingAfterSecond = LogCount(kHdInvokingLine);
@@ -342,7 +357,7 @@ private:
                 if (Passes() < 20) return true;
                 if (!Find(project)) return Finish();
                 m_Seen.found = true;
-                Enter(State::Picking);
+                Enter(m_Seen.atOnce ? State::Ready : State::Picking);
                 return true;
             case State::Picking:
                 return Pick(project);
@@ -402,6 +417,7 @@ TEST(HdDemoHint, TheHintButtonSendsItsGlowToTheWindowAndRechargesBeforeItTakesAn
 
     // The flight: a scenario-ex copy under the temporary parent from the
     // marker to the window, its glow travelling there.
+    EXPECT_EQ(seen.tempParentHost, "HUDScene") << "the temporary parent lies beside the HUD";
     ASSERT_GE(seen.flights.size(), size_t(1)) << "a flight copy under HintTempObjectsParent";
     const SHdFlight& flight = seen.flights.front();
     EXPECT_TRUE(flight.isScenarioEx);
@@ -413,7 +429,7 @@ TEST(HdDemoHint, TheHintButtonSendsItsGlowToTheWindowAndRechargesBeforeItTakesAn
     EXPECT_GE(flight.passes, 40) << "the flight lasts about a second";
     EXPECT_LE(flight.passes, 120);
     EXPECT_TRUE(seen.sparkleSeen) << "the window's sparkle plays once the glow arrives";
-    EXPECT_FALSE(seen.windowHintImage.empty());
+    EXPECT_EQ(seen.windowHintImage, "cursor_look.png") << "the window's close-up pointer stands for it";
     EXPECT_EQ(seen.sparkleTexture, seen.windowHintImage) << "the sparkle shows the window's hint picture";
     ExpectNear(seen.sparkleAt, seen.window, "the sparkle on the window");
 
@@ -434,6 +450,28 @@ TEST(HdDemoHint, TheHintButtonSendsItsGlowToTheWindowAndRechargesBeforeItTakesAn
     EXPECT_EQ(seen.foundAtEnd, size_t(2));
     EXPECT_EQ(seen.flights.size(), size_t(2)) << "with a second glow";
     EXPECT_EQ(seen.hintErrors, std::vector<std::string>()) << "nothing of the hints warned or failed";
+}
+
+// At the start the courtyard has its own steps: the hint names one of the
+// things on the ground (never the bell, whose ring is no step of the game)
+// and its glow flies to it.
+TEST(HdDemoHint, AtTheStartTheHintPointsAtAThingOnTheGround) {
+    zk::TestSupport::LogCapture log;
+    SHdSeen seen;
+    seen.log = &log;
+    seen.atOnce = true;
+    ASSERT_NO_FATAL_FAILURE(HostTest::PlayDemoScript<HdScript>(seen));
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.kinds, std::vector<int>{zk::SHintData::CollectObject});
+    const std::vector<std::string> things(std::begin(kHdThings), std::end(kHdThings));
+    EXPECT_NE(std::find(things.begin(), things.end(), seen.lastTarget), things.end()) << seen.lastTarget;
+    ASSERT_EQ(seen.flights.size(), size_t(1));
+    EXPECT_TRUE(seen.flights.front().isScenarioEx);
+    ExpectNear(seen.flights.front().firstKey, seen.marker, "from the marker");
+    ExpectNear(seen.flights.front().lastKey, seen.targetAt, "to the thing");
+    EXPECT_FALSE(seen.inputAfterClick) << "a found thing uses the hint up";
+    EXPECT_TRUE(seen.rechargingAfterClick);
+    EXPECT_EQ(seen.hintErrors, std::vector<std::string>());
 }
 
 }  // namespace
