@@ -263,22 +263,14 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
     // the mill's: its stream's sound script with the sample the script
     // plays, and the tune of its playlist. The spreadsheet holds the fixed
     // key the dictionary file has.
-    const char* const things[][2] = {{"ITEM_COIN", "coin"},
-                                     {"ITEM_HORSESHOE", "horseshoe"},
-                                     {"ITEM_FEATHER", "feather"},
-                                     {"ITEM_ACORN", "acorn"},
-                                     {"ITEM_KEY", "key"},
-                                     {"ITEM_LETTER", "letter"},
-                                     {"ITEM_SHELL", "shell_icon"},
-                                     {"ITEM_LADYBIRD", "ladybird_icon"},
-                                     {"ITEM_SNAIL", "snail_icon"},
-                                     {"ITEM_MUSHROOM", "mushroom_icon"},
-                                     {"HO_KEY", "study_key"},
-                                     {"HO_CANDLE", "study_candle"},
-                                     {"HO_BOOK", "study_book"},
-                                     {"HO_CUP", "study_cup"},
-                                     {"HO_QUILL", "study_quill"},
-                                     {"HO_SPECTACLES", "study_spectacles"}};
+    const char* const things[][2] = {{"ITEM_COIN", "coin"},        {"ITEM_HORSESHOE", "horseshoe"},
+                                     {"ITEM_FEATHER", "feather"},  {"ITEM_ACORN", "acorn"},
+                                     {"ITEM_KEY", "key"},          {"ITEM_LETTER", "letter"},
+                                     {"ITEM_SHELL", "shell_icon"}, {"ITEM_LADYBIRD", "ladybird_icon"},
+                                     {"ITEM_SNAIL", "snail_icon"}, {"ITEM_MUSHROOM", "mushroom_icon"},
+                                     {"HO_KEY", "study_key"},      {"HO_CANDLE", "study_candle"},
+                                     {"HO_BOOK", "study_book"},    {"HO_CUP", "study_cup"},
+                                     {"HO_QUILL", "study_quill"},  {"HO_SPECTACLES", "study_spectacles"}};
     std::string items;
     for (const auto& thing : things)
         items += std::string("<tr><td>") + thing[0] + "</td><td></td><td><img src=\"images/_" + thing[1] +
