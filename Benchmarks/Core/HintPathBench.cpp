@@ -6,6 +6,7 @@
 // same switcher graph (the switchers of each scene and their target roots,
 // nothing searched).
 
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
@@ -35,6 +36,7 @@
 namespace {
 
 using namespace zk;
+using benchguard::BenchExpect;
 
 constexpr int kHintPathScenes = 30;
 // Game objects of each scene besides its switchers: the candidates the
@@ -123,11 +125,17 @@ struct HintPathBenchGame {
         project.reset();
         SetDataServices(nullptr, nullptr);
     }
-    // The root of the first location, where the player stands.
-    std::shared_ptr<CHierarchyObject> Start() const {
-        std::shared_ptr<CHierarchy> current = project->GetCurrentHierarchy();
-        CHierarchyObject* top = current ? CHierarchyObject::From(current->GetExistingRoot()) : nullptr;
-        return top ? rtti_pointer_cast<CHierarchyObject>(top->GetSelf()) : nullptr;
+    // The root of the location's map; the first is where the player stands.
+    std::shared_ptr<CHierarchyObject> RootOf(int index) const {
+        std::vector<std::shared_ptr<CProject_Hierarchy>> nodes;
+        project->CollectHierarchyNodes(nodes);
+        for (const std::shared_ptr<CProject_Hierarchy>& node : nodes) {
+            if (node->GetName() != HintPathSceneName(index)) continue;
+            std::shared_ptr<CHierarchy> map = project->GetHierarchyForNode(node.get());
+            CHierarchyObject* top = map ? CHierarchyObject::From(map->GetExistingRoot()) : nullptr;
+            return top ? rtti_pointer_cast<CHierarchyObject>(top->GetSelf()) : nullptr;
+        }
+        return nullptr;
     }
 };
 
@@ -135,11 +143,8 @@ struct HintPathBenchGame {
 // it; the walk must end on the start's "Next" after the last scene's record.
 void BM_HintPath_ChainOf30(benchmark::State& state) {
     HintPathBenchGame game;
-    const std::shared_ptr<CHierarchyObject> start = game.Start();
-    if (!start) {
-        state.SkipWithError("the chain did not load");
-        return;
-    }
+    const std::shared_ptr<CHierarchyObject> start = game.RootOf(0);
+    if (!BenchExpect(state, start != nullptr, "the chain loads")) return;
     size_t collections = 0;
     bool reported = true;
     for (auto _ : state) {
@@ -155,7 +160,8 @@ void BM_HintPath_ChainOf30(benchmark::State& state) {
         collections = logic.GetSceneCollectionCount();
         benchmark::DoNotOptimize(found);
     }
-    if (!reported) state.SkipWithError("the walk did not report the start's switcher after the remote record");
+    BenchExpect(state, reported, "the walk reports the start's switcher after the remote record");
+    BenchExpect(state, collections == kHintPathScenes, "one collection per scene");
     state.counters["scenes"] = kHintPathScenes;
     state.counters["scene collections"] = static_cast<double>(collections);
 }
@@ -165,12 +171,9 @@ BENCHMARK(BM_HintPath_ChainOf30)->Unit(benchmark::kMicrosecond);
 // the last scene, reading each scene's switchers and their targets' roots.
 void BM_HintPath_RawBreadthFirstBaseline(benchmark::State& state) {
     HintPathBenchGame game;
-    const std::shared_ptr<CHierarchyObject> start = game.Start();
-    if (!start) {
-        state.SkipWithError("the chain did not load");
-        return;
-    }
-    const std::string last = HintPathSceneName(kHintPathScenes - 1) + ".morlmap";
+    const std::shared_ptr<CHierarchyObject> start = game.RootOf(0);
+    const std::shared_ptr<CHierarchyObject> last = game.RootOf(kHintPathScenes - 1);
+    if (!BenchExpect(state, start && last, "the chain loads")) return;
     size_t visited = 0;
     bool reached = true;
     for (auto _ : state) {
@@ -187,7 +190,7 @@ void BM_HintPath_RawBreadthFirstBaseline(benchmark::State& state) {
                 std::shared_ptr<CHierarchy> target = switcher->GetTargetHierarchy();
                 CHierarchyObject* top = target ? CHierarchyObject::From(target->GetExistingRoot()) : nullptr;
                 if (!top || !seen.insert(top).second) continue;
-                if (target->GetName() == last) found = true;
+                if (top == last.get()) found = true;
                 queue.push_back(rtti_pointer_cast<CHierarchyObject>(top->GetSelf()));
             }
         }
@@ -195,7 +198,7 @@ void BM_HintPath_RawBreadthFirstBaseline(benchmark::State& state) {
         visited = seen.size();
         benchmark::DoNotOptimize(found);
     }
-    if (!reached) state.SkipWithError("the walk did not reach the last scene");
+    BenchExpect(state, reached && visited == kHintPathScenes, "the walk reaches the last scene");
     state.counters["scenes"] = static_cast<double>(visited);
 }
 BENCHMARK(BM_HintPath_RawBreadthFirstBaseline)->Unit(benchmark::kMicrosecond);

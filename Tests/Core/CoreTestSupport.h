@@ -240,7 +240,10 @@ inline constexpr int kCoreClassCount = 170
                                        // The travel map's location base, macro-locations, sub-maps, switch
                                        // controller, test map generator, five map actions and the zoom ambient
                                        // sound.
-                                       + 11;
+                                       + 11
+                                       // The hint system, the counter button and the compass; the two location
+                                       // indicators and the widget hit-map generator.
+                                       + 6;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -9,6 +9,7 @@
 #include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/HO/HOItemBase.h"
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/GameObjects/Highlight/HighLight.h"
 #include "Core/Source/GameObjects/HintSystem/HintData.h"
 #include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
@@ -42,12 +43,6 @@ std::shared_ptr<T> HintAs(const std::shared_ptr<CHierarchyObject>& object) {
 const std::string& HintTextOf(const std::shared_ptr<CHierarchyObject>& object) {
     std::shared_ptr<CGameObject> game = HintAs<CGameObject>(object);
     return game ? game->GetHintText() : CGameObject::EmptyText();
-}
-
-// An HO instance counts as played through a minigame while its replacement
-// game or its HO minigame runs it.
-bool IsPlayedAsMinigame(const CHOInstance& instance) {
-    return instance.IsMinigameRunning() || instance.IsHoMinigameActive();
 }
 
 // The entry's hint object: its widget's "Hint Target", else the widget.
@@ -173,11 +168,15 @@ CHintEffects::SFocus CHintEffects::ShowHoInstance(const SHintData& hint,
     else if (item)
         RecordTarget(item);
     const std::shared_ptr<CHOInstance>& instance = hint.hoInstance;
-    if (instance && IsPlayedAsMinigame(*instance)) {
-        // The game that plays the instance shows the hint; without one the
+    if (instance && instance->IsPlayedAsMinigame()) {
+        // The game that plays the instance shows the hint: the replacement
+        // game, else the HO minigame when it takes hints; without either the
         // instance's own object is told.
+        std::shared_ptr<CHoMinigameBase> hoMinigame = instance->GetHoMinigameBase();
         if (std::shared_ptr<CBaseMinigame> minigame = instance->GetHoMinigame())
             minigame->RefreshHintState();
+        else if (hoMinigame && hoMinigame->SupportsHints())
+            hoMinigame->ShowHintEffect();
         else
             instance->OnContentChanged();
     } else if (!Flight(m_HOItemFlight, {source, item})) {

@@ -174,7 +174,7 @@ void DeclareStateAndEvents(FieldTable<CHintSystem>& fields) {
     fields.Field(names::kRechargeHintScenario.c_str(), &C::m_RechargeHintScenario, kFieldFlag1);
     DeclareHintEvent(fields, names::kHintUsedUp, "");
     DeclareHintEvent(fields, names::kHintNotUsedUp,
-                 "This event is fired when hint gets invoked but NOT used up (is not recharging after use).");
+                     "This event is fired when hint gets invoked but NOT used up (is not recharging after use).");
     DeclareHintEvent(fields, names::kHintInvoked, "");
     DeclareHintEvent(fields, names::kHintLoadingFinished, "");
     fields.Field("CurrentHintAnimation", &C::m_CurrentHintAnimation, kFieldFlag1);
@@ -198,13 +198,16 @@ void RestoreRecharge(CHintSystem& hints) {
     std::shared_ptr<CWidget> button = hints.GetHintButton();
     if (!button || button->IsInputEnabled() || !button->IsVisible()) return;
     // The game was saved while the button recharged. The recharge starts
-    // again in full; the actions of the hint that was used up ran when it
-    // was used and do not run again.
+    // again in full (the save brought the old run back where it was, so it
+    // is stopped first); the actions of the hint that was used up ran when
+    // it was used and do not run again.
+    std::shared_ptr<CAnimationObject> saved = hints.GetCurrentRechargeAnimation();
+    if (saved && saved->IsPlaying()) saved->Stop();
     if (hints.GetHintRechargeTime() >= CHintSystem::kMinRechargeTime) {
         hints.StartRechargeAnimation(false);
         hints.SetHintButtonInput(false);
     } else {
-        // No recharge runs now (cheats, a time of 0, hint-limit mode): a
+        // No recharge runs now (cheats, a recharge time of 0): a
         // button left without input would never get it back.
         hints.SetHintButtonInput(true);
     }

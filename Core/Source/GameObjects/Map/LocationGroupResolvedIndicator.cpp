@@ -16,6 +16,7 @@
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <string>
+#include <utility>
 
 namespace zk {
 
@@ -62,6 +63,7 @@ bool CLocationGroupResolvedIndicator::DeclareFields(const ClassTypeInfoPtr& type
 
 void CLocationGroupResolvedIndicator::OnLoad() {
     CPanel::OnLoad();
+    m_Groups.clear();
     for (CHierarchyObject* child : GetChildren()) {
         Group& group = m_Groups.emplace_back();
         for (CHierarchyObject* member : child->GetChildren()) {

@@ -11,6 +11,8 @@
 #include "Core/Source/GameObjects/HO/HOInstance.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Switchers/ZoomSwitcher.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
@@ -508,6 +510,34 @@ TEST(HeKindsEdges, WithGamepadInputCloseZoomFliesToThePadsIconWithoutFallback) {
     world.Show(HeWorld::Record(SHintData::CloseZoom));
     EXPECT_EQ(world.Flights().size(), 1u) << "no second flight";
     EXPECT_TRUE(world.Clones().empty()) << "no fallback scenario";
+}
+
+// An open zoom's close button gets the zoom switcher's cue; no view moves.
+TEST(HeKindsEdges, CloseZoomPointsAtTheOpenZoomsCloseButton) {
+    HeWorld world(HeOptions{.zoom = true});
+    ASSERT_TRUE(world.Start(true));
+    ASSERT_TRUE(world.OpenLens());
+    std::shared_ptr<zk::CZoomContent> lens = zk::CZoomScene::GetOpenedZoomContent();
+    ASSERT_TRUE(lens);
+    std::shared_ptr<zk::CWidget> button = lens->GetCloseButton();
+    ASSERT_TRUE(button);
+    for (const auto& scene : {world.Room(), world.Side()})
+        scene->ZoomToRect(zk::SViewRect{0, 0, 1024, 768}, vec2{1024, 768}, 0.0f, 1);
+
+    world.Show(HeWorld::Record(SHintData::CloseZoom));
+    auto flights = world.Flights();
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_EQ(flights[0]->GetName(), "ZoomFlight");
+    ASSERT_EQ(flights[0]->GetReferencePoints().size(), 2u);
+    EXPECT_NEAR(flights[0]->GetReferencePoints()[1].x, button->GetPositionAbsolute().x, 0.01f);
+    EXPECT_FALSE(world.Room()->IsZoomAnimationRunning());
+
+    world.UseFlights(false);
+    world.Show(HeWorld::Record(SHintData::CloseZoom));
+    auto clones = world.ClonesOf("ZoomScenario");
+    ASSERT_EQ(clones.size(), 1u);
+    EXPECT_NEAR(LastKey(*clones[0]).x, button->GetPositionAbsolute().x, 0.01f) << "flown to the close button";
+    EXPECT_NEAR(LastKey(*clones[0]).y, button->GetPositionAbsolute().y, 0.01f);
 }
 
 }  // namespace

@@ -83,6 +83,23 @@ TEST(HeTempParent, AParentOfThatNameUnderTheHudsParentIsTaken) {
     EXPECT_EQ(named, 1);
 }
 
+TEST(HeTempParent, WithoutAHudNoEffectIsCreatedButFlightsInTheScenesStillRun) {
+    HeWorld world(HeOptions{.hud = false});
+    ASSERT_TRUE(world.Start(true));
+    ASSERT_FALSE(zk::GetActiveHUD());
+    EXPECT_FALSE(world.Effects().GetTempObjectsParent());
+    EXPECT_FALSE(world.Effects().ShowEffect(world.Object("AEScenario"), world.Object("Door")));
+    EXPECT_FLOAT_EQ(world.Effects().ShowScenarioEx(world.Object("AEScenario"), world.Object("Door"),
+                                                   world.Object("HintStart"), 0.0f),
+                    0.0f);
+    EXPECT_FALSE(world.Effects().HasDelayedPlays());
+    EXPECT_FALSE(
+        world.Effects().InvokeMultiFlightAtPoints(world.Get<zk::CMultiFlight>("AEFlight"), {vec2{1, 1}, vec2{2, 2}}));
+    EXPECT_TRUE(world.Effects().InvokeMultiFlight(world.Get<zk::CMultiFlight>("AEFlight"),
+                                                  {world.Object("HintStart"), world.Object("Door")}))
+        << "a multi-flight lives in its own scene";
+}
+
 TEST(HeInPlace, AScenarioCloneFollowsItsTargetAndGoesAtItsEnd) {
     HeWorld world;
     ASSERT_TRUE(world.Start());

@@ -19,6 +19,8 @@
 #include "Core/Source/GameObjects/Switchers/MinigameSwitcher.h"
 #include "Core/Source/GameObjects/Switchers/ZoomSwitcher.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
+#include "Core/Source/GameObjects/Zoom/ZoomContent.h"
+#include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
 #include "Core/Source/Morl.h"
@@ -34,6 +36,7 @@
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/MapParts.h"
+#include "Tests/Support/Game/ZoomSetUp.h"
 #include "Tests/Support/GameFiles.h"
 #include "Tests/Support/Minigames/KitJournal.h"
 #include "Tests/Support/Minigames/KitRecordAction.h"
@@ -150,6 +153,10 @@ void HeAddSceneObjects(projecttest::FileBuilder& map, const HierarchyObjectPtr& 
     auto hunt = map.Add<zk::CHOInstance>("Hunt", scene);
     ASSERT_TRUE(hunt);
     hunt->m_HintTextOnSwitcher = "Find the vase";
+    auto played = map.Add<zk::CHOInstance>("Played", scene);
+    auto replacement = HePlace<CHeHoGame>(map, "Replacement", scene, {100, 100}, {10, 10});
+    ASSERT_TRUE(played && replacement);
+    mgkit::SetReference(*played, "Ho Minigame", *replacement);
     auto toHall = HePlace<zk::CLocationSwitcher>(map, "ToHall", scene, {0, 300}, {80, 120});
     ASSERT_TRUE(toHall);
     mgkit::SetField(*toHall, "Hint Image", "hall_hint.png");
@@ -167,6 +174,31 @@ void HeAddSceneObjects(projecttest::FileBuilder& map, const HierarchyObjectPtr& 
     mgkit::SetReference(*comment, "Comment Text Label", *label);
 }
 
+// The effects' settings as a designer sets them on the hint system: every
+// scenario field on its template, the floating effect, its speed and time.
+void HeSetEffectFields(projecttest::FileBuilder& map, zk::CHintSystem& hints, bool floating) {
+    const std::pair<const char*, const char*> scenarios[] = {
+        {"HO hint scenario", "HOScenario"},
+        {"Item hint scenario", "ItemScenario"},
+        {"Item in Inv hint scenario", "ItemInvScenario"},
+        {"AE hint scenario", "AEScenario"},
+        {"HO switcher hint scenario", "HOSwitcherScenario"},
+        {"MG switcher hint scenario", "MGSwitcherScenario"},
+        {"Location switcher hint scenario", "LocationScenario"},
+        {"Fly to Location switcher scenario", "FlyToScenario"},
+        {"Zoom switcher hint scenario", "ZoomScenario"},
+        {"Glimmering scenario", "GlimmerScenario"},
+    };
+    for (const auto& [field, name] : scenarios) {
+        auto object = projecttest::HeldAs<zk::CHierarchyObject>(projecttest::FindNamed(map.Get(), name));
+        ASSERT_TRUE(object) << name;
+        EXPECT_TRUE(mgkit::SetReference(hints, field, *object)) << field;
+    }
+    EXPECT_TRUE(mgkit::SetField(hints, "Floating Hint Effect", floating ? "1" : "0"));
+    EXPECT_TRUE(mgkit::SetField(hints, "Floating Hint Effect Speed", std::to_string(kHeSpeed)));
+    EXPECT_TRUE(mgkit::SetField(hints, "Floating Hint Effect Min Time", std::to_string(kHeMinTime)));
+}
+
 // The minigame, the item-v2 entries and the hook.
 void HeAddPlayers(projecttest::FileBuilder& map, const HierarchyObjectPtr& scene) {
     auto puzzle = mgkit::AddTestMinigame(scene, "Puzzle", 2, {112, 184});
@@ -181,6 +213,14 @@ void HeAddPlayers(projecttest::FileBuilder& map, const HierarchyObjectPtr& scene
     ASSERT_TRUE(map.Add<CHeHook>("Hook", scene));
     HePlace<CHeProbe>(map, "Probe", scene, {1800, 200}, {40, 40});
     HePlace<CHeProbe>(map, "LostProbe", map.Root(), {100, 100}, {40, 40});
+}
+
+void HeAddZoom(projecttest::FileBuilder& map, const HierarchyObjectPtr& scene) {
+    auto lens = HePlace<zk::CZoomContent>(map, "Lens", scene, {0, 0}, {1024, 768});
+    auto zooms = map.Add<zk::CZoomScene>("Zooms", scene);
+    ASSERT_TRUE(lens && zooms);
+    lens->SetVisible(false);
+    zooms->m_ZoomSceneMigratedFlag = true;
 }
 
 void HeAddSideScene(projecttest::FileBuilder& map) {
@@ -202,8 +242,9 @@ void HeWidenZone(zk::CBaseScene2D& scene) {
     scene.ZoomToRect(zk::SViewRect{0, 0, 1024, 768}, vec2{1024, 768}, 0.0f, 1);
 }
 
-mgkit::WorldOptions HeKitOptions(const std::string& sparkles) {
+mgkit::WorldOptions HeKitOptions(const std::string& sparkles, bool hud) {
     mgkit::WorldOptions options;
+    options.hud = hud;
     // The pictures and the effect file go into the game folder with the maps.
     options.layout = [sparkles](projecttest::MapGameLayout& layout) {
         for (const char* picture : kHePictures)
@@ -218,6 +259,9 @@ mgkit::WorldOptions HeKitOptions(const std::string& sparkles) {
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeHook, zk::CHintLogicObjectHook, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeOwner, zk::CItemV2Owner, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeProbe, zk::CPanel, 0)
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CHeHoGame, zk::CHoMinigameBase, 0)
+
+void CHeHoGame::ShowHintEffect() { mgkit::Journal::Write("hogame", "hint", GetName()); }
 
 void CHeProbe::OnContentChanged() { mgkit::Journal::Write("probe", "content-changed", GetName()); }
 
@@ -242,7 +286,7 @@ void CHeOwner::OnItemHinted(const std::shared_ptr<zk::CItemV2Instance>& item) {
 }
 
 HeWorld::HeWorld(const HeOptions& options)
-    : m_SparkleFile(HeNextSparkleFile()), m_Options(options), kit(HeKitOptions(m_SparkleFile)) {
+    : m_SparkleFile(HeNextSparkleFile()), m_Options(options), kit(HeKitOptions(m_SparkleFile, options.hud)) {
     LayOut();
 }
 
@@ -250,11 +294,14 @@ HeWorld::~HeWorld() { hints.reset(); }
 
 void HeWorld::LayOut() {
     projecttest::FileBuilder& map = kit.RoomFile();
-    ASSERT_TRUE(map.Add<zk::CHintSystem>("HintSystem"));
+    auto hintSystem = map.Add<zk::CHintSystem>("HintSystem");
+    ASSERT_TRUE(hintSystem);
     HeAddTemplates(map, kit.RoomScene(), m_SparkleFile);
+    HeSetEffectFields(map, *hintSystem, m_Options.floating);
     HeAddSceneObjects(map, kit.RoomScene());
     HeAddPlayers(map, kit.RoomScene());
     if (m_Options.gamepad) ASSERT_TRUE(map.Add<zk::CProject_GamepadInput>("Pad"));
+    if (m_Options.zoom) HeAddZoom(map, kit.RoomScene());
     HeAddSideScene(map);
 }
 
@@ -268,23 +315,9 @@ void HeWorld::LayOut() {
         if (!scene) return ::testing::AssertionFailure() << "a scene is missing";
         HeWidenZone(*scene);
     }
-    zk::CHintEffects& effects = Effects();
-    auto scenario = [this](const std::string& name) {
-        return zk::reference_ptr<zk::CHierarchyObject>(kit.Find<zk::CHierarchyObject>(name + "Scenario"));
-    };
-    effects.m_AEHintScenario = scenario("AE");
-    effects.m_ItemHintScenario = scenario("Item");
-    effects.m_ItemInInvHintScenario = scenario("ItemInv");
-    effects.m_HOHintScenario = scenario("HO");
-    effects.m_HOSwitcherHintScenario = scenario("HOSwitcher");
-    effects.m_MGSwitcherHintScenario = scenario("MGSwitcher");
-    effects.m_LocationSwitcherHintScenario = scenario("Location");
-    effects.m_FlyToLocationSwitcherScenario = scenario("FlyTo");
-    effects.m_ZoomSwitcherHintScenario = scenario("Zoom");
-    effects.m_GlimmeringScenario = scenario("Glimmer");
-    effects.m_FloatingHintEffect = m_Options.floating;
-    effects.m_FloatingHintEffectSpeed = kHeSpeed;
-    effects.m_FloatingHintEffectMinTime = kHeMinTime;
+    // The settings came from the file, through the hint system's fields.
+    if (!Effects().m_AEHintScenario.lock() || Effects().m_FloatingHintEffect != m_Options.floating)
+        return ::testing::AssertionFailure() << "the effects' fields were not loaded";
     UseFlights(withFlights);
     hints->m_HintStartMarker = kit.Find<zk::CHierarchyObject2D>("HintStart");
     // The highlight's request is the process's: an earlier game's is dropped.
@@ -309,6 +342,25 @@ void HeWorld::UseFlights(bool on) {
     effects.m_ZoomSwitcherFlight = flight("Zoom");
     effects.m_CloseZoomScenario = flight("CloseZoom");
     effects.m_SwitchBackScenario = flight("SwitchBack");
+}
+
+::testing::AssertionResult HeWorld::OpenLens() {
+    std::shared_ptr<zk::CZoomScene> zooms = Get<zk::CZoomScene>("Zooms");
+    std::shared_ptr<zk::CHierarchyObject> lens = Object("Lens");
+    if (!zooms || !lens) return ::testing::AssertionFailure() << "no zoom in this world";
+    if (!zktest::ReadyZoomScene(zooms)) return ::testing::AssertionFailure() << "the zoom scene was not readied";
+    // The frame's close button, as a designer puts it into the template.
+    auto frame = mgkit::As<zk::CHierarchyObject>(projecttest::FindNamed(zooms->GetOwnerHierarchy(), "Zoom_Template"));
+    if (!frame) return ::testing::AssertionFailure() << "no zoom template";
+    auto close = mgkit::As<zk::CHierarchyObject2D>(frame->CreateChild("CZoomCloseButton", "LensClose"));
+    if (!close) return ::testing::AssertionFailure() << "no close button";
+    close->SetPosition(vec2{900, 40});
+    close->SetWidth(60);
+    close->SetHeight(60);
+    zktest::OpenZoomAtOnce(zooms, lens->GetObjectSelf());
+    kit.Frame();
+    if (!zk::CZoomScene::GetOpenedZoomContent()) return ::testing::AssertionFailure() << "the zoom did not open";
+    return ::testing::AssertionSuccess();
 }
 
 std::shared_ptr<zk::CHierarchyObject> HeWorld::Object(const std::string& name) const {

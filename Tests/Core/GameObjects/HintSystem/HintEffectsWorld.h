@@ -6,7 +6,9 @@
 // the hint system's effects directly with hand-made hint records.
 //
 // room.morlmap:
-//   HintSystem            the CHintSystem (map root)
+//   HintSystem            the CHintSystem (map root): its scenario fields on
+//                         the templates below, "Floating Hint Effect" as the
+//                         options ask, speed 100, min time 1
 //   RoomScene             1024 x 768 shown; a zone of 2048 x 1536 (set at
 //                         the start) with a maximum zoom of 2, so its view
 //                         (1024 x 768 at the origin) can pan
@@ -37,6 +39,8 @@
 //     Slot                a slot stand-in (600, 650) 64 x 64 holding Rope
 //     Vase                HO item (400, 100) 60 x 60, hint offset (10, 20)
 //     Hunt                HO instance, "Hint text on switcher" "Find the vase"
+//     Played              HO instance played through its shown HO minigame
+//                         Replacement (a CHeHoGame)
 //     ToHall              location switcher (0, 300) 80 x 120, "Hint Image"
 //                         "hall_hint.png", "Cursor Context Text" "Go to the
 //                         hall"; ToCellar (0, 500) without a hint image
@@ -55,10 +59,13 @@
 //     Probe               a CHeProbe (1800, 200) 40 x 40; LostProbe, one
 //                         outside every scene (under the map's root)
 //     Pad                 (gamepad worlds only) the project's gamepad input
+//     Zooms, Lens         (zoom worlds only) the zoom scene and a closed
+//                         zoom content
 //   SideScene             a second 2D scene: the same zone and view
 //     SideSlot            a slot stand-in (300, 650) 64 x 64 holding Knot
 //     Knot                item (owner slot SideSlot)
 
+#include "Core/Source/GameObjects/HO/HoMinigameBase.h"
 #include "Core/Source/GameObjects/HintSystem/HintData.h"
 #include "Core/Source/GameObjects/HintSystem/HintEffects.h"
 #include "Core/Source/GameObjects/HintSystem/HintLogicObjectHook.h"
@@ -114,9 +121,21 @@ public:
     void OnContentChanged() override;
 };
 
+// An HO minigame that takes hints and writes "hogame hint <name>" into the
+// journal when asked to show one.
+class CHeHoGame : public zk::CHoMinigameBase {
+    ZK_RTTI_CLASS(CHeHoGame)
+public:
+    CHeHoGame() noexcept = default;
+    bool SupportsHints() const override { return true; }
+    void ShowHintEffect() override;
+};
+
 struct HeOptions {
     bool floating = true;  // "Floating Hint Effect"
     bool gamepad = false;  // the project's gamepad input in the room
+    bool zoom = false;     // the zoom scene and its content in the room
+    bool hud = true;       // the kit's standard HUD
 };
 
 class HeWorld {
@@ -128,9 +147,9 @@ public:
     explicit HeWorld(const HeOptions& options = {});
     ~HeWorld();
 
-    // Starts the game in the room, widens the scenes' zones and sets the
-    // effects' fields: every scenario field on its template, and the
-    // multi-flight fields when withFlights.
+    // Starts the game in the room, widens the scenes' zones, and sets the
+    // multi-flight fields on their templates when withFlights (the other
+    // effect fields come from the file) and the start marker.
     ::testing::AssertionResult Start(bool withFlights = false);
 
     zk::CHintEffects& Effects() const { return hints->GetHintEffects(); }
@@ -165,6 +184,10 @@ public:
     void Show(const std::shared_ptr<zk::SHintData>& record);
     void Show(const std::vector<std::shared_ptr<zk::SHintData>>& records);
     static std::shared_ptr<zk::SHintData> Record(int kind);
+
+    // Opens Lens in the zoom scene at once, its frame with the close button
+    // "LensClose" (zoom worlds only).
+    ::testing::AssertionResult OpenLens();
 
     // Frames of the kit's clock for the seconds.
     void Advance(float seconds) { kit.Advance(seconds); }

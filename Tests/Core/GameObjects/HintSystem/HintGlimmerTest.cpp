@@ -15,6 +15,9 @@
 #include "Core/Source/GameObjects/HintSystem/GlimmerableWrapper.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/GameObjects/Map/GameMap.h"
+#include "Core/Source/Objects/Scenario.h"
+#include "Core/Source/Widgets/Widget.h"
+#include "Tests/Support/Core/SceneEditing.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +219,32 @@ TEST(HgQueue, AQueueOfOneIsAlwaysTakenAndTheNextGlimmerRebuildsIt) {
         EXPECT_EQ(game.TakeGlimmers(), (Names{"Vase"})) << "seed " << seed;
         EXPECT_TRUE(game.Queue().empty()) << "the only entry was taken";
     }
+}
+
+TEST(HgCue, TheGlimmerPlaysTheGlimmeringScenarioOnThePickedWidget) {
+    HgGame game([](HgFiles& files) {
+        files.InYard<zk::CGameObject>("Vase", {500.0f, 300.0f});
+        auto spark = files.InYard<zk::CWidget>("Spark", {0.0f, 0.0f}, {}, zk::vec2{10.0f, 10.0f});
+        auto sparkle = projecttest::AddWidthRun(files.yard, "Sparkle", files.yardScene->GetObjectSelf(), *spark, 1.0f);
+        auto hints = projecttest::FindAs<zk::CHintSystem>(files.yard.Get(), "Hints");
+        ASSERT_TRUE(hints && sparkle);
+        ZarnelTest::SetField(*hints, "Glimmering scenario", projecttest::IdOf(*sparkle));
+    });
+    ASSERT_TRUE(game.Ready());
+    auto scene = game.Get<zk::CHierarchyObject>("YardScene");
+    auto vase = game.Get<zk::CWidget>("Vase");
+    auto spark = game.Get<zk::CWidget>("Spark");
+    ASSERT_TRUE(scene && vase && spark);
+    const size_t before = projecttest::ChildrenAs<zk::CScenario>(*scene).size();
+    game.Hints()->InvokeGlimmering();
+    ASSERT_EQ(game.TakeGlimmers(), (Names{"Vase"}));
+    std::vector<std::shared_ptr<zk::CScenario>> scenarios = projecttest::ChildrenAs<zk::CScenario>(*scene);
+    ASSERT_EQ(scenarios.size(), before + 1) << "a copy of the scenario beside the widget";
+    EXPECT_TRUE(scenarios.back()->IsPlaying());
+    game.Frames(1, kHgFrame);
+    EXPECT_EQ(spark->GetPositionAbsolute(), vase->GetPositionAbsolute()) << "the cue follows the widget";
+    game.Advance(1.5);
+    EXPECT_EQ(projecttest::ChildrenAs<zk::CScenario>(*scene).size(), before) << "the copy goes when it ends";
 }
 
 TEST(HgWrapper, TheQueueNeverKeepsARemovedObjectAlive) {

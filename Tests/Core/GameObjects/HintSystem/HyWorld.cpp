@@ -3,6 +3,7 @@
 
 #include "Tests/Core/GameObjects/HintSystem/HyWorld.h"
 
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/HintSystem/HintButtonWithCounter.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
@@ -98,6 +99,15 @@ void HyLayOut(MapGameLayout& layout, const HyOptions& options) {
 }
 
 }  // namespace
+
+bool HyCallMethod(zk::CRttiClass& object, const std::string& name) {
+    std::shared_ptr<zk::CFunctionDef> method = object.FindFunction(name);
+    if (!method || method->GetArgumentCount() != 0) return false;
+    zk::SEventCallInfo info;
+    void* table[1] = {&info};
+    method->Invoke(1, table, &object);
+    return true;
+}
 
 HyGame::HyGame(const HyOptions& chosen)
     : MapGame([chosen](MapGameLayout& layout) { HyLayOut(layout, chosen); }), options(chosen) {

@@ -67,6 +67,10 @@ inline constexpr const char* kHyNotUsedUpNote = "not used up";
 inline constexpr const char* kHyInvokedNote = "invoked";
 inline constexpr const char* kHyLoadedNote = "loading finished";
 
+// Calls the object's registered method of that name without arguments, as
+// a trigger connection or an action does; false when it has none.
+bool HyCallMethod(zk::CRttiClass& object, const std::string& name);
+
 class HyGame : public projecttest::MapGame {
 public:
     explicit HyGame(const HyOptions& options = {});

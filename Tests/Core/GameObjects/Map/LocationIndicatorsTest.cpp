@@ -304,9 +304,33 @@ TEST(HlIndicatorEvaluation, SomethingToDoInTheGroupIsReportedOnceWithinASecond) 
         game.Seconds(3.0);
         EXPECT_EQ(projecttest::LogNotes(log), row.notes) << "edge-triggered: not again while hints remain";
         EXPECT_EQ(game.Indicator("A")->m_Indicate, row.notes.empty()) << "the answer awaited next";
-        EXPECT_GT(game.Indicator("A")->GetCountdown(), 0.0f);
-        EXPECT_LE(game.Indicator("A")->GetCountdown(), 1.0f);
     }
+}
+
+TEST(HlIndicatorEvaluation, TheCountdownRestartsAtOneSecondAfterEachEvaluation) {
+    HlGame game(HlOptions{{"B"}, true});
+    ASSERT_TRUE(game.Enter("A"));
+    std::shared_ptr<CLocationGroupResolvedIndicator> indicator = game.Indicator("A");
+    ASSERT_TRUE(indicator);
+    int evaluations = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = indicator->GetCountdown();
+        game.Frames(1, 0.05);
+        const float after = indicator->GetCountdown();
+        SCOPED_TRACE(testing::Message() << "frame " << frame << ": " << before << " -> " << after);
+        ASSERT_GT(after, 0.0f);
+        ASSERT_LE(after, 1.0f);
+        if (before - 0.05f >= 0.0f) {
+            EXPECT_NEAR(after, before - 0.05f, 1e-4f);
+        } else {
+            EXPECT_FLOAT_EQ(after, 1.0f);
+            ++evaluations;
+        }
+    }
+    // 60 frames of 0.05 s: an evaluation every 21 frames (the countdown
+    // runs from 1 to below 0).
+    EXPECT_GE(evaluations, 2);
+    EXPECT_LE(evaluations, 3);
 }
 
 TEST(HlIndicatorEvaluation, NothingLeftIsReportedOnceWhenTheGroupsLastHintIsUsed) {
@@ -372,7 +396,9 @@ TEST(HlIndicatorEvaluation, TheAwaitedAnswerComesBackFromTheSave) {
         ASSERT_FALSE(game.Indicator("A")->m_Indicate);
         ASSERT_TRUE(game.project->SaveCurrentGame(false));
     }
+    std::weak_ptr<CLocationGroupResolvedIndicator> saved = game.Indicator("A");
     ASSERT_TRUE(game.Restart());
+    EXPECT_TRUE(saved.expired()) << "gone with the closed project";
     LogCapture log;
     ASSERT_TRUE(game.Enter("A"));
     std::shared_ptr<CLocationGroupResolvedIndicator> loaded = game.Indicator("A");
