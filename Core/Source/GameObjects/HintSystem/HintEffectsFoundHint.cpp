@@ -138,9 +138,10 @@ CHintEffects::SFocus CHintEffects::ShowUseItemOnObject(const SHintData& hint,
     const std::shared_ptr<CHierarchyObject>& object = hint.object;
     const std::shared_ptr<CItem>& item = hint.item;
     // The item's on-screen object: its slot in the bar, else its object in
-    // the scene.
+    // the scene. An item lying in the scene holds its item object as its
+    // "Owner Slot": only a real slot puts it in the bar.
     const std::shared_ptr<CHierarchyObject> onScreen = item ? item->GetHolder() : nullptr;
-    if (item && item->GetOwnerSlotObject()) {
+    if (item && item->IsInSlot()) {
         if (std::shared_ptr<CInventory> inventory = CInventory::GetInstance()) inventory->OnHint(item);
         if (!Flight(m_ItemInInventoryFlight, {source, onScreen, object}))
             FlyItemThenUse(m_ItemInInvHintScenario, onScreen, object, source);

@@ -35,31 +35,21 @@ constexpr int64_t kSeedModulus = 32749;
 constexpr int64_t kSeedMultiplier = 32719;
 constexpr int64_t kSeedIncrement = 3;
 
-// The zoom content of a scene judged as open for the scope: its objects
-// then answer visible, enabled and taking input although the zoom is shut.
-class CAssumedOpenZoom {
-public:
-    explicit CAssumedOpenZoom(const std::shared_ptr<CHierarchyObject>& scene)
-        : m_Content(scene ? scene->FindZoomContent() : nullptr) {
-        if (!m_Content) return;
-        m_Previous = m_Content->IsAssumedOpen();
-        m_Content->SetAssumedOpen(true);
-    }
-    ~CAssumedOpenZoom() {
-        if (m_Content) m_Content->SetAssumedOpen(m_Previous);
-    }
-    CAssumedOpenZoom(const CAssumedOpenZoom&) = delete;
-    CAssumedOpenZoom& operator=(const CAssumedOpenZoom&) = delete;
-
-private:
-    std::shared_ptr<CZoomContent> m_Content;
-    bool m_Previous = false;
-};
-
 }  // namespace
 
 CPAHintLogic::CPAHintLogic() = default;
 CPAHintLogic::~CPAHintLogic() = default;
+
+CPAHintLogic::CAssumedOpenZoom::CAssumedOpenZoom(const std::shared_ptr<CHierarchyObject>& scene)
+    : m_Content(scene ? scene->FindZoomContent() : nullptr) {
+    if (!m_Content) return;
+    m_Previous = m_Content->IsAssumedOpen();
+    m_Content->SetAssumedOpen(true);
+}
+
+CPAHintLogic::CAssumedOpenZoom::~CAssumedOpenZoom() {
+    if (m_Content) m_Content->SetAssumedOpen(m_Previous);
+}
 
 // --- Entry points ---
 

@@ -29,6 +29,7 @@ class CHOInstance;
 class CItem;
 class CItemV2Instance;
 class CItemV2Pickup;
+class CZoomContent;
 
 // A switcher of a scene (exactly one pointer set), or a node of the walk:
 // the scene to examine and the start scene's switcher entry that begins
@@ -112,6 +113,22 @@ public:
     const HintList& GetResults() const { return m_Results; }
 
 private:
+    // The zoom content of a scene judged as open for the scope (its objects
+    // then answer visible, enabled and taking input although the zoom is
+    // shut); the flag's earlier value comes back at the end, so brackets
+    // nest, as the is-active condition's does.
+    class CAssumedOpenZoom {
+    public:
+        explicit CAssumedOpenZoom(const std::shared_ptr<CHierarchyObject>& scene);
+        ~CAssumedOpenZoom();
+        CAssumedOpenZoom(const CAssumedOpenZoom&) = delete;
+        CAssumedOpenZoom& operator=(const CAssumedOpenZoom&) = delete;
+
+    private:
+        std::shared_ptr<CZoomContent> m_Content;
+        bool m_Previous = false;
+    };
+
     // The inventory's item in hand, and the hand set without animation or
     // event; nothing without an inventory.
     static std::shared_ptr<CItem> GetItemInHand();

@@ -39,7 +39,8 @@ namespace {
 
 using SwitcherList = std::vector<std::shared_ptr<CSwitcherHolder>>;
 
-constexpr int kMessageLevel = 2;
+// The log lines of found hints carry no category number.
+constexpr int kLogCategory = 0;
 
 // The item of the inventory slot that holds the composite-item zoom
 // switcher; empty when the switcher is no composite one, does not sit in a
@@ -151,11 +152,11 @@ bool CPAHintLogic::SearchHintOnLocationSwitchers(const std::shared_ptr<CHierarch
     AddHint(MakeSwitcherRecord(hierarchySwitcher, zoomSwitcher));
     if (!IsLoggingFoundHints()) return true;
     if (hierarchySwitcher)
-        LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchHintOnLocationSwitchers", kMessageLevel,
+        LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchHintOnLocationSwitchers", kLogCategory,
                    "Found Hint on Location switcher: %s, target: %s", hierarchySwitcher->GetName().c_str(),
                    TargetPathOf(*hierarchySwitcher).c_str());
     else if (zoomSwitcher)
-        LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchHintOnLocationSwitchers", kMessageLevel,
+        LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchHintOnLocationSwitchers", kLogCategory,
                    "Found Hint on Zoom switcher: %s, target: %s", zoomSwitcher->GetName().c_str(),
                    TargetPathOf(*zoomSwitcher).c_str());
     return true;
@@ -165,8 +166,7 @@ void CPAHintLogic::CollectSwitchers(const std::shared_ptr<CHierarchyObject>& sce
                                     std::vector<std::shared_ptr<CSwitcherHolder>>& out) {
     if (!scene) return;
     // Switchers of a closed zoom are judged as if the zoom were open.
-    std::shared_ptr<CZoomContent> zoom = scene->FindZoomContent();
-    if (zoom) zoom->SetAssumedOpen(true);
+    const CAssumedOpenZoom open(scene);
     const std::shared_ptr<ObjectList> objects = GetSceneGameObjects(scene);
     size_t appended = 0;
     for (size_t index = 0; objects && index < objects->size(); ++index) {
@@ -193,7 +193,6 @@ void CPAHintLogic::CollectSwitchers(const std::shared_ptr<CHierarchyObject>& sce
         Shuffle(back);
         std::move(back.begin(), back.end(), first);
     }
-    if (zoom) zoom->SetAssumedOpen(false);
 }
 
 std::shared_ptr<CHierarchyObject> CPAHintLogic::GetSwitcherTarget(const CSwitcherHolder& entry) {

@@ -63,7 +63,7 @@ bool CPAHintLogic::SearchHookItemV2(int32_t priority, bool stopAtFirst) {
             hint->target = hook;
             AddHint(hint);
             if (m_LogFoundHints)
-                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CustomHint", 1, kItemOnObjectLine,
+                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CustomHint", 0, kItemOnObjectLine,
                            entry->GetName().c_str(), entry->GetItemName().c_str(), hook->GetHookName().c_str());
             found = true;
             if (stopAtFirst) return true;
@@ -87,7 +87,7 @@ bool CPAHintLogic::SearchHookItems(int32_t priority, bool stopAtFirst) {
             hint->target = hook;
             AddHint(hint);
             if (m_LogFoundHints)
-                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CustomHint", 1, kItemOnObjectLine,
+                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CustomHint", 0, kItemOnObjectLine,
                            item->GetName().c_str(), item->GetDisplayName().c_str(), hook->GetHookName().c_str());
             found = true;
             if (stopAtFirst) break;
@@ -109,7 +109,7 @@ bool CPAHintLogic::SearchHookUse(int32_t priority, bool stopAtFirst) {
         hint->target = hook;
         AddHint(hint);
         if (m_LogFoundHints)
-            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CustomHint", 1, kUseObjectLine,
+            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CustomHint", 0, kUseObjectLine,
                        hook->GetHookName().c_str());
         found = true;
         if (stopAtFirst) return true;
@@ -129,7 +129,7 @@ bool CPAHintLogic::SearchFor_MinigameHint(bool stopAtFirst) {
         hint->target = minigame;
         AddHint(hint);
         if (m_LogFoundHints)
-            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_MinigameHint", 1, "Found Hint On Minigame: %s",
+            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_MinigameHint", 0, "Found Hint On Minigame: %s",
                        minigame->GetName().c_str());
         found = true;
         if (stopAtFirst) return true;
@@ -156,7 +156,7 @@ bool CPAHintLogic::SearchFor_UseItemV2OnObjectHint(bool stopAtFirst) {
             hint->itemV2 = entry;
             AddHint(hint);
             if (m_LogFoundHints)
-                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_UseItemV2OnObjectHint", 1,
+                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_UseItemV2OnObjectHint", 0,
                            kItemOnObjectLine, entry->GetName().c_str(), entry->GetItemName().c_str(),
                            object->GetName().c_str());
             found = true;
@@ -180,7 +180,7 @@ bool CPAHintLogic::SearchFor_UseItemOnObjectHint(bool stopAtFirst) {
             hint->item = item;
             AddHint(hint);
             if (m_LogFoundHints)
-                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_UseItemOnObjectHint", 1, kItemOnObjectLine,
+                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_UseItemOnObjectHint", 0, kItemOnObjectLine,
                            item->GetName().c_str(), item->GetDisplayName().c_str(), object->GetName().c_str());
             found = true;
             if (stopAtFirst) break;
@@ -202,7 +202,7 @@ bool CPAHintLogic::SearchFor_UseHint(bool stopAtFirst) {
         hint->target = object;
         AddHint(hint);
         if (m_LogFoundHints)
-            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_UseHint", 1, kUseObjectLine,
+            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_UseHint", 0, kUseObjectLine,
                        object->GetName().c_str());
         found = true;
         if (stopAtFirst) return true;
@@ -228,10 +228,10 @@ bool CPAHintLogic::SearchPickObjects(bool stopAtFirst) {
         if (m_LogFoundHints) {
             if (std::shared_ptr<CItemObject> itemObject = rtti_pointer_cast<CItemObject>(object)) {
                 std::shared_ptr<CItem> item = itemObject->GetInventoryItem();
-                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CollectObject", 1, kPickItemObjectLine,
+                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CollectObject", 0, kPickItemObjectLine,
                            object->GetName().c_str(), item ? item->GetName().c_str() : "");
             } else {
-                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CollectObject", 1,
+                LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CollectObject", 0,
                            "Found Hint on Collectable GameObject: %s", object->GetName().c_str());
             }
         }
@@ -251,7 +251,7 @@ bool CPAHintLogic::SearchItemV2Pickups(bool stopAtFirst) {
         hint->target = pickup;
         AddHint(hint);
         if (m_LogFoundHints)
-            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CollectObject", 1, kPickItemObjectLine,
+            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_CollectObject", 0, kPickItemObjectLine,
                        pickup->GetName().c_str(), entry ? entry->GetItemName().c_str() : "");
         found = true;
         if (stopAtFirst) return true;
@@ -296,10 +296,10 @@ bool CPAHintLogic::SearchFor_HoInstanceHint(const std::shared_ptr<CHierarchyObje
     AddHint(hint);
     if (m_LogFoundHints) {
         if (item)
-            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_HoInstanceHint", 1, "Found hint on Ho Item: %s",
+            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_HoInstanceHint", 0, "Found hint on Ho Item: %s",
                        item->GetDisplayName().c_str());
         else
-            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_HoInstanceHint", 1,
+            LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchFor_HoInstanceHint", 0,
                        "Found hint on Ho Instance: %s", instance->GetPath().c_str());
     }
     return true;
@@ -312,7 +312,7 @@ bool CPAHintLogic::SearchHintOnCloseZoom() {
     AddHint(std::make_shared<SHintData>(SHintData::CloseZoom));
     if (m_LogFoundHints) {
         std::shared_ptr<CZoomContent> content = CZoomScene::GetOpenedZoomContent();
-        LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchHintOnCloseZoom", 1, "Found Hint On Close zoom: %s",
+        LogMessage(__FILE__, __LINE__, "zk::CPAHintLogic::SearchHintOnCloseZoom", 0, "Found Hint On Close zoom: %s",
                    content ? content->GetName().c_str() : "");
     }
     return true;

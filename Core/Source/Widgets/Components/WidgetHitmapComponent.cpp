@@ -8,6 +8,7 @@
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/ImageLoaders/dds.h"
 #include "Core/Source/ImageLoaders/png.h"
+#include "Core/Source/Objects/HitMap.h"
 #include "Core/Source/Objects/HitmapImage.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/Property.h"
@@ -163,17 +164,23 @@ bool CWidgetHitmapComponent::GenerateHitmap() {
 
     const std::string output =
         ToLowerAsciiCopy(RegexReplace(png ? kPngExtensionPattern : kDdsExtensionPattern, path, kHitmapSuffix));
-    const std::string known = StoredPathOf(*files, output);
-    // A mask of that name registered in another folder would be rewritten
-    // there instead of next to the image.
-    const bool elsewhere = known.empty() && files->HasFile(NamePart(output));
-    if (elsewhere || !WriteMask(*files, mask, FolderPart(known.empty() ? input : known), NamePart(output))) {
+    // The file system knows files by their bare name: a mask it already has
+    // is rewritten where it lies (that is the file the widget will read),
+    // a new one goes next to the image and is registered by the write.
+    const std::string bareOutput = NamePart(output);
+    const std::string known = files->HasFile(bareOutput) ? files->GetFilePath(bareOutput) : std::string();
+    if (!WriteMask(*files, mask, FolderPart(known.empty() ? input : known), bareOutput)) {
         LogWarning(__FILE__, __LINE__, kGenerateFunction, 1, "%s %s", kNotWrittenText, output.c_str());
         return false;
     }
-    if (std::shared_ptr<CWidget> owner = GetWidget())
-        if (std::shared_ptr<IProperty> hitmap = owner->FindProperty(kHitmapFileProperty, std::string()))
-            hitmap->SetFromText(output);
+    std::shared_ptr<CWidget> owner = GetWidget();
+    if (!owner) return true;
+    if (std::shared_ptr<IProperty> hitmap = owner->FindProperty(kHitmapFileProperty, std::string()))
+        hitmap->SetFromText(output);
+    // A mask read before under either name is stale now.
+    CHitMap::GetCache().erase(output);
+    CHitMap::GetCache().erase(bareOutput);
+    owner->LoadHitmap();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "Core/Source/GameObjects/HO/HOItem.h"
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/GameObjects/Highlight/HighLight.h"
+#include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/ItemObject.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
@@ -139,7 +140,7 @@ void HeAddSceneObjects(projecttest::FileBuilder& map, const HierarchyObjectPtr& 
     coin->m_PickUpHint = "Take the coin";
     coin->m_SwitcherHint = "A coin";
     auto lampObject = HePlace<zk::CItemObject>(map, "LampObject", scene, {200, 500}, {50, 50});
-    auto slot = HePlace<zk::CPanel>(map, "Slot", scene, {600, 650}, {64, 64});
+    auto slot = HePlace<zk::CInventorySlot>(map, "Slot", scene, {600, 650}, {64, 64});
     auto lamp = map.Add<zk::CItem>("Lamp", scene);
     auto rope = map.Add<zk::CItem>("Rope", scene);
     ASSERT_TRUE(lampObject && slot && lamp && rope);
@@ -226,7 +227,7 @@ void HeAddZoom(projecttest::FileBuilder& map, const HierarchyObjectPtr& scene) {
 void HeAddSideScene(projecttest::FileBuilder& map) {
     auto side = projecttest::AddShownScene(map, "SideScene");
     ASSERT_TRUE(side);
-    auto slot = HePlace<zk::CPanel>(map, "SideSlot", HeHandle(*side), {300, 650}, {64, 64});
+    auto slot = HePlace<zk::CInventorySlot>(map, "SideSlot", HeHandle(*side), {300, 650}, {64, 64});
     auto knot = map.Add<zk::CItem>("Knot", HeHandle(*side));
     ASSERT_TRUE(slot && knot);
     knot->m_Collectable = false;

@@ -36,7 +36,7 @@
 //     Coin                item object (300, 300) 50 x 50, "Pick Up Hint"
 //                         "Take the coin", "Hint text on switcher" "A coin"
 //     LampObject          item object (200, 500) of the item Lamp
-//     Slot                a slot stand-in (600, 650) 64 x 64 holding Rope
+//     Slot                an inventory slot (600, 650) 64 x 64 holding Rope
 //     Vase                HO item (400, 100) 60 x 60, hint offset (10, 20)
 //     Hunt                HO instance, "Hint text on switcher" "Find the vase"
 //     Played              HO instance played through its shown HO minigame
@@ -62,7 +62,7 @@
 //     Zooms, Lens         (zoom worlds only) the zoom scene and a closed
 //                         zoom content
 //   SideScene             a second 2D scene: the same zone and view
-//     SideSlot            a slot stand-in (300, 650) 64 x 64 holding Knot
+//     SideSlot            an inventory slot (300, 650) 64 x 64 holding Knot
 //     Knot                item (owner slot SideSlot)
 
 #include "Core/Source/GameObjects/HO/HoMinigameBase.h"

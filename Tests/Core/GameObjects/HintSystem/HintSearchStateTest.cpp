@@ -259,9 +259,7 @@ TEST(HsSearchSeed, OutsideTheCustomSeedModeTheEnginesRandomSourceDecides) {
     EXPECT_EQ(shuffled, expected);
 }
 
-// Held back (DISABLED_) until CHintSystem::SearchHintWithCustomSeed runs the
-// search; then the prefix goes.
-TEST(HsSearchSeed, DISABLED_TheCustomSeedSearchOfTheHintSystemGivesTheSameAnswerForTheSameSeed) {
+TEST(HsSearchSeed, TheCustomSeedSearchOfTheHintSystemGivesTheSameAnswerForTheSameSeed) {
     // Two levers: the shuffle decides which one is reported.
     SHintWorldOptions options;
     options.closeup = false;
