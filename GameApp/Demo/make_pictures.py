@@ -1300,6 +1300,69 @@ def credits_logo():
     return picture
 
 
+# The letter on the window's sill in the close-up (an item object of the
+# close-up) and its icon in the bar: a folded cream sheet with a red wax
+# seal where its flaps meet.
+LETTER_PAPER = (240, 228, 196, 255)
+LETTER_FOLD = (196, 178, 140, 255)
+LETTER_SEAL = (176, 40, 36, 255)
+
+
+def letter(width, height):
+    picture = Picture(width, height, (0, 0, 0, 0), alpha=True)
+    top = (height - width * 3 // 5) // 2 if width * 3 // 5 < height else 0
+    bottom = height - top
+    picture.rect(0, top, width, bottom, LETTER_FOLD)
+    picture.rect(1, top + 1, width - 1, bottom - 1, LETTER_PAPER)
+    # The two flaps folded over the middle, drawn as their edges.
+    middle = (top + bottom) // 2
+    for x in range(1, width - 1):
+        rise = (middle - top) * min(x, width - 1 - x) // (width // 2)
+        picture.put(x, top + 1 + rise, LETTER_FOLD)
+    picture.disc(width // 2, middle, max(3, width // 10), LETTER_SEAL)
+    return picture
+
+
+# The HUD's hint button: a round night-blue plate in a gold rim with a lit
+# bulb, brighter while the pointer is over it and darker while pressed; the
+# dark veil that covers it while it recharges and shrinks away as it fills
+# again; and the soft glow that flies from the button to the hint and
+# sparkles where it lands.
+HINT_SIZE = 72
+HINT_GLOW = 48
+
+
+def hint_button(face, rim, bulb):
+    picture = Picture(HINT_SIZE, HINT_SIZE, (0, 0, 0, 0), alpha=True)
+    c = HINT_SIZE // 2
+    picture.disc(c, c, c - 2, rim)
+    picture.disc(c, c, c - 6, face)
+    picture.disc(c, c - 6, 14, bulb)
+    picture.rect(c - 6, c + 4, c + 7, c + 12, bulb)
+    for row, (inset, colour) in enumerate(((6, (176, 176, 186, 255)), (5, (128, 128, 140, 255)),
+                                           (6, (176, 176, 186, 255)), (4, (128, 128, 140, 255)))):
+        picture.rect(c - inset, c + 12 + 3 * row, c + inset + 1, c + 15 + 3 * row, colour)
+    picture.disc(c - 5, c - 11, 4, (255, 255, 240, 255))
+    return picture
+
+
+def hint_recharge():
+    picture = Picture(HINT_SIZE, HINT_SIZE, (0, 0, 0, 0), alpha=True)
+    picture.disc(HINT_SIZE // 2, HINT_SIZE // 2, HINT_SIZE // 2 - 2, (10, 12, 30, 176))
+    return picture
+
+
+def hint_glow():
+    picture = Picture(HINT_GLOW, HINT_GLOW, (0, 0, 0, 0), alpha=True)
+    c = (HINT_GLOW - 1) / 2
+    for y in range(HINT_GLOW):
+        for x in range(HINT_GLOW):
+            d = math.hypot(x - c, y - c) / (HINT_GLOW / 2)
+            if d < 1.0:
+                picture.put(x, y, (255, 240, 170, round(255 * (1.0 - d) ** 1.5)))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
@@ -1377,6 +1440,14 @@ def main():
     medal(False).save(os.path.join(GAME, "medal.png"))
     medal(True).save(os.path.join(GAME, "medal_locked.png"))
     credits_logo().save(os.path.join(GAME, "credits_logo.png"))
+    letter(52, 24).save(os.path.join(GAME, "letter.png"))
+    letter(64, 64).save(os.path.join(GAME, "letter_icon.png"))
+    hint_button((28, 44, 104, 255), (196, 140, 44, 255), (246, 214, 96, 255)).save(os.path.join(GAME, "hint.png"))
+    hint_button((44, 64, 140, 255), (236, 196, 96, 255), (255, 236, 140, 255)).save(
+        os.path.join(GAME, "hint_over.png"))
+    hint_button((20, 32, 80, 255), (160, 112, 36, 255), (214, 180, 72, 255)).save(os.path.join(GAME, "hint_down.png"))
+    hint_recharge().save(os.path.join(GAME, "hint_recharge.png"))
+    hint_glow().save(os.path.join(GAME, "hint_glow.png"))
 
 
 if __name__ == "__main__":

@@ -10,9 +10,10 @@ the inventory bar "Inventory_up" and "Inventory_down" as it opens and closes
 and "Item_Finding" when a thing is picked up in the courtyard; the garden's
 hunt "IHOS_Finishing" when its last thing has landed in its cell; the
 courtyard's window close-up "Zoom_in" as it opens and "Zoom_out" as it
-closes. The mill has a short tune, its location's music, and the loop of
-its stream, its ambient sound (played through mill_stream.snd, which loops
-it); both are made at a lower rate to stay small.
+closes; the HUD's hint button "Hint_Invoking" as it gives a hint. The mill
+has a short tune, its location's music, and the loop of its stream, its
+ambient sound (played through mill_stream.snd, which loops it); both are
+made at a lower rate to stay small.
 Only the standard library is used, so the sounds can be made again on any
 machine:  python3 make_sounds.py
 """
@@ -120,6 +121,8 @@ def main():
     # A soft airy sweep up as a close-up opens, and down as it closes.
     save("zoom_in.wav", tone(0.22, 240, 720, 0.22, 9))
     save("zoom_out.wav", tone(0.22, 720, 240, 0.22, 9))
+    # A light rising shimmer as the hint button sends its glow off.
+    save("hint.wav", tone(0.1, 988, 1319, 0.3, 12) + tone(0.2, 1319, 1760, 0.3, 10))
     save("mill_tune.wav", tune(), LOW_RATE)
     save("mill_stream.wav", stream(), LOW_RATE)
     # The sound script the mill's ambient sound names: the stream, looped,

@@ -207,15 +207,16 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // Both workbooks of the "windows" profile's dictionary list read; the
     // first names the game and holds the menus' texts, the names of the
     // study's six hidden things, those of the courtyard's four things to
-    // pick up and its door key, the garden's shell, the three things of the
-    // garden's hunt, the fireflies' counter separator, the courtyard's
-    // remark on entering, the name its way back shows by the pointer, the
-    // names of the travel map's two places, the extras screen's buttons and
-    // the title and description of its achievement.
+    // pick up and its door key, the letter in its window's close-up, the
+    // garden's shell, the three things of the garden's hunt, the fireflies'
+    // counter separator, the courtyard's remark on entering, the name its
+    // way back shows by the pointer, the names of the travel map's two
+    // places, the extras screen's buttons and the title and description of
+    // its achievement.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 34}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 35}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -234,6 +235,7 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(texts["ITEM_COIN"], "Coin");
     EXPECT_EQ(texts["ITEM_ACORN"], "Acorn");
     EXPECT_EQ(texts["ITEM_KEY"], "Key");
+    EXPECT_EQ(texts["ITEM_LETTER"], "Letter");
     EXPECT_EQ(texts["ITEM_SHELL"], "Shell");
     EXPECT_EQ(texts["ITEM_LADYBIRD"], "Ladybird");
     EXPECT_EQ(texts["ITEM_SNAIL"], "Snail");
@@ -253,18 +255,21 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // bar holds 80-pixel slots, whose icons are 64 pixels; the travel map's
     // parchment leaves a margin of the screen round it for its veil; the
     // credits' image line and the achievement panel's medals have the sizes
-    // of the templates that show them.
+    // of the templates that show them; the HUD's hint button and its
+    // recharge veil are one size, its hint glow smaller, and the letter's
+    // look in the bar is an icon.
     const struct {
         const char* file;
         int width, height;
-    } pictures[] = {{"mainmenu.png", 1024, 768},     {"courtyard.png", 1024, 768},  {"play.png", 200, 80},
-                    {"back.png", 160, 64},           {"lantern.png", 56, 104},      {"lantern_glow.png", 29, 29},
-                    {"menu_corner.png", 28, 28},     {"menu_edge_h.png", 8, 12},    {"menu_edge_v.png", 12, 8},
-                    {"study.png", 1024, 768},        {"study_list.png", 240, 768},  {"to_study.png", 200, 64},
-                    {"inventory_bar.png", 330, 100}, {"slot.png", 80, 80},          {"coin_icon.png", 64, 64},
-                    {"mill.png", 1024, 768},         {"map.png", 800, 600},         {"to_map.png", 128, 56},
-                    {"extras_card.png", 640, 300},   {"medal.png", 96, 96},         {"medal_locked.png", 96, 96},
-                    {"credits_logo.png", 256, 96},   {"credits_card.png", 640, 590}};
+    } pictures[] = {{"mainmenu.png", 1024, 768},     {"courtyard.png", 1024, 768},   {"play.png", 200, 80},
+                    {"back.png", 160, 64},           {"lantern.png", 56, 104},       {"lantern_glow.png", 29, 29},
+                    {"menu_corner.png", 28, 28},     {"menu_edge_h.png", 8, 12},     {"menu_edge_v.png", 12, 8},
+                    {"study.png", 1024, 768},        {"study_list.png", 240, 768},   {"to_study.png", 200, 64},
+                    {"inventory_bar.png", 330, 100}, {"slot.png", 80, 80},           {"coin_icon.png", 64, 64},
+                    {"mill.png", 1024, 768},         {"map.png", 800, 600},          {"to_map.png", 128, 56},
+                    {"extras_card.png", 640, 300},   {"medal.png", 96, 96},          {"medal_locked.png", 96, 96},
+                    {"credits_logo.png", 256, 96},   {"credits_card.png", 640, 590}, {"hint.png", 72, 72},
+                    {"hint_recharge.png", 72, 72},   {"hint_glow.png", 48, 48},      {"letter_icon.png", 64, 64}};
     for (const auto& expected : pictures) {
         Picture picture;
         ASSERT_TRUE(Decode(game.Root() + "/Game/" + expected.file, picture)) << expected.file;

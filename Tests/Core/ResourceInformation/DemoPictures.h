@@ -8,7 +8,9 @@
 // three things with their looks and silhouettes and the row's framed cell
 // among them, the HUD's comment box and the plate of its cursor-context
 // label, and the courtyard's window with its close-up: the close-up's
-// picture, its flower pot and cat, its frame and close button; the HUD's
+// picture, its flower pot, letter and cat, its frame and close button, and
+// the letter's look in the bar; the HUD's hint button in its three looks,
+// the veil of its recharge and the glow of its hint effects; the HUD's
 // travel map: its veil, its parchment, its two places and the pin that
 // marks the current one; the courtyard's and the mill's "MAP" signs, the
 // mill's background; the extras screen's two cards, the picture of the
@@ -30,21 +32,22 @@ inline const std::vector<std::string>& DemoUsedPictures() {
         "cursor.png",           "cursor_hand.png",      "cursor_look.png",      "cursor_punish.png",
         "cursor_use.png",       "door_locked.png",      "door_open.png",        "extras_card.png",
         "feather.png",          "feather_icon.png",     "firefly.png",          "flower_pot.png",
-        "garden.png",           "horseshoe.png",        "horseshoe_icon.png",   "hunt_cell.png",
-        "inventory_bar.png",    "key.png",              "key_icon.png",         "ladybird.png",
-        "ladybird_help.png",    "ladybird_icon.png",    "lantern.png",          "lantern_glow.png",
-        "mainmenu.png",         "map.png",              "map_courtyard.png",    "map_here.png",
-        "map_mill.png",         "map_veil.png",         "medal.png",            "medal_locked.png",
-        "menu.png",             "menu_corner.png",      "menu_edge_h.png",      "menu_edge_v.png",
-        "mill.png",             "mushroom.png",         "mushroom_help.png",    "mushroom_icon.png",
-        "play_down.png",        "play_over.png",        "play_up.png",          "pouch.png",
-        "shell.png",            "shell_icon.png",       "slide_left.png",       "slide_right.png",
-        "slot.png",             "snail.png",            "snail_help.png",       "snail_icon.png",
-        "study.png",            "study_book.png",       "study_candle.png",     "study_cup.png",
-        "study_key.png",        "study_list.png",       "study_quill.png",      "study_seal.png",
-        "study_spectacles.png", "to_garden.png",        "to_map.png",           "to_study.png",
-        "window.png",           "window_closeup.png",   "zoom_close.png",       "zoom_close_over.png",
-        "zoom_frame.png"};
+        "garden.png",           "hint.png",             "hint_down.png",        "hint_glow.png",
+        "hint_over.png",        "hint_recharge.png",    "horseshoe.png",        "horseshoe_icon.png",
+        "hunt_cell.png",        "inventory_bar.png",    "key.png",              "key_icon.png",
+        "ladybird.png",         "ladybird_help.png",    "ladybird_icon.png",    "lantern.png",
+        "lantern_glow.png",     "letter.png",           "letter_icon.png",      "mainmenu.png",
+        "map.png",              "map_courtyard.png",    "map_here.png",         "map_mill.png",
+        "map_veil.png",         "medal.png",            "medal_locked.png",     "menu.png",
+        "menu_corner.png",      "menu_edge_h.png",      "menu_edge_v.png",      "mill.png",
+        "mushroom.png",         "mushroom_help.png",    "mushroom_icon.png",    "play_down.png",
+        "play_over.png",        "play_up.png",          "pouch.png",            "shell.png",
+        "shell_icon.png",       "slide_left.png",       "slide_right.png",      "slot.png",
+        "snail.png",            "snail_help.png",       "snail_icon.png",       "study.png",
+        "study_book.png",       "study_candle.png",     "study_cup.png",        "study_key.png",
+        "study_list.png",       "study_quill.png",      "study_seal.png",       "study_spectacles.png",
+        "to_garden.png",        "to_map.png",           "to_study.png",         "window.png",
+        "window_closeup.png",   "zoom_close.png",       "zoom_close_over.png",  "zoom_frame.png"};
     // clang-format on
     return pictures;
 }

@@ -255,28 +255,22 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
     for (const char* line :
          {"Gathering sounds and voices", "Hierarchy: mainmenu.morlmap", "Hierarchy: courtyard.morlmap"})
         EXPECT_NE(std::find(messages.begin(), messages.end(), line), messages.end()) << line;
-    // The demo's items are the courtyard's four things to pick up and its
-    // door key, the garden's shell and the three things of its hunt (with
-    // their looks' pictures) and the study's six hidden things, in the maps'
-    // order: the item table names their keys and pictures. Its sounds are
+    // The demo's items are the courtyard's four things to pick up, its
+    // door key and the letter in its window's close-up, the garden's shell
+    // and the three things of its hunt (with their looks' pictures) and the
+    // study's six hidden things, in the maps' order: the item table names
+    // their keys and pictures. Its sounds are
     // the mill's: its stream's sound script with the sample the script
     // plays, and the tune of its playlist. The spreadsheet holds the fixed
     // key the dictionary file has.
-    const char* const things[][2] = {{"ITEM_COIN", "coin"},
-                                     {"ITEM_HORSESHOE", "horseshoe"},
-                                     {"ITEM_FEATHER", "feather"},
-                                     {"ITEM_ACORN", "acorn"},
-                                     {"ITEM_KEY", "key"},
-                                     {"ITEM_SHELL", "shell_icon"},
-                                     {"ITEM_LADYBIRD", "ladybird_icon"},
-                                     {"ITEM_SNAIL", "snail_icon"},
-                                     {"ITEM_MUSHROOM", "mushroom_icon"},
-                                     {"HO_KEY", "study_key"},
-                                     {"HO_CANDLE", "study_candle"},
-                                     {"HO_BOOK", "study_book"},
-                                     {"HO_CUP", "study_cup"},
-                                     {"HO_QUILL", "study_quill"},
-                                     {"HO_SPECTACLES", "study_spectacles"}};
+    const char* const things[][2] = {{"ITEM_COIN", "coin"},        {"ITEM_HORSESHOE", "horseshoe"},
+                                     {"ITEM_FEATHER", "feather"},  {"ITEM_ACORN", "acorn"},
+                                     {"ITEM_KEY", "key"},          {"ITEM_LETTER", "letter"},
+                                     {"ITEM_SHELL", "shell_icon"}, {"ITEM_LADYBIRD", "ladybird_icon"},
+                                     {"ITEM_SNAIL", "snail_icon"}, {"ITEM_MUSHROOM", "mushroom_icon"},
+                                     {"HO_KEY", "study_key"},      {"HO_CANDLE", "study_candle"},
+                                     {"HO_BOOK", "study_book"},    {"HO_CUP", "study_cup"},
+                                     {"HO_QUILL", "study_quill"},  {"HO_SPECTACLES", "study_spectacles"}};
     std::string items;
     for (const auto& thing : things)
         items += std::string("<tr><td>") + thing[0] + "</td><td></td><td><img src=\"images/_" + thing[1] +
