@@ -23,6 +23,7 @@
 #include "ZarnelKernel/Source/Utilities/Random.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zk {
 namespace {
@@ -214,25 +215,20 @@ void CPAHintLogic::CollectCandidates(const std::shared_ptr<CHierarchyObject>& sc
 }
 
 bool CPAHintLogic::RunSearchSteps(bool stopAtFirst) {
-    bool found = SearchFor_CustomHint(0, stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_MinigameHint(stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_CustomHint(1, stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_UseItemV2OnObjectHint(stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_CustomHint(2, stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_UseItemOnObjectHint(stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_CustomHint(3, stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_UseHint(stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_CustomHint(4, stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_CollectObject(stopAtFirst);
+    // The built-in steps in order; the hooks of priority p are asked right
+    // before the step p.
+    using Step = bool (CPAHintLogic::*)(bool);
+    static constexpr Step kSteps[] = {&CPAHintLogic::SearchFor_MinigameHint,
+                                      &CPAHintLogic::SearchFor_UseItemV2OnObjectHint,
+                                      &CPAHintLogic::SearchFor_UseItemOnObjectHint, &CPAHintLogic::SearchFor_UseHint,
+                                      &CPAHintLogic::SearchFor_CollectObject};
+    bool found = false;
+    for (int32_t priority = 0; priority < static_cast<int32_t>(std::size(kSteps)); ++priority) {
+        found |= SearchFor_CustomHint(priority, stopAtFirst);
+        if (found && stopAtFirst) return true;
+        found |= (this->*kSteps[priority])(stopAtFirst);
+        if (found && stopAtFirst) return true;
+    }
     return found;
 }
 

@@ -97,6 +97,14 @@ TEST(HpPathRecords, AHintBehindTwoLocationSwitchersIsReportedOnTheFirstSwitcher)
     EXPECT_EQ(HpCount(walk.visits, "StartProbe"), 0u) << "the start scene is not searched again";
 }
 
+// The test name of a case: its label.
+struct HpLabelName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.label;
+    }
+};
+
 // Each kind of switcher of the start scene leading to a scene with a hint.
 struct HpKindCase {
     const char* label;
@@ -153,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         HpKindCase{"ho", Way("Go", HpWayKind::HO, "Room"), SHintData::HierarchySwitcher, false},
         HpKindCase{"minigame", Way("Go", HpWayKind::Minigame, "Puzzle"), SHintData::MinigameSwitcher, false},
         HpKindCase{"zoom", Way("Go", HpWayKind::Zoom, "Drawer"), SHintData::ZoomSwitcher, true}),
-    [](const ::testing::TestParamInfo<HpKindCase>& info) { return std::string(info.param.label); });
+    HpLabelName{});
 
 TEST(HpPathRecords, AnHOSwitcherWithoutTargetLeadsIntoItsMiniHoZoomAndLogsAnEmptyTarget) {
     HpWay miniHo = Way("MiniHo", HpWayKind::HO, "Box");
@@ -246,9 +254,7 @@ TEST_P(HpPathUnshuffled, WithoutShufflingOtherLocationsAreTriedInSceneOrder) {
 INSTANTIATE_TEST_SUITE_P(Orders, HpPathUnshuffled,
                          ::testing::Values(HpSceneOrderCase{"a_first", {"ToA", "ToB"}},
                                            HpSceneOrderCase{"b_first", {"ToB", "ToA"}}),
-                         [](const ::testing::TestParamInfo<HpSceneOrderCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         HpLabelName{});
 
 // --- Near places first ---
 
@@ -279,9 +285,7 @@ TEST_P(HpPathNearFirst, AZoomOfTheLocationWithAHintIsFoundBeforeAnyOtherLocation
 
 INSTANTIATE_TEST_SUITE_P(Orders, HpPathNearFirst,
                          ::testing::Values(HpOrderCase{"zoom_first", true}, HpOrderCase{"zoom_last", false}),
-                         [](const ::testing::TestParamInfo<HpOrderCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         HpLabelName{});
 
 // Start: Loc1, Zoom1, HO1, Loc2, Zoom2, Full1, Mg1, Plain1, then two
 // deactivated switchers.
@@ -494,7 +498,7 @@ INSTANTIATE_TEST_SUITE_P(
         HpExcludedCase{"location_reached_twice", "A", false, {"BProbe", "DrawerProbe"}, {"AProbe", "DProbe"}},
         HpExcludedCase{"zoom", "Start/Drawer", true, {"AProbe", "BProbe"}, {"DrawerProbe"}},
         HpExcludedCase{"scene_with_the_hint", "D", false, {"AProbe", "BProbe", "DrawerProbe"}, {"DProbe"}}),
-    [](const ::testing::TestParamInfo<HpExcludedCase>& info) { return std::string(info.param.label); });
+    HpLabelName{});
 
 // --- Interactive HO scenes waiting to be played ---
 
@@ -542,9 +546,7 @@ INSTANTIATE_TEST_SUITE_P(Ihos, HpPathIhos,
                          ::testing::Values(HpIhosCase{"enabled_open", true, false, true},
                                            HpIhosCase{"enabled_finished", true, true, false},
                                            HpIhosCase{"disabled", false, false, false}),
-                         [](const ::testing::TestParamInfo<HpIhosCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         HpLabelName{});
 
 TEST(HpPathIhosDeep, AnIhosSceneFurtherAwayEndsTheWalkOnTheFirstSwitcher) {
     HpPlace room{"Room", HpNodeKind::HOGame};
