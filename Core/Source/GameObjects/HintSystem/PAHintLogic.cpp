@@ -68,11 +68,7 @@ bool CPAHintLogic::SearchHint(const std::shared_ptr<CHierarchyObject>& scene, bo
                               HintList& results, bool shuffle, bool skipMapStep,
                               const std::shared_ptr<CHierarchyObject>& excludedScene) {
     Profiler::ScopedSample sample("SearchHint");
-    m_Shuffle = shuffle;
-    m_SceneCollections = 0;
-    CActionLogic::SetFakeFireMode(true);
-    const std::shared_ptr<CItem> held = GetItemInHand();
-    m_Results.clear();
+    const std::shared_ptr<CItem> held = BeginSearch(shuffle);
     m_ItemV2Entries.clear();
     CollectItemV2Entries();
     bool found = SearchScene(scene, true);
@@ -90,11 +86,7 @@ bool CPAHintLogic::SearchHint(const std::shared_ptr<CHierarchyObject>& scene, bo
 bool CPAHintLogic::CheckHintFor(const std::vector<std::shared_ptr<CHierarchyObject>>& objects,
                                 std::vector<std::shared_ptr<CHierarchyObject>>& relevant) {
     Profiler::ScopedSample sample("CheckHintFor");
-    m_Shuffle = false;
-    m_SceneCollections = 0;
-    CActionLogic::SetFakeFireMode(true);
-    const std::shared_ptr<CItem> held = GetItemInHand();
-    m_Results.clear();
+    const std::shared_ptr<CItem> held = BeginSearch(false);
     m_ItemV2Entries.clear();
     CollectItemV2Entries();
     ClearCandidates();
@@ -118,11 +110,7 @@ bool CPAHintLogic::SearchItemUseHint(const std::shared_ptr<CHierarchyObject>& sc
     const EItemObjectState state = item->GetObjectState();
     if (state != EItemObjectState::InInventory && state != EItemObjectState::TakenOut) return false;
     item->SetObjectState(EItemObjectState::InInventory);
-    m_Shuffle = false;
-    m_SceneCollections = 0;
-    CActionLogic::SetFakeFireMode(true);
-    const std::shared_ptr<CItem> held = GetItemInHand();
-    m_Results.clear();
+    const std::shared_ptr<CItem> held = BeginSearch(false);
     bool found = false;
     {
         CAssumedOpenZoom open(scene);
@@ -212,6 +200,15 @@ void CPAHintLogic::CollectCandidates(const std::shared_ptr<CHierarchyObject>& sc
     Shuffle(m_GameObjects);
     Shuffle(m_ItemV2Pickups);
     Shuffle(m_Hooks);
+}
+
+std::shared_ptr<CItem> CPAHintLogic::BeginSearch(bool shuffle) {
+    m_Shuffle = shuffle;
+    m_SceneCollections = 0;
+    CActionLogic::SetFakeFireMode(true);
+    const std::shared_ptr<CItem> held = GetItemInHand();
+    m_Results.clear();
+    return held;
 }
 
 bool CPAHintLogic::RunSearchSteps(bool stopAtFirst) {
