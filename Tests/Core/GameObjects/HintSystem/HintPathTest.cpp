@@ -97,7 +97,12 @@ TEST(HpPathRecords, AHintBehindTwoLocationSwitchersIsReportedOnTheFirstSwitcher)
     EXPECT_EQ(HpCount(walk.visits, "StartProbe"), 0u) << "the start scene is not searched again";
 }
 
-// The test name of a case: its label.
+// A case shows as its label, in failure messages and (HpLabelName) in the
+// test's name.
+template <class Case>
+requires requires(const Case& c) { c.label; }
+void PrintTo(const Case& param, std::ostream* out) { *out << param.label; }
+
 struct HpLabelName {
     template <class Case>
     std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
@@ -112,8 +117,6 @@ struct HpKindCase {
     int32_t kind;
     bool zoom;  // the record names a zoom switcher (else a hierarchy switcher)
 };
-
-void PrintTo(const HpKindCase& param, std::ostream* out) { *out << param.label; }
 
 std::vector<HpPlace> HpKindPlaces(const HpWay& way) {
     HpPlace start{"Start", HpNodeKind::Location, false, {way}};
@@ -234,8 +237,6 @@ struct HpSceneOrderCase {
     Names ways;
 };
 
-void PrintTo(const HpSceneOrderCase& param, std::ostream* out) { *out << param.label; }
-
 class HpPathUnshuffled : public ::testing::TestWithParam<HpSceneOrderCase> {};
 
 TEST_P(HpPathUnshuffled, WithoutShufflingOtherLocationsAreTriedInSceneOrder) {
@@ -262,8 +263,6 @@ struct HpOrderCase {
     const char* label;
     bool zoomFirst;
 };
-
-void PrintTo(const HpOrderCase& param, std::ostream* out) { *out << param.label; }
 
 class HpPathNearFirst : public ::testing::TestWithParam<HpOrderCase> {};
 
@@ -461,8 +460,6 @@ struct HpExcludedCase {
     Names never;
 };
 
-void PrintTo(const HpExcludedCase& param, std::ostream* out) { *out << param.label; }
-
 class HpPathExcluded : public ::testing::TestWithParam<HpExcludedCase> {};
 
 TEST_P(HpPathExcluded, TheExcludedSceneIsNeverExaminedNorQueued) {
@@ -508,8 +505,6 @@ struct HpIhosCase {
     bool finished;
     bool endsWalk;
 };
-
-void PrintTo(const HpIhosCase& param, std::ostream* out) { *out << param.label; }
 
 class HpPathIhos : public ::testing::TestWithParam<HpIhosCase> {};
 
