@@ -7,6 +7,7 @@
 // nothing searched).
 
 #include "Benchmarks/Support/BenchGuard.h"
+#include "Benchmarks/Support/BenchObjects.h"
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
@@ -37,6 +38,7 @@ namespace {
 
 using namespace zk;
 using benchguard::BenchExpect;
+using benchguard::MakeObject;
 
 constexpr int kHintPathScenes = 30;
 // Game objects of each scene besides its switchers: the candidates the
@@ -45,17 +47,11 @@ constexpr int kHintPathObjects = 40;
 
 std::string HintPathSceneName(int index) { return "s" + std::to_string(index); }
 
-template <class T>
-std::shared_ptr<T> HintPathMake(CHierarchy& map, const std::string& name, const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made = CHierarchyObject::From(map.CreateObject(T::GetStaticTypeInfo(), name, parent));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
-
 // The last scene's hint: a lever whose use shows a hidden panel.
 void AddHintPathLever(CHierarchy& map, const HierarchyObjectPtr& top) {
-    std::shared_ptr<CWidget> secret = HintPathMake<CWidget>(map, "Secret", top);
-    std::shared_ptr<CActiveElement> lever = HintPathMake<CActiveElement>(map, "Lever", top);
-    std::shared_ptr<CShowAction> show = HintPathMake<CShowAction>(map, "OnUse_Show", lever->GetObjectSelf());
+    std::shared_ptr<CWidget> secret = MakeObject<CWidget>(map, "Secret", top);
+    std::shared_ptr<CActiveElement> lever = MakeObject<CActiveElement>(map, "Lever", top);
+    std::shared_ptr<CShowAction> show = MakeObject<CShowAction>(map, "OnUse_Show", lever->GetObjectSelf());
     secret->SetVisible(false);
     show->m_Target.push_back(reference_ptr<CWidget>(secret->GetSelf()));
 }
@@ -70,12 +66,10 @@ struct HintPathBenchFolder {
         char pattern[] = "/tmp/zarnel-hint-path-bench-XXXXXX";
         root = mkdtemp(pattern);
         std::shared_ptr<CHierarchy> file = CMorl::Morl()->CreateHierarchy(false, false);
-        CHierarchyObject* made =
-            CHierarchyObject::From(file->CreateObject(CProject::GetStaticTypeInfo(), "Project", nullptr));
-        std::shared_ptr<CProject> project = rtti_pointer_cast<CProject>(made->GetSelf());
+        std::shared_ptr<CProject> project = MakeObject<CProject>(*file, "Project", nullptr);
         std::vector<std::shared_ptr<CProject_Location>> nodes;
         for (int i = 0; i < kHintPathScenes; ++i) {
-            auto node = HintPathMake<CProject_Location>(*file, HintPathSceneName(i), project->GetObjectSelf());
+            auto node = MakeObject<CProject_Location>(*file, HintPathSceneName(i), project->GetObjectSelf());
             node->m_FileName = HintPathSceneName(i) + ".morlmap";
             nodes.push_back(node);
         }
@@ -93,10 +87,9 @@ struct HintPathBenchFolder {
     void WriteScene(int index, const std::vector<std::shared_ptr<CProject_Location>>& nodes) const {
         std::shared_ptr<CHierarchy> map = CMorl::Morl()->CreateHierarchy(false, false);
         HierarchyObjectPtr top = map->GetRoot();
-        if (index + 1 < kHintPathScenes)
-            HintPathMake<CLocationSwitcher>(*map, "Next", top)->m_Target = nodes[index + 1];
-        if (index > 0) HintPathMake<CLocationSwitcher>(*map, "Previous", top)->m_Target = nodes[index - 1];
-        for (int k = 0; k < kHintPathObjects; ++k) HintPathMake<CGameObject>(*map, "O" + std::to_string(k), top);
+        if (index + 1 < kHintPathScenes) MakeObject<CLocationSwitcher>(*map, "Next", top)->m_Target = nodes[index + 1];
+        if (index > 0) MakeObject<CLocationSwitcher>(*map, "Previous", top)->m_Target = nodes[index - 1];
+        for (int k = 0; k < kHintPathObjects; ++k) MakeObject<CGameObject>(*map, "O" + std::to_string(k), top);
         if (index + 1 == kHintPathScenes) AddHintPathLever(*map, top);
         map->Save(nodes[index]->m_FileName, root);
         map->Finalize();

@@ -306,11 +306,7 @@ void CHUD::ConvertScenariosToAnimations() {
                      "exists.");
         return;
     }
-    CHierarchyObject* parent = CHierarchyObject::From(scenario->GetParent());
-    CHierarchyObject* made =
-        parent ? CHierarchyObject::From(parent->CreateChild("CAnimationObject", scenario->GetName() + "_Animation"))
-               : nullptr;
-    std::shared_ptr<CAnimationObject> animation = made ? rtti_pointer_cast<CAnimationObject>(made->GetSelf()) : nullptr;
+    std::shared_ptr<CAnimationObject> animation = CAnimationObject::CreateBeside(*scenario);
     if (!animation) {
         ZK_LOG_ERROR(0, "HUD: Cannot create Skip Progress animation.");
         return;

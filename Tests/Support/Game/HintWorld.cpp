@@ -63,6 +63,12 @@ void AddProgression(FileBuilder& file, const zk::HierarchyObjectPtr& owner, cons
     action->m_Target.emplace_back(held->GetSelf());
 }
 
+void AddSecondLever(SHintWorldFiles& files) {
+    auto second = AddPlaced<zk::CActiveElement>(files.a, "Lever2", files.aScene, {100, 300}, {100, 100});
+    ASSERT_TRUE(second);
+    AddProgression(files.a, second->GetObjectSelf(), "OnUse", projecttest::FindNamed(files.a.Get(), "Gate"));
+}
+
 namespace {
 
 struct SHintWorldNodes {

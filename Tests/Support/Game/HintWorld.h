@@ -83,6 +83,9 @@ bool LinkField(const zk::HierarchyObjectPtr& object, const std::string& field, c
 // that activates the target: a game-progression action.
 void AddProgression(projecttest::FileBuilder& file, const zk::HierarchyObjectPtr& owner, const std::string& event,
                     const zk::HierarchyObjectPtr& target);
+// A second lever "Lever2" (100, 300) 100 x 100 in A whose use activates Gate
+// too (the world's lever must be laid out).
+void AddSecondLever(SHintWorldFiles& files);
 
 class HintWorld {
 public:

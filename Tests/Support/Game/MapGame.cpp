@@ -119,4 +119,16 @@ void MapGame::PressKey(int key, double step) {
 
 zk::CLowLevelInput& MapGame::Low() const { return *world.input->GetLowLevelInput(); }
 
+bool MapGame::ReopenProject(double step) {
+    Close();
+    project = world.LoadProject();
+    if (!project) return false;
+    project->LoadProject();
+    project->FinishContentLoading(true);
+    UseRealProfile();
+    project->LoadStartUpHierarchy();
+    Frames(1, step);
+    return true;
+}
+
 }  // namespace projecttest

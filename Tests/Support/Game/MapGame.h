@@ -95,6 +95,12 @@ public:
     void PressKey(int key, double step = 0.05);
     // The input object's low-level input, where the queued events go in.
     zk::CLowLevelInput& Low() const;
+
+protected:
+    // A later start over the same files (the services run on): the project
+    // closed and read again with the real profile, its start-up map loaded
+    // and a frame of the step played; false when there is no project.
+    bool ReopenProject(double step = 0.05);
 };
 
 }  // namespace projecttest

@@ -318,11 +318,7 @@ void CHintSystem::ConvertScenariosToAnimations() {
                  "HUD: Cannot convert Hint Load Scenario to animation. Skip Hint Load animation already exists.");
         return;
     }
-    CHierarchyObject* parent = CHierarchyObject::From(scenario->GetParent());
-    CHierarchyObject* made =
-        parent ? CHierarchyObject::From(parent->CreateChild("CAnimationObject", scenario->GetName() + "_Animation"))
-               : nullptr;
-    std::shared_ptr<CAnimationObject> animation = made ? rtti_pointer_cast<CAnimationObject>(made->GetSelf()) : nullptr;
+    std::shared_ptr<CAnimationObject> animation = CAnimationObject::CreateBeside(*scenario);
     if (!animation) {
         LogError(__FILE__, __LINE__, "zk::CHintSystem::ConvertScenariosToAnimations", 0,
                  "HUD: Cannot create Hint Load animation.");

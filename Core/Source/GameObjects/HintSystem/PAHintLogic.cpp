@@ -23,6 +23,7 @@
 #include "ZarnelKernel/Source/Utilities/Random.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace zk {
 namespace {
@@ -57,11 +58,7 @@ bool CPAHintLogic::SearchHint(const std::shared_ptr<CHierarchyObject>& scene, bo
                               HintList& results, bool shuffle, bool skipMapStep,
                               const std::shared_ptr<CHierarchyObject>& excludedScene) {
     Profiler::ScopedSample sample("SearchHint");
-    m_Shuffle = shuffle;
-    m_SceneCollections = 0;
-    CActionLogic::SetFakeFireMode(true);
-    const std::shared_ptr<CItem> held = GetItemInHand();
-    m_Results.clear();
+    const std::shared_ptr<CItem> held = BeginSearch(shuffle);
     m_ItemV2Entries.clear();
     CollectItemV2Entries();
     bool found = SearchScene(scene, true);
@@ -79,11 +76,7 @@ bool CPAHintLogic::SearchHint(const std::shared_ptr<CHierarchyObject>& scene, bo
 bool CPAHintLogic::CheckHintFor(const std::vector<std::shared_ptr<CHierarchyObject>>& objects,
                                 std::vector<std::shared_ptr<CHierarchyObject>>& relevant) {
     Profiler::ScopedSample sample("CheckHintFor");
-    m_Shuffle = false;
-    m_SceneCollections = 0;
-    CActionLogic::SetFakeFireMode(true);
-    const std::shared_ptr<CItem> held = GetItemInHand();
-    m_Results.clear();
+    const std::shared_ptr<CItem> held = BeginSearch(false);
     m_ItemV2Entries.clear();
     CollectItemV2Entries();
     ClearCandidates();
@@ -107,11 +100,7 @@ bool CPAHintLogic::SearchItemUseHint(const std::shared_ptr<CHierarchyObject>& sc
     const EItemObjectState state = item->GetObjectState();
     if (state != EItemObjectState::InInventory && state != EItemObjectState::TakenOut) return false;
     item->SetObjectState(EItemObjectState::InInventory);
-    m_Shuffle = false;
-    m_SceneCollections = 0;
-    CActionLogic::SetFakeFireMode(true);
-    const std::shared_ptr<CItem> held = GetItemInHand();
-    m_Results.clear();
+    const std::shared_ptr<CItem> held = BeginSearch(false);
     bool found = false;
     {
         CAssumedOpenZoom open(scene);
@@ -203,26 +192,30 @@ void CPAHintLogic::CollectCandidates(const std::shared_ptr<CHierarchyObject>& sc
     Shuffle(m_Hooks);
 }
 
+std::shared_ptr<CItem> CPAHintLogic::BeginSearch(bool shuffle) {
+    m_Shuffle = shuffle;
+    m_SceneCollections = 0;
+    CActionLogic::SetFakeFireMode(true);
+    const std::shared_ptr<CItem> held = GetItemInHand();
+    m_Results.clear();
+    return held;
+}
+
 bool CPAHintLogic::RunSearchSteps(bool stopAtFirst) {
-    bool found = SearchFor_CustomHint(0, stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_MinigameHint(stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_CustomHint(1, stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_UseItemV2OnObjectHint(stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_CustomHint(2, stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_UseItemOnObjectHint(stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_CustomHint(3, stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_UseHint(stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_CustomHint(4, stopAtFirst);
-    if (found && stopAtFirst) return true;
-    found |= SearchFor_CollectObject(stopAtFirst);
+    // The built-in steps in order; the hooks of priority p are asked right
+    // before the step p.
+    using Step = bool (CPAHintLogic::*)(bool);
+    static constexpr Step kSteps[] = {&CPAHintLogic::SearchFor_MinigameHint,
+                                      &CPAHintLogic::SearchFor_UseItemV2OnObjectHint,
+                                      &CPAHintLogic::SearchFor_UseItemOnObjectHint, &CPAHintLogic::SearchFor_UseHint,
+                                      &CPAHintLogic::SearchFor_CollectObject};
+    bool found = false;
+    for (int32_t priority = 0; priority < static_cast<int32_t>(std::size(kSteps)); ++priority) {
+        found |= SearchFor_CustomHint(priority, stopAtFirst);
+        if (found && stopAtFirst) return true;
+        found |= (this->*kSteps[priority])(stopAtFirst);
+        if (found && stopAtFirst) return true;
+    }
     return found;
 }
 

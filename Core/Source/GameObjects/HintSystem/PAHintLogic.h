@@ -142,6 +142,10 @@ private:
     void ClearCandidates();
     // Every list, the scene cache and the results emptied.
     void ClearSearchState();
+    // The start of an entry point's search: the shuffle as given, no scene
+    // collected yet, fake firing on and no results; answers the item in hand
+    // to put back afterwards.
+    std::shared_ptr<CItem> BeginSearch(bool shuffle);
     // The map step: the map of the scene's hierarchy when it has a hint
     // elsewhere.
     bool SearchMapHint(const std::shared_ptr<CHierarchyObject>& scene);

@@ -17,6 +17,14 @@ namespace zk {
 
 ZK_RTTI_IMPLEMENT(CAnimationObject, CHierarchyObject, 0)
 
+std::shared_ptr<CAnimationObject> CAnimationObject::CreateBeside(CScenario& scenario) {
+    CHierarchyObject* parent = CHierarchyObject::From(scenario.GetParent());
+    CHierarchyObject* made =
+        parent ? CHierarchyObject::From(parent->CreateChild("CAnimationObject", scenario.GetName() + "_Animation"))
+               : nullptr;
+    return made ? rtti_pointer_cast<CAnimationObject>(made->GetSelf()) : nullptr;
+}
+
 namespace {
 
 const char* const kAnimEndName = "OnEnd";

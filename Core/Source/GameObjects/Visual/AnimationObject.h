@@ -27,6 +27,11 @@ class CAnimationObject : public CHierarchyObject {
 public:
     CAnimationObject() = default;
 
+    // A new animation object beside the scenario (under its parent, named
+    // "<scenario>_Animation") to take an old scenario field's place; empty
+    // when the scenario has no parent or none could be made.
+    static std::shared_ptr<CAnimationObject> CreateBeside(CScenario& scenario);
+
     // --- Operations added by the class, in their order ---
     // Fire the trigger of the same name, then the event's actions.
     virtual void OnEnd();

@@ -27,8 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,8 @@ public:
     }
 };
 
+using HeFill = std::function<void(SHintData&, HeWorld&)>;
+
 struct HeKindCase {
     const char* name;
     std::function<std::shared_ptr<SHintData>(HeWorld&)> make;
@@ -63,11 +67,11 @@ struct HeKindCase {
     // effects are on; empty when none does.
     std::string flight;
     // The scenario templates played otherwise, in order, with floating
-    // effects on and off.
+    // effects on, and in place when those differ.
     Strings floating;
-    Strings inPlace;
+    std::optional<Strings> inPlace;
     // The comment shown, or kHeCleared.
-    std::string comment;
+    std::string comment = kHeCleared;
     // The object the highlight points at (and the offset of its hint point),
     // or empty.
     std::string highlight;
@@ -76,12 +80,6 @@ struct HeKindCase {
     Strings journal;
 };
 
-std::shared_ptr<SHintData> HeMake(int kind, const std::function<void(SHintData&, HeWorld&)>& fill, HeWorld& world) {
-    std::shared_ptr<SHintData> record = HeWorld::Record(kind);
-    fill(*record, world);
-    return record;
-}
-
 template <class T>
 std::shared_ptr<T> HeGet(HeWorld& world, const char* name) {
     std::shared_ptr<T> object = world.Get<T>(name);
@@ -89,247 +87,126 @@ std::shared_ptr<T> HeGet(HeWorld& world, const char* name) {
     return object;
 }
 
-std::vector<HeKindCase> HeKindCases() {
-    using W = HeWorld;
-    auto make = [](int kind, std::function<void(SHintData&, W&)> fill) {
-        return [kind, fill](W& world) { return HeMake(kind, fill, world); };
+// The record's field set to the world's object of that name.
+template <class T>
+HeFill HeSet(std::shared_ptr<T> SHintData::*field, const char* name) {
+    return [field, name](SHintData& record, HeWorld& world) { record.*field = HeGet<T>(world, name); };
+}
+
+// A record of the kind with the fields set.
+std::function<std::shared_ptr<SHintData>(HeWorld&)> HeRecord(int kind, std::vector<HeFill> fills = {}) {
+    return [kind, fills](HeWorld& world) {
+        std::shared_ptr<SHintData> record = HeWorld::Record(kind);
+        for (const HeFill& fill : fills) fill(*record, world);
+        return record;
     };
-    auto object = [](SHintData& r, W& w, const char* name) { r.object = HeGet<zk::CHierarchyObject>(w, name); };
+}
+
+std::vector<HeKindCase> HeKindCases() {
+    using D = SHintData;
+    const HeFill door = HeSet(&D::object, "Door");
+    const HeFill hook = HeSet(&D::hook, "Hook");
     return {
-        {"collect",
-         make(SHintData::CollectObject,
-              [](SHintData& r, W& w) { r.pickObject = HeGet<zk::CHierarchyObject>(w, "Coin"); }),
-         "ItemFlight",
-         {"ItemScenario"},
-         {"ItemScenario"},
-         "Take the coin",
-         "Coin",
-         {0, 0},
-         true,
-         {}},
-        {"use",
-         make(SHintData::UseObject, [object](SHintData& r, W& w) { object(r, w, "Door"); }),
-         "AEFlight",
-         {"AEScenario"},
-         {"AEScenario"},
-         "Open the door",
-         "Door",
-         {0, 0},
-         true,
-         {}},
-        {"use a minigame: its own hint",
-         make(SHintData::UseObject, [object](SHintData& r, W& w) { object(r, w, "Puzzle"); }),
-         "",
-         {},
-         {},
-         kHeCleared,
-         "Puzzle",
-         {0, 0},
-         true,
-         {"action OnShowHint Puzzle"}},
-        {"use an item from the scene",
-         make(SHintData::UseItemOnObject,
-              [object](SHintData& r, W& w) {
-                  r.item = HeGet<zk::CItem>(w, "Lamp");
-                  object(r, w, "Door");
-              }),
-         "ItemFlight",
-         {"ItemScenario", "AEScenario"},
-         {"ItemScenario", "AEScenario"},
-         "Open the door",
-         "Door",
-         {0, 0},
-         true,
-         {}},
-        {"use an item from the bar",
-         make(SHintData::UseItemOnObject,
-              [object](SHintData& r, W& w) {
-                  r.item = HeGet<zk::CItem>(w, "Rope");
-                  object(r, w, "Door");
-              }),
-         "ItemInvFlight",
-         {"ItemInvScenario", "AEScenario"},
-         {"ItemInvScenario", "AEScenario"},
-         "Open the door",
-         "Door",
-         {0, 0},
-         true,
-         {}},
-        {"minigame",
-         make(SHintData::Minigame, [](SHintData& r, W& w) { r.minigame = HeGet<zk::CBaseMinigame>(w, "Puzzle"); }),
-         "",
-         {},
-         {},
-         kHeCleared,
-         "",
-         {0, 0},
-         true,
-         {"action OnShowHint Puzzle"}},
-        {"HO item",
-         make(SHintData::HoInstance,
-              [](SHintData& r, W& w) {
-                  r.hoInstance = HeGet<zk::CHOInstance>(w, "Hunt");
-                  r.hoItem = HeGet<zk::CHierarchyObject>(w, "Vase");
-              }),
-         "HOItemFlight",
-         {"HOScenario"},
-         {"HOScenario"},
-         kHeCleared,
-         "Vase",
-         {10, 20},
-         true,
-         {}},
-        {"location switcher",
-         make(SHintData::HierarchySwitcher,
-              [](SHintData& r, W& w) { r.hierarchySwitcher = HeGet<zk::CHierarchySwitcher>(w, "ToHall"); }),
-         "LocationFlight",
-         {"FlyToScenario", "LocationScenario"},
-         {"LocationScenario"},
-         kHeCleared,
-         "ToHall",
-         {0, 0},
-         true,
-         {}},
-        {"HO switcher",
-         make(SHintData::HierarchySwitcher,
-              [](SHintData& r, W& w) { r.hierarchySwitcher = HeGet<zk::CHierarchySwitcher>(w, "ToHO"); }),
-         "HOSwitcherFlight",
-         {"HOSwitcherScenario"},
-         {"HOSwitcherScenario"},
-         kHeCleared,
-         "ToHO",
-         {0, 0},
-         true,
-         {}},
-        {"zoom switcher",
-         make(SHintData::ZoomSwitcher,
-              [](SHintData& r, W& w) { r.zoomSwitcher = HeGet<zk::CZoomSwitcher>(w, "Closeup"); }),
-         "ZoomFlight",
-         {"ZoomScenario"},
-         {"ZoomScenario"},
-         kHeCleared,
-         "Closeup",
-         {0, 0},
-         true,
-         {}},
-        {"minigame switcher",
-         make(SHintData::MinigameSwitcher,
-              [](SHintData& r, W& w) { r.hierarchySwitcher = HeGet<zk::CHierarchySwitcher>(w, "ToGame"); }),
-         "MGSwitcherFlight",
-         {"MGSwitcherScenario"},
-         {"MGSwitcherScenario"},
-         kHeCleared,
-         "ToGame",
-         {0, 0},
-         true,
-         {}},
-        {"close zoom without an open zoom",
-         make(SHintData::CloseZoom, [](SHintData&, W&) {}),
-         "",
-         {},
-         {},
-         kHeCleared,
-         "",
-         {0, 0},
-         false,
-         {}},
-        {"game map",
-         make(SHintData::GameMap, [](SHintData& r, W& w) { r.gameMap = HeGet<zk::CHierarchyObject>(w, "Door"); }),
-         "",
-         {"AEScenario"},
-         {"AEScenario"},
-         kHeCleared,
-         "",
-         {0, 0},
-         false,
-         {"map shown Door"}},
-        {"use an item-v2 entry",
-         make(SHintData::UseItemV2OnObject,
-              [object](SHintData& r, W& w) {
-                  r.itemV2 = HeGet<zk::CHierarchyObject>(w, "Gem");
-                  object(r, w, "Door");
-              }),
-         "ItemFlight",
-         {"ItemScenario", "AEScenario"},
-         {"ItemScenario", "AEScenario"},
-         "Open the door",
-         "Door",
-         {0, 0},
-         true,
-         {"owner hinted Gem"}},
-        {"use an item-v2 entry without hint object",
-         make(SHintData::UseItemV2OnObject,
-              [object](SHintData& r, W& w) {
-                  r.itemV2 = HeGet<zk::CHierarchyObject>(w, "Pebble");
-                  object(r, w, "Door");
-              }),
-         "",
-         {},
-         {},
-         kHeCleared,
-         "",
-         {0, 0},
-         false,
-         {}},
-        {"hook item",
-         make(SHintData::HookItem,
-              [](SHintData& r, W& w) {
-                  r.hook = HeGet<zk::CHintLogicObjectHook>(w, "Hook");
-                  r.item = HeGet<zk::CItem>(w, "Lamp");
-              }),
-         "",
-         {},
-         {},
-         kHeCleared,
-         "",
-         {0, 0},
-         false,
-         {"hook item Lamp"}},
-        {"hook item-v2",
-         make(SHintData::HookItemV2,
-              [](SHintData& r, W& w) {
-                  r.hook = HeGet<zk::CHintLogicObjectHook>(w, "Hook");
-                  r.itemV2 = HeGet<zk::CHierarchyObject>(w, "Gem");
-              }),
-         "",
-         {},
-         {},
-         kHeCleared,
-         "",
-         {0, 0},
-         false,
-         {"hook item-v2 Gem"}},
-        {"hook use",
-         make(SHintData::HookUse, [](SHintData& r, W& w) { r.hook = HeGet<zk::CHintLogicObjectHook>(w, "Hook"); }),
-         "",
-         {},
-         {},
-         kHeCleared,
-         "",
-         {0, 0},
-         false,
-         {"hook use Hook"}},
-        {"collect an item-v2 entry",
-         make(SHintData::CollectItemV2, [](SHintData& r, W& w) { r.itemV2 = HeGet<zk::CHierarchyObject>(w, "Gem"); }),
-         "ItemFlight",
-         {"ItemScenario"},
-         {"ItemScenario"},
-         kHeCleared,
-         "GemWidget",
-         {0, 0},
-         true,
-         {"owner hinted Gem"}},
-        {"collect an item-v2 entry without hint object",
-         make(SHintData::CollectItemV2,
-              [](SHintData& r, W& w) { r.itemV2 = HeGet<zk::CHierarchyObject>(w, "Pebble"); }),
-         "",
-         {},
-         {},
-         kHeCleared,
-         "",
-         {0, 0},
-         false,
-         {}},
+        {.name = "collect",
+         .make = HeRecord(D::CollectObject, {HeSet(&D::pickObject, "Coin")}),
+         .flight = "ItemFlight",
+         .floating = {"ItemScenario"},
+         .comment = "Take the coin",
+         .highlight = "Coin",
+         .movesView = true},
+        {.name = "use",
+         .make = HeRecord(D::UseObject, {door}),
+         .flight = "AEFlight",
+         .floating = {"AEScenario"},
+         .comment = "Open the door",
+         .highlight = "Door",
+         .movesView = true},
+        {.name = "use a minigame: its own hint",
+         .make = HeRecord(D::UseObject, {HeSet(&D::object, "Puzzle")}),
+         .highlight = "Puzzle",
+         .movesView = true,
+         .journal = {"action OnShowHint Puzzle"}},
+        {.name = "use an item from the scene",
+         .make = HeRecord(D::UseItemOnObject, {HeSet(&D::item, "Lamp"), door}),
+         .flight = "ItemFlight",
+         .floating = {"ItemScenario", "AEScenario"},
+         .comment = "Open the door",
+         .highlight = "Door",
+         .movesView = true},
+        {.name = "use an item from the bar",
+         .make = HeRecord(D::UseItemOnObject, {HeSet(&D::item, "Rope"), door}),
+         .flight = "ItemInvFlight",
+         .floating = {"ItemInvScenario", "AEScenario"},
+         .comment = "Open the door",
+         .highlight = "Door",
+         .movesView = true},
+        {.name = "minigame",
+         .make = HeRecord(D::Minigame, {HeSet(&D::minigame, "Puzzle")}),
+         .movesView = true,
+         .journal = {"action OnShowHint Puzzle"}},
+        {.name = "HO item",
+         .make = HeRecord(D::HoInstance, {HeSet(&D::hoInstance, "Hunt"), HeSet(&D::hoItem, "Vase")}),
+         .flight = "HOItemFlight",
+         .floating = {"HOScenario"},
+         .highlight = "Vase",
+         .highlightOffset = {10, 20},
+         .movesView = true},
+        {.name = "location switcher",
+         .make = HeRecord(D::HierarchySwitcher, {HeSet(&D::hierarchySwitcher, "ToHall")}),
+         .flight = "LocationFlight",
+         .floating = {"FlyToScenario", "LocationScenario"},
+         .inPlace = Strings{"LocationScenario"},
+         .highlight = "ToHall",
+         .movesView = true},
+        {.name = "HO switcher",
+         .make = HeRecord(D::HierarchySwitcher, {HeSet(&D::hierarchySwitcher, "ToHO")}),
+         .flight = "HOSwitcherFlight",
+         .floating = {"HOSwitcherScenario"},
+         .highlight = "ToHO",
+         .movesView = true},
+        {.name = "zoom switcher",
+         .make = HeRecord(D::ZoomSwitcher, {HeSet(&D::zoomSwitcher, "Closeup")}),
+         .flight = "ZoomFlight",
+         .floating = {"ZoomScenario"},
+         .highlight = "Closeup",
+         .movesView = true},
+        {.name = "minigame switcher",
+         .make = HeRecord(D::MinigameSwitcher, {HeSet(&D::hierarchySwitcher, "ToGame")}),
+         .flight = "MGSwitcherFlight",
+         .floating = {"MGSwitcherScenario"},
+         .highlight = "ToGame",
+         .movesView = true},
+        {.name = "close zoom without an open zoom", .make = HeRecord(D::CloseZoom)},
+        {.name = "game map",
+         .make = HeRecord(D::GameMap, {HeSet(&D::gameMap, "Door")}),
+         .floating = {"AEScenario"},
+         .journal = {"map shown Door"}},
+        {.name = "use an item-v2 entry",
+         .make = HeRecord(D::UseItemV2OnObject, {HeSet(&D::itemV2, "Gem"), door}),
+         .flight = "ItemFlight",
+         .floating = {"ItemScenario", "AEScenario"},
+         .comment = "Open the door",
+         .highlight = "Door",
+         .movesView = true,
+         .journal = {"owner hinted Gem"}},
+        {.name = "use an item-v2 entry without hint object",
+         .make = HeRecord(D::UseItemV2OnObject, {HeSet(&D::itemV2, "Pebble"), door})},
+        {.name = "hook item",
+         .make = HeRecord(D::HookItem, {hook, HeSet(&D::item, "Lamp")}),
+         .journal = {"hook item Lamp"}},
+        {.name = "hook item-v2",
+         .make = HeRecord(D::HookItemV2, {hook, HeSet(&D::itemV2, "Gem")}),
+         .journal = {"hook item-v2 Gem"}},
+        {.name = "hook use", .make = HeRecord(D::HookUse, {hook}), .journal = {"hook use Hook"}},
+        {.name = "collect an item-v2 entry",
+         .make = HeRecord(D::CollectItemV2, {HeSet(&D::itemV2, "Gem")}),
+         .flight = "ItemFlight",
+         .floating = {"ItemScenario"},
+         .highlight = "GemWidget",
+         .movesView = true,
+         .journal = {"owner hinted Gem"}},
+        {.name = "collect an item-v2 entry without hint object",
+         .make = HeRecord(D::CollectItemV2, {HeSet(&D::itemV2, "Pebble")})},
     };
 }
 
@@ -389,7 +266,7 @@ void HeCheckCase(HeWorld& world, const HeKindCase& row, const HeCombo& combo) {
     } else {
         EXPECT_TRUE(flights.empty()) << "no multi-flight";
         const std::vector<std::shared_ptr<zk::CScenario>> clones = world.Clones();
-        EXPECT_EQ(HeNames(clones), combo.floating ? row.floating : row.inPlace);
+        EXPECT_EQ(HeNames(clones), combo.floating ? row.floating : row.inPlace.value_or(row.floating));
         if (!combo.floating)
             for (const auto& clone : clones) {
                 EXPECT_TRUE(clone->IsPlaying()) << clone->GetName() << " plays in place at once";

@@ -49,7 +49,7 @@ std::shared_ptr<zk::CActiveElement> HgFiles::Progressing(projecttest::FileBuilde
 }
 
 HgGame::HgGame(const HgLayout& layout, const HgSettings& settings)
-    : MapGame([&](projecttest::MapGameLayout& written) {
+    : HintGame([&](projecttest::MapGameLayout& written) {
           auto yardNode = written.Location("Yard", "yard.morlmap");
           auto shedNode = written.Location("Shed", "shed.morlmap");
           written.content->m_StartupHierarchy = yardNode;
@@ -66,8 +66,7 @@ HgGame::HgGame(const HgLayout& layout, const HgSettings& settings)
           yard.Save(written.folder, "yard.morlmap");
           shed.Save(written.folder, "shed.morlmap");
       }) {
-    source = std::make_shared<ZarnelTest::PointerInputSource>(kHgScreen);
-    if (world.input) world.input->SetLowLevelInputSource(source);
+    UsePointer(std::make_shared<ZarnelTest::PointerInputSource>(kHgScreen));
     m_Ready = static_cast<bool>(Enter("Yard")) && Hints() && Zooms();
     if (m_Ready) EXPECT_TRUE(zktest::ReadyZoomScene(Zooms()));
     // The player's difficulty values, applied as the difficulty settings
@@ -84,10 +83,8 @@ HgGame::HgGame(const HgLayout& layout, const HgSettings& settings)
     m_LogSeen = log.Size();
 }
 
-HgGame::~HgGame() {
-    Close();
-    if (world.input) world.input->SetLowLevelInputSource(nullptr);
-}
+// Closed while the log capture still listens.
+HgGame::~HgGame() { Close(); }
 
 std::shared_ptr<zk::CHintSystem> HgGame::Hints() const { return In<zk::CHintSystem>("Hints"); }
 std::shared_ptr<zk::CZoomScene> HgGame::Zooms() const { return In<zk::CZoomScene>("Zooms"); }
@@ -152,16 +149,7 @@ void HgGame::ClickOn(const std::string& name) {
 }
 
 ::testing::AssertionResult HgGame::SaveAndRestart() {
-    if (!project || !project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
-    Close();
-    project = world.LoadProject();
-    if (!project) return ::testing::AssertionFailure() << "no project";
-    project->LoadProject();
-    project->FinishContentLoading(true);
-    UseRealProfile();
-    project->LoadStartUpHierarchy();
-    Frames(1, kHgFrame);
-    ::testing::AssertionResult entered = Enter("Yard");
+    ::testing::AssertionResult entered = RestartFromSave("Yard", kHgFrame);
     m_LogSeen = log.Size();
     return entered;
 }

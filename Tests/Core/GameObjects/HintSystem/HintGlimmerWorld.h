@@ -17,8 +17,7 @@
 // Glimmers are read from the log ("<path> is glimmering"); the tests name
 // the widgets by their last path part.
 
-#include "Tests/Support/Core/PointerInputSource.h"
-#include "Tests/Support/Game/MapGame.h"
+#include "Tests/Core/GameObjects/HintSystem/HintTestParts.h"
 #include "Tests/Support/Game/MapParts.h"
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
@@ -76,7 +75,7 @@ struct HgSettings {
 
 using HgLayout = std::function<void(HgFiles&)>;
 
-class HgGame : public projecttest::MapGame {
+class HgGame : public hintparts::HintGame {
 public:
     explicit HgGame(const HgLayout& layout, const HgSettings& settings = {});
     ~HgGame();
@@ -113,7 +112,6 @@ public:
     ::testing::AssertionResult SaveAndRestart();
 
     projecttest::LogCapture log;
-    std::shared_ptr<ZarnelTest::PointerInputSource> source;
 
 private:
     bool m_Ready = false;

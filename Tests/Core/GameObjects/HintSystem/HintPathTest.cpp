@@ -97,6 +97,19 @@ TEST(HpPathRecords, AHintBehindTwoLocationSwitchersIsReportedOnTheFirstSwitcher)
     EXPECT_EQ(HpCount(walk.visits, "StartProbe"), 0u) << "the start scene is not searched again";
 }
 
+// A case shows as its label, in failure messages and (HpLabelName) in the
+// test's name.
+template <class Case>
+requires requires(const Case& c) { c.label; }
+void PrintTo(const Case& param, std::ostream* out) { *out << param.label; }
+
+struct HpLabelName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.label;
+    }
+};
+
 // Each kind of switcher of the start scene leading to a scene with a hint.
 struct HpKindCase {
     const char* label;
@@ -104,8 +117,6 @@ struct HpKindCase {
     int32_t kind;
     bool zoom;  // the record names a zoom switcher (else a hierarchy switcher)
 };
-
-void PrintTo(const HpKindCase& param, std::ostream* out) { *out << param.label; }
 
 std::vector<HpPlace> HpKindPlaces(const HpWay& way) {
     HpPlace start{"Start", HpNodeKind::Location, false, {way}};
@@ -153,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         HpKindCase{"ho", Way("Go", HpWayKind::HO, "Room"), SHintData::HierarchySwitcher, false},
         HpKindCase{"minigame", Way("Go", HpWayKind::Minigame, "Puzzle"), SHintData::MinigameSwitcher, false},
         HpKindCase{"zoom", Way("Go", HpWayKind::Zoom, "Drawer"), SHintData::ZoomSwitcher, true}),
-    [](const ::testing::TestParamInfo<HpKindCase>& info) { return std::string(info.param.label); });
+    HpLabelName{});
 
 TEST(HpPathRecords, AnHOSwitcherWithoutTargetLeadsIntoItsMiniHoZoomAndLogsAnEmptyTarget) {
     HpWay miniHo = Way("MiniHo", HpWayKind::HO, "Box");
@@ -226,8 +237,6 @@ struct HpSceneOrderCase {
     Names ways;
 };
 
-void PrintTo(const HpSceneOrderCase& param, std::ostream* out) { *out << param.label; }
-
 class HpPathUnshuffled : public ::testing::TestWithParam<HpSceneOrderCase> {};
 
 TEST_P(HpPathUnshuffled, WithoutShufflingOtherLocationsAreTriedInSceneOrder) {
@@ -246,9 +255,7 @@ TEST_P(HpPathUnshuffled, WithoutShufflingOtherLocationsAreTriedInSceneOrder) {
 INSTANTIATE_TEST_SUITE_P(Orders, HpPathUnshuffled,
                          ::testing::Values(HpSceneOrderCase{"a_first", {"ToA", "ToB"}},
                                            HpSceneOrderCase{"b_first", {"ToB", "ToA"}}),
-                         [](const ::testing::TestParamInfo<HpSceneOrderCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         HpLabelName{});
 
 // --- Near places first ---
 
@@ -256,8 +263,6 @@ struct HpOrderCase {
     const char* label;
     bool zoomFirst;
 };
-
-void PrintTo(const HpOrderCase& param, std::ostream* out) { *out << param.label; }
 
 class HpPathNearFirst : public ::testing::TestWithParam<HpOrderCase> {};
 
@@ -279,9 +284,7 @@ TEST_P(HpPathNearFirst, AZoomOfTheLocationWithAHintIsFoundBeforeAnyOtherLocation
 
 INSTANTIATE_TEST_SUITE_P(Orders, HpPathNearFirst,
                          ::testing::Values(HpOrderCase{"zoom_first", true}, HpOrderCase{"zoom_last", false}),
-                         [](const ::testing::TestParamInfo<HpOrderCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         HpLabelName{});
 
 // Start: Loc1, Zoom1, HO1, Loc2, Zoom2, Full1, Mg1, Plain1, then two
 // deactivated switchers.
@@ -457,8 +460,6 @@ struct HpExcludedCase {
     Names never;
 };
 
-void PrintTo(const HpExcludedCase& param, std::ostream* out) { *out << param.label; }
-
 class HpPathExcluded : public ::testing::TestWithParam<HpExcludedCase> {};
 
 TEST_P(HpPathExcluded, TheExcludedSceneIsNeverExaminedNorQueued) {
@@ -494,7 +495,7 @@ INSTANTIATE_TEST_SUITE_P(
         HpExcludedCase{"location_reached_twice", "A", false, {"BProbe", "DrawerProbe"}, {"AProbe", "DProbe"}},
         HpExcludedCase{"zoom", "Start/Drawer", true, {"AProbe", "BProbe"}, {"DrawerProbe"}},
         HpExcludedCase{"scene_with_the_hint", "D", false, {"AProbe", "BProbe", "DrawerProbe"}, {"DProbe"}}),
-    [](const ::testing::TestParamInfo<HpExcludedCase>& info) { return std::string(info.param.label); });
+    HpLabelName{});
 
 // --- Interactive HO scenes waiting to be played ---
 
@@ -504,8 +505,6 @@ struct HpIhosCase {
     bool finished;
     bool endsWalk;
 };
-
-void PrintTo(const HpIhosCase& param, std::ostream* out) { *out << param.label; }
 
 class HpPathIhos : public ::testing::TestWithParam<HpIhosCase> {};
 
@@ -542,9 +541,7 @@ INSTANTIATE_TEST_SUITE_P(Ihos, HpPathIhos,
                          ::testing::Values(HpIhosCase{"enabled_open", true, false, true},
                                            HpIhosCase{"enabled_finished", true, true, false},
                                            HpIhosCase{"disabled", false, false, false}),
-                         [](const ::testing::TestParamInfo<HpIhosCase>& info) {
-                             return std::string(info.param.label);
-                         });
+                         HpLabelName{});
 
 TEST(HpPathIhosDeep, AnIhosSceneFurtherAwayEndsTheWalkOnTheFirstSwitcher) {
     HpPlace room{"Room", HpNodeKind::HOGame};

@@ -263,13 +263,7 @@ TEST(HsSearchSeed, TheCustomSeedSearchOfTheHintSystemGivesTheSameAnswerForTheSam
     // Two levers: the shuffle decides which one is reported.
     SHintWorldOptions options;
     options.closeup = false;
-    options.extra = [](SHintWorldFiles& files) {
-        auto second =
-            projecttest::AddPlaced<zk::CActiveElement>(files.a, "Lever2", files.aScene, {100, 300}, {100, 100});
-        ASSERT_TRUE(second);
-        hintworld::AddProgression(files.a, second->GetObjectSelf(), "OnUse",
-                                  projecttest::FindNamed(files.a.Get(), "Gate"));
-    };
+    options.extra = hintworld::AddSecondLever;
     HintWorld world(options);
     ASSERT_TRUE(world.Ready());
     for (int64_t seed : {int64_t{1}, int64_t{32748}, int64_t{-5}, int64_t{2147483647}, int64_t{1} << 40}) {

@@ -157,28 +157,18 @@ TEST(HsSearchRecords, NothingFoundLeavesTheCallersListAsItWas) {
 
 // --- Hooks by priority ---
 
-TEST(HsSearchHooks, APriorityZeroHookBeatsEveryStepAndFiveIsNeverAsked) {
-    // A: the lever (use, step 8), the key in the bar for the socket (item
-    // use, step 6), a minigame of A that wants a hint (step 2) and the hook.
-    SHintWorldOptions options;
-    options.closeup = false;
-    options.extra = [](SHintWorldFiles& files) {
-        AddProbe(files);
-        AddSocket(files);
-        EXPECT_TRUE(files.a.Add<zk::CItem>("Key", files.aScene));
-        EXPECT_TRUE(hintworld::SetField(hintworld::AddNamed(files.a, "CKitTestMinigame", "Game", files.aScene),
-                                        "StartOnEnter", "1"));
-    };
-    struct SRow {
-        int priority;
-        std::string first;
-        bool asked;
-    };
-    const std::vector<SRow> rows = {
-        {0, "13:Probe", true}, {1, "3:Game", false}, {2, "3:Game", false},
-        {3, "3:Game", false},  {4, "3:Game", false}, {5, "3:Game", false},
-    };
-    for (const SRow& row : rows) {
+// A use-hook priority, the first record the search gives with the probe's
+// use hook at it, and whether the hook was asked.
+struct SHsHookRow {
+    int priority;
+    std::string first;
+    bool asked;
+};
+
+// Each row in a world of its own: the key in the bar, the probe's item hooks
+// at 7 (never asked first) and its use hook answering at the row's priority.
+void ExpectFirstByUsePriority(const SHintWorldOptions& options, const std::vector<SHsHookRow>& rows) {
+    for (const SHsHookRow& row : rows) {
         SCOPED_TRACE("use priority " + std::to_string(row.priority));
         HintWorld world(options);
         ASSERT_TRUE(world.Ready());
@@ -195,6 +185,26 @@ TEST(HsSearchHooks, APriorityZeroHookBeatsEveryStepAndFiveIsNeverAsked) {
     }
 }
 
+TEST(HsSearchHooks, APriorityZeroHookBeatsEveryStepAndFiveIsNeverAsked) {
+    // A: the lever (use, step 8), the key in the bar for the socket (item
+    // use, step 6), a minigame of A that wants a hint (step 2) and the hook.
+    SHintWorldOptions options;
+    options.closeup = false;
+    options.extra = [](SHintWorldFiles& files) {
+        AddProbe(files);
+        AddSocket(files);
+        EXPECT_TRUE(files.a.Add<zk::CItem>("Key", files.aScene));
+        EXPECT_TRUE(hintworld::SetField(hintworld::AddNamed(files.a, "CKitTestMinigame", "Game", files.aScene),
+                                        "StartOnEnter", "1"));
+    };
+    ExpectFirstByUsePriority(options, {{0, "13:Probe", true},
+                                       {1, "3:Game", false},
+                                       {2, "3:Game", false},
+                                       {3, "3:Game", false},
+                                       {4, "3:Game", false},
+                                       {5, "3:Game", false}});
+}
+
 TEST(HsSearchHooks, WithoutTheMinigameTheHookSlotsInBetweenTheBuiltInSteps) {
     // item use (step 6) and object use (step 8); a use hook of priority p
     // is asked in step 2p + 1.
@@ -205,21 +215,12 @@ TEST(HsSearchHooks, WithoutTheMinigameTheHookSlotsInBetweenTheBuiltInSteps) {
         AddSocket(files);
         EXPECT_TRUE(files.a.Add<zk::CItem>("Key", files.aScene));
     };
-    const std::vector<std::pair<int, std::string>> rows = {{0, "13:Probe"}, {1, "13:Probe"}, {2, "13:Probe"},
-                                                           {3, "2:Socket"}, {4, "2:Socket"}, {5, "2:Socket"}};
-    for (const auto& [priority, first] : rows) {
-        SCOPED_TRACE("use priority " + std::to_string(priority));
-        HintWorld world(options);
-        ASSERT_TRUE(world.Ready());
-        auto probe = world.In<CHsProbeHook>("Probe");
-        ASSERT_TRUE(probe && world.Stock(world.In<zk::CItem>("Key")));
-        probe->usePriority = priority;
-        probe->itemPriority = probe->itemV2Priority = 7;
-        probe->useAnswer = true;
-        HintList found;
-        ASSERT_TRUE(world.Search(found));
-        EXPECT_EQ(Describe(found), Strings{first});
-    }
+    ExpectFirstByUsePriority(options, {{0, "13:Probe", true},
+                                       {1, "13:Probe", true},
+                                       {2, "13:Probe", true},
+                                       {3, "2:Socket", false},
+                                       {4, "2:Socket", false},
+                                       {5, "2:Socket", false}});
 }
 
 TEST(HsSearchHooks, AnItemHookIsAskedWithEachUsableItemInHandAndTheHandEmptiedAfter) {
@@ -369,11 +370,7 @@ TEST(HsSearchCheck, CheckHintForNamesTheGivenObjectsThatAreTargetsAndNeverShuffl
     SHintWorldOptions options;
     options.extra = [](SHintWorldFiles& files) {
         AddProbe(files);
-        auto second =
-            projecttest::AddPlaced<zk::CActiveElement>(files.a, "Lever2", files.aScene, {100, 300}, {100, 100});
-        ASSERT_TRUE(second);
-        hintworld::AddProgression(files.a, second->GetObjectSelf(), "OnUse",
-                                  projecttest::FindNamed(files.a.Get(), "Gate"));
+        hintworld::AddSecondLever(files);
     };
     HintWorld world(options);
     ASSERT_TRUE(world.Ready());
@@ -402,13 +399,7 @@ TEST(HsSearchCheck, CheckHintForNamesTheGivenObjectsThatAreTargetsAndNeverShuffl
 TEST(HsSearchCheck, WithShuffleOnEitherLeverMayBeReportedAndOffAlwaysTheFirst) {
     SHintWorldOptions options;
     options.closeup = false;
-    options.extra = [](SHintWorldFiles& files) {
-        auto second =
-            projecttest::AddPlaced<zk::CActiveElement>(files.a, "Lever2", files.aScene, {100, 300}, {100, 100});
-        ASSERT_TRUE(second);
-        hintworld::AddProgression(files.a, second->GetObjectSelf(), "OnUse",
-                                  projecttest::FindNamed(files.a.Get(), "Gate"));
-    };
+    options.extra = hintworld::AddSecondLever;
     HintWorld world(options);
     ASSERT_TRUE(world.Ready());
     std::set<std::string> shuffled, ordered;

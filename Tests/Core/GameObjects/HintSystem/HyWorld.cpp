@@ -110,16 +110,10 @@ bool HyCallMethod(zk::CRttiClass& object, const std::string& name) {
 }
 
 HyGame::HyGame(const HyOptions& chosen)
-    : MapGame([chosen](MapGameLayout& layout) { HyLayOut(layout, chosen); }), options(chosen) {
-    source = std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1024, 768},
-                                                              zk::CapabilityMouse | zk::CapabilityKeyboard);
-    if (world.input) world.input->SetLowLevelInputSource(source);
+    : HintGame([chosen](MapGameLayout& layout) { HyLayOut(layout, chosen); }), options(chosen) {
+    UsePointer(std::make_shared<ZarnelTest::PointerInputSource>(zk::vec2{1024, 768},
+                                                                zk::CapabilityMouse | zk::CapabilityKeyboard));
     Frames(1);
-}
-
-HyGame::~HyGame() {
-    Close();
-    if (world.input) world.input->SetLowLevelInputSource(nullptr);
 }
 
 zk::HierarchyObjectPtr HyGame::FindInHud(const std::string& name) const {
@@ -151,17 +145,6 @@ zk::vec2 HyGame::Middle(zk::CHierarchyObject2D& widget) {
     return zk::vec2{at.x + widget.GetWidth() * 0.5f, at.y + widget.GetHeight() * 0.5f};
 }
 
-::testing::AssertionResult HyGame::SaveAndRestart() {
-    if (!project || !project->SaveCurrentGame(false)) return ::testing::AssertionFailure() << "not saved";
-    Close();
-    project = world.LoadProject();
-    if (!project) return ::testing::AssertionFailure() << "no project";
-    project->LoadProject();
-    project->FinishContentLoading(true);
-    UseRealProfile();
-    project->LoadStartUpHierarchy();
-    Frames(1);
-    return Enter("Level1");
-}
+::testing::AssertionResult HyGame::SaveAndRestart() { return RestartFromSave("Level1"); }
 
 }  // namespace hysystem

@@ -28,8 +28,7 @@
 // level1.morlmap, "Level1Scene", and level2.morlmap, "Level2Scene": what the
 // options' builders put there.
 
-#include "Tests/Support/Core/PointerInputSource.h"
-#include "Tests/Support/Game/MapGame.h"
+#include "Tests/Core/GameObjects/HintSystem/HintTestParts.h"
 
 #include <cstdint>
 #include <functional>
@@ -71,10 +70,9 @@ inline constexpr const char* kHyLoadedNote = "loading finished";
 // a trigger connection or an action does; false when it has none.
 bool HyCallMethod(zk::CRttiClass& object, const std::string& name);
 
-class HyGame : public projecttest::MapGame {
+class HyGame : public hintparts::HintGame {
 public:
     explicit HyGame(const HyOptions& options = {});
-    ~HyGame();
 
     // Objects of the HUD file wherever the HUD is (the current location, or
     // its own hierarchy before the first enter).
@@ -96,7 +94,6 @@ public:
     ::testing::AssertionResult SaveAndRestart();
 
     HyOptions options;
-    std::shared_ptr<ZarnelTest::PointerInputSource> source;
 };
 
 }  // namespace hysystem

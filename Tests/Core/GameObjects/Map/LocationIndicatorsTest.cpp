@@ -192,17 +192,7 @@ public:
     }
     // A later start over the same files and profile, back in the main menu
     // (the next entry loads the save).
-    bool Restart() {
-        Close();
-        project = world.LoadProject();
-        if (!project) return false;
-        project->LoadProject();
-        project->FinishContentLoading(true);
-        UseRealProfile();
-        project->LoadStartUpHierarchy();
-        Frames(1);
-        return true;
-    }
+    bool Restart() { return ReopenProject(); }
 
     using MapGame::Close;
 };

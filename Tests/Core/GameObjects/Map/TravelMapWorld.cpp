@@ -328,18 +328,8 @@ void TravelMapGame::ClickOn(zk::CHierarchyObject2D& widget) {
         Click(at);
 }
 
-bool TravelMapGame::Restart() {
-    Close();
-    // The services run on: only the project is read again.
-    project = world.LoadProject();
-    if (!project) return false;
-    project->LoadProject();
-    project->FinishContentLoading(true);
-    UseRealProfile();
-    project->LoadStartUpHierarchy();
-    Frames(1);
-    return true;
-}
+// The services run on: only the project is read again.
+bool TravelMapGame::Restart() { return ReopenProject(); }
 
 zk::vec2 TravelMapGame::Middle(zk::CHierarchyObject2D& widget) { return maptest::MiddleOnScreen(widget); }
 

@@ -71,6 +71,12 @@ using zk::TestSupport::LogCapture;
 constexpr int kHlWidth = 12;
 constexpr int kHlHeight = 8;
 
+// The path as the refusal's warning names it: upper-cased.
+std::string HlUpper(std::string path) {
+    for (char& c : path) c = char(std::toupper(static_cast<unsigned char>(c)));
+    return path;
+}
+
 // The alpha of each pixel: an opaque block with a soft edge and a few
 // single pixels, so that thresholds, blocks and growth all show.
 std::vector<uint8_t> HlAlpha() {
@@ -380,8 +386,7 @@ TEST_F(HlHitmapWorld, NamesThatAreNoPngOrDdsNameAreRefusedWithTheWarning) {
         ZarnelTest::EditField(*component, "Hitmap generation base", base);
         LogCapture log;
         Press();
-        std::string upper = base;
-        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+        const std::string upper = HlUpper(base);
         EXPECT_EQ(log.Messages('w'), std::vector<std::string>{"Hitmap base file not supported: " + upper});
         EXPECT_EQ(HitmapFile(*door), "old.bmp");
     }
@@ -404,8 +409,7 @@ TEST_F(HlHitmapWorld, PathsThatClimbOutOrAreAbsoluteAreRefusedByTheFileLayer) {
         ZarnelTest::EditField(*component, "Hitmap generation base", base);
         LogCapture log;
         Press();
-        std::string upper = base;
-        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+        const std::string upper = HlUpper(base);
         EXPECT_TRUE(log.Contains("Refused to open \"" + upper + "\"")) << "the file layer's refusal";
         EXPECT_EQ(log.Messages('w'), std::vector<std::string>{"Hitmap base file not supported: " + upper});
         EXPECT_EQ(HitmapFile(*door), "old.bmp");

@@ -365,16 +365,6 @@ std::string ScnGame::SaveFile() const {
     return world.ProfilesFolder() + "/" + project->GetSaveName(content->GetContentName(), false) + ".mor";
 }
 
-bool ScnGame::Reopen() {
-    Close();
-    project = world.LoadProject();
-    if (!project) return false;
-    project->LoadProject();
-    project->FinishContentLoading(true);
-    UseRealProfile();
-    project->LoadStartUpHierarchy();
-    Frames(1);
-    return true;
-}
+bool ScnGame::Reopen() { return ReopenProject(); }
 
 }  // namespace scenetest
