@@ -66,7 +66,10 @@ struct HintPathBenchFolder {
         char pattern[] = "/tmp/zarnel-hint-path-bench-XXXXXX";
         root = mkdtemp(pattern);
         std::shared_ptr<CHierarchy> file = CMorl::Morl()->CreateHierarchy(false, false);
-        std::shared_ptr<CProject> project = MakeObject<CProject>(*file, "Project", nullptr);
+        // The project is the file's root: made without a parent.
+        CHierarchyObject* made =
+            CHierarchyObject::From(file->CreateObject(CProject::GetStaticTypeInfo(), "Project", nullptr));
+        std::shared_ptr<CProject> project = rtti_pointer_cast<CProject>(made->GetSelf());
         std::vector<std::shared_ptr<CProject_Location>> nodes;
         for (int i = 0; i < kHintPathScenes; ++i) {
             auto node = MakeObject<CProject_Location>(*file, HintPathSceneName(i), project->GetObjectSelf());
