@@ -56,10 +56,16 @@ TEST(AchievementQueueThreads, FourThreadsNotifyWhileTheMainThreadDelivers) {
     const int32_t categories[] = {zk::EAchievementCategory::Item, zk::EAchievementCategory::Action,
                                   zk::EAchievementCategory::Minigame, zk::EAchievementCategory::Level};
     std::atomic<int> running{4};
+    // Each thread sends its second half only once the main thread has
+    // delivered, so deliveries and notices overlap however the threads are
+    // scheduled.
+    std::atomic<bool> delivered{false};
     std::vector<std::thread> threads;
     for (int32_t category : categories)
         threads.emplace_back([&, category] {
             for (int i = 0; i < kPerThread; ++i) {
+                if (i == kPerThread / 2)
+                    while (!delivered.load()) std::this_thread::yield();
                 // The time tells the order the thread sent its events in.
                 zk::SAchievementEventInfo event(nullptr, category, nullptr, zk::EAchievementEvent::Use);
                 event.time = static_cast<float>(i);
@@ -72,6 +78,7 @@ TEST(AchievementQueueThreads, FourThreadsNotifyWhileTheMainThreadDelivers) {
     while (running.load() > 0) {
         node->ProcessQueue();
         ++deliveries;
+        delivered = true;
     }
     for (std::thread& thread : threads) thread.join();
     game.Deliver();
