@@ -17,7 +17,7 @@
 // Glimmers are read from the log ("<path> is glimmering"); the tests name
 // the widgets by their last path part.
 
-#include "Tests/Core/GameObjects/HintSystem/HintTestParts.h"
+#include "Tests/Core/GameObjects/HintSystem/HintTestGame.h"
 #include "Tests/Support/Game/MapParts.h"
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
@@ -75,7 +75,7 @@ struct HgSettings {
 
 using HgLayout = std::function<void(HgFiles&)>;
 
-class HgGame : public hintparts::HintGame {
+class HgGame : public hinttestgame::HintGame {
 public:
     explicit HgGame(const HgLayout& layout, const HgSettings& settings = {});
     ~HgGame();

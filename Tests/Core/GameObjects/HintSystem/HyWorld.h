@@ -28,7 +28,7 @@
 // level1.morlmap, "Level1Scene", and level2.morlmap, "Level2Scene": what the
 // options' builders put there.
 
-#include "Tests/Core/GameObjects/HintSystem/HintTestParts.h"
+#include "Tests/Core/GameObjects/HintSystem/HintTestGame.h"
 
 #include <cstdint>
 #include <functional>
@@ -70,7 +70,7 @@ inline constexpr const char* kHyLoadedNote = "loading finished";
 // a trigger connection or an action does; false when it has none.
 bool HyCallMethod(zk::CRttiClass& object, const std::string& name);
 
-class HyGame : public hintparts::HintGame {
+class HyGame : public hinttestgame::HintGame {
 public:
     explicit HyGame(const HyOptions& options = {});
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace hintparts {
+namespace hinttestgame {
 
 class HintGame : public projecttest::MapGame {
 public:
@@ -29,4 +29,4 @@ protected:
     ::testing::AssertionResult RestartFromSave(const std::string& node, double step = 0.05);
 };
 
-}  // namespace hintparts
+}  // namespace hinttestgame

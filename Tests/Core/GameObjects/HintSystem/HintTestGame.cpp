@@ -1,7 +1,7 @@
 // The hint system's game worlds' shared game: its pointer and its restart
 // from a save.
 
-#include "Tests/Core/GameObjects/HintSystem/HintTestParts.h"
+#include "Tests/Core/GameObjects/HintSystem/HintTestGame.h"
 
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -10,7 +10,7 @@
 
 #include <utility>
 
-namespace hintparts {
+namespace hinttestgame {
 
 HintGame::HintGame(const Layout& layout) : MapGame(layout) {}
 
@@ -30,4 +30,4 @@ void HintGame::UsePointer(std::shared_ptr<ZarnelTest::PointerInputSource> pointe
     return Enter(node);
 }
 
-}  // namespace hintparts
+}  // namespace hinttestgame
