@@ -15,12 +15,6 @@
 namespace zk {
 namespace {
 
-template <class T>
-std::shared_ptr<T> AsBuildObject(const HierarchyObjectPtr& object) {
-    CHierarchyObject* raw = CHierarchyObject::From(object);
-    return raw ? rtti_pointer_cast<T>(raw->GetSelf()) : std::shared_ptr<T>();
-}
-
 // Platform enumeration values of a build.
 constexpr int32_t kPlatformWindows = 0;
 constexpr int32_t kPlatformMac = 1;
@@ -89,7 +83,7 @@ void CBuildSystem::Save() {
 std::shared_ptr<CBuildSettings_Build> CBuildSystem::GetBuild(const std::string& name) {
     HierarchyObjectPtr builds = m_BuildDefinitions.lock();
     if (!builds || !m_Hierarchy) return nullptr;
-    if (std::shared_ptr<CBuildSettings_Build> build = AsBuildObject<CBuildSettings_Build>(builds->FindChild(name)))
+    if (std::shared_ptr<CBuildSettings_Build> build = HierarchyObjectAs<CBuildSettings_Build>(builds->FindChild(name)))
         return build;
     if (name.compare(0, 7, "default") == 0 && name.size() >= 7) return CreateDefaultBuild(name);
     return nullptr;
@@ -100,14 +94,14 @@ std::shared_ptr<CBuildSettings_Build> CBuildSystem::CreateDefaultBuild(const std
     CHierarchyObject* groups = CHierarchyObject::From(m_ResSetDefinitions.lock());
     if (!builds || !groups) return nullptr;
     std::shared_ptr<CBuildSettings_Build> build =
-        AsBuildObject<CBuildSettings_Build>(builds->CreateChild("CBuildSettings_Build", name));
+        HierarchyObjectAs<CBuildSettings_Build>(builds->CreateChild("CBuildSettings_Build", name));
     if (!build) return nullptr;
     build->SetPlatform(name == "default_mac" ? kPlatformMac : kPlatformWindows);
     build->SetMultivalueGroups({});
     build->SetDefaults();
 
     std::shared_ptr<CBuildSettings_ResSetGroup> group =
-        AsBuildObject<CBuildSettings_ResSetGroup>(groups->CreateChild("CBuildSettings_ResSetGroup", name));
+        HierarchyObjectAs<CBuildSettings_ResSetGroup>(groups->CreateChild("CBuildSettings_ResSetGroup", name));
     if (!group) return build;
     group->SetTargetPlatform(build->GetPlatform());
     group->CreateChild("CBuildSettings_ResourcesSet", "all");
@@ -126,7 +120,7 @@ void CBuildSystem::GetBuildNames(std::vector<std::string>& names) {
 
 void CBuildSystem::GetMultivalueGroups(std::vector<std::string>& groups) {
     groups.clear();
-    if (auto definitions = AsBuildObject<CBuildSettings_BuildDefinitions>(m_BuildDefinitions.lock()))
+    if (auto definitions = HierarchyObjectAs<CBuildSettings_BuildDefinitions>(m_BuildDefinitions.lock()))
         groups = definitions->GetMultivalueGroups();
 }
 

@@ -13,12 +13,6 @@
 namespace zk {
 namespace {
 
-template <class T>
-std::shared_ptr<T> LoadInfoAs(const HierarchyObjectPtr& object) {
-    CHierarchyObject* raw = CHierarchyObject::From(object);
-    return raw ? rtti_pointer_cast<T>(raw->GetSelf()) : std::shared_ptr<T>();
-}
-
 bool Supports(const CBuildSettings_ResourcesSet& set, const std::string& device) {
     for (const std::string& supported : set.GetSupportedDevices())
         if (supported == device) return true;
@@ -69,7 +63,8 @@ bool CLoadInfo::LoadFromStream(const std::shared_ptr<IStreamReader>& stream) {
         return false;
     }
     HierarchyObjectPtr root = m_Hierarchy->HasRoot() ? m_Hierarchy->GetRoot() : HierarchyObjectPtr();
-    if (root && root->GetChildCount() > 0) m_BuildLoadInfo = LoadInfoAs<CBuildSettings_LoadInfo>(root->GetChild(0));
+    if (root && root->GetChildCount() > 0)
+        m_BuildLoadInfo = HierarchyObjectAs<CBuildSettings_LoadInfo>(root->GetChild(0));
     if (m_BuildLoadInfo) m_ResSetLoadInfo = m_BuildLoadInfo->GetResourcesSetForDevice(device);
     return m_ResSetLoadInfo != nullptr;
 }
@@ -97,22 +92,22 @@ bool CLoadInfo::PrepareFromBuild(const std::shared_ptr<CBuildSettings_Build>& bu
     if (!m_Hierarchy) return false;
     HierarchyObjectPtr root = m_Hierarchy->GetRoot();
     HierarchyObjectPtr copy = m_Hierarchy->CloneObjectThroughStream(build->GetObjectSelf(), root);
-    if (!LoadInfoAs<CBuildSettings_Build>(copy)) return false;
+    if (!HierarchyObjectAs<CBuildSettings_Build>(copy)) return false;
     m_BuildLoadInfo =
-        LoadInfoAs<CBuildSettings_LoadInfo>(m_Hierarchy->ChangeObjectClass(copy, "CBuildSettings_LoadInfo"));
+        HierarchyObjectAs<CBuildSettings_LoadInfo>(m_Hierarchy->ChangeObjectClass(copy, "CBuildSettings_LoadInfo"));
     if (!m_BuildLoadInfo) return false;
 
     std::shared_ptr<CBuildSettings_ResSetGroup> group = m_BuildLoadInfo->GetResourcesSetsGroup();
     if (!group) return true;
-    std::shared_ptr<CBuildSettings_ResSetGroup> groupCopy =
-        LoadInfoAs<CBuildSettings_ResSetGroup>(m_Hierarchy->CloneObjectThroughStream(group->GetObjectSelf(), root));
+    std::shared_ptr<CBuildSettings_ResSetGroup> groupCopy = HierarchyObjectAs<CBuildSettings_ResSetGroup>(
+        m_Hierarchy->CloneObjectThroughStream(group->GetObjectSelf(), root));
     if (!groupCopy) return true;
     m_BuildLoadInfo->SetResourcesSetsGroup(groupCopy);
     // Class changes replace the children one by one; walk by index.
     for (uint32_t i = 0; i < groupCopy->GetChildCount(); ++i) {
         HierarchyObjectPtr child = groupCopy->GetChild(i);
-        if (!LoadInfoAs<CBuildSettings_ResourcesSet>(child)) return false;
-        if (!LoadInfoAs<CBuildSettings_ResSetLoadInfo>(
+        if (!HierarchyObjectAs<CBuildSettings_ResourcesSet>(child)) return false;
+        if (!HierarchyObjectAs<CBuildSettings_ResSetLoadInfo>(
                 m_Hierarchy->ChangeObjectClass(child, "CBuildSettings_ResSetLoadInfo")))
             return false;
     }

@@ -1,9 +1,9 @@
 #include "Core/Source/GameObjects/GameObject.h"
 
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/GameObjects/CurrentItemSlot.h"
 #include "Core/Source/GameObjects/InventoryItemUse.h"
-#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
 #include "Core/Source/ProjectObjects/Project.h"
@@ -15,16 +15,6 @@
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CGameObject, CLogicObject, 0)
-
-namespace {
-
-template <class T>
-std::shared_ptr<T> AsClass(const HierarchyObjectPtr& object) {
-    CHierarchyObject* held = CHierarchyObject::From(object);
-    return held ? rtti_pointer_cast<T>(held->GetSelf()) : nullptr;
-}
-
-}  // namespace
 
 bool CGameObject::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CGameObject;
@@ -97,7 +87,7 @@ const std::string& CGameObject::GetSwitcherHintText() { return EmptyText(); }
 const std::string& CGameObject::GetPickUpHintText() { return EmptyText(); }
 
 void CGameObject::StopHintEffects() {
-    std::shared_ptr<CProject> project = AsClass<CProject>(GetProject());
+    std::shared_ptr<CProject> project = HierarchyObjectAs<CProject>(GetProject());
     if (!project) return;
     CProjectParticipants::ForEach([&](CProjectParticipant& participant) { participant.StopHintEffects(*project); });
 }
@@ -138,7 +128,7 @@ bool CGameObject::GetActionsForEvent(const std::string& event, std::vector<std::
     if (!field) return false;
     std::shared_ptr<IHierarchyObjectCollection> objects = CollectFieldObjects(GetObjectSelf(), field);
     for (int i = 0; i < objects->GetCount(); ++i)
-        if (std::shared_ptr<CActionLogic> action = AsClass<CActionLogic>(objects->GetObject(i)))
+        if (std::shared_ptr<CActionLogic> action = HierarchyObjectAs<CActionLogic>(objects->GetObject(i)))
             out.push_back(action);
     return true;
 }

@@ -349,4 +349,12 @@ std::shared_ptr<T> CHierarchyObject::CreateChildAs(const std::string& name) {
     return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
 }
 
+// The hierarchy object behind an interface pointer as T; empty when there
+// is none or it is of another class.
+template <class T>
+std::shared_ptr<T> HierarchyObjectAs(const HierarchyObjectPtr& object) {
+    CHierarchyObject* held = CHierarchyObject::From(object);
+    return held ? rtti_pointer_cast<T>(held->GetSelf()) : nullptr;
+}
+
 }  // namespace zk

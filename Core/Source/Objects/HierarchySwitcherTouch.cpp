@@ -37,14 +37,8 @@ bool IsTouchInputMode() {
     return input && input->IsTouchAvailable() && input->GetPrimaryInputDevice() == kTouchInputKind;
 }
 
-template <class T>
-std::shared_ptr<T> HeldAs(const HierarchyObjectPtr& object) {
-    CHierarchyObject* held = CHierarchyObject::From(object);
-    return held ? rtti_pointer_cast<T>(held->GetSelf()) : nullptr;
-}
-
 std::shared_ptr<CProject_TapSettings> TapSettingsOf(CHierarchySwitcher& switcher) {
-    std::shared_ptr<CProject> project = HeldAs<CProject>(switcher.GetProject());
+    std::shared_ptr<CProject> project = HierarchyObjectAs<CProject>(switcher.GetProject());
     return project ? project->GetTapSettings() : nullptr;
 }
 
@@ -64,7 +58,7 @@ bool IsLeftHandedProfile() {
 // The first track's target of a scenario, when it is a panel.
 std::shared_ptr<CPanel> HintPanelOf(const std::shared_ptr<CScenario>& scenario) {
     std::shared_ptr<CTrack> track = scenario && scenario->GetTrackCount() > 0 ? scenario->GetTrack(0) : nullptr;
-    return track ? HeldAs<CPanel>(track->GetObject()) : nullptr;
+    return track ? HierarchyObjectAs<CPanel>(track->GetObject()) : nullptr;
 }
 
 void DestroyFromItsHierarchy(const std::shared_ptr<CHierarchyObject>& object) {
@@ -164,11 +158,11 @@ void CHierarchySwitcher::PlaceCursorContextLabels(const std::shared_ptr<CHierarc
     std::shared_ptr<IHierarchyObjectCollection> labels =
         hint ? hint->CollectChildren(CLabel::GetStaticTypeInfo()) : nullptr;
     for (int i = 0; labels && i < labels->GetCount(); ++i) {
-        std::shared_ptr<CLabel> label = HeldAs<CLabel>(labels->GetObject(i));
+        std::shared_ptr<CLabel> label = HierarchyObjectAs<CLabel>(labels->GetObject(i));
         if (!label) continue;
         CHierarchyObject* parent = label->GetParentRaw();
         std::shared_ptr<CHierarchyObject2D> parent2D =
-            parent ? HeldAs<CHierarchyObject2D>(parent->GetObjectSelf()) : nullptr;
+            parent ? HierarchyObjectAs<CHierarchyObject2D>(parent->GetObjectSelf()) : nullptr;
         if (parent2D && anchor) parent2D->SetPositionAbsolute(anchor->GetPositionAbsolute());
         label->SetCaption(m_CursorContextText);
         label->AdjustWidthToText();
@@ -227,13 +221,14 @@ void CHierarchySwitcher::GestureStart(SGestureEventInfo* info) {
     std::shared_ptr<IHierarchyObjectCollection> scenarios =
         m_ForceTouchObject->CollectChildren(CScenario::GetStaticTypeInfo());
     m_ForceTouchScenario =
-        scenarios && scenarios->GetCount() > 0 ? HeldAs<CScenario>(scenarios->GetObject(0)) : nullptr;
+        scenarios && scenarios->GetCount() > 0 ? HierarchyObjectAs<CScenario>(scenarios->GetObject(0)) : nullptr;
     if (m_ForceTouchScenario) {
         m_ForceTouchScenario->ComputeDuration();
         m_ForceTouchScenario->SetTimeIndicator(0.0f);
         m_ForceTouchScenario->ApplyTimeToTracks(0.0f);
     }
-    if (std::shared_ptr<CHierarchyObject2D> moved = HeldAs<CHierarchyObject2D>(m_ForceTouchObject->GetObjectSelf()))
+    if (std::shared_ptr<CHierarchyObject2D> moved =
+            HierarchyObjectAs<CHierarchyObject2D>(m_ForceTouchObject->GetObjectSelf()))
         moved->SetPositionAbsolute(info->Position);
     m_ForceTouchStarted = false;
 }
@@ -249,7 +244,8 @@ void CHierarchySwitcher::GestureUpdate(SGestureEventInfo* info) {
         const float time = m_ForceTouchScenario->GetDuration() * force;
         m_ForceTouchScenario->SetTimeIndicator(time);
         m_ForceTouchScenario->ApplyTimeToTracks(time);
-        if (std::shared_ptr<CHierarchyObject2D> moved = HeldAs<CHierarchyObject2D>(m_ForceTouchObject->GetObjectSelf()))
+        if (std::shared_ptr<CHierarchyObject2D> moved =
+                HierarchyObjectAs<CHierarchyObject2D>(m_ForceTouchObject->GetObjectSelf()))
             moved->SetPositionAbsolute(info->Position);
     }
     if (!invoke) return;

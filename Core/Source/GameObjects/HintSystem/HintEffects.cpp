@@ -26,17 +26,6 @@ namespace zk {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> EffectAs(const std::shared_ptr<CHierarchyObject>& object) {
-    return object ? rtti_pointer_cast<T>(object->GetSelf()) : nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> EffectAs(const HierarchyObjectPtr& object) {
-    CHierarchyObject* held = CHierarchyObject::From(object);
-    return held ? rtti_pointer_cast<T>(held->GetSelf()) : nullptr;
-}
-
 void DestroyEffect(const std::shared_ptr<CHierarchyObject>& object) {
     std::shared_ptr<CHierarchy> hierarchy = object ? object->GetOwnerHierarchy() : nullptr;
     if (hierarchy) hierarchy->DestroyObject(object->GetObjectSelf());
@@ -45,28 +34,28 @@ void DestroyEffect(const std::shared_ptr<CHierarchyObject>& object) {
 // Where a cue points at the object: an HO item's hint point, else the
 // object's absolute position; the origin for an object that is not 2D.
 vec2 EffectPointOf(const std::shared_ptr<CHierarchyObject>& object) {
-    if (std::shared_ptr<CHOItemBase> item = EffectAs<CHOItemBase>(object)) return item->GetHintPoint();
+    if (std::shared_ptr<CHOItemBase> item = HierarchyObjectAs<CHOItemBase>(object)) return item->GetHintPoint();
     CHierarchyObject2D* placed = object ? object->GetObject2DLink() : nullptr;
     return placed ? placed->GetPositionAbsolute() : vec2{0.0f, 0.0f};
 }
 
 // A global point as the value of the animated object's position.
 vec2 ToTrackSpace(CTrack& track, const vec2& global) {
-    std::shared_ptr<CHierarchyObject> animated = EffectAs<CHierarchyObject>(track.GetObject());
+    std::shared_ptr<CHierarchyObject> animated = HierarchyObjectAs<CHierarchyObject>(track.GetObject());
     CHierarchyObject2D* placed = animated ? animated->GetObject2DLink() : nullptr;
     return placed ? placed->GlobalToParent(global, false) : global;
 }
 
 // The global point of a value of the animated object's position.
 vec2 FromTrackSpace(CTrack& track, const vec2& value) {
-    std::shared_ptr<CHierarchyObject> animated = EffectAs<CHierarchyObject>(track.GetObject());
+    std::shared_ptr<CHierarchyObject> animated = HierarchyObjectAs<CHierarchyObject>(track.GetObject());
     CHierarchyObject2D* placed = animated ? animated->GetObject2DLink() : nullptr;
     return placed ? placed->ParentToGlobal(value, false) : value;
 }
 
 // A global vector in the units of the animated object's position.
 vec2 ToTrackVector(CTrack& track, const vec2& global) {
-    std::shared_ptr<CHierarchyObject> animated = EffectAs<CHierarchyObject>(track.GetObject());
+    std::shared_ptr<CHierarchyObject> animated = HierarchyObjectAs<CHierarchyObject>(track.GetObject());
     CHierarchyObject2D* placed = animated ? animated->GetObject2DLink() : nullptr;
     return placed ? placed->GlobalToParentVector(global) : global;
 }
@@ -87,11 +76,13 @@ std::shared_ptr<CHierarchyObject> CHintEffects::GetTempObjectsParent() {
         if (parent->GetOwnerHierarchy() && parent->GetParentRaw()) return parent;
     std::shared_ptr<CHUD> hud = GetActiveHUD();
     if (!hud) return nullptr;
-    std::shared_ptr<CHierarchyObject> host = EffectAs<CHierarchyObject>(hud->GetParent());
+    std::shared_ptr<CHierarchyObject> host = HierarchyObjectAs<CHierarchyObject>(hud->GetParent());
     if (!host) host = hud;
-    std::shared_ptr<CHierarchyObject> parent = EffectAs<CHierarchyObject>(host->FindChild(kTempObjectsParentName));
+    std::shared_ptr<CHierarchyObject> parent =
+        HierarchyObjectAs<CHierarchyObject>(host->FindChild(kTempObjectsParentName));
     if (!parent)
-        parent = EffectAs<CHierarchyObject>(host->CreateChild(kTempObjectsParentClass, kTempObjectsParentName));
+        parent =
+            HierarchyObjectAs<CHierarchyObject>(host->CreateChild(kTempObjectsParentClass, kTempObjectsParentName));
     m_TempObjectsParent = parent;
     return parent;
 }
@@ -102,7 +93,7 @@ std::shared_ptr<CHierarchyObject> CHintEffects::ShowEffect(const std::shared_ptr
     if (!CHintSystem::GetInstance() || !effect) return nullptr;
     const std::shared_ptr<CHierarchyObject> holder = parent ? parent : GetTempObjectsParent();
     if (!holder) return nullptr;
-    if (std::shared_ptr<CScenario> scenario = EffectAs<CScenario>(effect)) {
+    if (std::shared_ptr<CScenario> scenario = HierarchyObjectAs<CScenario>(effect)) {
         std::shared_ptr<CScenario> clone = CloneObject<CScenario>(scenario, holder);
         if (!clone) return nullptr;
         std::shared_ptr<CTrack> track = clone->GetTrackCount() > 0 ? clone->GetTrack(0) : nullptr;
@@ -111,7 +102,7 @@ std::shared_ptr<CHierarchyObject> CHintEffects::ShowEffect(const std::shared_ptr
             return nullptr;
         }
         clone->SetAutoDelete(true);
-        std::shared_ptr<CHierarchyObject> animated = EffectAs<CHierarchyObject>(track->GetObject());
+        std::shared_ptr<CHierarchyObject> animated = HierarchyObjectAs<CHierarchyObject>(track->GetObject());
         if (target && animated) m_Followers.push_back(SFollower{clone, animated, target});
         clone->Play();
         // The follower's first step, so that the first frame shows the effect
@@ -120,7 +111,7 @@ std::shared_ptr<CHierarchyObject> CHintEffects::ShowEffect(const std::shared_ptr
             animated->GetObject2DLink()->SetPositionAbsolute(target->GetObject2DLink()->GetPositionAbsolute());
         return clone;
     }
-    if (std::shared_ptr<CParticleEffect2D> particles = EffectAs<CParticleEffect2D>(effect)) {
+    if (std::shared_ptr<CParticleEffect2D> particles = HierarchyObjectAs<CParticleEffect2D>(effect)) {
         std::shared_ptr<CParticleEffect2D> clone = CloneObject<CParticleEffect2D>(particles, holder);
         if (!clone) return nullptr;
         if (target && target->GetObject2DLink())
@@ -147,12 +138,12 @@ float CHintEffects::ShowScenarioEx(const std::shared_ptr<CHierarchyObject>& effe
         return 0.0f;
     }
     if (!effect) return 0.0f;
-    if (!EffectAs<CScenarioEx>(effect))
+    if (!HierarchyObjectAs<CScenarioEx>(effect))
         LogError(__FILE__, __LINE__, "zk::CHintEffects::ShowScenarioEx", 0,
                  "HintEffects trying to show hint using ShowScenarioEx but scenario referenced is of invalid type: %s "
                  "- should be of type ScenarioEx!",
                  effect->GetPath().c_str());
-    std::shared_ptr<CScenario> scenario = EffectAs<CScenario>(effect);
+    std::shared_ptr<CScenario> scenario = HierarchyObjectAs<CScenario>(effect);
     const std::shared_ptr<CHierarchyObject> parent = GetTempObjectsParent();
     std::shared_ptr<CScenario> clone = scenario && parent ? CloneObject<CScenario>(scenario, parent) : nullptr;
     if (!clone) return 0.0f;
@@ -245,7 +236,8 @@ std::shared_ptr<CMultiFlight> CHintEffects::InvokeMultiFlight(
     if (!m_FloatingHintEffect || !multiFlight) return nullptr;
     // The clone lives in the first 2D scene of the flight's own hierarchy.
     std::shared_ptr<CHierarchy> hierarchy = multiFlight->GetOwnerHierarchy();
-    std::shared_ptr<CHierarchyObject> root = hierarchy ? EffectAs<CHierarchyObject>(hierarchy->GetRoot()) : nullptr;
+    std::shared_ptr<CHierarchyObject> root =
+        hierarchy ? HierarchyObjectAs<CHierarchyObject>(hierarchy->GetRoot()) : nullptr;
     std::vector<std::shared_ptr<CBaseScene2D>> scenes;
     if (root) root->CollectDescendants(scenes);
     if (scenes.empty()) return nullptr;
@@ -253,7 +245,7 @@ std::shared_ptr<CMultiFlight> CHintEffects::InvokeMultiFlight(
     if (!clone) return nullptr;
     std::vector<std::weak_ptr<CHierarchyObject2D>> points;
     for (const std::shared_ptr<CHierarchyObject>& reference : references)
-        points.push_back(EffectAs<CHierarchyObject2D>(reference));
+        points.push_back(HierarchyObjectAs<CHierarchyObject2D>(reference));
     clone->SetReferencePoints(std::move(points));
     clone->Play();
     clone->SetTreeRenderLayer(kFlightRenderLayer);
@@ -274,7 +266,7 @@ std::shared_ptr<CMultiFlight> CHintEffects::InvokeMultiFlightAtPoints(const std:
 
 void CHintEffects::ShowGlimmering(const std::shared_ptr<CWidget>& object) {
     if (!object) return;
-    ShowEffect(m_GlimmeringScenario.lock(), object, EffectAs<CHierarchyObject>(object->GetParent()));
+    ShowEffect(m_GlimmeringScenario.lock(), object, HierarchyObjectAs<CHierarchyObject>(object->GetParent()));
 }
 
 void CHintEffects::StopEffects() {

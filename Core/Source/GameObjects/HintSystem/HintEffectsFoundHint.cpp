@@ -35,13 +35,8 @@ namespace zk {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> HintAs(const std::shared_ptr<CHierarchyObject>& object) {
-    return object ? rtti_pointer_cast<T>(object->GetSelf()) : nullptr;
-}
-
 const std::string& HintTextOf(const std::shared_ptr<CHierarchyObject>& object) {
-    std::shared_ptr<CGameObject> game = HintAs<CGameObject>(object);
+    std::shared_ptr<CGameObject> game = HierarchyObjectAs<CGameObject>(object);
     return game ? game->GetHintText() : CGameObject::EmptyText();
 }
 
@@ -116,14 +111,14 @@ CHintEffects::SFocus CHintEffects::ShowCollectObject(const SHintData& hint,
     const std::shared_ptr<CHierarchyObject>& pick = hint.pickObject;
     RecordTarget(pick);
     if (!Flight(m_ItemFlight, {source, pick})) ShowScenarioEx(m_ItemHintScenario.lock(), pick, source);
-    if (std::shared_ptr<CGameObject> game = HintAs<CGameObject>(pick)) Comment(game->GetPickUpHintText());
+    if (std::shared_ptr<CGameObject> game = HierarchyObjectAs<CGameObject>(pick)) Comment(game->GetPickUpHintText());
     return SFocus{pick, nullptr};
 }
 
 CHintEffects::SFocus CHintEffects::ShowUseObject(const SHintData& hint,
                                                  const std::shared_ptr<CHierarchyObject>& source) {
     const std::shared_ptr<CHierarchyObject>& object = hint.object;
-    std::shared_ptr<CGameObject> game = HintAs<CGameObject>(object);
+    std::shared_ptr<CGameObject> game = HierarchyObjectAs<CGameObject>(object);
     if (game && game->HasHintToShow())
         game->RefreshHintState();
     else if (!Flight(m_AEFlight, {source, object}))
@@ -164,7 +159,7 @@ void CHintEffects::FlyItemThenUse(const reference_ptr<CHierarchyObject>& itemSce
 CHintEffects::SFocus CHintEffects::ShowHoInstance(const SHintData& hint,
                                                   const std::shared_ptr<CHierarchyObject>& source) {
     const std::shared_ptr<CHierarchyObject>& item = hint.hoItem;
-    if (std::shared_ptr<CHOItemBase> hoItem = HintAs<CHOItemBase>(item))
+    if (std::shared_ptr<CHOItemBase> hoItem = HierarchyObjectAs<CHOItemBase>(item))
         CHighLight::PointFlashlightAt(hoItem->GetHintPoint());
     else if (item)
         RecordTarget(item);
@@ -237,7 +232,7 @@ void CHintEffects::ShowGameMap(const SHintData& hint) {
 
 CHintEffects::SFocus CHintEffects::ShowUseItemV2OnObject(const SHintData& hint,
                                                          const std::shared_ptr<CHierarchyObject>& source) {
-    std::shared_ptr<CItemV2Instance> entry = HintAs<CItemV2Instance>(hint.itemV2);
+    std::shared_ptr<CItemV2Instance> entry = HierarchyObjectAs<CItemV2Instance>(hint.itemV2);
     const std::shared_ptr<CHierarchyObject> hintObject = HintObjectOf(entry);
     if (!hintObject) return SFocus{};
     const std::shared_ptr<CHierarchyObject>& object = hint.object;
@@ -251,7 +246,7 @@ CHintEffects::SFocus CHintEffects::ShowUseItemV2OnObject(const SHintData& hint,
 
 CHintEffects::SFocus CHintEffects::ShowCollectItemV2(const SHintData& hint,
                                                      const std::shared_ptr<CHierarchyObject>& source) {
-    std::shared_ptr<CItemV2Instance> entry = HintAs<CItemV2Instance>(hint.itemV2);
+    std::shared_ptr<CItemV2Instance> entry = HierarchyObjectAs<CItemV2Instance>(hint.itemV2);
     const std::shared_ptr<CHierarchyObject> hintObject = HintObjectOf(entry);
     if (!hintObject) return SFocus{};
     RecordTarget(hintObject);

@@ -23,17 +23,6 @@ namespace zk {
 
 namespace {
 
-template <class T>
-std::shared_ptr<T> CueAs(const std::shared_ptr<CHierarchyObject>& object) {
-    return object ? rtti_pointer_cast<T>(object->GetSelf()) : nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> CueAs(const HierarchyObjectPtr& object) {
-    CHierarchyObject* held = CHierarchyObject::From(object);
-    return held ? rtti_pointer_cast<T>(held->GetSelf()) : nullptr;
-}
-
 // A track that animates a "Position" property (of any group).
 bool AnimatesPosition(const CTrack& track) {
     static const std::string kPosition = "Position";
@@ -46,7 +35,7 @@ bool AnimatesPosition(const CTrack& track) {
 // The text shown while a hint points at a switcher that leads to the
 // object.
 std::string SwitcherTextOf(const std::shared_ptr<CHierarchyObject>& object) {
-    std::shared_ptr<CGameObject> game = CueAs<CGameObject>(object);
+    std::shared_ptr<CGameObject> game = HierarchyObjectAs<CGameObject>(object);
     return game ? game->GetSwitcherHintText() : std::string();
 }
 
@@ -55,15 +44,15 @@ std::string SwitcherTextOf(const std::shared_ptr<CHierarchyObject>& object) {
 void CHintEffects::ShowSwitcherCue(const std::shared_ptr<CHierarchyObject>& switcher,
                                    const std::shared_ptr<CHierarchyObject>& source) {
     if (!switcher) return;
-    if (CueAs<CHOSwitcher>(switcher)) {
+    if (HierarchyObjectAs<CHOSwitcher>(switcher)) {
         if (!Flight(m_HOSwitcherFlight, {source, switcher})) ShowEffect(m_HOSwitcherHintScenario.lock(), switcher);
         return;
     }
-    if (std::shared_ptr<CHierarchySwitcher> location = CueAs<CHierarchySwitcher>(switcher)) {
+    if (std::shared_ptr<CHierarchySwitcher> location = HierarchyObjectAs<CHierarchySwitcher>(switcher)) {
         if (location->WantsTouchHint()) {
             // As a first tap: every other switcher drops its first-tap
             // highlight and this one takes it.
-            if (std::shared_ptr<CProject> project = CueAs<CProject>(m_Owner.GetProject()))
+            if (std::shared_ptr<CProject> project = HierarchyObjectAs<CProject>(m_Owner.GetProject()))
                 project->ClearSwitcherHighlights(switcher);
             location->OnTouchHintRequested();
             return;
@@ -71,7 +60,7 @@ void CHintEffects::ShowSwitcherCue(const std::shared_ptr<CHierarchyObject>& swit
         ShowLocationSwitcherCue(switcher, m_LocationSwitcherFlight, location->GetHintImage(), source);
         return;
     }
-    std::shared_ptr<CZoomSwitcher> zoom = CueAs<CZoomSwitcher>(switcher);
+    std::shared_ptr<CZoomSwitcher> zoom = HierarchyObjectAs<CZoomSwitcher>(switcher);
     if (!zoom) return;
     if (m_Owner.m_UseZoomSwitcherHintImages) {
         ShowLocationSwitcherCue(switcher, m_ZoomSwitcherFlight, zoom->GetHintImage(), source);
@@ -89,13 +78,14 @@ void CHintEffects::ShowLocationSwitcherCue(const std::shared_ptr<CHierarchyObjec
     }
     float arrival = 0.0f;
     if (m_FloatingHintEffect) arrival = ShowScenarioEx(m_FlyToLocationSwitcherScenario.lock(), switcher, source);
-    std::shared_ptr<CScenario> shown = CueAs<CScenario>(ShowEffect(m_LocationSwitcherHintScenario.lock(), switcher));
+    std::shared_ptr<CScenario> shown =
+        HierarchyObjectAs<CScenario>(ShowEffect(m_LocationSwitcherHintScenario.lock(), switcher));
     if (!shown) return;
     for (int32_t i = 0; i < shown->GetTrackCount(); ++i) {
         std::shared_ptr<CTrack> track = shown->GetTrack(i);
         if (!track) continue;
         // Without a hint image the panels keep the scenario's own texture.
-        if (std::shared_ptr<CPanel> panel = CueAs<CPanel>(track->GetObject()); panel && !hintImage.empty())
+        if (std::shared_ptr<CPanel> panel = HierarchyObjectAs<CPanel>(track->GetObject()); panel && !hintImage.empty())
             panel->SetTextureName(hintImage);
         if (!AnimatesPosition(*track)) continue;
         for (int32_t key = 0; key < track->GetKeyCount(); ++key) {

@@ -63,8 +63,7 @@ bool FindsHintBeyond(CPAHintLogic& logic, const std::shared_ptr<CHierarchyObject
 }
 
 std::shared_ptr<CHierarchyObject> RootOf(const std::shared_ptr<CHierarchy>& hierarchy) {
-    CHierarchyObject* root = hierarchy ? CHierarchyObject::From(hierarchy->GetExistingRoot()) : nullptr;
-    return root ? rtti_pointer_cast<CHierarchyObject>(root->GetSelf()) : nullptr;
+    return hierarchy ? HierarchyObjectAs<CHierarchyObject>(hierarchy->GetExistingRoot()) : nullptr;
 }
 
 // A hierarchy switcher stays when the scene behind it holds a hint.
@@ -99,9 +98,8 @@ void CollectGlimmerCandidates(CHierarchy& hierarchy, GlimmerQueue& queue) {
                                        CHintLogicObjectHook::GetStaticTypeInfo()});
     bool openZoomOnly = false;
     for (int i = objects ? objects->GetCount() - 1 : -1; i >= 0; --i) {
-        CHierarchyObject* object = CHierarchyObject::From(objects->GetObject(i));
         std::shared_ptr<CGlimmerableWrapper> entry =
-            MakeGlimmerableWrapper(object ? rtti_pointer_cast<CHierarchyObject>(object->GetSelf()) : nullptr);
+            MakeGlimmerableWrapper(HierarchyObjectAs<CHierarchyObject>(objects->GetObject(i)));
         if (!entry) continue;
         const bool switcher = IsGlimmerSwitcher(*entry);
         const bool inOpenZoom = entry->IsInOpenedZoom();
@@ -187,9 +185,9 @@ void RebuildGlimmerQueue(CHintSystem& hints, GlimmerQueue& queue) {
 // Drops, from the back, entries that are gone, cannot glimmer now, or lie
 // outside the zoom that is open.
 void PruneGlimmerQueue(GlimmerQueue& queue) {
+    const bool zoomVisible = CZoomScene::IsAnyZoomSceneVisible();
     for (size_t i = queue.size(); i-- > 0;) {
         CGlimmerableWrapper& entry = *queue[i];
-        const bool zoomVisible = CZoomScene::IsAnyZoomSceneVisible();
         if (!entry.GetWidget() || !entry.CanGlimmer() || (zoomVisible && !entry.IsInOpenedZoom()))
             queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
     }

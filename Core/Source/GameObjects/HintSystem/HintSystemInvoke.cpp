@@ -36,11 +36,6 @@ namespace {
 
 constexpr const char* kHintInvokingSound = "Hint_Invoking";
 
-std::shared_ptr<CHierarchyObject> HeldHierarchyObject(const HierarchyObjectPtr& object) {
-    CHierarchyObject* held = CHierarchyObject::From(object);
-    return held ? rtti_pointer_cast<CHierarchyObject>(held->GetSelf()) : nullptr;
-}
-
 // The project's game time in seconds; 0 without a project.
 float HintGameTimeNow(const CHintSystem& hints) {
     std::shared_ptr<CProject> project = hints.GetHintProject();
@@ -181,7 +176,7 @@ bool CHintSystem::RunTestSearch(const std::shared_ptr<CHierarchyObject>& scene, 
 }
 
 bool CHintSystem::HasHintIn(const std::shared_ptr<CHierarchyObject>& object) {
-    return object && RunTestSearch(HeldHierarchyObject(object->GetExistingRoot()), false);
+    return object && RunTestSearch(HierarchyObjectAs<CHierarchyObject>(object->GetExistingRoot()), false);
 }
 
 bool CHintSystem::HasHintFor(const std::shared_ptr<CHierarchyObject>& object, bool variant) {
@@ -206,9 +201,10 @@ std::shared_ptr<CHierarchyObject> CHintSystem::GetSearchRoot() {
     std::shared_ptr<CProject> project = GetHintProject();
     std::shared_ptr<CHierarchy> current =
         project ? std::dynamic_pointer_cast<CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
-    if (std::shared_ptr<CHierarchyObject> root = current ? HeldHierarchyObject(current->GetExistingRoot()) : nullptr)
+    if (std::shared_ptr<CHierarchyObject> root =
+            current ? HierarchyObjectAs<CHierarchyObject>(current->GetExistingRoot()) : nullptr)
         return root;
-    return HeldHierarchyObject(GetExistingRoot());
+    return HierarchyObjectAs<CHierarchyObject>(GetExistingRoot());
 }
 
 // --- The recharge ---

@@ -63,14 +63,8 @@ constexpr STemplateKind kMiniHOKind{"MiniHO_Template", "MiniHO_Template_Descript
 constexpr STemplateKind kPopupKind{"Popup_Template", "Popup_Template_Descriptor", "Popup", &kPopupSettings};
 
 template <class T>
-std::shared_ptr<T> HeldAs(const HierarchyObjectPtr& object) {
-    CHierarchyObject* held = CHierarchyObject::From(object);
-    return held ? rtti_pointer_cast<T>(held->GetSelf()) : nullptr;
-}
-
-template <class T>
 std::shared_ptr<T> MakeChild(CHierarchyObject& parent, const char* className, const char* name) {
-    return HeldAs<T>(parent.CreateChild(std::string(className), std::string(name)));
+    return HierarchyObjectAs<T>(parent.CreateChild(std::string(className), std::string(name)));
 }
 
 void ApplySettings(CZoomFrame& frame, const SFrameSettings& row) {
@@ -121,7 +115,7 @@ void CZoomScene::CollectTriggerTargets(std::vector<std::shared_ptr<CHierarchyObj
         const FunctionBase* connection = connections->GetConnection(i);
         if (!connection) continue;
         std::shared_ptr<CHierarchyObject> target =
-            HeldAs<CHierarchyObject>(FindObjectByGuid(connection->GetTargetGuid()));
+            HierarchyObjectAs<CHierarchyObject>(FindObjectByGuid(connection->GetTargetGuid()));
         if (target && (!type || target->IsKindOf(type))) out.push_back(std::move(target));
     }
 }
@@ -311,7 +305,7 @@ namespace {
 template <class T>
 std::shared_ptr<T> FindOrMakeChild(CZoomScene& scene, const char* className, const char* name, bool& made) {
     made = false;
-    if (HierarchyObjectPtr found = scene.FindChild(name)) return HeldAs<T>(found);
+    if (HierarchyObjectPtr found = scene.FindChild(name)) return HierarchyObjectAs<T>(found);
     made = true;
     return MakeChild<T>(scene, className, name);
 }
@@ -329,7 +323,7 @@ std::shared_ptr<CZoomFrame> CloneTemplateNode(const std::shared_ptr<CZoomContent
 void AddDescriptor(CHierarchy& hierarchy, const std::shared_ptr<CHierarchyObject>& group,
                    const std::shared_ptr<CZoomFrame>& frame, const STemplateKind& kind) {
     if (!group) return;
-    auto descriptor = HeldAs<CZoomTemplateDescriptor>(
+    auto descriptor = HierarchyObjectAs<CZoomTemplateDescriptor>(
         hierarchy.CreateObject(CZoomTemplateDescriptor::GetStaticTypeInfo(), kind.descriptorName, group));
     if (!descriptor) return;
     descriptor->m_Name = kind.kindName;
