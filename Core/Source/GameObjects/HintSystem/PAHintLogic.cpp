@@ -65,11 +65,8 @@ bool CPAHintLogic::SearchHint(const std::shared_ptr<CHierarchyObject>& scene, bo
     if (!found) found = SearchHintOnLocationSwitchers(scene, !followMapSwitchers, excludedScene);
     if (!found) found = SearchHintOnCloseZoom();
     if (!found && !skipMapStep) found = SearchMapHint(scene);
-    CActionLogic::SetFakeFireMode(false);
-    PutInHand(held);
     if (found) results.assign(m_Results.begin(), m_Results.end());
-    ClearSearchState();
-    CActionLogic::ResetFakeFireState();
+    EndSearch(held);
     return found;
 }
 
@@ -83,13 +80,10 @@ bool CPAHintLogic::CheckHintFor(const std::vector<std::shared_ptr<CHierarchyObje
     for (const std::shared_ptr<CHierarchyObject>& object : objects) AddGivenCandidate(object);
     if (std::shared_ptr<CInventory> inventory = CInventory::GetInstance()) inventory->CollectItems(m_Items);
     const bool found = RunSearchSteps(false);
-    CActionLogic::SetFakeFireMode(false);
-    PutInHand(held);
     for (const std::shared_ptr<SHintData>& hint : m_Results)
         for (const std::shared_ptr<CHierarchyObject>& object : objects)
             if (object && object == hint->target) relevant.push_back(object);
-    ClearSearchState();
-    CActionLogic::ResetFakeFireState();
+    EndSearch(held);
     return found;
 }
 
@@ -112,10 +106,7 @@ bool CPAHintLogic::SearchItemUseHint(const std::shared_ptr<CHierarchyObject>& sc
         found = SearchFor_UseItemOnObjectHint(true);
     }
     item->SetObjectState(state);
-    CActionLogic::SetFakeFireMode(false);
-    PutInHand(held);
-    ClearSearchState();
-    CActionLogic::ResetFakeFireState();
+    EndSearch(held);
     return found;
 }
 
@@ -176,9 +167,8 @@ void CPAHintLogic::CollectCandidates(const std::shared_ptr<CHierarchyObject>& sc
         m_GameObjects.push_back(object);
     }
     scene->CollectDescendants(m_ItemV2Pickups);
-    std::erase_if(m_ItemV2Pickups, [](const std::shared_ptr<CItemV2Pickup>& pickup) {
-        return !pickup->CanCollect() && !pickup->IsCollectable();
-    });
+    std::erase_if(m_ItemV2Pickups,
+                  [](const std::shared_ptr<CItemV2Pickup>& pickup) { return !IsCollectablePickup(*pickup); });
     scene->CollectDescendants(m_Hooks);
     const std::shared_ptr<CZoomContent> zoom = scene->FindZoomContent();
     std::erase_if(m_Hooks, [&zoom](const std::shared_ptr<CHintLogicObjectHook>& hook) {
@@ -286,6 +276,15 @@ void CPAHintLogic::ClearCandidates() {
     m_ItemV2Pickups.clear();
 }
 
+void CPAHintLogic::EndSearch(const std::shared_ptr<CItem>& held) {
+    CActionLogic::SetFakeFireMode(false);
+    PutInHand(held);
+    ClearSearchState();
+    CActionLogic::ResetFakeFireState();
+}
+
+bool CPAHintLogic::IsCollectablePickup(CItemV2Pickup& pickup) { return pickup.CanCollect() || pickup.IsCollectable(); }
+
 void CPAHintLogic::ClearSearchState() {
     ClearCandidates();
     m_ItemV2Entries.clear();
@@ -314,7 +313,7 @@ void CPAHintLogic::AddGivenCandidate(const std::shared_ptr<CHierarchyObject>& ob
         gameObject->OnItemHighlighted(m_Items);
         m_GameObjects.push_back(gameObject);
     } else if (std::shared_ptr<CItemV2Pickup> pickup = rtti_pointer_cast<CItemV2Pickup>(object)) {
-        if (pickup->CanCollect() || pickup->IsCollectable()) m_ItemV2Pickups.push_back(pickup);
+        if (IsCollectablePickup(*pickup)) m_ItemV2Pickups.push_back(pickup);
     } else if (std::shared_ptr<CHintLogicObjectHook> hook = rtti_pointer_cast<CHintLogicObjectHook>(object)) {
         m_Hooks.push_back(hook);
     }

@@ -146,6 +146,11 @@ private:
     // collected yet, fake firing on and no results; answers the item in hand
     // to put back afterwards.
     std::shared_ptr<CItem> BeginSearch(bool shuffle);
+    // The end of an entry point's search: fake firing off, the held item
+    // back in hand, every list emptied and the fake-fire state reset.
+    void EndSearch(const std::shared_ptr<CItem>& held);
+    // A pickup passes either of its two collect tests.
+    static bool IsCollectablePickup(CItemV2Pickup& pickup);
     // The map step: the map of the scene's hierarchy when it has a hint
     // elsewhere.
     bool SearchMapHint(const std::shared_ptr<CHierarchyObject>& scene);

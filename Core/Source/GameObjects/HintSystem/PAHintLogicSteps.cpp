@@ -244,7 +244,7 @@ bool CPAHintLogic::SearchPickObjects(bool stopAtFirst) {
 bool CPAHintLogic::SearchItemV2Pickups(bool stopAtFirst) {
     bool found = false;
     for (const std::shared_ptr<CItemV2Pickup>& pickup : m_ItemV2Pickups) {
-        if (!pickup->CanCollect() && !pickup->IsCollectable()) continue;
+        if (!IsCollectablePickup(*pickup)) continue;
         std::shared_ptr<CItemV2Instance> entry = pickup->GetItemInstance();
         auto hint = std::make_shared<SHintData>(SHintData::CollectItemV2);
         hint->itemV2 = entry;
