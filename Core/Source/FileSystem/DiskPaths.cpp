@@ -47,6 +47,12 @@ std::string ToLowerAsciiCopy(std::string text) {
     return text;
 }
 
+std::string ToUpperAsciiCopy(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 bool EqualsNoCaseAscii(const std::string& a, const std::string& b) {
     return a.size() == b.size() && ToLowerAsciiCopy(a) == ToLowerAsciiCopy(b);
 }

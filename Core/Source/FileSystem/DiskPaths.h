@@ -18,8 +18,9 @@ bool IsFileOnDisk(const std::string& path);
 // scheme or root, and without ".." parts. Refusals are logged.
 bool IsSafeDataPath(const std::string& name);
 
-// "A" to "Z" become "a" to "z"; nothing else changes.
+// "A" to "Z" become "a" to "z" (and back); nothing else changes.
 std::string ToLowerAsciiCopy(std::string text);
+std::string ToUpperAsciiCopy(std::string text);
 bool EqualsNoCaseAscii(const std::string& a, const std::string& b);
 
 }  // namespace zk

@@ -48,12 +48,6 @@ const char* const kPngExtensionPattern = "[.]PNG$";
 const char* const kDdsExtensionPattern = "[.]DDS$";
 const char* const kHitmapSuffix = "_hitmap.bmp";
 
-std::string ToUpperAscii(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
-
 std::string NamePart(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -141,7 +135,7 @@ std::string CWidgetHitmapComponent::GetBaseImageName() {
 bool CWidgetHitmapComponent::GenerateHitmap() {
     const std::string base = GetBaseImageName();
     if (base.empty()) return false;
-    const std::string path = ToUpperAscii(base);
+    const std::string path = ToUpperAsciiCopy(base);
     const bool png = RegexMatch(kPngNamePattern, path);
     if (!png && !RegexMatch(kDdsNamePattern, path)) {
         LogWarning(__FILE__, __LINE__, kGenerateFunction, 1, "%s %s", kNotSupportedText, path.c_str());
