@@ -223,8 +223,7 @@ void CHintEffects::ShowCloseZoom(const std::shared_ptr<CHierarchyObject>& source
 
 void CHintEffects::ShowGameMap(const SHintData& hint) {
     // The map lives in a wing above this one: its participant shows it.
-    CHierarchyObject* held = CHierarchyObject::From(m_Owner.GetProject());
-    std::shared_ptr<CProject> project = held ? rtti_pointer_cast<CProject>(held->GetSelf()) : nullptr;
+    std::shared_ptr<CProject> project = m_Owner.GetHintProject();
     if (!project || !hint.gameMap) return;
     CProjectParticipants::Any(
         [&](CProjectParticipant& participant) { return participant.ShowMapHint(*project, hint.gameMap, *this); });

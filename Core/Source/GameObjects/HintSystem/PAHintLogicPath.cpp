@@ -200,10 +200,8 @@ std::shared_ptr<CHierarchyObject> CPAHintLogic::GetSwitcherTarget(const CSwitche
         return zoomSwitcher->GetTarget().lock();
     std::shared_ptr<CHierarchySwitcher> switcher = rtti_pointer_cast<CHierarchySwitcher>(entry.first);
     if (!switcher) return nullptr;
-    if (std::shared_ptr<CHierarchy> hierarchy = switcher->GetTargetHierarchy()) {
-        CHierarchyObject* root = CHierarchyObject::From(hierarchy->GetExistingRoot());
-        return root ? rtti_pointer_cast<CHierarchyObject>(root->GetSelf()) : nullptr;
-    }
+    if (std::shared_ptr<CHierarchy> hierarchy = switcher->GetTargetHierarchy())
+        return HierarchyObjectAs<CHierarchyObject>(hierarchy->GetExistingRoot());
     if (std::shared_ptr<CHOSwitcher> hoSwitcher = rtti_pointer_cast<CHOSwitcher>(switcher))
         return hoSwitcher->GetMiniHoZoom();
     return nullptr;

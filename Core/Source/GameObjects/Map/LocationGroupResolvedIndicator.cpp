@@ -32,14 +32,7 @@ const std::string kOnActionsFoundEvent = "OnActionsFound";
 // project object above it in the project tree.
 std::shared_ptr<CProject> ProjectOfNode(CProject_Hierarchy& node) {
     if (std::shared_ptr<CProject> project = FindOwningProject(node)) return project;
-    CHierarchyObject* above = CHierarchyObject::From(node.FindAncestor(CProject::GetStaticTypeInfo()));
-    return above ? rtti_pointer_cast<CProject>(above->GetSelf()) : nullptr;
-}
-
-// The root object of a hierarchy, without making one.
-std::shared_ptr<CHierarchyObject> RootOf(const CHierarchy& hierarchy) {
-    CHierarchyObject* root = CHierarchyObject::From(hierarchy.GetExistingRoot());
-    return root ? rtti_pointer_cast<CHierarchyObject>(root->GetSelf()) : nullptr;
+    return HierarchyObjectAs<CProject>(node.FindAncestor(CProject::GetStaticTypeInfo()));
 }
 
 }  // namespace
@@ -112,7 +105,8 @@ bool CLocationGroupResolvedIndicator::GroupHasHint(const Group& group) {
     if (!hints) return false;
     for (const std::shared_ptr<CProject_Hierarchy>& node : group) {
         std::shared_ptr<CHierarchy> loaded = LoadedHierarchyOfNode(node);
-        std::shared_ptr<CHierarchyObject> root = loaded ? RootOf(*loaded) : nullptr;
+        std::shared_ptr<CHierarchyObject> root =
+            loaded ? HierarchyObjectAs<CHierarchyObject>(loaded->GetExistingRoot()) : nullptr;
         if (root && hints->HasHintIn(root)) return true;
     }
     return false;
