@@ -184,6 +184,14 @@ function(zarnel_expose_headers target)
     endif()
     get_filename_component(parent "${stage}/${path}" DIRECTORY)
     file(MAKE_DIRECTORY "${parent}")
+    # A file of a folder the target already exposes whole would be linked
+    # through the folder's link, over its own source.
+    file(REAL_PATH "${parent}" real_parent)
+    file(REAL_PATH "${CMAKE_BINARY_DIR}" real_build)
+    string(FIND "${real_parent}/" "${real_build}/" inside_build)
+    if(NOT inside_build EQUAL 0)
+      message(FATAL_ERROR "zarnel_expose_headers(${target}): ${path} lies in a folder it already exposes")
+    endif()
     file(CREATE_LINK "${ZARNEL_ROOT}/${path}" "${stage}/${path}" SYMBOLIC)
     # Remembered for the header check (zarnel_header_check).
     set_property(GLOBAL APPEND PROPERTY ZARNEL_EXPOSED_HEADERS "${target}|${path}")

@@ -73,6 +73,9 @@ public:
     // With an item: the inventory uses it on this object; without: a left
     // click at (0, 0). Answers whether something took it.
     virtual bool Interact(const std::shared_ptr<CWidget>& item);
+    // The state the object stands for was validated (the hint system solves
+    // a puzzle this way); nothing here.
+    virtual void OnStateValidated(bool /*valid*/) {}
 
     // --- Inherited operations ---
     // True from the visible, taking-input and enabled tests.

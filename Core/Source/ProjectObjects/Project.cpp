@@ -25,7 +25,7 @@
 #include "Core/Source/ProjectObjects/ProjectTaps.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Services/EngineRoot.h"
-#include "Core/Source/Widgets/SaveIndicator.h"
+#include "Core/Source/GameObjects/SaveIndicator.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

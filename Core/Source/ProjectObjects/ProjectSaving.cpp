@@ -23,7 +23,7 @@
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "Core/Source/Services/Services.h"
-#include "Core/Source/Widgets/SaveIndicator.h"
+#include "Core/Source/GameObjects/SaveIndicator.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"

@@ -3,7 +3,7 @@
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/Widgets/SaveIndicator.h"
+#include "Core/Source/GameObjects/SaveIndicator.h"
 #include "Tests/Core/Widgets/WidgetTestClasses.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "Core/Source/GameObjects/HintSystem/HintStorage.h"
 #include "Core/Source/GameObjects/HintSystem/PAHintLogic.h"
 #include "Core/Source/GameObjects/Switchers/ZoomSwitcher.h"
-#include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"

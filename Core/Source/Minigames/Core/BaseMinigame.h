@@ -125,7 +125,7 @@ public:
     virtual void OnOpenDialog();
     // The validation of a state the minigame stands for: TrySkip (the
     // argument is not read).
-    virtual void OnStateValidated(bool valid);
+    void OnStateValidated(bool valid) override;
     // Only the composite around this minigame reports to the reporter.
     virtual void DisableEventReports() { m_EventReports = false; }
     // Adds the game time since the mark (unless paused), moves the mark.

@@ -27,7 +27,7 @@
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
-#include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Objects/NonWideScene2D.h"

@@ -13,7 +13,7 @@
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/HintSystem/HintStorage.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
-#include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Core/Source/GameObjects/Visual/AnimationObject.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"

@@ -1,7 +1,7 @@
 // A tutorial shown when its location is left ends there (the operation kept
 // with the logic-object base classes); a hidden one is left alone.
 
-#include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/Game/TriggerLog.h"
 

@@ -2,7 +2,7 @@
 // read and cleared through its reflected functions, called by name as
 // conditions and trigger connections call them; neither fires anything.
 
-#include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/FunctionObject.h"
 #include "Tests/Support/Game/ActionWorld.h"

@@ -7,7 +7,7 @@
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/Map/GameMap.h"
-#include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "Core/Source/GameObjects/Actions/Help/HideTutorialAction.h"
 
-#include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

@@ -8,7 +8,7 @@
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
-#include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"

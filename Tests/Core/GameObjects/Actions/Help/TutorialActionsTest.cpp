@@ -4,7 +4,7 @@
 // active profile.
 
 #include "Core/Source/GameObjects/Actions/Help/HideTutorialAction.h"
-#include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Tests/Core/GameObjects/Actions/Help/HelpActionTestSupport.h"

@@ -1,4 +1,4 @@
-#include "Core/Source/Widgets/SaveIndicator.h"
+#include "Core/Source/GameObjects/SaveIndicator.h"
 
 #include "Include/RTTI/ClassRegistration.h"
 

@@ -1,7 +1,7 @@
 // The tutorials take part in the game flow: while a tutorial runs, the back
 // key opens the in-game menu.
 
-#include "Core/Source/GameObjects/TutorialObject.h"
+#include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 

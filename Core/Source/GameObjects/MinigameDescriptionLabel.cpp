@@ -1,0 +1,1 @@
+#include "Core/Source/GameObjects/MinigameDescriptionLabel.h"

@@ -1,0 +1,1 @@
+// Placeholder until the puzzle is built.
