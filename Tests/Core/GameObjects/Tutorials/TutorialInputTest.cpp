@@ -15,6 +15,8 @@
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
+#include "Core/Source/Objects/BaseScene2D.h"
+#include "Core/Source/Objects/ZoomingRectangle.h"
 #include "Core/Source/Widgets/Checkbox.h"
 #include "Tests/Core/GameObjects/Tutorials/TutorialTestWorld.h"
 #include "Tests/Support/Minigames/KitJournal.h"
@@ -153,6 +155,29 @@ TEST(TtInput, AnInventorySlotStandsForItsItemAndADefinitionForItsLiveInstancesWi
     EXPECT_TRUE(ring->DisconnectTrigger("OnClick", self, "TargetClicked"));
     EXPECT_FALSE(liveSlot->DisconnectTrigger("OnClick", self, "TargetClicked"));
     live->CloseTutorial(true);
+}
+
+TEST(TtInput, WhileActiveTheSceneIsBoundToTheTutorialsZoomingRectangle) {
+    mgkit::World world(TtWorldOptions());
+    auto tutorial = AddTutorial(world.RoomScene(), "Tutorial");
+    auto rectangle = mgkit::As<zk::CZoomingRectangle>(
+        mgkit::AddWidget(world.RoomScene(), "CZoomingRectangle", "Focus", {200, 150}, {512, 384}));
+    ASSERT_TRUE(tutorial && rectangle);
+    mgkit::SetReference(*tutorial, "ZoomingRectangle for tutorial", *rectangle);
+    AddConditionBox(*tutorial, world.RoomScene(), "Ready");
+    ASSERT_TRUE(world.Start());
+    auto live = world.Find<zk::CTutorialObject>("Tutorial");
+    auto scene = world.Find<zk::CBaseScene2D>("RoomScene");
+    auto focus = world.Find<zk::CZoomingRectangle>("Focus");
+    ASSERT_TRUE(live && scene && focus);
+    EXPECT_FALSE(scene->GetZoomingRectangle());
+    world.Find<zk::CCheckbox>("Ready")->SetChecked(true);
+    world.Frames(2);
+    ASSERT_TRUE(live->IsVisible());
+    EXPECT_EQ(scene->GetZoomingRectangle(), focus);
+    live->CloseTutorial(true);
+    world.Frames(2);
+    EXPECT_FALSE(scene->GetZoomingRectangle()) << "the scene's own rectangle again";
 }
 
 TEST(TtInput, ATargetWhoseClickCannotBeConnectedIsLoggedAndTheRestGoesOn) {
