@@ -5,8 +5,8 @@
 // cleared), against clearing the same filter's layer alone, in the same run.
 //
 // Release build, this machine (shared): activation and deactivation with 100
-// targets 120 us (about 1.2 us a target: the targets are collected three
-// times, each connection looks its method up by name), the layer's clear
+// targets 120 us (about 1.2 us a target: the targets are collected twice,
+// each connection looks its method up by name), the layer's clear
 // alone 0.016 us. A tutorial activates once per show or location entry, so
 // the figure is far from a frame's budget.
 
