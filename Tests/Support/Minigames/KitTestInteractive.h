@@ -78,7 +78,7 @@ public:
     std::string m_Lamps;               // "Lamps" (state): '1' lit, '0' dark, one a lamp
     int32_t m_Moves = 0;               // "Moves" (state)
 
-protected:
+    // --- The base's calls, recorded ---
     // Connects the pieces' presses; lamps never set start dark.
     void Initialize() override;
     void Start() override;
