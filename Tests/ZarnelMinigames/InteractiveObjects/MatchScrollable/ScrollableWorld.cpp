@@ -17,6 +17,7 @@
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/GameFiles.h"
+#include "Tests/Support/Minigames/KitRecordAction.h"
 #include "ZarnelMinigames/Source/InteractiveObjects/MatchScrollable/InteractiveScrollablePart.h"
 #include "ZarnelMinigames/Source/InteractiveObjects/MatchScrollable/InteractiveScrollablePartsContainer.h"
 
@@ -81,6 +82,7 @@ void IsWorld::LayOut(const IsOptions& options) {
     mgkit::SetField(*puzzle, "Time to fire sound", IsText(options.timeToFireSound));
     mgkit::SetField(*puzzle, "Scroll sound", options.scrollSound);
     mgkit::SetField(*puzzle, "Randomize start offset", options.randomize ? "1" : "0");
+    mgkit::AddRecordActions(*puzzle, {"OnShowHint", "OnFinished"});
     for (size_t i = 0; i < options.strips.size(); ++i) {
         const IsStrip& spec = options.strips[i];
         auto strip = mgkit::AddPiece<zk::CInteractiveScrollablePart>(

@@ -3,7 +3,8 @@
 // holds one container "Puzzle" (at (100, 100), 800 x 400) with its strips
 // "Strip0", "Strip1", ... (100 x 100 each, "strip.png", at (20 + 120 i, 100)
 // in the container), written by the engine's writer with the fields a
-// designer sets, loaded through the real file system and launched. Strips
+// designer sets, loaded through the real file system and launched. The
+// container's "OnShowHint" and "OnFinished" actions write the kit's journal. Strips
 // are dragged through the world's low-level input queue one frame per move.
 //
 // With the hint system option the room's map root also holds a hint system
