@@ -29,17 +29,9 @@ namespace {
 
 using zk::vec2;
 
-// The pictures and the sound go into the game folder with the maps.
 mgkit::WorldOptions IsKitOptions(const IsOptions& options) {
     mgkit::WorldOptions kit;
-    kit.seed = options.seed;
-    kit.layout = [](projecttest::MapGameLayout& layout) {
-        for (const char* picture : {kIsStripTexture, "fx.png"})
-            ZarnelTest::WriteFileBytes(layout.folder + "/" + picture, ZarnelTest::SolidPng(4, 4, 0xFF808080u));
-        ZarnelTest::WriteFileBytes(layout.folder + "/tick.wav", audiotest::SquareWave(0.2f, 50, 12000));
-        ZarnelTest::WriteFileBytes(layout.folder + "/scroll.snd",
-                                   "<Sound><CSample><CSampleFile FileName=\"tick.wav\"/></CSample></Sound>");
-    };
+    IsAddGameFiles(kit, options);
     return kit;
 }
 
@@ -68,14 +60,40 @@ std::shared_ptr<zk::CScenarioEx> IsAddHopTemplate(projecttest::FileBuilder& map,
     return scenario;
 }
 
+void IsLayOutHintSystem(mgkit::World& kit) {
+    projecttest::FileBuilder& map = kit.RoomFile();
+    auto hints = map.Add<zk::CHintSystem>("HintSystem");
+    ASSERT_TRUE(hints);
+    auto templates = map.Add<zk::CHierarchyObject2D>("Templates", kit.RoomScene());
+    ASSERT_TRUE(templates);
+    auto hop = IsAddHopTemplate(map, templates->GetObjectSelf());
+    ASSERT_TRUE(hop);
+    EXPECT_TRUE(mgkit::SetReference(*hints, "AE hint scenario", *hop));
+    EXPECT_TRUE(mgkit::SetField(*hints, "Floating Hint Effect", "1"));
+    EXPECT_TRUE(mgkit::SetField(*hints, "Floating Hint Effect Speed", "100"));
+    EXPECT_TRUE(mgkit::SetField(*hints, "Floating Hint Effect Min Time", "1"));
+}
+
 }  // namespace
 
-IsWorld::IsWorld(const IsOptions& options) : kit(IsKitOptions(options)), m_Options(options) { LayOut(options); }
+void IsAddGameFiles(mgkit::WorldOptions& kit, const IsOptions& options) {
+    kit.seed = options.seed;
+    auto earlier = kit.layout;
+    kit.layout = [earlier](projecttest::MapGameLayout& layout) {
+        if (earlier) earlier(layout);
+        for (const char* picture : {kIsStripTexture, "fx.png"})
+            ZarnelTest::WriteFileBytes(layout.folder + "/" + picture, ZarnelTest::SolidPng(4, 4, 0xFF808080u));
+        ZarnelTest::WriteFileBytes(layout.folder + "/tick.wav", audiotest::SquareWave(0.2f, 50, 12000));
+        ZarnelTest::WriteFileBytes(layout.folder + "/scroll.snd",
+                                   "<Sound><CSample><CSampleFile FileName=\"tick.wav\"/></CSample></Sound>");
+    };
+}
 
-void IsWorld::LayOut(const IsOptions& options) {
+std::shared_ptr<zk::CInteractiveScrollablePartsContainer> IsLayOutPuzzle(mgkit::World& kit, const IsOptions& options) {
     auto puzzle = mgkit::As<zk::CInteractiveScrollablePartsContainer>(
         mgkit::AddWidget(kit.RoomScene(), "CInteractiveScrollablePartsContainer", kIsPuzzle, {100, 100}, {800, 400}));
-    ASSERT_TRUE(puzzle);
+    EXPECT_TRUE(puzzle);
+    if (!puzzle) return puzzle;
     mgkit::SetField(*puzzle, "Game description", options.description);
     mgkit::SetField(*puzzle, "Scroll offset tolerance", std::to_string(options.tolerance));
     mgkit::SetField(*puzzle, "Simple hints only", options.simpleHints ? "1" : "0");
@@ -88,26 +106,54 @@ void IsWorld::LayOut(const IsOptions& options) {
         auto strip = mgkit::AddPiece<zk::CInteractiveScrollablePart>(
             puzzle->GetObjectSelf(), "Strip" + std::to_string(i), {20.0f + 120.0f * static_cast<float>(i), 100.0f},
             {kIsStripSize, kIsStripSize}, kIsStripTexture);
-        ASSERT_TRUE(strip);
+        EXPECT_TRUE(strip) << i;
+        if (!strip) return nullptr;
         mgkit::SetField(*strip, "Total height", std::to_string(spec.totalHeight));
         mgkit::SetField(*strip, "Start Scroll", std::to_string(spec.startScroll));
         mgkit::SetField(*strip, "Current Offset", std::to_string(spec.offset));
     }
-    if (options.hintSystem) LayOutHintSystem();
+    if (options.hintSystem) IsLayOutHintSystem(kit);
+    return puzzle;
 }
 
-void IsWorld::LayOutHintSystem() {
-    projecttest::FileBuilder& map = kit.RoomFile();
-    auto hints = map.Add<zk::CHintSystem>("HintSystem");
-    ASSERT_TRUE(hints);
-    auto templates = map.Add<zk::CHierarchyObject2D>("Templates", kit.RoomScene());
-    ASSERT_TRUE(templates);
-    auto hop = IsAddHopTemplate(map, templates->GetObjectSelf());
-    ASSERT_TRUE(hop);
-    EXPECT_TRUE(mgkit::SetReference(*hints, "AE hint scenario", *hop));
-    EXPECT_TRUE(mgkit::SetField(*hints, "Floating Hint Effect", "1"));
-    EXPECT_TRUE(mgkit::SetField(*hints, "Floating Hint Effect Speed", "100"));
-    EXPECT_TRUE(mgkit::SetField(*hints, "Floating Hint Effect Min Time", "1"));
+// --- Drags ---
+
+void IsPointer::Press(zk::CHierarchyObject2D& widget) {
+    ASSERT_TRUE(m_Kit.world.input);
+    zk::CLowLevelInput& low = *m_Kit.world.input->GetLowLevelInput();
+    m_At = mgkit::World::CenterOf(widget);
+    low.MouseMove(m_At, 0);
+    m_Kit.Frame();
+    low.MouseDown(m_At, mgkit::kLeftButton, 0);
+    m_Kit.Frame();
+    Move(kIsStartMove);
+    // The recogniser starts the drag with the frames after its move.
+    m_Kit.Frames(2);
+}
+
+void IsPointer::Move(float dy) {
+    ASSERT_TRUE(m_Kit.world.input);
+    m_At.y += dy;
+    m_Kit.world.input->GetLowLevelInput()->MouseMove(m_At, 0);
+    m_Kit.Frame();
+}
+
+void IsPointer::Release() {
+    ASSERT_TRUE(m_Kit.world.input);
+    m_Kit.world.input->GetLowLevelInput()->MouseUp(m_At, mgkit::kLeftButton, 0);
+    m_Kit.Frame();
+}
+
+void IsPointer::Drag(zk::CHierarchyObject2D& widget, const std::vector<float>& moves) {
+    Press(widget);
+    for (float dy : moves) Move(dy);
+    Release();
+}
+
+// --- The world ---
+
+IsWorld::IsWorld(const IsOptions& options) : kit(IsKitOptions(options)), m_Options(options), m_Pointer(kit) {
+    IsLayOutPuzzle(kit, options);
 }
 
 ::testing::AssertionResult IsWorld::Start() {
@@ -143,35 +189,15 @@ std::vector<int32_t> IsWorld::SolutionScrolls() const {
     return scrolls;
 }
 
-// --- Drags ---
-
 void IsWorld::Press(int index) {
     std::shared_ptr<zk::CInteractiveScrollablePart> strip = Strip(index);
     ASSERT_TRUE(strip) << index;
-    ASSERT_TRUE(kit.world.input);
-    zk::CLowLevelInput& low = *kit.world.input->GetLowLevelInput();
-    m_Pointer = mgkit::World::CenterOf(*strip);
-    low.MouseMove(m_Pointer, 0);
-    kit.Frame();
-    low.MouseDown(m_Pointer, mgkit::kLeftButton, 0);
-    kit.Frame();
-    Move(kIsStartMove);
-    // The recogniser starts the drag with the frames after its move.
-    kit.Frames(2);
+    m_Pointer.Press(*strip);
 }
 
-void IsWorld::Move(float dy) {
-    ASSERT_TRUE(kit.world.input);
-    m_Pointer.y += dy;
-    kit.world.input->GetLowLevelInput()->MouseMove(m_Pointer, 0);
-    kit.Frame();
-}
+void IsWorld::Move(float dy) { m_Pointer.Move(dy); }
 
-void IsWorld::Release() {
-    ASSERT_TRUE(kit.world.input);
-    kit.world.input->GetLowLevelInput()->MouseUp(m_Pointer, mgkit::kLeftButton, 0);
-    kit.Frame();
-}
+void IsWorld::Release() { m_Pointer.Release(); }
 
 void IsWorld::DragStrip(int strip, const std::vector<float>& moves) {
     Press(strip);

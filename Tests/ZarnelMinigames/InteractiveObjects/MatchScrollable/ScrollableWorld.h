@@ -57,6 +57,32 @@ struct IsOptions {
     uint32_t seed = 1;
 };
 
+// The puzzle of the options laid into the room being written; empty (and
+// a test failure) when it cannot be made.
+std::shared_ptr<zk::CInteractiveScrollablePartsContainer> IsLayOutPuzzle(mgkit::World& kit, const IsOptions& options);
+// The options' seed, and the game files the puzzle reads: the pictures and
+// the scroll sound "scroll.snd".
+void IsAddGameFiles(mgkit::WorldOptions& kit, const IsOptions& options);
+
+// A drag through the world's low-level queue, a frame per step.
+class IsPointer {
+public:
+    explicit IsPointer(mgkit::World& kit) : m_Kit(kit) {}
+    // The button goes down on the widget's centre and the pointer makes the
+    // drag (kIsStartMove down).
+    void Press(zk::CHierarchyObject2D& widget);
+    // The pointer moves by dy.
+    void Move(float dy);
+    // The button goes up where the pointer is.
+    void Release();
+    // Press, the moves, release.
+    void Drag(zk::CHierarchyObject2D& widget, const std::vector<float>& moves);
+
+private:
+    mgkit::World& m_Kit;
+    zk::vec2 m_At{};
+};
+
 class IsWorld {
 public:
     explicit IsWorld(const IsOptions& options = {});
@@ -86,11 +112,8 @@ public:
     mgkit::World kit;
 
 private:
-    void LayOut(const IsOptions& options);
-    void LayOutHintSystem();
-
     IsOptions m_Options;
-    zk::vec2 m_Pointer{};
+    IsPointer m_Pointer;
 };
 
 // The first and the last key of the hop's position track.
