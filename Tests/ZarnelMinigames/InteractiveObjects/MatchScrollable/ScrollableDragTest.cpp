@@ -77,7 +77,7 @@ TEST(IsDrag, FromNinetyFiveTheGlideGoesUpToOneHundredAndTheLastStripFinishes) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), 0);
     seen.pop_back();
-    EXPECT_GE(seen.size(), 17u) << "the glide takes 0.3 s";
+    ASSERT_GE(seen.size(), 17u) << "the glide takes 0.3 s";
     EXPECT_LE(seen.size(), 20u);
     for (size_t i = 0; i < seen.size(); ++i) {
         EXPECT_GE(seen[i], 95) << "never down through 50: frame " << i;
