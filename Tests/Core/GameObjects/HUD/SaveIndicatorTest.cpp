@@ -104,6 +104,23 @@ TEST_F(TsSaveIndicator, AtLoadTheWidgetIsHiddenOutsideEditorHierarchies) {
     EXPECT_TRUE(icon->IsVisibleLocal()) << "editor hierarchies keep the widget for editing";
 }
 
+TEST_F(TsSaveIndicator, ACreatedIndicatorHasTheDefaultsAndIsInitializedAtOnce) {
+    auto made = zk::HierarchyObjectAs<CSaveIndicator>(
+        game.Current()->CreateObject(CSaveIndicator::GetStaticTypeInfo(), "Fresh", nullptr));
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->IsIndicatorInitialized());
+    EXPECT_EQ(made->GetState(), CSaveIndicator::kIdle);
+    for (const char* field : {"Fade In Time", "Fade Out Time"})
+        EXPECT_FLOAT_EQ(std::stof(ZarnelTest::FieldText(*made, field)), 0.15f) << field;
+    EXPECT_FLOAT_EQ(std::stof(ZarnelTest::FieldText(*made, "Minimum Visible Time")), 0.0f);
+    // Without widget the run goes straight through its states.
+    made->Start();
+    made->RequestStop();
+    game.Steps(1);
+    EXPECT_EQ(made->GetState(), CSaveIndicator::kIdle);
+    EXPECT_TRUE(Heard().empty()) << "no actions listed under its events";
+}
+
 // The project file names "Plain"; a save shorter than no minimum stops in
 // the first frame after the request, the fade-out then ends the run.
 TEST_F(TsSaveIndicator, WithoutMinimumAndAnimationTheFirstFrameAfterTheSaveStartsTheFadeOut) {
