@@ -100,7 +100,7 @@ std::shared_ptr<zk::CInteractiveScrollablePartsContainer> IsLayOutPuzzle(mgkit::
     mgkit::SetField(*puzzle, "Time to fire sound", IsText(options.timeToFireSound));
     mgkit::SetField(*puzzle, "Scroll sound", options.scrollSound);
     mgkit::SetField(*puzzle, "Randomize start offset", options.randomize ? "1" : "0");
-    mgkit::AddRecordActions(*puzzle, {"OnShowHint", "OnFinished"});
+    if (options.recordActions) mgkit::AddRecordActions(*puzzle, {"OnShowHint", "OnFinished"});
     for (size_t i = 0; i < options.strips.size(); ++i) {
         const IsStrip& spec = options.strips[i];
         auto strip = mgkit::AddPiece<zk::CInteractiveScrollablePart>(

@@ -3,8 +3,9 @@
 // holds one container "Puzzle" (at (100, 100), 800 x 400) with its strips
 // "Strip0", "Strip1", ... (100 x 100 each, "strip.png", at (20 + 120 i, 100)
 // in the container), written by the engine's writer with the fields a
-// designer sets, loaded through the real file system and launched. The
-// container's "OnShowHint" and "OnFinished" actions write the kit's journal. Strips
+// designer sets, loaded through the real file system and launched. Unless
+// left out, the container's "OnShowHint" and "OnFinished" actions write the
+// kit's journal. Strips
 // are dragged through the world's low-level input queue one frame per move.
 //
 // With the hint system option the room's map root also holds a hint system
@@ -53,7 +54,8 @@ struct IsOptions {
     float timeToFireSound = 1.0f;  // "Time to fire sound"
     std::string scrollSound;       // "Scroll sound" ("scroll.snd" is written)
     bool hintSystem = false;
-    bool launch = true;  // launched once the game runs
+    bool launch = true;         // launched once the game runs
+    bool recordActions = true;  // the journal's actions under "OnShowHint" and "OnFinished"
     uint32_t seed = 1;
 };
 
