@@ -35,8 +35,11 @@ struct SIpConnection {
     const char* method;
 };
 constexpr SIpConnection kIpConnections[] = {
-    {"OnSimpleTouchStart", "DragStart"}, {"OnSimpleTouchUpdate", "DragUpdate"}, {"OnSimpleTouchEnd", "DragEnd"},
-    {"OnSimpleTouchCancel", "DragEnd"},  {"OnClick", "Click"},
+    {"OnSimpleTouchStart", "DragStart"},
+    {"OnSimpleTouchUpdate", "DragUpdate"},
+    {"OnSimpleTouchEnd", "DragEnd"},
+    {"OnSimpleTouchCancel", "DragEnd"},
+    {"OnClick", "Click"},
 };
 
 }  // namespace

@@ -95,16 +95,16 @@ public:
     std::shared_ptr<CSoundInstance> GetRotateSoundInstance() const { return m_RotateSoundInstance.lock(); }
 
     // --- Fields, in registration order ---
-    reference_ptr<CMinigameObject> m_DragArea;     // "Drag Area"
-    reference_ptr<CWidget> m_RotatedElement;       // "Rotated Element"
-    float m_TargetAngle = 0.0f;                    // "Target Angle"
-    float m_TargetAngleDelta = 0.5235988f;         // "Target Angle Delta" (30 degrees)
-    float m_ClickAngle = 0.2617994f;               // "Click Angle" (15 degrees)
-    float m_ClickRotationTime = 0.2f;              // "Click Rotation Time"
-    reference_ptr<CScenario> m_LatchScenario;      // "Latch Scenario"
-    std::string m_RotateSound;                     // "Rotate Sound"
-    float m_RotateSoundLength = 0.5f;              // "Rotate Sound Length"
-    bool m_StageActive = false;                    // "Stage Active"
+    reference_ptr<CMinigameObject> m_DragArea;  // "Drag Area"
+    reference_ptr<CWidget> m_RotatedElement;    // "Rotated Element"
+    float m_TargetAngle = 0.0f;                 // "Target Angle"
+    float m_TargetAngleDelta = 0.5235988f;      // "Target Angle Delta" (30 degrees)
+    float m_ClickAngle = 0.2617994f;            // "Click Angle" (15 degrees)
+    float m_ClickRotationTime = 0.2f;           // "Click Rotation Time"
+    reference_ptr<CScenario> m_LatchScenario;   // "Latch Scenario"
+    std::string m_RotateSound;                  // "Rotate Sound"
+    float m_RotateSoundLength = 0.5f;           // "Rotate Sound Length"
+    bool m_StageActive = false;                 // "Stage Active"
 
 private:
     // The five connections from the drag area's triggers to the stage's
