@@ -97,6 +97,8 @@ void IpWorld::LayOut() {
     auto lockPick = mgkit::As<zk::CInteractiveLockPick>(
         mgkit::AddWidget(kit.RoomScene(), "CInteractiveLockPick", "LockPick", {0, 0}, {1024, 768}));
     ASSERT_TRUE(lockPick);
+    m_Written = lockPick->GetObjectSelf();
+    mgkit::AddRecordActions(*lockPick, {"OnStart", "OnFinished", "OnShowHint"});
     for (size_t i = 0; i < m_Options.stages.size(); ++i)
         IpAddStage(lockPick->GetObjectSelf(), static_cast<int>(i) + 1, m_Options.stages[i]);
     if (m_Options.hintSystem) IpAddHintSystem(kit.RoomFile(), kit.RoomScene(), m_Options.hintButton);

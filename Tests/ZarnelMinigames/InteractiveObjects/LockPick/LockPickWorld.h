@@ -120,11 +120,15 @@ public:
     size_t Fired(int stage, const std::string& event) const;
 
     const SIpOptions& Options() const { return m_Options; }
+    // The lock pick being written (before Start).
+    const zk::HierarchyObjectPtr& Written() const { return m_Written; }
 
     mgkit::World kit;
 
 private:
     void LayOut();
+
+    zk::HierarchyObjectPtr m_Written;
 };
 
 // "Stages_<k>".
