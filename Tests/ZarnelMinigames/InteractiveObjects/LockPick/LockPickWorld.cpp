@@ -24,8 +24,6 @@ using zk::vec2;
 constexpr float kIpAreaSize = 240.0f;
 constexpr float kIpDialSize = 8.0f;
 
-vec2 IpAreaCorner(int stage) { return vec2{40.0f + 330.0f * static_cast<float>(stage - 1), 200.0f}; }
-
 mgkit::WorldOptions IpKitOptions() {
     mgkit::WorldOptions options;
     options.layout = [](projecttest::MapGameLayout& layout) {
@@ -89,18 +87,59 @@ void IpAddHintSystem(projecttest::FileBuilder& map, const zk::HierarchyObjectPtr
 
 std::string IpStageName(int stage) { return "Stages_" + std::to_string(stage); }
 
+vec2 IpAreaCorner(int stage) { return vec2{40.0f + 330.0f * static_cast<float>(stage - 1), 200.0f}; }
+
+std::shared_ptr<zk::CInteractiveLockPick> IpLayOutLockPick(const zk::HierarchyObjectPtr& scene, const std::string& name,
+                                                           const std::vector<SIpStage>& stages) {
+    auto lockPick =
+        mgkit::As<zk::CInteractiveLockPick>(mgkit::AddWidget(scene, "CInteractiveLockPick", name, {0, 0}, {1024, 768}));
+    EXPECT_TRUE(lockPick) << name;
+    if (!lockPick) return nullptr;
+    mgkit::AddRecordActions(*lockPick, {"OnStart", "OnFinished", "OnShowHint"});
+    for (size_t i = 0; i < stages.size(); ++i)
+        IpAddStage(lockPick->GetObjectSelf(), static_cast<int>(i) + 1, stages[i]);
+    return lockPick;
+}
+
+void IpPress(mgkit::World& kit, const vec2& point) {
+    zk::CLowLevelInput& low = *kit.world.input->GetLowLevelInput();
+    low.MouseMove(point, 0);
+    kit.Frame();
+    low.MouseDown(point, mgkit::kLeftButton, 0);
+    kit.Frame();
+}
+
+void IpMoveTo(mgkit::World& kit, const vec2& point) {
+    kit.world.input->GetLowLevelInput()->MouseMove(point, 0);
+    kit.Frame();
+}
+
+void IpRelease(mgkit::World& kit, const vec2& point) {
+    kit.world.input->GetLowLevelInput()->MouseUp(point, mgkit::kLeftButton, 0);
+    kit.Frame();
+}
+
+vec2 IpAround(zk::CHierarchyObject2D& element, float angle) {
+    const vec2 centre = element.GetPositionAbsolute();
+    return vec2{centre.x + kIpRadius * std::cos(angle), centre.y - kIpRadius * std::sin(angle)};
+}
+
+void IpTurn(mgkit::World& kit, zk::CHierarchyObject2D& element, float from, float to, int steps) {
+    IpPress(kit, IpAround(element, from));
+    for (int i = 1; i <= steps; ++i)
+        IpMoveTo(kit, IpAround(element, from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)));
+    IpRelease(kit, IpAround(element, to));
+}
+
 IpWorld::IpWorld(const SIpOptions& options) : m_Options(options), kit(IpKitOptions()) { LayOut(); }
 
 IpWorld::~IpWorld() = default;
 
 void IpWorld::LayOut() {
-    auto lockPick = mgkit::As<zk::CInteractiveLockPick>(
-        mgkit::AddWidget(kit.RoomScene(), "CInteractiveLockPick", "LockPick", {0, 0}, {1024, 768}));
+    std::shared_ptr<zk::CInteractiveLockPick> lockPick =
+        IpLayOutLockPick(kit.RoomScene(), "LockPick", m_Options.stages);
     ASSERT_TRUE(lockPick);
     m_Written = lockPick->GetObjectSelf();
-    mgkit::AddRecordActions(*lockPick, {"OnStart", "OnFinished", "OnShowHint"});
-    for (size_t i = 0; i < m_Options.stages.size(); ++i)
-        IpAddStage(lockPick->GetObjectSelf(), static_cast<int>(i) + 1, m_Options.stages[i]);
     if (m_Options.hintSystem) IpAddHintSystem(kit.RoomFile(), kit.RoomScene(), m_Options.hintButton);
 }
 
@@ -152,8 +191,9 @@ vec2 IpWorld::Centre(int stage) const {
 }
 
 vec2 IpWorld::At(int stage, float angle) const {
-    const vec2 centre = Centre(stage);
-    return vec2{centre.x + kIpRadius * std::cos(angle), centre.y - kIpRadius * std::sin(angle)};
+    std::shared_ptr<zk::CPanel> dial = Dial(stage);
+    EXPECT_TRUE(dial) << stage;
+    return dial ? IpAround(*dial, angle) : vec2{};
 }
 
 std::vector<int> IpWorld::ActiveStages() const {
@@ -169,29 +209,16 @@ bool IpWorld::HasHook(int stage) const {
     return found && found->FindChild(zk::CInteractiveLockPickStage::kHintHookName);
 }
 
-void IpWorld::Press(const vec2& point) {
-    zk::CLowLevelInput& low = *kit.world.input->GetLowLevelInput();
-    low.MouseMove(point, 0);
-    kit.Frame();
-    low.MouseDown(point, mgkit::kLeftButton, 0);
-    kit.Frame();
-}
+void IpWorld::Press(const vec2& point) { IpPress(kit, point); }
 
-void IpWorld::MoveTo(const vec2& point) {
-    kit.world.input->GetLowLevelInput()->MouseMove(point, 0);
-    kit.Frame();
-}
+void IpWorld::MoveTo(const vec2& point) { IpMoveTo(kit, point); }
 
-void IpWorld::Release(const vec2& point) {
-    kit.world.input->GetLowLevelInput()->MouseUp(point, mgkit::kLeftButton, 0);
-    kit.Frame();
-}
+void IpWorld::Release(const vec2& point) { IpRelease(kit, point); }
 
 void IpWorld::Turn(int stage, float from, float to, int steps) {
-    Press(At(stage, from));
-    for (int i = 1; i <= steps; ++i)
-        MoveTo(At(stage, from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)));
-    Release(At(stage, to));
+    std::shared_ptr<zk::CPanel> dial = Dial(stage);
+    ASSERT_TRUE(dial) << stage;
+    IpTurn(kit, *dial, from, to, steps);
 }
 
 void IpWorld::ClickArea(int stage) {

@@ -133,5 +133,23 @@ private:
 
 // "Stages_<k>".
 std::string IpStageName(int stage);
+// The top-left corner of stage k's drag area.
+zk::vec2 IpAreaCorner(int stage);
+// A lock pick of the name with its stages (as above) laid into the scene
+// being written; empty (and a failure) when it cannot be made.
+std::shared_ptr<zk::CInteractiveLockPick> IpLayOutLockPick(const zk::HierarchyObjectPtr& scene, const std::string& name,
+                                                           const std::vector<SIpStage>& stages);
+
+// The low-level queue of a kit world: the pointer moves there (a frame),
+// the button goes down (a frame); a move (a frame); the button goes up (a
+// frame).
+void IpPress(mgkit::World& kit, const zk::vec2& point);
+void IpMoveTo(mgkit::World& kit, const zk::vec2& point);
+void IpRelease(mgkit::World& kit, const zk::vec2& point);
+// The point at the pointer angle (radians, y up) about the element's pivot.
+zk::vec2 IpAround(zk::CHierarchyObject2D& element, float angle);
+// A press at the angle from about the element, steps moves of a frame each
+// along the arc to the angle to, a release there.
+void IpTurn(mgkit::World& kit, zk::CHierarchyObject2D& element, float from, float to, int steps);
 
 }  // namespace iptest
