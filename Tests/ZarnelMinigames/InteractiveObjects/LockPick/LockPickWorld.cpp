@@ -95,7 +95,6 @@ std::shared_ptr<zk::CInteractiveLockPick> IpLayOutLockPick(const zk::HierarchyOb
         mgkit::As<zk::CInteractiveLockPick>(mgkit::AddWidget(scene, "CInteractiveLockPick", name, {0, 0}, {1024, 768}));
     EXPECT_TRUE(lockPick) << name;
     if (!lockPick) return nullptr;
-    mgkit::AddRecordActions(*lockPick, {"OnStart", "OnFinished", "OnShowHint"});
     for (size_t i = 0; i < stages.size(); ++i)
         IpAddStage(lockPick->GetObjectSelf(), static_cast<int>(i) + 1, stages[i]);
     return lockPick;
@@ -140,6 +139,7 @@ void IpWorld::LayOut() {
         IpLayOutLockPick(kit.RoomScene(), "LockPick", m_Options.stages);
     ASSERT_TRUE(lockPick);
     m_Written = lockPick->GetObjectSelf();
+    mgkit::AddRecordActions(*lockPick, {"OnStart", "OnFinished", "OnShowHint"});
     if (m_Options.hintSystem) IpAddHintSystem(kit.RoomFile(), kit.RoomScene(), m_Options.hintButton);
 }
 
@@ -152,7 +152,7 @@ void IpWorld::LayOut() {
 }
 
 void IpWorld::Launch() {
-    if (std::shared_ptr<zk::CInteractiveLockPick> lockPick = LockPick()) lockPick->Activate();
+    if (std::shared_ptr<zk::CInteractiveLockPick> lockPick = LockPick()) kit.Activate(*lockPick);
     kit.Frame();
 }
 

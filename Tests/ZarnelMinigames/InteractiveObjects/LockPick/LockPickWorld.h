@@ -5,7 +5,8 @@
 // play it through the low-level input queue.
 //
 // room.morlmap, under RoomScene:
-//   LockPick             the CInteractiveLockPick (0, 0) 1024 x 768
+//   LockPick             the CInteractiveLockPick (0, 0) 1024 x 768, a
+//                        recording action under each of its events
 //     Area<k>            the drag area of stage k (a CMinigameObject),
 //                        240 x 240 at (40 + 330 (k - 1), 200)
 //     Dial<k>            its rotated element, a panel 8 x 8 whose pivot (its
@@ -85,7 +86,8 @@ public:
     // Starts the game in the room (audio first when asked); the lock pick
     // is not launched.
     ::testing::AssertionResult Start();
-    // A real activation, then a frame.
+    // A real activation (an activate action aimed at the lock pick), then a
+    // frame.
     void Launch();
 
     std::shared_ptr<zk::CInteractiveLockPick> LockPick() const;

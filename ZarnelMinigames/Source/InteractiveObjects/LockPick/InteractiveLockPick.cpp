@@ -5,6 +5,7 @@
 
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
+#include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/Objects/Timer.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelMinigames/Source/InteractiveObjects/LockPick/InteractiveLockPickStage.h"
@@ -73,6 +74,14 @@ void CInteractiveLockPick::Start() {
     }
     // The launch has set "Active" already, so this only confirms it.
     Activate();
+}
+
+void CInteractiveLockPick::Stop() {
+    const bool running = IsActive() && !IsFinished();
+    CBaseInteractiveObject::Stop();
+    if (!running) return;
+    for (const std::shared_ptr<CInteractiveLockPickStage>& stage : CollectStages())
+        if (const std::shared_ptr<CMinigameObject> area = stage->GetDragArea()) area->SetNoInput(true);
 }
 
 void CInteractiveLockPick::OnStageEnded(const std::shared_ptr<CInteractiveLockPickStage>& stage) {

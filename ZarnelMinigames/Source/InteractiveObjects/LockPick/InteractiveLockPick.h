@@ -36,6 +36,9 @@ public:
     // later launch (a resume after a pause, or after a load) prepares again
     // only the stages that have not ended and activates nothing.
     void Start() override;
+    // The base's pause; a paused lock takes no input: every drag area's
+    // "No Input" is set until the resume prepares the open stages again.
+    void Stop() override;
 
     // --- Stages ---
     // The objects of "Stages" that are stages, in the entry's order.
