@@ -52,9 +52,10 @@ public:
     bool m_Solving = false;  // "Solving"
 
 private:
-    // Where a resumed lock pick stands: the active stage, or the one after
-    // a stage whose end delay still runs; the list's size when every stage
-    // has ended that way; -1 when the lock pick has not started.
+    // Where a resumed lock pick stands, as the index of the first stage to
+    // prepare again: the active stage, or the one after a stage whose end
+    // delay still runs (the list's size after the last); -1 when no stage
+    // has started.
     std::ptrdiff_t FindResumeIndex(const StageList& stages) const;
 };
 
