@@ -174,10 +174,7 @@ void CInteractiveScrollablePart::Update(float timeStep) {
 void CInteractiveScrollablePart::Glide(float timeStep) {
     m_TimeOfScrollToCorrectOffset += timeStep;
     if (m_TimeOfScrollToCorrectOffset >= kGlideTime) {
-        m_CurrentOffset = kTargetOffset;
-        UpdateImages();
-        m_ScrollToCorrectOffset = false;
-        if (std::shared_ptr<CInteractiveScrollablePartsContainer> container = GetContainer()) container->CheckSolved();
+        EndGlide();
         return;
     }
     const int64_t start = m_OffsetAtScrollToCorrectOffsetStart;
@@ -186,6 +183,21 @@ void CInteractiveScrollablePart::Glide(float timeStep) {
     const auto next = static_cast<int64_t>(static_cast<double>(start) + progress * (goal - static_cast<double>(start)));
     // Through Scroll, so that a goal one period away wraps into range.
     Scroll(static_cast<float>(next - m_CurrentOffset));
+}
+
+void CInteractiveScrollablePart::EndGlide() {
+    if (m_CurrentOffset != kTargetOffset) {
+        m_CurrentOffset = kTargetOffset;
+        UpdateImages();
+    }
+    std::shared_ptr<CInteractiveScrollablePartsContainer> container = GetContainer();
+    // A container that does not run (paused, or not yet launched after a
+    // load) cannot finish: the strip waits at home, still snapping and
+    // without input, and ends the glide once the container runs again, so
+    // the solution is not lost.
+    if (container && !IsEditorMode() && !container->IsActive() && !container->IsFinished()) return;
+    m_ScrollToCorrectOffset = false;
+    if (container) container->CheckSolved();
 }
 
 // --- Drags ---

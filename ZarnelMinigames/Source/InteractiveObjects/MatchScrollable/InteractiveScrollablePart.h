@@ -109,6 +109,9 @@ private:
     static int64_t ClampPixels(double whole);
     // One frame of the glide home.
     void Glide(float timeStep);
+    // The glide's end: the strip at home and, once its container runs, the
+    // snap over and the solution checked.
+    void EndGlide();
 
     bool m_SkipNextUpdate = false;
     std::shared_ptr<IGfxImage2D> m_UpperImage;

@@ -12,7 +12,8 @@
 // "Game description": lines separated by the two characters backslash and
 // n; a line "A;B;C" links strip A (the source) to strip B with the whole
 // factor C, strips numbered from 0 in the order they were found (depth
-// first, parents before children). Other lines are ignored.
+// first, parents before children). Other lines, and links naming a strip
+// that is not there, are ignored with an error line; blank lines silently.
 //
 // Files: InteractiveScrollablePartsContainer.cpp (fields, set-up, links,
 // scrolling, the snap, the solution, the sound, the skip),
@@ -71,7 +72,6 @@ public:
     // --- State ---
     // A drag moved a strip in this frame (the sound counts such frames).
     void SetScrolling() { m_Scrolling = true; }
-    bool IsScrolling() const { return m_Scrolling; }
     float GetScrollTime() const { return m_ScrollTime; }
     // The live strips in their order (gone ones left out).
     std::vector<std::shared_ptr<CInteractiveScrollablePart>> GetStrips() const;
