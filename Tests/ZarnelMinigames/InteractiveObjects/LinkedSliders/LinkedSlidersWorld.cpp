@@ -143,18 +143,18 @@ std::vector<std::shared_ptr<zk::CMultiFlight>> IlWorld::HintFlights() const {
 void IlWorld::Launch() {
     std::shared_ptr<zk::CInteractiveLinkedSlidersContainer> puzzle = Puzzle();
     ASSERT_TRUE(puzzle);
-    puzzle->Activate();
-    kit.Frame();
+    kit.Activate(*puzzle);
     ASSERT_TRUE(puzzle->IsActive());
     mgkit::Journal::Clear();
 }
 
 // --- Input ---
 
-void IlWorld::DragBy(zk::CInteractiveLinkedSlider& slider, const vec2& delta, bool hold, const vec2& kick) {
+vec2 IlDragBy(mgkit::World& kit, zk::CInteractiveLinkedSlider& slider, const vec2& delta, bool hold, const vec2& kick) {
     zk::CLowLevelInput* low = IlLowLevel(kit);
-    ASSERT_TRUE(low);
     const vec2 from = slider.GetPositionAbsolute();
+    EXPECT_TRUE(low);
+    if (!low) return from;
     low->MouseMove(from, 0);
     kit.Frame();
     low->MouseDown(from, kIlLeftButton, 0);
@@ -163,39 +163,46 @@ void IlWorld::DragBy(zk::CInteractiveLinkedSlider& slider, const vec2& delta, bo
     // move, whose point is the first update's: the slider stays put and
     // follows the moves after it.
     vec2 kicked = from + kick;
-    MoveTo(kicked);
+    IlMovePointer(kit, kicked);
     for (int i = 0; i < 5 && !slider.IsDragging(); ++i) {
         kicked = kicked + vec2{1, 0};
-        MoveTo(kicked);
+        IlMovePointer(kit, kicked);
     }
-    for (const vec2& point : projecttest::EvenSteps(kicked, kicked + delta, 3)) MoveTo(point);
-    if (!hold) Release();
+    const vec2 to = kicked + delta;
+    for (const vec2& point : projecttest::EvenSteps(kicked, to, 3)) IlMovePointer(kit, point);
+    if (!hold) IlReleaseAt(kit, to);
+    return to;
+}
+
+void IlMovePointer(mgkit::World& kit, const vec2& point) {
+    zk::CLowLevelInput* low = IlLowLevel(kit);
+    ASSERT_TRUE(low);
+    low->MouseMove(point, 0);
+    kit.Frame();
+}
+
+void IlReleaseAt(mgkit::World& kit, const vec2& point) {
+    zk::CLowLevelInput* low = IlLowLevel(kit);
+    ASSERT_TRUE(low);
+    low->MouseUp(point, kIlLeftButton, 0);
+    kit.Frame();
+}
+
+void IlWorld::DragBy(zk::CInteractiveLinkedSlider& slider, const vec2& delta, bool hold, const vec2& kick) {
+    m_Pointer = IlDragBy(kit, slider, delta, hold, kick);
 }
 
 void IlWorld::MoveTo(const vec2& point) {
-    zk::CLowLevelInput* low = IlLowLevel(kit);
-    ASSERT_TRUE(low);
     m_Pointer = point;
-    low->MouseMove(point, 0);
-    kit.Frame();
+    IlMovePointer(kit, point);
 }
 
-void IlWorld::Release() {
-    zk::CLowLevelInput* low = IlLowLevel(kit);
-    ASSERT_TRUE(low);
-    low->MouseUp(m_Pointer, kIlLeftButton, 0);
-    kit.Frame();
-}
+void IlWorld::Release() { IlReleaseAt(kit, m_Pointer); }
+
+void IlWorld::Hover(const vec2& point) { IlMovePointer(kit, point); }
 
 void IlWorld::ClickInParent(zk::CHierarchyObject2D& inside, const vec2& point) {
     kit.ClickAt(inside.ParentToGlobal(point, false));
-}
-
-void IlWorld::Hover(const vec2& point) {
-    zk::CLowLevelInput* low = IlLowLevel(kit);
-    ASSERT_TRUE(low);
-    low->MouseMove(point, 0);
-    kit.Frame();
 }
 
 float IlWorld::Progress(zk::CInteractiveLinkedSlider& slider) {

@@ -72,7 +72,7 @@ public:
     std::shared_ptr<zk::CHintSystem> Hints() const;
     // The flights the hint system started, in the temporary objects' parent.
     std::vector<std::shared_ptr<zk::CMultiFlight>> HintFlights() const;
-    // The puzzle launched through its activation, a frame after.
+    // The puzzle launched through a real activate action.
     void Launch();
 
     // --- Input through the low-level queue ---
@@ -110,5 +110,13 @@ private:
 };
 
 mgkit::WorldOptions IlKitOptions(bool hud);
+
+// The drivers of IlWorld for any kit world: the pointer moved (a frame),
+// the left button released there (a frame), and the drag of DragBy, which
+// answers where the pointer stays.
+void IlMovePointer(mgkit::World& kit, const zk::vec2& point);
+void IlReleaseAt(mgkit::World& kit, const zk::vec2& point);
+zk::vec2 IlDragBy(mgkit::World& kit, zk::CInteractiveLinkedSlider& slider, const zk::vec2& delta, bool hold,
+                  const zk::vec2& kick = {14, 0});
 
 }  // namespace iltest
