@@ -136,8 +136,10 @@ void CTutorialArrow::PrepareDrawable() {
 }
 
 void CTutorialArrow::Rebuild() {
-    if (m_PivotUV < 0.0f) SetPivotInCenter(true);
+    // Raised first: the pivot's own change report must not start an editor
+    // rebuild inside this one.
     m_Rebuilding = true;
+    if (m_PivotUV < 0.0f) SetPivotInCenter(true);
     if (!m_Anchor.lock() || !m_Target.lock() || m_Texture.empty()) {
         ReleaseDrawable();
         m_Rebuilding = false;
