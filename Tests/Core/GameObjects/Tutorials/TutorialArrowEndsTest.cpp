@@ -6,6 +6,7 @@
 
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 #include "Tests/Core/GameObjects/Tutorials/TutorialArrowWorld.h"
 
 #include <gtest/gtest.h>

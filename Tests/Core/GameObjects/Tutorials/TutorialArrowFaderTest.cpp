@@ -5,11 +5,13 @@
 
 #include "Tests/Core/GameObjects/Tutorials/TutorialArrowWorld.h"
 
+#include "Core/Source/RTTI/ClassField.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 namespace tutorialarrowtest {
 namespace {
