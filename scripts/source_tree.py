@@ -4,7 +4,7 @@ and C++ files below them (scripts/check-*.py import this)."""
 import os
 
 # The engine's modules; the tests and benchmarks sit beside them.
-ENGINE_FOLDERS = ('ZarnelKernel', 'platform', 'Core', 'Include', 'Audio', 'NewRenderer', 'GameApp')
+ENGINE_FOLDERS = ('ZarnelKernel', 'platform', 'Core', 'Include', 'Audio', 'NewRenderer', 'ZarnelMinigames', 'GameApp')
 TEST_FOLDERS = ('Tests', 'Benchmarks')
 SOURCE_SUFFIXES = ('.c', '.cc', '.cpp', '.cxx', '.h', '.hh', '.hpp', '.hxx', '.inc', '.inl', '.ipp')
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
