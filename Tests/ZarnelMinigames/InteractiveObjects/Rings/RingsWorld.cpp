@@ -106,7 +106,7 @@ void IrWorld::LayOut() {
         mgkit::SetField(*container, "Ring Angle Tolerance", IrFloatText(m_Options.tolerance));
     if (!m_Options.sound.empty()) mgkit::SetField(*container, "Sound on rotate", m_Options.sound);
     if (m_Options.stranger)
-        ASSERT_TRUE(mgkit::AddPiece(kit.RoomScene(), "Stranger", {900, 650}, {100, 100}, kIrRingTexture));
+        ASSERT_TRUE(mgkit::AddPiece(kit.RoomScene(), "Stranger", {700, 80}, {100, 100}, kIrRingTexture));
     if (m_Options.hintSystem) {
         projecttest::FileBuilder& map = kit.RoomFile();
         auto hints = map.Add<zk::CHintSystem>("Hints");

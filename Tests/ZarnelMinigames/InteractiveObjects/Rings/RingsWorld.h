@@ -49,7 +49,7 @@ struct IrOptions {
     // A hint system "Hints" in the room, whose "AE" effect is the
     // multi-flight "HintFlight" (floating effects on).
     bool hintSystem = false;
-    // An extra piece "Stranger" (not a ring) at (900, 650) 100 x 100,
+    // An extra piece "Stranger" (not a ring) at (700, 80) 100 x 100,
     // connected to the container's methods as a ring would be.
     bool stranger = false;
     uint32_t seed = 1;
