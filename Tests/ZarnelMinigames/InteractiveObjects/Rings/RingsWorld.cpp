@@ -25,17 +25,6 @@ namespace {
 
 using zk::vec2;
 
-mgkit::WorldOptions IrKitOptions(const IrOptions& options) {
-    mgkit::WorldOptions kit;
-    kit.seed = options.seed;
-    kit.layout = [](projecttest::MapGameLayout& layout) {
-        ZarnelTest::WriteFileBytes(
-            layout.folder + "/" + kIrRingTexture,
-            ZarnelTest::SolidPng(static_cast<int>(kIrRingSize), static_cast<int>(kIrRingSize), 0xFF3366CCu));
-    };
-    return kit;
-}
-
 std::string IrRingName(int index) { return "Ring" + std::to_string(index); }
 
 vec2 IrRingCentre(int index) { return vec2{150.0f + 220.0f * static_cast<float>(index), 384.0f}; }
@@ -58,6 +47,23 @@ std::string IrFloatText(float value) {
 
 }  // namespace
 
+void IrAddRingPicture(mgkit::WorldOptions& options) {
+    auto earlier = options.layout;
+    options.layout = [earlier](projecttest::MapGameLayout& layout) {
+        if (earlier) earlier(layout);
+        ZarnelTest::WriteFileBytes(
+            layout.folder + "/" + kIrRingTexture,
+            ZarnelTest::SolidPng(static_cast<int>(kIrRingSize), static_cast<int>(kIrRingSize), 0xFF3366CCu));
+    };
+}
+
+mgkit::WorldOptions IrKitOptions(const IrOptions& options) {
+    mgkit::WorldOptions kit;
+    kit.seed = options.seed;
+    IrAddRingPicture(kit);
+    return kit;
+}
+
 bool IrAddItem(zk::CHierarchyObject& object, const std::string& field, const std::string& text) {
     zk::FieldPtr found = object.GetClassTypeInfo()->FindField(field);
     EXPECT_TRUE(found) << object.GetClassTypeInfo()->GetName() << " has no field " << field;
@@ -78,43 +84,45 @@ float IrDistance(float a, float b) {
     return e > kIrPi ? kIrTwoPi - e : e;
 }
 
-IrWorld::IrWorld(IrOptions options) : kit(IrKitOptions(options)), m_Options(std::move(options)) { LayOut(); }
+IrWorld::IrWorld(IrOptions options) : kit(IrKitOptions(options)), m_Options(std::move(options)) {
+    EXPECT_TRUE(IrLayOut(kit, m_Options)) << "the room was not laid out";
+}
 
 IrWorld::~IrWorld() { m_Container.reset(); }
 
-void IrWorld::LayOut() {
+std::shared_ptr<zk::CInteractiveRingsContainer> IrLayOut(mgkit::World& kit, const IrOptions& options) {
     auto container =
         mgkit::MakeAs<zk::CInteractiveRingsContainer>(kit.RoomScene(), "CInteractiveRingsContainer", kIrContainer);
-    ASSERT_TRUE(container);
-    for (int i = 0; i < m_Options.rings; ++i) {
+    if (!container) return nullptr;
+    for (int i = 0; i < options.rings; ++i) {
         auto ring = IrAddRing(kit, i);
-        ASSERT_TRUE(ring);
+        if (!ring) return nullptr;
         mgkit::AddReference(*container, "Ring objects", *ring);
-        if (!m_Options.highlights) continue;
+        if (!options.highlights) continue;
         auto highlight = mgkit::AddPanel(ring->GetObjectSelf(), "Highlight" + std::to_string(i), {0, 0},
                                          {kIrRingSize, kIrRingSize}, kIrRingTexture);
-        ASSERT_TRUE(highlight);
+        if (!highlight) return nullptr;
         mgkit::AddReference(*container, "Highlight widgets", *highlight);
     }
-    for (float desired : m_Options.desired) IrAddItem(*container, "Desired Degrees", IrFloatText(desired));
-    for (const std::string& offset : m_Options.offsets) IrAddItem(*container, "Hint start point offsets", offset);
-    if (!m_Options.partners.empty()) mgkit::SetField(*container, "Partners description", m_Options.partners);
-    if (m_Options.click) mgkit::SetField(*container, "Allow rotate ring by click", "1");
-    if (m_Options.step >= 0.0f) mgkit::SetField(*container, "Rotation step by clicking", IrFloatText(m_Options.step));
-    if (m_Options.simpleHints) mgkit::SetField(*container, "Simple hints only", "1");
-    if (m_Options.tolerance >= 0.0f)
-        mgkit::SetField(*container, "Ring Angle Tolerance", IrFloatText(m_Options.tolerance));
-    if (!m_Options.sound.empty()) mgkit::SetField(*container, "Sound on rotate", m_Options.sound);
-    if (m_Options.stranger)
-        ASSERT_TRUE(mgkit::AddPiece(kit.RoomScene(), "Stranger", {700, 80}, {100, 100}, kIrRingTexture));
-    if (m_Options.hintSystem) {
+    for (float desired : options.desired) IrAddItem(*container, "Desired Degrees", IrFloatText(desired));
+    for (const std::string& offset : options.offsets) IrAddItem(*container, "Hint start point offsets", offset);
+    if (!options.partners.empty()) mgkit::SetField(*container, "Partners description", options.partners);
+    if (options.click) mgkit::SetField(*container, "Allow rotate ring by click", "1");
+    if (options.step >= 0.0f) mgkit::SetField(*container, "Rotation step by clicking", IrFloatText(options.step));
+    if (options.simpleHints) mgkit::SetField(*container, "Simple hints only", "1");
+    if (options.tolerance >= 0.0f) mgkit::SetField(*container, "Ring Angle Tolerance", IrFloatText(options.tolerance));
+    if (!options.sound.empty()) mgkit::SetField(*container, "Sound on rotate", options.sound);
+    if (options.stranger && !mgkit::AddPiece(kit.RoomScene(), "Stranger", {700, 80}, {100, 100}, kIrRingTexture))
+        return nullptr;
+    if (options.hintSystem) {
         projecttest::FileBuilder& map = kit.RoomFile();
         auto hints = map.Add<zk::CHintSystem>("Hints");
-        ASSERT_TRUE(hints);
+        if (!hints) return nullptr;
         mgkit::SetField(*hints, "Floating Hint Effect", "1");
-        ASSERT_TRUE(map.Add<zk::CMultiFlight>("HintFlight", kit.RoomScene()));
+        if (!map.Add<zk::CMultiFlight>("HintFlight", kit.RoomScene())) return nullptr;
     }
-    if (m_Options.fields) m_Options.fields(*container);
+    if (options.fields) options.fields(*container);
+    return container;
 }
 
 ::testing::AssertionResult IrWorld::Start() {
@@ -150,9 +158,7 @@ void IrWorld::LaunchAndSettle() {
     kit.RunUntil([this] { return !m_Container || m_Container->m_RandomizationTimeout <= 0.0f; }, 1.0f);
 }
 
-std::shared_ptr<zk::CMinigameObject> IrWorld::Ring(int index) const {
-    return kit.Find<zk::CMinigameObject>(IrRingName(index));
-}
+std::shared_ptr<zk::CMinigameObject> IrWorld::Ring(int index) const { return IrRing(kit, index); }
 
 std::shared_ptr<zk::CWidget> IrWorld::Highlight(int index) const {
     return kit.Find<zk::CWidget>("Highlight" + std::to_string(index));
@@ -181,36 +187,51 @@ void IrWorld::SetRotations(const std::vector<float>& rotations) {
     }
 }
 
-void IrWorld::MoveTo(const vec2& point) {
+std::shared_ptr<zk::CMinigameObject> IrRing(const mgkit::World& kit, int index) {
+    return kit.Find<zk::CMinigameObject>(IrRingName(index));
+}
+
+void IrMoveTo(mgkit::World& kit, const vec2& point) {
     if (!kit.world.input) return;
     kit.world.input->GetLowLevelInput()->MouseMove(point, 0);
     kit.Frame();
 }
 
-void IrWorld::Press(const vec2& point) {
+void IrPress(mgkit::World& kit, const vec2& point) {
     if (!kit.world.input) return;
-    MoveTo(point);
+    IrMoveTo(kit, point);
     kit.world.input->GetLowLevelInput()->MouseDown(point, mgkit::kLeftButton, 0);
     kit.Frame();
 }
 
-void IrWorld::Release(const vec2& point) {
+void IrRelease(mgkit::World& kit, const vec2& point) {
     if (!kit.world.input) return;
     kit.world.input->GetLowLevelInput()->MouseUp(point, mgkit::kLeftButton, 0);
     kit.Frame();
 }
 
-vec2 IrWorld::AroundRing(int index, float angle, float radius) const {
-    const vec2 pivot = Pivot(index);
+vec2 IrAround(const vec2& pivot, float angle, float radius) {
     // atan2(x, y) = angle for the direction (sin angle, cos angle).
     return vec2{pivot.x + radius * std::sin(angle), pivot.y + radius * std::cos(angle)};
 }
 
-void IrWorld::DragArc(int index, float from, float to, float radius, int steps) {
-    Press(AroundRing(index, from, radius));
+void IrDragArc(mgkit::World& kit, const vec2& pivot, float from, float to, float radius, int steps) {
+    IrPress(kit, IrAround(pivot, from, radius));
     for (int i = 1; i <= steps; ++i)
-        MoveTo(AroundRing(index, from + (to - from) * static_cast<float>(i) / static_cast<float>(steps), radius));
-    Release(AroundRing(index, to, radius));
+        IrMoveTo(kit, IrAround(pivot, from + (to - from) * static_cast<float>(i) / static_cast<float>(steps), radius));
+    IrRelease(kit, IrAround(pivot, to, radius));
+}
+
+void IrWorld::MoveTo(const vec2& point) { IrMoveTo(kit, point); }
+
+void IrWorld::Press(const vec2& point) { IrPress(kit, point); }
+
+void IrWorld::Release(const vec2& point) { IrRelease(kit, point); }
+
+vec2 IrWorld::AroundRing(int index, float angle, float radius) const { return IrAround(Pivot(index), angle, radius); }
+
+void IrWorld::DragArc(int index, float from, float to, float radius, int steps) {
+    IrDragArc(kit, Pivot(index), from, to, radius, steps);
 }
 
 void IrWorld::ClickRing(int index) {

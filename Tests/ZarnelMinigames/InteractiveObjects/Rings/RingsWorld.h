@@ -60,6 +60,28 @@ struct IrOptions {
 // A field of the list kind given one more item from its text form.
 bool IrAddItem(zk::CHierarchyObject& object, const std::string& field, const std::string& text);
 
+// The kit's options with the options' seed and the ring picture among the
+// game's files.
+mgkit::WorldOptions IrKitOptions(const IrOptions& options);
+// Adds the ring picture to the files the options write.
+void IrAddRingPicture(mgkit::WorldOptions& options);
+// Lays the container, its rings and the options' extras into the room being
+// written; answers the written container.
+std::shared_ptr<zk::CInteractiveRingsContainer> IrLayOut(mgkit::World& kit, const IrOptions& options);
+// The loaded ring of that number.
+std::shared_ptr<zk::CMinigameObject> IrRing(const mgkit::World& kit, int index);
+
+// --- Pointer through the low-level queue (a frame after each event) ---
+void IrMoveTo(mgkit::World& kit, const zk::vec2& point);
+void IrPress(mgkit::World& kit, const zk::vec2& point);
+void IrRelease(mgkit::World& kit, const zk::vec2& point);
+// The point at the angle round the pivot (as IrPointerAngle measures it)
+// at the radius.
+zk::vec2 IrAround(const zk::vec2& pivot, float angle, float radius);
+// Press round the pivot at the first angle, steps along the arc to the
+// second, release there.
+void IrDragArc(mgkit::World& kit, const zk::vec2& pivot, float from, float to, float radius = 50.0f, int steps = 8);
+
 // The angle of the pointer around a pivot, as the container measures it.
 float IrPointerAngle(const zk::vec2& pointer, const zk::vec2& pivot);
 // The circular distance of two angles.
@@ -107,8 +129,6 @@ public:
     mgkit::World kit;
 
 private:
-    void LayOut();
-
     IrOptions m_Options;
     std::shared_ptr<zk::CInteractiveRingsContainer> m_Container;
 };
