@@ -6,6 +6,7 @@
 
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Tests/Support/Game/PlayedSounds.h"
 #include "Tests/Support/Minigames/KitJournal.h"
 #include "Tests/ZarnelMinigames/InteractiveObjects/Rings/RingsWorld.h"
 #include "ZarnelMinigames/Source/InteractiveObjects/Rings/InteractiveRingsContainer.h"
@@ -24,7 +25,7 @@ constexpr float kIrQuarter = kIrPi / 2.0f;
 constexpr float kIrEighth = kIrPi / 4.0f;
 
 TEST(IrDrag, TurnsTheRingByThePointersAngleAndItsPartnersByTheirFactors) {
-    IrWorld world({.rings = 3, .partners = "1;2;-1\\n1;3;2", .highlights = true, .sound = "rotate"});
+    IrWorld world({.rings = 3, .partners = "1;2;-1\\n1;3;2", .highlights = true});
     ASSERT_TRUE(world.Start());
     world.LaunchAndSettle();
     auto container = world.Container();
@@ -62,6 +63,29 @@ TEST(IrDrag, TurnsBackwardsAcrossTheJumpOfTheAngle) {
     world.DragArc(0, 1.0f, 0.2f, 60.0f, 4);
     EXPECT_NEAR(world.Ring(0)->GetRotation(), 0.1f, 1e-3f);
     EXPECT_NEAR(world.Ring(1)->GetRotation(), 1.5f, 1e-6f) << "an unlinked ring stays";
+}
+
+// "Sound on rotate" plays while the held ring turns, at most once per "Time
+// to fire sound"; a frame without a turn plays nothing.
+TEST(IrDrag, PlaysTheRotateSoundWhileTurning) {
+    struct {
+        float every;
+        size_t plays;
+    } const cases[] = {{0.0f, 12u}, {1.0f, 1u}};
+    for (const auto& sound : cases) {
+        SCOPED_TRACE(sound.every);
+        IrWorld world({.rings = 2, .sound = "rotate.wav", .soundEvery = sound.every});
+        ASSERT_TRUE(world.Start());
+        world.LaunchAndSettle();
+        world.SetRotations({1.0f, 2.0f});
+        ZarnelTest::PlayedSounds played;
+        ASSERT_TRUE(played.IsListening());
+        world.Press(world.AroundRing(0, 0.0f, 50.0f));
+        world.kit.Frames(3);
+        for (int i = 1; i <= 12; ++i) world.MoveTo(world.AroundRing(0, 0.1f * static_cast<float>(i), 50.0f));
+        world.Release(world.AroundRing(0, 1.2f, 50.0f));
+        EXPECT_EQ(played.Names(), std::vector<std::string>(sound.plays, "rotate.wav"));
+    }
 }
 
 struct IrClickCase {

@@ -12,6 +12,7 @@
 #include "Core/Source/Objects/MultiFlight.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/GameFiles.h"
@@ -61,6 +62,13 @@ mgkit::WorldOptions IrKitOptions(const IrOptions& options) {
     mgkit::WorldOptions kit;
     kit.seed = options.seed;
     IrAddRingPicture(kit);
+    if (!options.sound.empty()) {
+        auto earlier = kit.layout;
+        kit.layout = [earlier, sound = options.sound](projecttest::MapGameLayout& layout) {
+            earlier(layout);
+            ZarnelTest::WriteFileBytes(layout.folder + "/" + sound, audiotest::SquareWave(0.05f, 40, 9000));
+        };
+    }
     return kit;
 }
 
@@ -112,6 +120,7 @@ std::shared_ptr<zk::CInteractiveRingsContainer> IrLayOut(mgkit::World& kit, cons
     if (options.simpleHints) mgkit::SetField(*container, "Simple hints only", "1");
     if (options.tolerance >= 0.0f) mgkit::SetField(*container, "Ring Angle Tolerance", IrFloatText(options.tolerance));
     if (!options.sound.empty()) mgkit::SetField(*container, "Sound on rotate", options.sound);
+    if (options.soundEvery >= 0.0f) mgkit::SetField(*container, "Time to fire sound", IrFloatText(options.soundEvery));
     if (options.stranger && !mgkit::AddPiece(kit.RoomScene(), "Stranger", {700, 80}, {100, 100}, kIrRingTexture))
         return nullptr;
     if (options.hintSystem) {

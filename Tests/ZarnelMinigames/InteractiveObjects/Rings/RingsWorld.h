@@ -43,7 +43,10 @@ struct IrOptions {
     bool highlights = false;   // a highlight panel per ring
     bool simpleHints = false;  // "Simple hints only"
     float tolerance = -1.0f;   // "Ring Angle Tolerance", unless negative
-    std::string sound;         // "Sound on rotate"
+    // "Sound on rotate" (a short wave of that name among the game's files)
+    // and "Time to fire sound", unless negative.
+    std::string sound;
+    float soundEvery = -1.0f;
     // "Hint start point offsets" as "x:y" texts.
     std::vector<std::string> offsets;
     // A hint system "Hints" in the room, whose "AE" effect is the
