@@ -31,9 +31,8 @@ struct IrHintQueryCase {
     const char* name;
     std::vector<float> hintRotations;
     bool hint;
+    friend void PrintTo(const IrHintQueryCase& shown, std::ostream* out) { *out << shown.name; }
 };
-
-void PrintTo(const IrHintQueryCase& query, std::ostream* out) { *out << query.name; }
 
 class IrHintQuery : public ::testing::TestWithParam<IrHintQueryCase> {};
 

@@ -23,9 +23,8 @@ struct IrPartnersCase {
     // Every link as "<source>><partner>x<factor>", ring numbers from 1, in
     // the records' order.
     std::string links;
+    friend void PrintTo(const IrPartnersCase& shown, std::ostream* out) { *out << shown.name; }
 };
-
-void PrintTo(const IrPartnersCase& parsed, std::ostream* out) { *out << parsed.name; }
 
 std::string IrLinks(const zk::CInteractiveRingsContainer& container) {
     std::string text;

@@ -65,9 +65,8 @@ struct IrOffsetsCase {
     const char* name;
     std::vector<std::string> offsets;
     std::vector<std::string> loaded;
+    friend void PrintTo(const IrOffsetsCase& shown, std::ostream* out) { *out << shown.name; }
 };
-
-void PrintTo(const IrOffsetsCase& offsets, std::ostream* out) { *out << offsets.name; }
 
 class IrLoadOffsets : public ::testing::TestWithParam<IrOffsetsCase> {};
 

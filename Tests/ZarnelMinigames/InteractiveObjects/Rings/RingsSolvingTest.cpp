@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,7 @@ struct IrReshuffleCase {
     std::string partners;
     // The rings that get a speed, by index; empty when nothing happens.
     std::vector<size_t> chosen;
+    friend void PrintTo(const IrReshuffleCase& shown, std::ostream* out) { *out << shown.name; }
 };
 
 class IrReshuffleSubsets : public ::testing::TestWithParam<IrReshuffleCase> {};

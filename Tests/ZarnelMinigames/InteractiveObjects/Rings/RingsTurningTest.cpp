@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,7 @@ struct IrClickCase {
     float start;
     // The rotation after each click, in order.
     std::vector<float> after;
+    friend void PrintTo(const IrClickCase& shown, std::ostream* out) { *out << shown.name; }
 };
 
 class IrClickSteps : public ::testing::TestWithParam<IrClickCase> {};
