@@ -3,8 +3,8 @@
 // rings in a real hierarchy:
 //
 // - "late cover": ring 2k has the partner 2k + 1, so the first cover is the
-//   even rings, a subset of half the rings found after every smaller subset
-//   and most of its own size have been tried;
+//   even rings, half of them, found after every smaller subset and about a
+//   third of those of its own size;
 // - "no cover": no ring has partners, so no subset qualifies and every
 //   subset of 2 to n - 1 rings is tried.
 //
@@ -12,19 +12,21 @@
 // without the cover test; the counter "frames" is the search's time in
 // frames of 16.7 ms, and "subsets" the subsets it tried.
 //
-// Release build (clang 14, -O3), this machine (shared), pinned to one
-// core: 8 rings 1.6 / 2.6 us (late / no cover) against 0.5 / 0.7 us for
-// the bare steps; 12 rings 26 / 41 us against 8 / 12 us; 16 rings 0.52 /
-// 0.75 ms against 0.15 / 0.22 ms; 20 rings 9.1 / 13.3 ms (0.55 / 0.80 of a
-// frame) against 2.6 / 4.0 ms. Twenty rings fit a frame, so the container
-// searches up to 20 rings and refuses more with a warning (21 rings would
-// take about two frames, each further ring doubles it).
+// Release build (clang 14, -O3), this machine (shared, load about 4),
+// pinned to one core, medians of five (late cover / no cover, then the bare
+// steps): 8 rings 0.7 / 1.7 us against 0.7 / 0.9 us; 12 rings 11 / 33 us
+// against 8 / 17 us; 16 rings 0.20 / 0.64 ms against 0.09 / 0.21 ms; 20
+// rings 3.2 / 11.3 ms (0.19 / 0.68 of a frame) against 1.5 / 3.5 ms. Twenty
+// rings fit a frame even when nothing qualifies, so the search stays whole
+// up to 20 rings; each further ring doubles it (21 would pass a frame), so
+// the container refuses to reshuffle more than 20 with a warning.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/RendererFactory.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
@@ -32,6 +34,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -69,6 +73,10 @@ std::shared_ptr<T> IrBenchMake(CHierarchy& hierarchy, const std::string& name, c
 // set up as its first launch sets it up.
 struct SIrBenchRings {
     SIrBenchRings(int rings, bool pairs) {
+        // The engine's start-up registers the classes queued by static
+        // initialisation, once a process.
+        static const bool registered = CRTTISystem::RegisterStaticTypes();
+        if (!registered) return;
         SetRendererFactory(&IrBenchNullRenderer);
         CreateRenderer(&host, nullptr);
         hierarchy = root.CreateHierarchy(false, false);
@@ -96,7 +104,9 @@ struct SIrBenchRings {
     SIrBenchRings(const SIrBenchRings&) = delete;
     SIrBenchRings& operator=(const SIrBenchRings&) = delete;
 
-    bool Ready(int rings) const { return container && container->GetRingRecords().size() == static_cast<size_t>(rings); }
+    bool Ready(int rings) const {
+        return container && container->GetRingRecords().size() == static_cast<size_t>(rings);
+    }
 
     // The subsets the search tries, counted by walking it with the cover
     // test (the engine's own).
@@ -122,10 +132,19 @@ struct SIrBenchRings {
     std::shared_ptr<CInteractiveRingsContainer> container;
 };
 
-void IrBenchCounters(benchmark::State& state, int64_t subsets) {
+// The subsets tried, the frame's budget and the time of one search in
+// frames (the loop's own clock, so the figure needs no unit).
+void IrBenchCounters(benchmark::State& state, int64_t subsets, double seconds) {
     state.counters["subsets"] = static_cast<double>(subsets);
-    state.counters["frames"] = benchmark::Counter(kIrBenchFrameSeconds, benchmark::Counter::kIsIterationInvariantRate |
-                                                                            benchmark::Counter::kInvert);
+    state.counters["frame_ms"] = kIrBenchFrameSeconds * 1000.0;
+    const double iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["frames"] = seconds / iterations / kIrBenchFrameSeconds;
+}
+
+using IrBenchClock = std::chrono::steady_clock;
+
+double IrBenchSeconds(IrBenchClock::time_point since) {
+    return std::chrono::duration<double>(IrBenchClock::now() - since).count();
 }
 
 void IrBenchReshuffle(benchmark::State& state, bool pairs) {
@@ -136,13 +155,16 @@ void IrBenchReshuffle(benchmark::State& state, bool pairs) {
         return;
     }
     const size_t moves = pairs ? static_cast<size_t>(rings / 2) : 0;
+    double seconds = 0.0;
     for (auto _ : state) {
         scene.container->m_CurrentReshuffle = 0.0f;
+        const IrBenchClock::time_point start = IrBenchClock::now();
         scene.container->Reshuffle();
         benchmark::DoNotOptimize(scene.container->GetReshuffleMoves().data());
+        seconds += IrBenchSeconds(start);
     }
     if (scene.container->GetReshuffleMoves().size() != moves) state.SkipWithError("the reshuffle chose other rings");
-    IrBenchCounters(state, scene.SubsetsTried());
+    IrBenchCounters(state, scene.SubsetsTried(), seconds);
 }
 
 // The same number of lexicographic steps, without the cover test.
@@ -158,7 +180,9 @@ void IrBenchBareSteps(benchmark::State& state, bool pairs) {
         subsets = scene.SubsetsTried();
     }
     const auto n = static_cast<size_t>(rings);
+    double seconds = 0.0;
     for (auto _ : state) {
+        const IrBenchClock::time_point start = IrBenchClock::now();
         int64_t left = subsets;
         for (size_t k = 2; k < n && left > 0; ++k) {
             std::vector<size_t> subset(k);
@@ -168,8 +192,9 @@ void IrBenchBareSteps(benchmark::State& state, bool pairs) {
             } while (--left > 0 && CInteractiveRingsContainer::NextCombination(subset, n));
         }
         benchmark::DoNotOptimize(left);
+        seconds += IrBenchSeconds(start);
     }
-    IrBenchCounters(state, subsets);
+    IrBenchCounters(state, subsets, seconds);
 }
 
 void BM_RingsReshuffleLateCover(benchmark::State& state) { IrBenchReshuffle(state, true); }
