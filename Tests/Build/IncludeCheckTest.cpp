@@ -29,7 +29,7 @@ const std::vector<FixtureFile> kTree = {
      "#include <vector>\n"
      "#include \"vector\"\n",
      "Core/Source/Base/Reader.h:3: include \"vector\" is not written from the repository root (begin with one of "
-     "Audio/, Benchmarks/, Core/, GameApp/, Include/, NewRenderer/, Tests/, ZarnelKernel/, platform/)\n"},
+     "Audio/, Benchmarks/, Core/, GameApp/, Include/, NewRenderer/, Tests/, ZarnelKernel/, ZarnelMinigames/, platform/)\n"},
     {"Core/Source/Base/Writer.h",
      "#pragma once\n"
      "#include \"Core/Source/Base/Other.h\"\n"

@@ -243,7 +243,10 @@ inline constexpr int kCoreClassCount = 170
                                        + 11
                                        // The hint system, the counter button and the compass; the two location
                                        // indicators and the widget hit-map generator.
-                                       + 6;
+                                       + 6
+                                       // The interactive objects' hint hook, the skip-tutorial question, the
+                                       // subtitle and the minigame description label; the tutorial arrow.
+                                       + 5;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

@@ -12,6 +12,7 @@
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FileSystem/IOManager.h"
 #include "Core/Source/FileSystem/PackageCreator.h"
+#include "Core/Source/GameObjects/SaveIndicator.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchySaveParams.h"
 #include "Core/Source/Profile/IProfileManager.h"
@@ -23,7 +24,6 @@
 #include "Core/Source/ProjectObjects/ProjectParticipants.h"
 #include "Core/Source/RTTI/Serialization/GameSaver.h"
 #include "Core/Source/Services/Services.h"
-#include "Core/Source/GameObjects/SaveIndicator.h"
 #include "ZarnelKernel/Source/IO/Compression/BlockCompression.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
@@ -104,7 +104,7 @@ std::string CProject::GetSaveName(const std::string& contentName, bool backup) {
 
 bool CProject::SaveCurrentGame(bool deferred) {
     std::shared_ptr<CSaveIndicator> indicator = m_SaveIndicator.lock();
-    if (indicator) indicator->BeginSave();
+    if (indicator) indicator->Start();
     m_MapSwitching->ClearAutoSaveRequest();
     m_Background->NoteSave(currentGameContent, currentGameContent ? currentGameContent->GetPlayTime() : 0);
     if (std::shared_ptr<CSoundManager> sound = CSoundManager::GetInstance()) sound->ForceEndAllSounds();
@@ -112,7 +112,7 @@ bool CProject::SaveCurrentGame(bool deferred) {
     if (currentGameContent) saved = currentGameContent->SaveGame(deferred);
     if (std::shared_ptr<IProfileManager> manager = GetProfileManager()) manager->SaveProfiles();
     CProjectParticipants::ForEach([&](CProjectParticipant& participant) { participant.OnSaveGame(*this); });
-    if (indicator) indicator->EndSave();
+    if (indicator) indicator->RequestStop();
     return saved;
 }
 

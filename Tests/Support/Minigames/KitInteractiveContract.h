@@ -9,14 +9,21 @@
 //                                  return std::make_unique<RingsAdapter>(); }}),
 //                              mgkit::InteractiveCaseName);
 //
-// The checks: the launch through a real activation (once, Initialize before
-// the first Start, "Minigame started" and "OnStart"), the hint through the
-// "__HintHook" child (shown when the object offers one, none once finished),
-// the skip through the hook's ExecuteHint (the state validation: solved
-// arrangement and "Minigame finished"), save and load mid-puzzle into fresh
-// objects keeping the snapshot, the fast-forward leaving no animator, the
-// solve by real input through the low-level queue, and a seeded storm of
-// random input that neither crashes nor breaks an invariant.
+// The checks: the launch through a real activation (Initialize once and
+// before the first Start, "Minigame started" then "OnStart"), the pause by
+// a real deactivation and the resume without a second Initialize, repeated
+// calls harmless; the hint through the "__HintHook" child (shown when the
+// object offers one, none once finished), the skip through the hook's
+// ExecuteHint (the state validation: solved arrangement, "Minigame
+// finished" and "OnFinished" once); save and load mid-puzzle into fresh
+// objects keeping the snapshot, one hook and a puzzle still solvable; the
+// fast-forward leaving no animator; the solve by real input through the
+// low-level queue; input ignored while the object does not run; the right
+// button dropping a held piece; a seeded storm of random input that
+// neither crashes nor breaks an invariant; and the registration round trip.
+// Files: KitInteractiveContractSuite.cpp (fixture, life cycle),
+// KitInteractiveContractHints.cpp (hint, skip), KitInteractiveContractState.cpp
+// (saves, fast-forward, input, storm, registration).
 
 #include "Tests/Support/Minigames/KitWorld.h"
 
@@ -30,6 +37,7 @@
 
 namespace zk {
 class CBaseInteractiveObject;
+class CBaseInteractiveObjectHintHook;
 class CWidget;
 }  // namespace zk
 
@@ -37,6 +45,13 @@ namespace mgkit {
 
 // The name the adapter gives the object under test.
 inline constexpr const char* kContractObject = "Puzzle";
+
+// The action lists of an interactive object, in the order the base declares
+// them. (The pause fires "OnPause" too, but no class declares that list, so
+// it runs no actions.)
+const std::vector<std::string>& InteractiveEvents();
+// The four life-cycle triggers of an interactive object.
+const std::vector<std::string>& InteractiveTriggers();
 
 class InteractiveAdapter {
 public:
@@ -56,6 +71,9 @@ public:
     // One move through real input that leaves the puzzle running and changes
     // the snapshot; false when the puzzle has no such move.
     virtual bool PlayAMove(World& /*world*/) { return false; }
+    // Takes a piece into the hand through real input (the base's held
+    // piece, SetHoldObject); false when the puzzle holds no pieces that way.
+    virtual bool TakeAPiece(World& /*world*/) { return false; }
     // The state a save, a load, a pause and a resume must keep.
     virtual std::string Snapshot(World& world) = 0;
     // The pieces stand in their solved arrangement.
@@ -69,6 +87,11 @@ public:
     virtual bool OffersOwnHint() const { return true; }
     // The registered classes the puzzle is made of (the object first).
     virtual std::vector<std::string> RegisteredClasses() const = 0;
+    // The calls the base made of the object under test, each with the
+    // "Active" flag at the call ("Initialize idle", "Start active");
+    // KnowsCalls false when the adapter cannot tell.
+    virtual bool KnowsCalls() const { return false; }
+    virtual std::vector<std::string> Calls(World& /*world*/) { return {}; }
 };
 
 struct InteractiveCase {
@@ -93,8 +116,14 @@ protected:
     // The object under test, launched through a real activation; empty when
     // the game has none.
     std::shared_ptr<zk::CBaseInteractiveObject> Launched(World& world);
+    // The object's "__HintHook" child; empty (and a test failure) when the
+    // object has none or more than one.
+    std::shared_ptr<zk::CBaseInteractiveObjectHintHook> HintHook(zk::CBaseInteractiveObject& object);
     // The triggers and actions of the object under test, in order.
     static std::vector<std::string> EventsOfObject();
+    // The adapter's invariants and the base's own: never running and
+    // finished at once, finished only when solved, a piece held only while
+    // running.
     void ExpectInvariants(World& world, const std::string& when);
 
     std::unique_ptr<InteractiveAdapter> m_Adapter;

@@ -6,6 +6,7 @@
 #include "Core/Source/GameObjects/HUD.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/NewInput.h"
+#include "Core/Source/Minigames/Core/BaseInteractiveObject.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/ProfileManager.h"
@@ -196,6 +197,10 @@ bool World::RunUntil(const std::function<bool()>& done, float timeout) {
 
 bool World::SettleAnimations(zk::CBaseMinigame& minigame, float timeout) {
     return RunUntil([&] { return minigame.AreTimedTasksDone(); }, timeout);
+}
+
+bool World::SettleAnimations(zk::CBaseInteractiveObject& object, float timeout) {
+    return RunUntil([&] { return object.AreTimedTasksDone(); }, timeout);
 }
 
 int32_t World::GameTime() const { return project ? project->GetGameTime() : 0; }

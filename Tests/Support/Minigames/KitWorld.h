@@ -38,6 +38,7 @@
 #include <vector>
 
 namespace zk {
+class CBaseInteractiveObject;
 class CBaseMinigame;
 class CHUD;
 class CHierarchy;
@@ -146,8 +147,10 @@ public:
     // Frames until done answers true (checked before each frame); false
     // when the timeout (game seconds) passed first.
     bool RunUntil(const std::function<bool()>& done, float timeout);
-    // Frames until the minigame's animator list is empty.
+    // Frames until the minigame's (the interactive object's) animator list
+    // is empty.
     bool SettleAnimations(zk::CBaseMinigame& minigame, float timeout = 10.0f);
+    bool SettleAnimations(zk::CBaseInteractiveObject& object, float timeout = 10.0f);
     int32_t GameTime() const;
     float Step() const { return m_Options.frameStep; }
     static void SeedRandom(uint32_t seed);
@@ -167,6 +170,13 @@ public:
     // minigame's map, removed after): a launch now, or on the next entering
     // when another map is current.
     void Launch(zk::CBaseMinigame& minigame);
+    // Fires a real activate (deactivate) action whose "Target" is the object
+    // (made for the call in the object's map, removed after), as a
+    // designer's action activates it: an interactive object launches
+    // (pauses), a minigame launches (pauses), another game object takes
+    // input again (no more).
+    void Activate(zk::CHierarchyObject& object);
+    void Deactivate(zk::CHierarchyObject& object);
 
     // --- Input through the low-level queue (KitWorldDrivers.cpp) ---
     // The pointer moves to the point and a frame passes; the button goes

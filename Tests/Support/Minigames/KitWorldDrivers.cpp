@@ -1,8 +1,9 @@
-// The kit world's drivers: locations, launches and input through the
-// low-level queue.
+// The kit world's drivers: locations, launches, activations and input
+// through the low-level queue.
 
 #include "Tests/Support/Minigames/KitWorld.h"
 
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Actions/Minigames/StartMGAction.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
@@ -36,6 +37,30 @@ void World::Launch(zk::CBaseMinigame& minigame) {
     SetReference(*action, "Minigame", minigame);
     EXPECT_TRUE(action->FireAction()) << "the start action did not fire for " << minigame.GetName();
     map->DestroyObject(action->GetObjectSelf());
+}
+
+namespace {
+
+// Fires a real action of the class whose "Target" is the object, made for
+// the call under the root of the object's map and removed after.
+void FireTargetAction(const std::string& className, const std::string& name, zk::CHierarchyObject& object) {
+    zk::CHierarchy* map = object.GetHierarchyRaw();
+    ASSERT_TRUE(map && map->GetRoot()) << object.GetName() << " lies in no map";
+    auto action = MakeAs<zk::CActionLogic>(map->GetRoot(), className, name);
+    ASSERT_TRUE(action);
+    AddReference(*action, "Target", object);
+    EXPECT_TRUE(action->FireAction()) << className << " did not fire for " << object.GetName();
+    map->DestroyObject(action->GetObjectSelf());
+}
+
+}  // namespace
+
+void World::Activate(zk::CHierarchyObject& object) {
+    FireTargetAction("CActivateAction", "KitActivate" + std::to_string(++m_Launches), object);
+}
+
+void World::Deactivate(zk::CHierarchyObject& object) {
+    FireTargetAction("CDeactivateAction", "KitDeactivate" + std::to_string(++m_Launches), object);
 }
 
 zk::vec2 World::CenterOf(zk::CHierarchyObject2D& widget) {

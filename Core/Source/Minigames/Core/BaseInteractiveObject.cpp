@@ -10,8 +10,8 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Minigames/Core/BaseInteractiveObjectHintHook.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
+#include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -42,8 +42,9 @@ bool CBaseInteractiveObject::DeclareFields(const ClassTypeInfoPtr& type) {
     for (const char* event : kInteractiveEvents)
         fields.Plain("Events", event, kFieldDropDown).Category("Events").DropDown(&ActionClassDropDownProvider);
     fields.Category("");
-    fields.Field("Active", &C::m_Active);
-    fields.Field("Finished", &C::m_Finished);
+    // Run-time state, saved with the object.
+    fields.Field("Active", &C::m_Active, kFieldFlag1);
+    fields.Field("Finished", &C::m_Finished, kFieldFlag1);
     DeclareFunction(type, "OnOpenDialog", &C::OnOpenDialog);
     for (const char* trigger : kInteractiveTriggers) DeclareTrigger<void (*)()>(type, trigger);
     return true;
@@ -132,23 +133,38 @@ std::shared_ptr<CZoomContent> CBaseInteractiveObject::GetZoomContent() { return 
 
 void CBaseInteractiveObject::OnCreate(bool loading) {
     CGameObject::OnCreate(loading);
+    // Only the tools list the sounds, so that a designer can give them files.
     if (IsEditorMode()) {
-        // Only the tools list the sounds, so that a designer can give them files.
         RegisterMechanicsSound(kFinishingSound);
         RegisterMechanicsSound(kSkippingSound);
-        return;
     }
-    // The container makes no image of its own and takes no pointer input;
-    // its pieces do.
-    SetNoInput(true);
+    TakeNoPointerInput();
 }
 
 void CBaseInteractiveObject::OnLoad() {
     CGameObject::OnLoad();
+    // After the stored fields: a loaded "No Input" would undo the creation's.
+    TakeNoPointerInput();
     if (IsEditorMode() || m_HintHook.lock()) return;
-    std::shared_ptr<CBaseInteractiveObjectHintHook> hook = CreateChildAs<CBaseInteractiveObjectHintHook>(kHintHookName);
+    AttachHintHook();
+}
+
+void CBaseInteractiveObject::TakeNoPointerInput() {
+    // Where a panel makes its image, the container takes no pointer input
+    // itself instead; its pieces do.
+    SetNoInput(true);
+}
+
+void CBaseInteractiveObject::AttachHintHook() {
+    const auto self = rtti_pointer_cast<CBaseInteractiveObject>(GetSelf());
+    // A game loaded from a save brings the hook it was saved with; the
+    // reference to it is not saved, so the child is taken up again rather
+    // than doubled.
+    std::shared_ptr<CBaseInteractiveObjectHintHook> hook =
+        HierarchyObjectAs<CBaseInteractiveObjectHintHook>(FindChild(kHintHookName));
+    if (!hook) hook = CreateChildAs<CBaseInteractiveObjectHintHook>(kHintHookName);
     if (!hook) return;
-    hook->SetObject(rtti_pointer_cast<CBaseInteractiveObject>(GetSelf()));
+    hook->SetObject(self);
     m_HintHook = rtti_pointer_cast<CHintLogicObjectHook>(hook);
 }
 

@@ -56,10 +56,12 @@ public:
     // content, the dialog connection.
     void EnterLocation() override;
     void LeaveLocation() override;
-    // Registers the mechanics-sound names in editor hierarchies; outside
-    // them the object takes no pointer input itself (its pieces do).
+    // Registers the mechanics-sound names in editor hierarchies. Where a
+    // panel would make its image (creation and load) the object sets its
+    // own "No Input": it takes no pointer input itself, its pieces do.
     void OnCreate(bool loading) override;
-    // Makes the "__HintHook" child when its reference does not resolve.
+    // Outside editor hierarchies, unless the hook reference resolves: takes
+    // up the "__HintHook" child, made when missing.
     void OnLoad() override;
     // Pauses a running object.
     void Stop() override;
@@ -162,6 +164,10 @@ public:
 private:
     // Initialize, once per object instance.
     void InitializeOnce();
+    // Sets the object's own "No Input" (it makes no image of its own).
+    void TakeNoPointerInput();
+    // Takes up the "__HintHook" child, made when there is none.
+    void AttachHintHook();
 
     bool m_Initialized = false;
     bool m_FirstInitializationPending = true;

@@ -83,7 +83,8 @@ void CBaseInteractiveObject::ConnectDialogEvent() {
 
 void CBaseInteractiveObject::DisconnectDialogEvent() {
     DropHoldObject();
-    if (HierarchyObjectPtr project = GetProject()) project->DisconnectTrigger(kInteractiveOpenDialogEvent, GetSelf(), kInteractiveOpenDialogEvent);
+    if (HierarchyObjectPtr project = GetProject())
+        project->DisconnectTrigger(kInteractiveOpenDialogEvent, GetSelf(), kInteractiveOpenDialogEvent);
 }
 
 }  // namespace zk

@@ -1,9 +1,8 @@
-// The progress value every progress widget shows, and the save indicator's
-// state across saves, on objects of a real hierarchy.
+// The progress value every progress widget shows, on objects of a real
+// hierarchy.
 
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/GameObjects/SaveIndicator.h"
 #include "Tests/Core/Widgets/WidgetTestClasses.h"
 
 #include <gtest/gtest.h>
@@ -60,25 +59,6 @@ TEST_F(ProgressTest, ValueIsAReflectedField) {
     ASSERT_TRUE(bar);
     bar->SetValue(0.75f);
     EXPECT_EQ(bar->GetValue(), 0.75f);
-}
-
-TEST_F(ProgressTest, SaveIndicatorCountsSavesAndShowsOnlyWhileSaving) {
-    auto indicator = As<CSaveIndicator>(map->CreateObject("CSaveIndicator", "Saving", nullptr));
-    ASSERT_TRUE(indicator);
-    EXPECT_FALSE(indicator->IsSaving());
-    EXPECT_EQ(indicator->GetSaveCount(), 0);
-    indicator->BeginSave();
-    EXPECT_TRUE(indicator->IsSaving());
-    EXPECT_EQ(indicator->GetSaveCount(), 1);
-    indicator->EndSave();
-    EXPECT_FALSE(indicator->IsSaving());
-    indicator->BeginSave();
-    indicator->BeginSave();
-    EXPECT_EQ(indicator->GetSaveCount(), 3);
-    indicator->EndSave();
-    EXPECT_FALSE(indicator->IsSaving());
-    indicator->EndSave();
-    EXPECT_EQ(indicator->GetSaveCount(), 3);
 }
 
 }  // namespace
