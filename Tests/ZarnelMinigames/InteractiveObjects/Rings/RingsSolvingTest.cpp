@@ -87,6 +87,21 @@ TEST(IrSnap, TurnsTheShortWayRound) {
     EXPECT_NEAR(world.Ring(1)->GetRotation(), 6.0f + 2.0f * kIrTwoPi, 1e-3f) << "0.1 down";
 }
 
+// Rings many turns round, one of them a hair from its angle: the snap's
+// turns, however small against the rotation's float resolution, all end.
+TEST(IrSnap, FarRoundRingsSettleEvenWithATinyTurn) {
+    IrWorld world({.rings = 2, .desired = {0.0f, 0.0f}});
+    ASSERT_TRUE(world.Start());
+    world.LaunchAndSettle();
+    auto container = world.Container();
+    world.SetRotations({6.0f * kIrTwoPi + 1e-5f, 5.0f * kIrTwoPi + 0.1f});
+    container->SnapToDesired();
+    EXPECT_TRUE(world.kit.SettleAnimations(*container, 2.0f)) << "no turn is left hanging";
+    EXPECT_LE(IrDistance(world.Ring(0)->GetRotation(), 0.0f), 1e-5f);
+    EXPECT_LE(IrDistance(world.Ring(1)->GetRotation(), 0.0f), 1e-5f);
+    EXPECT_TRUE(container->IsFinished());
+}
+
 TEST(IrSkip, TheHooksSolveTurnsTheRingsIntoPlaceAndFinishes) {
     IrWorld world({.rings = 3, .desired = {1.0f, 2.0f, 3.0f}, .partners = "1;2;1"});
     ASSERT_TRUE(world.Start());
