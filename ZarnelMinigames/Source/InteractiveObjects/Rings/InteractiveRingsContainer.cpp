@@ -114,7 +114,7 @@ void CInteractiveRingsContainer::Uninitialize() {
 
 void CInteractiveRingsContainer::OnLoad() {
     CBaseInteractiveObject::OnLoad();
-    if (IsEditorMode()) return;
+    if (!GetHierarchyRaw() || IsEditorMode()) return;
     const size_t count = m_RingObjects.size();
     if (m_HintStartPointOffsets.empty()) {
         m_HintStartPointOffsets.assign(count, m_HintStartPointOffset);

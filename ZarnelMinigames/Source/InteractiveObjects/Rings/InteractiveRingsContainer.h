@@ -92,7 +92,7 @@ public:
     void Update(float timeStep) override;
     // The ring records go, then the base's step.
     void Uninitialize() override;
-    // One "Hint start point offsets" entry per ring, outside the editor.
+    // One "Hint start point offsets" entry per ring, in a hierarchy of play.
     void OnLoad() override;
     // Some ring still needs a turn beyond the tolerance.
     bool HasHintToShow() override;
@@ -168,7 +168,6 @@ public:
     const std::shared_ptr<CMinigameObject>& GetHeldRing() const { return m_HeldRing; }
     bool IsSnapping() const { return m_Snapping; }
     bool IsWobbling() const { return m_WobbleRunning; }
-    float GetWobbleTimeLeft() const { return m_WobbleTimeLeft; }
     // The desired angle of ring i (0 without an entry).
     float GetDesiredAngle(size_t index) const;
 
