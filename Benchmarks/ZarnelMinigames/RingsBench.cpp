@@ -12,14 +12,15 @@
 // without the cover test; the counter "frames" is the search's time in
 // frames of 16.7 ms, and "subsets" the subsets it tried.
 //
-// Release build (clang 14, -O3), this machine (shared, load about 4),
-// pinned to one core, medians of five (late cover / no cover, then the bare
-// steps): 8 rings 0.7 / 1.7 us against 0.7 / 0.9 us; 12 rings 11 / 33 us
-// against 8 / 17 us; 16 rings 0.20 / 0.64 ms against 0.09 / 0.21 ms; 20
-// rings 3.2 / 11.3 ms (0.19 / 0.68 of a frame) against 1.5 / 3.5 ms. Twenty
-// rings fit a frame even when nothing qualifies, so the search stays whole
-// up to 20 rings; each further ring doubles it (21 would pass a frame), so
-// the container refuses to reshuffle more than 20 with a warning.
+// Release build (clang 14, -O3), this machine (shared, load 4 to 6),
+// pinned to one core, medians of three to five runs (late cover / no cover,
+// then the bare steps): 8 rings 0.6-0.7 / 1.5-1.7 us against 0.6-0.7 /
+// 0.9-1.7 us; 12 rings 9-11 / 33-42 us against 8 / 17-26 us; 16 rings
+// 0.17-0.20 / 0.64-0.79 ms against 0.09-0.11 / 0.21-0.43 ms; 20 rings
+// 2.7-3.2 / 11-15 ms (0.2 / 0.7-0.9 of a frame) against 1.5-2.2 / 3.5-5.6 ms.
+// Twenty rings fit a frame even when nothing qualifies, so the search stays
+// whole up to 20 rings; each further ring doubles it (21 would pass a
+// frame), so the container refuses to reshuffle more than 20 with a warning.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
