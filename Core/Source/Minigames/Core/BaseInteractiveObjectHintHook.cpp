@@ -17,6 +17,8 @@ void CBaseInteractiveObjectHintHook::SetObject(const std::shared_ptr<CBaseIntera
     m_Object = object;
 }
 
+std::shared_ptr<CBaseInteractiveObject> CBaseInteractiveObjectHintHook::GetObject() const { return m_Object.lock(); }
+
 std::string CBaseInteractiveObjectHintHook::GetHookName() {
     std::shared_ptr<CBaseInteractiveObject> object = GetObject();
     return object ? object->GetName() : std::string();

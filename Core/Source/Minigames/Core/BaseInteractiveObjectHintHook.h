@@ -30,7 +30,7 @@ public:
     bool ShowUseHint() override;
 
     void SetObject(const std::shared_ptr<CBaseInteractiveObject>& object);
-    std::shared_ptr<CBaseInteractiveObject> GetObject() const { return m_Object.lock(); }
+    std::shared_ptr<CBaseInteractiveObject> GetObject() const;
 
     reference_ptr<CBaseInteractiveObject> m_Object;  // "Object"
 };

@@ -77,7 +77,8 @@ TEST_F(ConsoleRequests, ExitPostsOneQuitMessageAndReturns) {
     ASSERT_TRUE(game.Start());
     SDL_FlushEvent(SDL_QUIT);
     ASSERT_EQ(PendingQuitMessages(), 0);
-    EXPECT_TRUE(RunLine("exit", game.project, '*').empty());
+    // Compared whole, so that a stray line names itself.
+    EXPECT_EQ(RunLine("exit", game.project, '*'), std::vector<std::string>());
     EXPECT_EQ(PendingQuitMessages(), 1);
     // The game goes on until the message loop takes the message.
     game.RunFrames(2);

@@ -161,6 +161,15 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     // load, as they discard what the designers connected to their events.
     {"CZoomBackground", "No Input"},
     {"CZoomCloseButton", "No Input"},
+    // An interactive object takes no pointer input itself: it sets its own
+    // "No Input" when made and when loaded.
+    {"CBaseInteractiveObject", "No Input"},
+    // A tutorial arrow takes the alpha and scale it first loads with as its
+    // originals (once), and its fader's multiplier from the fader's weight.
+    {"CTutorialArrow", "Original alpha"},
+    {"CTutorialArrow", "Original scale"},
+    {"CTutorialArrow", "Original saved"},
+    {"CTutorialArrow", "Fader Settings.Ampl Multipler"},
 };
 
 // Fields a class sets on a new object only, so the value the test gives
@@ -168,6 +177,10 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
 // compare them. A new pop-up switcher turns off its glimmering after a
 // visit, a loaded one keeps what was stored.
 const SRecomputedAtLoad kSetAtCreation[] = {{"CPopupSwitcher", "Turn off glimmering after visit"},
+                                            {"CBaseInteractiveObject", "No Input"},
+                                            {"CTutorialArrow", "Original alpha"},
+                                            {"CTutorialArrow", "Original scale"},
+                                            {"CTutorialArrow", "Original saved"},
                                             // Map locations put their pivot in the centre when made.
                                             {"CGameMapLocationBase", "Pivot In Center"}};
 
