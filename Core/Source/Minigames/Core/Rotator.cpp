@@ -50,8 +50,12 @@ void CRotator::Update(float timeStep) {
     if (!object) return;
     const float rotation = object->GetRotationAbsolute();
     if (HasReached(rotation, m_TargetAngle, m_Speed)) return;
-    object->SetRotationAbsolute(rotation + m_Speed * timeStep);
-    if (HasReached(object->GetRotationAbsolute(), m_TargetAngle, m_Speed)) {
+    const float step = m_Speed * timeStep;
+    object->SetRotationAbsolute(rotation + step);
+    // A step below the float resolution of a rotation far round (many turns)
+    // moves nothing: the rotator would never arrive, so it arrives now.
+    const float turned = object->GetRotationAbsolute();
+    if ((step != 0.0f && turned == rotation) || HasReached(turned, m_TargetAngle, m_Speed)) {
         object->SetRotationAbsolute(m_TargetAngle);
         ReleaseTarget();
     }

@@ -20,8 +20,8 @@ public:
     // The target is gone, or its absolute rotation has reached the end
     // angle in the direction of travel.
     bool IsFinished() override;
-    // Turns by speed x step; the step that reaches the end angle stops
-    // exactly on it and drops the target.
+    // Turns by speed x step; the step that reaches the end angle, or one too
+    // small to change the rotation, stops exactly on it and drops the target.
     void Update(float timeStep) override;
 
     float GetSpeed() const { return m_Speed; }
