@@ -1,7 +1,7 @@
 // The linked sliders' input in spaces that are not the scene's: a slider in
 // a scaled, turned or pivoted parent follows the pointer in its parent's
 // units, by drag and by click; and the one-held-slider rule across a finger
-// and the mouse, whichever comes first.
+// and the mouse, whichever comes first, on another slider or the same one.
 
 #include "Tests/ZarnelMinigames/InteractiveObjects/LinkedSliders/LinkedSlidersWorld.h"
 
@@ -126,6 +126,40 @@ TEST(Rv3IlHold, AFingerHoldingOneSliderKeepsTheMouseFromPickingUpAnother) {
     // Now the mouse can hold S2.
     world.DragBy(*s2, {0, -50});
     Rv3ExpectAt(*s2, {300, 140}, "S2 dragged alone");
+}
+
+TEST(Rv3IlHold, AFingerOnTheSliderTheMouseHoldsNeitherMovesNorDropsIt) {
+    IlWorld world(Rv3Options());
+    ASSERT_TRUE(world.Start());
+    world.Launch();
+    auto s1 = world.Slider("S1");
+    ASSERT_TRUE(s1);
+    auto low = world.kit.world.input->GetLowLevelInput();
+    ASSERT_TRUE(low);
+    world.DragBy(*s1, {0, -20}, true);
+    ASSERT_TRUE(s1->IsDragging());
+    const vec2 held = s1->GetPosition();
+    // A finger drags across the held slider and lifts.
+    const vec2 at = s1->GetPositionAbsolute() + vec2{5, 5};
+    low->TouchBegan(1, at, true, 1.0f);
+    world.kit.Frame();
+    for (float dy : {20.0f, 40.0f, 60.0f, 80.0f}) {
+        low->TouchMoved(1, at + vec2{0, dy}, true, 1.0f);
+        world.kit.Frame();
+    }
+    low->TouchEnded(1, at + vec2{0, 80}, true, 1.0f);
+    world.kit.Frame();
+    Rv3ExpectAt(*s1, held, "the finger moves nothing");
+    EXPECT_TRUE(s1->IsDragging()) << "the finger's lift drops nothing";
+    EXPECT_FALSE(world.Puzzle()->IsPickUpAllowed());
+    EXPECT_EQ(mgkit::Journal::Count("action OnSliderDropped S1"), 0u);
+    // The mouse still leads it, and drops it.
+    world.MoveTo(world.Pointer() + vec2{0, -30});
+    Rv3ExpectAt(*s1, held + vec2{0, -30}, "the mouse moves it");
+    world.Release();
+    EXPECT_FALSE(s1->IsDragging());
+    EXPECT_TRUE(world.Puzzle()->IsPickUpAllowed());
+    EXPECT_EQ(mgkit::Journal::Count("action OnSliderDropped S1"), 1u);
 }
 
 }  // namespace
