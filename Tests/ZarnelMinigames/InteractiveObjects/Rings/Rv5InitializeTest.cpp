@@ -5,7 +5,8 @@
 // changed in the data since) is rebuilt from the rings' rotations and the
 // rings are scrambled as at a first run. Also the reshuffle's ease, which
 // never turns a ring against its speed when the action time was shortened
-// under a running reshuffle.
+// under a running reshuffle, and the snap's short way from a negative
+// remainder.
 
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Tests/ZarnelMinigames/InteractiveObjects/Rings/RingsWorld.h"
@@ -88,6 +89,23 @@ TEST(Rv5ReshuffleEase, AShortenedActionTimeNeverTurnsARingBack) {
     }
     EXPECT_FLOAT_EQ(container->m_CurrentReshuffle, 0.0f);
     EXPECT_GT(last, 0.0f) << "the last half second turned the ring";
+}
+
+// A ring below its desired angle by more than half a turn once both are
+// brought within a turn (rotation -5, desired 5: fmod leaves a negative
+// remainder past minus pi) still comes the short way, 2.57 down rather
+// than 3.72 up.
+TEST(Rv5SnapShortWay, ANegativeRemainderPastMinusPi) {
+    IrWorld world({.rings = 1, .desired = {5.0f}});
+    ASSERT_TRUE(world.Start());
+    world.LaunchAndSettle();
+    world.SetRotations({-5.0f});
+    world.Container()->SnapToDesired();
+    world.kit.Advance(0.5f);
+    EXPECT_LT(world.Ring(0)->GetRotation(), -5.0f) << "turning down";
+    world.kit.Advance(0.6f);
+    EXPECT_NEAR(world.Ring(0)->GetRotation(), 10.0f - 2.0f * kIrTwoPi - 5.0f, 1e-3f);
+    EXPECT_LE(IrDistance(world.Ring(0)->GetRotation(), 5.0f), 1e-3f);
 }
 
 }  // namespace
