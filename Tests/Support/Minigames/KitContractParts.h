@@ -1,6 +1,7 @@
 #pragma once
 // Pieces both contract suites (the minigames' and the interactive objects')
-// run the same way on their different base classes: the journal's events of
+// share on their different base classes: the adapter's common questions,
+// the case and the fixture that makes the adapter, the journal's events of
 // the object under test, the invariant lines, the fast-forward check, the
 // seeded storm of random input, the determinism check and the registration
 // round trip.
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,65 @@ class CWidget;
 }  // namespace zk
 
 namespace mgkit {
+
+// What both suites ask of the adapter of the class under test; each suite's
+// adapter adds the building and the finding of its own base class.
+class PuzzleAdapter {
+public:
+    virtual ~PuzzleAdapter() = default;
+
+    // Options the game needs on top of the suite's.
+    virtual void Configure(WorldOptions& /*options*/) {}
+    // Plays a launched game to its solution; its own win test ends it.
+    virtual void Solve(World& world) = 0;
+    // One move that leaves the game running and changes the snapshot;
+    // false when the game has no such move.
+    virtual bool PlayAMove(World& /*world*/) { return false; }
+    // Takes a piece into the hand; false when the game holds no pieces that
+    // way.
+    virtual bool TakeAPiece(World& /*world*/) { return false; }
+    // The state a save, a load, a pause and a resume must keep.
+    virtual std::string Snapshot(World& world) = 0;
+    // The pieces stand in their solved arrangement.
+    virtual bool IsSolved(World& world) = 0;
+    // A line for each invariant that does not hold; empty when all do.
+    virtual std::vector<std::string> BrokenInvariants(World& /*world*/) { return {}; }
+    // The widgets the input checks and the storm aim at.
+    virtual std::vector<std::shared_ptr<zk::CWidget>> InputTargets(World& world) = 0;
+    // The registered classes the game is made of (the class under test
+    // first).
+    virtual std::vector<std::string> RegisteredClasses() const = 0;
+    // The calls the base made of the class under test, each with the
+    // "Active" flag at the call ("Initialize idle", "StartGame active");
+    // KnowsCalls false when the adapter cannot tell.
+    virtual bool KnowsCalls() const { return false; }
+    virtual std::vector<std::string> Calls(World& /*world*/) { return {}; }
+};
+
+// A case of a contract suite: its name and the maker of its adapter.
+template <class TAdapter>
+struct AdapterCase {
+    std::string name;
+    std::function<std::unique_ptr<TAdapter>()> make;
+};
+template <class TAdapter>
+void PrintTo(const AdapterCase<TAdapter>& adapterCase, std::ostream* out) {
+    *out << adapterCase.name;
+}
+
+// The fixture's part both suites share: the case's adapter, made before each
+// check.
+template <class TAdapter>
+class AdapterFixture : public ::testing::TestWithParam<AdapterCase<TAdapter>> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(this->GetParam().make) << this->GetParam().name;
+        m_Adapter = this->GetParam().make();
+        ASSERT_TRUE(m_Adapter) << this->GetParam().name;
+    }
+
+    std::unique_ptr<TAdapter> m_Adapter;
+};
 
 // The journal's triggers and actions of the object named `who`, in order
 // ("trigger Minigame started", "action OnStart").

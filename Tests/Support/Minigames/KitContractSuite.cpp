@@ -28,15 +28,7 @@ std::vector<std::shared_ptr<zk::CWidget>> MinigameAdapter::InputTargets(World& w
     return targets;
 }
 
-void PrintTo(const ContractCase& contractCase, std::ostream* out) { *out << contractCase.name; }
-
 std::string ContractCaseName(const ::testing::TestParamInfo<ContractCase>& info) { return info.param.name; }
-
-void KitContract::SetUp() {
-    ASSERT_TRUE(GetParam().make) << GetParam().name;
-    m_Adapter = GetParam().make();
-    ASSERT_TRUE(m_Adapter) << GetParam().name;
-}
 
 WorldOptions KitContract::Options() const {
     WorldOptions options;

@@ -33,15 +33,7 @@ std::shared_ptr<zk::CBaseInteractiveObject> InteractiveAdapter::Object(World& wo
     return world.Find<zk::CBaseInteractiveObject>(kContractObject);
 }
 
-void PrintTo(const InteractiveCase& interactiveCase, std::ostream* out) { *out << interactiveCase.name; }
-
 std::string InteractiveCaseName(const ::testing::TestParamInfo<InteractiveCase>& info) { return info.param.name; }
-
-void KitInteractiveContract::SetUp() {
-    ASSERT_TRUE(GetParam().make) << GetParam().name;
-    m_Adapter = GetParam().make();
-    ASSERT_TRUE(m_Adapter) << GetParam().name;
-}
 
 WorldOptions KitInteractiveContract::Options() const {
     WorldOptions options;
