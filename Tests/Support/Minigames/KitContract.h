@@ -22,7 +22,7 @@
 // cycle), KitContractEnds.cpp (solve, skips), KitContractState.cpp (saves,
 // fast-forward, input, determinism, registration).
 
-#include "Tests/Support/Minigames/KitContractParts.h"
+#include "Tests/Support/Minigames/KitContractShared.h"
 #include "Tests/Support/Minigames/KitWorld.h"
 
 #include <gtest/gtest.h>

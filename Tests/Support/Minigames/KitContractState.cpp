@@ -10,7 +10,7 @@
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "Tests/Support/Minigames/KitContract.h"
-#include "Tests/Support/Minigames/KitContractParts.h"
+#include "Tests/Support/Minigames/KitContractShared.h"
 #include "Tests/Support/Minigames/KitJournal.h"
 
 namespace mgkit {

@@ -4,7 +4,7 @@
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Tests/Support/Minigames/KitContract.h"
-#include "Tests/Support/Minigames/KitContractParts.h"
+#include "Tests/Support/Minigames/KitContractShared.h"
 #include "Tests/Support/Minigames/KitJournal.h"
 #include "Tests/Support/Minigames/KitRecordAction.h"
 

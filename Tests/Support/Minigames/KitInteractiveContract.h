@@ -25,7 +25,7 @@
 // KitInteractiveContractHints.cpp (hint, skip), KitInteractiveContractState.cpp
 // (saves, fast-forward, input, storm, registration).
 
-#include "Tests/Support/Minigames/KitContractParts.h"
+#include "Tests/Support/Minigames/KitContractShared.h"
 #include "Tests/Support/Minigames/KitWorld.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "Core/Source/Minigames/Core/BaseInteractiveObject.h"
 #include "Core/Source/Minigames/Core/BaseInteractiveObjectHintHook.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Tests/Support/Minigames/KitContractParts.h"
+#include "Tests/Support/Minigames/KitContractShared.h"
 #include "Tests/Support/Minigames/KitInteractiveContract.h"
 #include "Tests/Support/Minigames/KitJournal.h"
 #include "Tests/Support/Minigames/KitRecordAction.h"

@@ -102,15 +102,15 @@ std::shared_ptr<zk::CInteractiveScrollablePartsContainer> IsLayOutPuzzle(mgkit::
     mgkit::SetField(*puzzle, "Randomize start offset", options.randomize ? "1" : "0");
     if (options.recordActions) mgkit::AddRecordActions(*puzzle, {"OnShowHint", "OnFinished"});
     for (size_t i = 0; i < options.strips.size(); ++i) {
-        const IsStrip& spec = options.strips[i];
+        const IsStrip& wanted = options.strips[i];
         auto strip = mgkit::AddPiece<zk::CInteractiveScrollablePart>(
             puzzle->GetObjectSelf(), "Strip" + std::to_string(i), {20.0f + 120.0f * static_cast<float>(i), 100.0f},
             {kIsStripSize, kIsStripSize}, kIsStripTexture);
         EXPECT_TRUE(strip) << i;
         if (!strip) return nullptr;
-        mgkit::SetField(*strip, "Total height", std::to_string(spec.totalHeight));
-        mgkit::SetField(*strip, "Start Scroll", std::to_string(spec.startScroll));
-        mgkit::SetField(*strip, "Current Offset", std::to_string(spec.offset));
+        mgkit::SetField(*strip, "Total height", std::to_string(wanted.totalHeight));
+        mgkit::SetField(*strip, "Start Scroll", std::to_string(wanted.startScroll));
+        mgkit::SetField(*strip, "Current Offset", std::to_string(wanted.offset));
     }
     if (options.hintSystem) IsLayOutHintSystem(kit);
     return puzzle;

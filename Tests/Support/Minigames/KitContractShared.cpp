@@ -1,7 +1,7 @@
 // The pieces both contract suites share: journal events, invariant lines,
 // the storm of random input, the seed check and the registration round trip.
 
-#include "Tests/Support/Minigames/KitContractParts.h"
+#include "Tests/Support/Minigames/KitContractShared.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/ClassField.h"
