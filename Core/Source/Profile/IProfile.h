@@ -59,6 +59,10 @@ public:
     virtual void SkipTutorialGroup(const std::string& group) = 0;
     virtual void UnskipTutorialGroup(const std::string& group) = 0;
     virtual bool IsTutorialGroupSkipped(const std::string& group) const = 0;
+    // Brings the record of skipped tutorial groups up to date with the
+    // project's groups: a group added since is recorded as not skipped.
+    // True when a group was added.
+    virtual bool SyncTutorialGroups() = 0;
     virtual void SetLeftHandedMode(bool on) = 0;
     virtual bool IsLeftHandedMode() const = 0;
     virtual int32_t GetGamePlayedTime(const std::string& content) const = 0;

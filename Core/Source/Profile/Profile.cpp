@@ -223,6 +223,16 @@ void CProfile::SetTutorialGroup(const std::string& group, bool skipped) {
     if (!group.empty() && found != m_SkippedTutorialGroups.end()) found->second = skipped;
 }
 
+bool CProfile::SyncTutorialGroups() {
+    std::shared_ptr<CProject> project = Project();
+    std::shared_ptr<CProject_DifficultySettings> settings = project ? project->GetDifficultySettings() : nullptr;
+    if (!settings) return false;
+    bool added = false;
+    for (const std::string& group : settings->GetTutorialGroupNames())
+        if (m_SkippedTutorialGroups.emplace(group, false).second) added = true;
+    return added;
+}
+
 bool CProfile::IsTutorialGroupSkipped(const std::string& group) const {
     std::shared_ptr<CProject> project = Project();
     const std::string& key = (!project || !project->GetDifficultySettings()) ? std::string(kDefaultGroup) : group;

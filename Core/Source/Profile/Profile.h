@@ -67,6 +67,7 @@ public:
     void SkipTutorialGroup(const std::string& group) override { SetTutorialGroup(group, true); }
     void UnskipTutorialGroup(const std::string& group) override { SetTutorialGroup(group, false); }
     bool IsTutorialGroupSkipped(const std::string& group) const override;
+    bool SyncTutorialGroups() override;
     void SetLeftHandedMode(bool on) override;
     bool IsLeftHandedMode() const override { return m_LeftHandedMode; }
     int32_t GetGamePlayedTime(const std::string& content) const override;

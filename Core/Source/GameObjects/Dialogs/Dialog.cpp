@@ -4,6 +4,9 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "ZarnelKernel/Source/Utilities/Logger.h"
+
+#include <string>
 
 namespace zk {
 
@@ -23,6 +26,20 @@ bool CDialog::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareTrigger<void (*)()>(type, "OnDialogHide");
     DeclareTrigger<void (*)()>(type, "OnDialogHiden");
     return true;
+}
+
+void CDialog::SwapButtonPositions(const std::shared_ptr<CWidget>& ok, const std::shared_ptr<CWidget>& cancel,
+                                  const CHierarchyObject* owner) {
+    if (!ok || !cancel) return;
+    if (ok->GetParentRaw() != cancel->GetParentRaw()) {
+        const std::string path = owner ? owner->GetPath() : std::string();
+        LogError(__FILE__, __LINE__, "zk::CDialog::SwapButtonPositions", 0,
+                 "OK and Cancel buttons have different parents! %s", path.c_str());
+        return;
+    }
+    const vec2 okPosition = ok->GetPosition();
+    ok->SetPosition(cancel->GetPosition());
+    cancel->SetPosition(okPosition);
 }
 
 void CDialog::StartShowing(float showTime) {

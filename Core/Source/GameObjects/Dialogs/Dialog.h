@@ -59,6 +59,15 @@ public:
     // with their "Pausing Game" field).
     virtual bool IsPausingGame() const { return m_PausingGame; }
     void SetPausingGame(bool pausing) { m_PausingGame = pausing; }
+    // The OK and Cancel buttons trade places: both under one parent swap
+    // their positions; under different parents the error names the owner's
+    // path and nothing moves; a missing button changes nothing. The member
+    // form names the dialog as the owner.
+    static void SwapButtonPositions(const std::shared_ptr<CWidget>& ok, const std::shared_ptr<CWidget>& cancel,
+                                    const CHierarchyObject* owner);
+    void SwapButtonPositions(const std::shared_ptr<CWidget>& ok, const std::shared_ptr<CWidget>& cancel) {
+        SwapButtonPositions(ok, cancel, this);
+    }
     // Answers to the project's keys: Escape and back close every dialog;
     // Enter only those that say so.
     virtual bool CanCancelWithKey() { return true; }

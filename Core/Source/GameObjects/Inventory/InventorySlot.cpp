@@ -43,6 +43,8 @@ std::shared_ptr<CInventory> CInventorySlot::GetInventory() const {
 
 bool CInventorySlot::HasItem() { return m_Item.lock() != nullptr; }
 
+std::shared_ptr<CWidget> CInventorySlot::GetItem() { return GetSlotItem(); }
+
 bool CInventorySlot::PutItem(const std::shared_ptr<CItem>& item) {
     // A slot holds one item: another one is refused, the same one is kept.
     if (std::shared_ptr<CItem> held = m_Item.lock()) return held == item;

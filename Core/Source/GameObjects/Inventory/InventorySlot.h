@@ -52,6 +52,8 @@ public:
 
     // --- Operations of the slot base ---
     bool HasItem() override;
+    // The item the slot holds, as the item widget the slot stands for.
+    std::shared_ptr<CWidget> GetItem() override;
     void Select() override;
     // Drops the item in hand without a flight and puts the counter back on
     // render layer 7.

@@ -12,6 +12,10 @@
 //
 // Subclasses: the gesture and location-switcher tutorials, the start
 // tutorial; games derive their own and replace ActivateTutorial.
+//
+// Files: TutorialObject.cpp (registration, show, close, validation, life
+// cycle), TutorialObjectActivation.cpp (the input restriction, targets and
+// zoom), TutorialObjectSkip.cpp (target clicks and the skip).
 
 #include "Core/Source/Widgets/Widget.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -22,6 +26,8 @@
 
 namespace zk {
 
+class CClassField;
+class IActiveWidgetsFilter;
 class CZoomingRectangle;
 struct SEventCallInfo;
 
@@ -35,6 +41,10 @@ public:
     static constexpr int kClickTargetEvents = 8;
     // The gamepad context a tutorial declares.
     static constexpr int32_t kGamepadContext = 13;
+    // The fade time of the skip question.
+    static constexpr float kSkipDialogFadeTime = 0.125f;
+    // The zoom to and from "ZoomingRectangle for tutorial" (seconds).
+    static constexpr float kZoomTime = 1.0f;
 
     CTutorialObject() noexcept = default;
     ~CTutorialObject() override;
@@ -99,6 +109,8 @@ public:
     // skipped.
     bool CanBeShown();
     const std::string& GetTutorialGroup() const { return m_TutorialGroup; }
+    // The registered "Targets" (the class-wide field reference).
+    static std::shared_ptr<CClassField> GetTargetsField();
 
     // --- Fields ---
     std::vector<reference_ptr<CHierarchyObject>> m_Targets;  // "Targets"
@@ -114,6 +126,18 @@ public:
 protected:
     // Removes the targets' click connections to "TargetClicked".
     void DisconnectFromTargets();
+    // Layer 10 of the input's active-widgets filter; null without input.
+    static IActiveWidgetsFilter* GetTutorialFilter();
+
+private:
+    // Activation steps: the skip button allowed with every gesture and
+    // connected to "SkipTutorialConfirm"; the zoom to the rectangle (or
+    // back from it).
+    void AllowAndConnectSkipButton(IActiveWidgetsFilter* filter);
+    void ZoomToRectangle(bool zoomIn);
+    // "Undefined Tutorial Group!" and its sibling message; empty when the
+    // group is fine.
+    std::string FindTutorialGroupProblem();
 };
 
 }  // namespace zk

@@ -677,6 +677,8 @@ TEST(DiaryConditions, TheObjectiveStateConditionComparesTheObjectivesState) {
 TEST(TutorialConditions, ActiveWhileShownAndFinishedWhenClosedAsFinished) {
     ScGame game([](ScLevel& level) {
         zk::HierarchyObjectPtr tutorial = level.Add("CTutorialObject", "Tutorial", {{"Visible", "0"}});
+        // It waits: its activation condition (a check box never named) never holds.
+        level.Add("CIsCheckboxCheckedCondition", "Activate Conditions_Never", {}, tutorial);
         level.Condition("CIsTutorialActiveCondition", "Active", "Tutorial", tutorial);
         level.Condition("CIsTutorialFinishedCondition", "Finished", "Tutorial", tutorial);
         level.Condition("CIsTutorialActiveCondition", "UnsetActiveReversed", "Tutorial", nullptr, true);

@@ -42,7 +42,12 @@ SceneFill HyLever(bool relevant) {
         auto lever = projecttest::AddPlaced<CHyPuzzle>(map, "Lever", scene, {100, 100}, {100, 100});
         ASSERT_TRUE(lever);
         lever->m_Relevant = relevant;
-        ASSERT_TRUE(map.Add<zk::CTutorialObject>("Tutorial", scene));
+        // Hidden and done, as a tutorial after its step: it runs only when a
+        // test activates it.
+        auto tutorial = map.Add<zk::CTutorialObject>("Tutorial", scene);
+        ASSERT_TRUE(tutorial);
+        tutorial->SetVisible(false);
+        tutorial->m_TutorialFinished = true;
     };
 }
 
@@ -209,7 +214,12 @@ TEST(HyButton, HintsDuringATutorialOrOnObjectsThatSayTheyDoNotCountAreNotUsedUp)
         game.SetGameTime(10000);
         std::shared_ptr<zk::CTutorialObject> tutorial = game.In<zk::CTutorialObject>("Tutorial");
         ASSERT_TRUE(tutorial);
-        if (row.tutorial) tutorial->ActivateTutorial();
+        // The tutorial teaches the hint button: the button is its target,
+        // the one widget besides its own that takes input meanwhile.
+        if (row.tutorial) {
+            tutorial->m_Targets.emplace_back(game.Button());
+            tutorial->ActivateTutorial();
+        }
         HyEars ears;
         game.ClickHintButton();
         EXPECT_EQ(ears.Take().notes, (std::vector<std::string>{row.note, kHyInvokedNote}));

@@ -50,7 +50,10 @@ void LayOutTutorial(MapGameLayout& layout) {
     layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
     FileBuilder map;
     auto scene = map.Add<zk::CNonWideScene2D>("Level1Scene");
-    map.Add<zk::CTutorialObject>("Tutorial", scene);
+    // Hidden and done: it runs only when the test activates it.
+    auto tutorial = map.Add<zk::CTutorialObject>("Tutorial", scene);
+    tutorial->SetVisible(false);
+    tutorial->m_TutorialFinished = true;
     map.Add<zk::CGameMap>("Map", scene);
     map.Save(layout.folder, "level1.morlmap");
 }

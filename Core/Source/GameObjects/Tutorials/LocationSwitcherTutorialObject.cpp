@@ -1,0 +1,68 @@
+// CLocationSwitcherTutorialObject: its registration, the listener while it
+// is active and the miss tap.
+
+#include "Core/Source/GameObjects/Tutorials/LocationSwitcherTutorialObject.h"
+
+#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/WidgetsInputManager.h"
+#include "Include/RTTI/ClassRegistration.h"
+
+#include <set>
+
+namespace zk {
+
+ZK_RTTI_IMPLEMENT(CLocationSwitcherTutorialObject, CTutorialObject, 0)
+
+namespace {
+
+constexpr const char* kTtMissTapEvent = "On Miss Tap";
+
+std::shared_ptr<CWidgetsInputManager> TtSwitcherInputManager() {
+    std::shared_ptr<IInput> input = GetInput();
+    return input ? input->GetWidgetsInputManager() : nullptr;
+}
+
+}  // namespace
+
+bool CLocationSwitcherTutorialObject::DeclareFields(const ClassTypeInfoPtr& type) {
+    FieldTable<CLocationSwitcherTutorialObject> fields(type);
+    fields.Plain("Events", kTtMissTapEvent, kFieldDropDown).Category("Events").DropDown(&ActionClassDropDownProvider);
+    return true;
+}
+
+void CLocationSwitcherTutorialObject::ActivateTutorial() {
+    CTutorialObject::ActivateTutorial();
+    if (std::shared_ptr<CWidgetsInputManager> manager = TtSwitcherInputManager()) {
+        const std::shared_ptr<CHierarchyObject> self = rtti_pointer_cast<CHierarchyObject>(GetSelf());
+        // The manager keeps duplicates: a second activation must not add one.
+        manager->RemoveInputListener(self);
+        manager->AddInputListener(self, std::set<int>());
+    }
+}
+
+void CLocationSwitcherTutorialObject::DeactivateTutorial() {
+    CTutorialObject::DeactivateTutorial();
+    if (std::shared_ptr<CWidgetsInputManager> manager = TtSwitcherInputManager())
+        manager->RemoveInputListener(rtti_pointer_cast<CHierarchyObject>(GetSelf()));
+}
+
+void CLocationSwitcherTutorialObject::OnTap(const std::shared_ptr<CWidget>& object, const vec2& /*position*/) {
+    JudgeMissTap(object);
+}
+
+void CLocationSwitcherTutorialObject::OnGestureStart(const std::shared_ptr<CWidget>& object,
+                                                     SGestureEventInfo* /*info*/) {
+    JudgeMissTap(object);
+}
+
+void CLocationSwitcherTutorialObject::OnGesturePerformed(const std::shared_ptr<CWidget>& object,
+                                                         SGestureEventInfo* /*info*/) {
+    JudgeMissTap(object);
+}
+
+void CLocationSwitcherTutorialObject::JudgeMissTap(const std::shared_ptr<CWidget>& object) {
+    if (!IsTarget(object ? object->GetObjectSelf() : nullptr)) FireActions(kTtMissTapEvent);
+}
+
+}  // namespace zk
