@@ -164,6 +164,9 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     // An interactive object takes no pointer input itself: it sets its own
     // "No Input" when made and when loaded.
     {"CBaseInteractiveObject", "No Input"},
+    // A tutorial takes no pointer input itself (its children do): it sets
+    // its own "No Input" when made and when loaded.
+    {"CTutorialObject", "No Input"},
     // A tutorial arrow takes the alpha and scale it first loads with as its
     // originals (once), and its fader's multiplier from the fader's weight.
     {"CTutorialArrow", "Original alpha"},
@@ -178,6 +181,7 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
 // visit, a loaded one keeps what was stored.
 const SRecomputedAtLoad kSetAtCreation[] = {{"CPopupSwitcher", "Turn off glimmering after visit"},
                                             {"CBaseInteractiveObject", "No Input"},
+                                            {"CTutorialObject", "No Input"},
                                             {"CTutorialArrow", "Original alpha"},
                                             {"CTutorialArrow", "Original scale"},
                                             {"CTutorialArrow", "Original saved"},
