@@ -245,8 +245,9 @@ inline constexpr int kCoreClassCount = 170
                                        // indicators and the widget hit-map generator.
                                        + 6
                                        // The interactive objects' hint hook, the skip-tutorial question, the
-                                       // subtitle and the minigame description label; the tutorial arrow.
-                                       + 5;
+                                       // subtitle and the minigame description label; the tutorial arrow and
+                                       // the gesture, location-switcher and start tutorials.
+                                       + 8;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

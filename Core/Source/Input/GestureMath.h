@@ -11,6 +11,8 @@
 namespace zk::gesture {
 
 inline constexpr float kPi = 3.14159265358979f;
+// How far a tap may move between press and release.
+inline constexpr float kTapReachCm = 0.4f;
 
 inline float Dist(const vec2& a, const vec2& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 inline vec2 Sub(const vec2& a, const vec2& b) { return {a.x - b.x, a.y - b.y}; }

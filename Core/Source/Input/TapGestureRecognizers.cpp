@@ -15,7 +15,7 @@ void FailFromPossible(IGestureRecognizer& r) {
 
 }  // namespace
 
-CTapGestureRecognizer::CTapGestureRecognizer() : m_Tolerance(Cm(0.4f)) { Reset(); }
+CTapGestureRecognizer::CTapGestureRecognizer() : m_Tolerance(Cm(kTapReachCm)) { Reset(); }
 
 void CTapGestureRecognizer::Reset() {
     GestureType = EGestureType::Tap;

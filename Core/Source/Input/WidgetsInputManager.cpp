@@ -2,6 +2,7 @@
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/Input/GestureMath.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/InputEventsProxy.h"
 #include "Core/Source/Input/InputKeys.h"
@@ -143,6 +144,10 @@ void CWidgetsInputManager::MouseButtonDown(const vec2& position, int button, int
                 ToggleGrab(position, button, modifiers, false);
         }
     }
+    if (button == 0) {
+        m_MousePressPosition = position;
+        m_MousePressOnWidget = pressed != nullptr;
+    }
     const int key = InputMouseButtonToKey(button);
     for (const auto& listener : Snapshot(m_InputListeners)) listener->OnPointerDown(pressed, position, key, modifiers);
 }
@@ -184,6 +189,12 @@ void CWidgetsInputManager::MouseButtonUp(const vec2& position, int button, int m
     for (const auto& listener : Snapshot(m_InputListeners)) listener->OnPointerUp(released, position, key, modifiers);
     if (!click) return;
     for (const auto& listener : Snapshot(m_InputListeners)) listener->OnPointerClick(clicked, position, key, modifiers);
+    // A left click on the widget it pressed, or from nothing to nothing, is
+    // a tap when it stayed where a touch tap must stay. The clicks of
+    // draggable widgets come from the tap gesture and are told there.
+    const bool tap = button == 0 && (clicked != nullptr || (!m_MousePressOnWidget && !released)) &&
+                     gesture::Dist(position, m_MousePressPosition) <= gesture::Cm(gesture::kTapReachCm);
+    if (tap) TellMouseTap(clicked, m_MousePressPosition);
 }
 
 void CWidgetsInputManager::OnMouseMove(const vec2& position, int modifiers) {
@@ -305,6 +316,20 @@ void CWidgetsInputManager::RemoveInputListener(const std::shared_ptr<CHierarchyO
     if (!listener) return;
     EraseObject(m_InputListeners, listener);
     m_ListenerGestures.erase(listener);
+    m_MouseTapListeners.erase(listener);
+}
+
+void CWidgetsInputManager::AddTapListener(const std::shared_ptr<CHierarchyObject>& listener,
+                                          const std::set<int>& gestures) {
+    if (!listener) return;
+    AddInputListener(listener, gestures);
+    m_MouseTapListeners.insert(listener);
+}
+
+void CWidgetsInputManager::TellMouseTap(const std::shared_ptr<CWidget>& widget, const vec2& position) {
+    if (m_MouseTapListeners.empty()) return;
+    for (const auto& listener : Snapshot(m_InputListeners))
+        if (m_MouseTapListeners.count(listener) != 0) listener->OnTap(widget, position);
 }
 
 void CWidgetsInputManager::AddGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) {

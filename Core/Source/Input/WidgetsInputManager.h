@@ -103,7 +103,14 @@ public:
     std::shared_ptr<CHierarchy> GetHierarchy() override { return m_Hierarchy.lock(); }
     // No duplicate check: a listener added twice hears everything twice.
     void AddInputListener(const std::shared_ptr<CHierarchyObject>& listener, const std::set<int>& gestures) override;
+    // Removes every entry of the listener, and its mouse taps.
     void RemoveInputListener(const std::shared_ptr<CHierarchyObject>& listener) override;
+    // An input listener that also hears the mouse's left clicks as taps:
+    // OnTap with the clicked widget, or none for a click on no widget, once
+    // per click that stays within a tap's reach of its press. Plain
+    // listeners take the mouse through the pointer hooks only, so their
+    // touch tap handling never sees a click twice.
+    void AddTapListener(const std::shared_ptr<CHierarchyObject>& listener, const std::set<int>& gestures);
     void AddGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) override;
     void RemoveGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) override;
     void AddCharInputWidget(const std::shared_ptr<CWidget>& widget) override;
@@ -155,6 +162,8 @@ private:
     Listeners SnapshotListeners(int sequenceKey);
     static Listeners Snapshot(std::vector<std::weak_ptr<CHierarchyObject>>& list);
     void SendGestureEvent(int sequenceKey, SGestureEventInfo* info);
+    // OnTap of the listeners added with AddTapListener.
+    void TellMouseTap(const std::shared_ptr<CWidget>& widget, const vec2& position);
     void ToggleGrab(const vec2& position, int button, int modifiers, bool fastGrab);
     void StartPendingFastGrab();
     static int CurrentModifiers();
@@ -167,6 +176,10 @@ private:
     std::vector<std::weak_ptr<CWidget>> m_CharWidgets;
     std::map<std::weak_ptr<CHierarchyObject>, std::set<int>, std::owner_less<std::weak_ptr<CHierarchyObject>>>
         m_ListenerGestures;
+    std::set<std::weak_ptr<CHierarchyObject>, std::owner_less<std::weak_ptr<CHierarchyObject>>> m_MouseTapListeners;
+    // The last left press: where, and whether it was on a widget.
+    vec2 m_MousePressPosition{};
+    bool m_MousePressOnWidget = false;
     std::set<int> m_ActiveKeys;
     std::map<int, std::vector<std::weak_ptr<CHierarchyObject>>> m_SequenceListeners;
     std::map<int, std::shared_ptr<CInputEventsProxy>> m_SequenceProxies;

@@ -40,6 +40,7 @@ void CWidgetsInputManager::OnTap(int sequenceKey, const vec2* positionPointer) {
         const int modifiers = CurrentModifiers();
         for (const auto& listener : SnapshotListeners(kMainKey))
             listener->OnPointerClick(widget, position, 1, modifiers);
+        TellMouseTap(widget, position);
         return;
     }
     std::shared_ptr<CInputEventsProxy> proxy = GetProxy(sequenceKey);

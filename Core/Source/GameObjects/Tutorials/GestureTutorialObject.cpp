@@ -115,7 +115,7 @@ void CGestureTutorialObject::ActivateTutorial() {
         const std::shared_ptr<CHierarchyObject> self = rtti_pointer_cast<CHierarchyObject>(GetSelf());
         // The manager keeps duplicates: a second activation must not add one.
         manager->RemoveInputListener(self);
-        manager->AddInputListener(self, kinds);
+        manager->AddTapListener(self, kinds);
     }
     // What reaches the other widgets: the listed kinds, and taps with a
     // listed grab (a grab starts with one).

@@ -37,7 +37,7 @@ void CLocationSwitcherTutorialObject::ActivateTutorial() {
         const std::shared_ptr<CHierarchyObject> self = rtti_pointer_cast<CHierarchyObject>(GetSelf());
         // The manager keeps duplicates: a second activation must not add one.
         manager->RemoveInputListener(self);
-        manager->AddInputListener(self, std::set<int>());
+        manager->AddTapListener(self, std::set<int>());
     }
 }
 

@@ -186,7 +186,10 @@ void CTutorialArrow::OnPropertyChange(const std::shared_ptr<CClassField>& field)
         CheckPivotFields(field);
     }
     RefreshAffect();
-    m_BoolFields |= kPropertyChangedBit;
+    // No change mark goes into the flag word: its free-looking bit 0x800000
+    // is the widget's stored "FitWidescreen", which rescales the widget at
+    // load on platforms that fit wide screens. Setting it would save every
+    // edited arrow as fitted and move it there.
     if (IsEditorMode() && !m_Rebuilding) RebuildForEditor();
 }
 

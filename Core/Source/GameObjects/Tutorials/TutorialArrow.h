@@ -38,9 +38,6 @@ public:
     static constexpr uint32_t kWaverScaleXBit = 0x80000;
     static constexpr uint32_t kWaverScaleYBit = 0x100000;
     static constexpr uint32_t kWaverExtraBit = 0x200000;
-    // Set on every property change of the arrow. The flag word shares the
-    // bit with the widget's "FitWidescreen".
-    static constexpr uint32_t kPropertyChangedBit = 0x800000;
 
     // Bits of "Affect": the waver outputs the waver drives.
     static constexpr uint32_t kAffectX = 0x01;

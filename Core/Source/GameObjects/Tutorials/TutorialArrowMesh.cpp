@@ -22,14 +22,13 @@ namespace {
 constexpr int kTaMeshTriangles = 1;
 
 // What the layout reads: the texture cut (S, E, P), the free gaps at both
-// ends (Na, Nt), the texture's pixel width and the waver's width output.
+// ends (Na, Nt) and the waver's width output.
 struct STaCut {
     float start = 0.0f;
     float end = 0.0f;
     float pivot = -1.0f;
     float anchorGap = 0.0f;
     float targetGap = 0.0f;
-    float textureWidth = 0.0f;
     float waverWidth = 0.0f;
 };
 
@@ -59,8 +58,11 @@ STaPlacement TaShortPlacement(const vec2& anchor, const vec2& target, float leng
     return placed;
 }
 
-// The middle bridges the distance left between the gaps; the pivot sits on
-// the texture part of "Pivot UV".
+// The middle bridges the distance left between the gaps. On the middle the
+// pivot counts back from its far end ("Pivot UV" at "Start UV" stands where
+// the head begins). The position follows the pivot, so the arrow still spans
+// its ends wherever the pivot sits; only the centre of the waver's scale and
+// rotation moves.
 STaPlacement TaLongPlacement(const vec2& anchor, const vec2& target, float length, const STaCut& cut, float fixed) {
     STaPlacement placed;
     const float middle = length - (cut.anchorGap + fixed + cut.targetGap) + cut.waverWidth;
@@ -166,7 +168,6 @@ void CTutorialArrow::PlaceArrow(float tw, float th, float& middle) {
     cut.pivot = m_PivotUV;
     cut.anchorGap = m_AnchorOffset;
     cut.targetGap = m_TargetOffset;
-    cut.textureWidth = tw;
     cut.waverWidth = m_WaverOutputs.width;
     const float fixed = (1.0f - m_EndUV + m_StartUV) * tw;
     // Without a length the long layout has nothing to divide by.

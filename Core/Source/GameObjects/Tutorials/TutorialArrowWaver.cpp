@@ -45,11 +45,9 @@ void CTutorialArrow::UpdateFader(float timeStep) {
     const float s = TaSineMix(t, m_FaderRandomize, m_FaderPhase1, m_FaderPhase2);
     const float alpha = (s * m_FaderAmplMultiplier + 1.0f) * 0.5f * range + m_MinFade;
     SetAlpha(alpha);
-    if (m_Drawable) {
-        color tint = *m_Drawable->GetColor();
-        tint.a = alpha;
-        m_Drawable->SetColor(tint);
-    }
+    // The mesh shows the widget's colour as its parents tint it, as the
+    // rebuild hands it on.
+    if (m_Drawable) m_Drawable->SetColor(GetColorAbsolute());
 }
 
 float CTutorialArrow::GetWaverValue(float time, float amplitude) {

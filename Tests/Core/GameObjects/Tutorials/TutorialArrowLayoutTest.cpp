@@ -136,7 +136,7 @@ TEST_F(TaWorld, TaLayoutPivotUVPlacesThePivotOnTheTexture) {
     const TaPivotCase cases[] = {
         {"on the tail: c = P O", {400, 200}, "0.2", 12, 12},
         {"on the middle: c = S O + (E - P) / (E - S) M", {400, 200}, "0.5", 138, 138},
-        {"at the start of the middle", {400, 200}, "0.3", 258, 258},
+        {"P = S: the far end of the middle", {400, 200}, "0.3", 258, 258},
         {"on the head: c = S O + M + (P - E) O", {400, 200}, "0.9", 270, 270},
         {"short case: between the ends by P, c = P O", {150, 200}, "0.25", 15, 12.5f},
         {"above 1: kept at 1", {150, 200}, "1.5", 60, 50},

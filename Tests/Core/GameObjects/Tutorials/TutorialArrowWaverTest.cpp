@@ -52,7 +52,7 @@ TEST_F(TaWorld, TaWaverAffectFollowsTheFlagWord) {
     arrow->SetBoolFields(arrow->GetBoolFields() | CTutorialArrow::kWaverExtraBit);
     TaSetField(*arrow, "Waver Affected Fields.X", "0");
     EXPECT_EQ(arrow->GetAffect(), 0xFEu);
-    EXPECT_NE(arrow->GetBoolFields() & 0x800000u, 0u) << "every change marks the flag word";
+    EXPECT_FALSE(arrow->IsFitWidescreen()) << "a change leaves the widget's \"FitWidescreen\" as it was";
     // Saved and loaded: the bits with fields come back, and the first
     // change after the load rebuilds "Affect" from them.
     map = WriteAndLoad(built, "affect.morlmap");

@@ -85,6 +85,9 @@ public:
     // "top", "bottom" or "both" of the texture panels shown or hidden.
     void SetTexturePanelsVisible(bool visible, const std::string& which);
     void SetTexturePanelsHighlight(bool on);
+    // A held slider is let go without its drop events: its texture panels
+    // hide (and end their highlight).
+    void ReleaseHold();
 
     // --- The track ---
     // |B - T|.

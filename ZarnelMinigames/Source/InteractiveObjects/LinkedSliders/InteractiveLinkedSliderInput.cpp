@@ -79,6 +79,14 @@ void CInteractiveLinkedSlider::DragEnd(SDragGestureEventInfo* /*info*/) {
 
 void CInteractiveLinkedSlider::DragCancel(SDragGestureEventInfo* info) { DragEnd(info); }
 
+void CInteractiveLinkedSlider::ReleaseHold() {
+    if (!m_Dragging) return;
+    m_Dragging = false;
+    SetTexturePanelsVisible(false, "both");
+    std::shared_ptr<CInteractiveLinkedSlidersContainer> container = GetContainer();
+    if (container && container->GetUseWidgetHighlighter()) SetTexturePanelsHighlight(false);
+}
+
 void CInteractiveLinkedSlider::ApplyPlayerMove(float distance, bool towardsTop) {
     const float progress = distance / std::max(GetTrackLength(), 1.0f);
     m_SolutionProgress += towardsTop ? progress : -progress;

@@ -55,6 +55,13 @@ void CInteractiveLinkedSlidersContainer::Initialize() {
     m_LoadedFromSave = true;
 }
 
+void CInteractiveLinkedSlidersContainer::DropHoldObject() {
+    CBaseInteractiveObject::DropHoldObject();
+    for (const std::weak_ptr<CInteractiveLinkedSlider>& weak : m_Sliders)
+        if (std::shared_ptr<CInteractiveLinkedSlider> slider = weak.lock()) slider->ReleaseHold();
+    m_PickUpAllowed = true;
+}
+
 // --- Solution and skip ---
 
 void CInteractiveLinkedSlidersContainer::TestSolution() {

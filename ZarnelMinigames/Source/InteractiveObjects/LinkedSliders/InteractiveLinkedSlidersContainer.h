@@ -39,6 +39,10 @@ public:
     // unless "loadedfromsave".
     void Initialize() override;
     using CBaseInteractiveObject::Initialize;
+    // The base's body, then a held slider is let go without its drop
+    // events: a pause, a dialog or leaving the location would otherwise
+    // keep every other slider from being picked up again.
+    void DropHoldObject() override;
 
     // --- Operations added by the class ---
     virtual bool GetUseWidgetHighlighter() { return m_UseWidgetHighlighter; }

@@ -139,13 +139,13 @@ public:
     bool AreRingsWithin(float degrees);
     // Turns every ring the short way to its desired angle over one second.
     void SnapToDesired();
-    // The subset (record indices) marks each ring once: itself and its
-    // partners. Up to 63 rings (more than the reshuffle searches).
-    bool IsExactCover(const std::vector<size_t>& subset) const;
-    // The same over the records' cover masks (CoverMasks).
+    // The subset (record indices) marks each ring once, itself and its
+    // partners, by the records' cover masks (CoverMasks); all holds a bit
+    // per ring.
     static bool IsExactCover(const std::vector<size_t>& subset, const std::vector<uint64_t>& covers, uint64_t all);
     // Per record the rings it marks, as bits of their indices; kMarksTwice
-    // when it marks one ring twice by itself.
+    // when it marks one ring twice by itself. Up to 63 rings (more than the
+    // reshuffle searches); beyond that every mask is 0.
     std::vector<uint64_t> CoverMasks() const;
     static constexpr uint64_t kMarksTwice = ~uint64_t{0};
     // The last record holding the ring; -1 when none does.

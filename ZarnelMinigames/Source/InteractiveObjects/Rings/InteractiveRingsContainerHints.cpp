@@ -4,6 +4,7 @@
 // hint system's effect from a ring's grab point to where that point stands
 // once the ring has made its remaining turn).
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
+#include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
 #include "ZarnelMinigames/Source/InteractiveObjects/Rings/InteractiveRingsContainer.h"
@@ -17,13 +18,6 @@ namespace zk {
 namespace {
 
 constexpr float kIrHintDegreesToRadians = 0.017453292f;
-
-// The vector turned by the angle, in the sense of the 2D objects' rotation.
-vec2 IrTurned(const vec2& v, float angle) {
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
-    return vec2{v.x * c - v.y * s, v.x * s + v.y * c};
-}
 
 }  // namespace
 
@@ -63,11 +57,10 @@ void CInteractiveRingsContainer::ShowRingHint() {
         const vec2 offset = c < m_HintStartPointOffsets.size() ? m_HintStartPointOffsets[c] : vec2{0.0f, 0.0f};
         const vec2 grab = ring->LocalToGlobalVector(offset);
         const vec2 pivot = ring->GetPositionAbsolute();
-        const vec2 ahead = IrTurned(grab, m_HintRotation[c]);
-        std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance();
-        if (hints)
-            hints->ShowHintEffects(
-                {vec2{pivot.x + grab.x, pivot.y + grab.y}, vec2{pivot.x + ahead.x, pivot.y + ahead.y}});
+        // Where the grab point stands once the ring has made its remaining turn.
+        const vec2 ahead = Matrix4::TransformVector(Matrix4::MakeRotationZ(m_HintRotation[c]), grab);
+        if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance())
+            hints->ShowHintEffects({pivot + grab, pivot + ahead});
         return;
     }
 }

@@ -112,14 +112,6 @@ bool CInteractiveRingsContainer::IsExactCover(const std::vector<size_t>& subset,
     return marked == all;
 }
 
-bool CInteractiveRingsContainer::IsExactCover(const std::vector<size_t>& subset) const {
-    const size_t n = m_Rings.size();
-    if (n == 0 || n > kIrMaskRings) return false;
-    for (size_t index : subset)
-        if (index >= n) return false;
-    return IsExactCover(subset, CoverMasks(), (uint64_t{1} << n) - 1);
-}
-
 bool CInteractiveRingsContainer::NextCombination(std::vector<size_t>& subset, size_t n) {
     const size_t k = subset.size();
     if (k == 0 || k > n) return false;

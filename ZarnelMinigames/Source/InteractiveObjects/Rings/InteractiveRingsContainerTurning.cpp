@@ -3,6 +3,7 @@
 // the turn of the held ring round its pivot.
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Core/Source/Widgets/Widget.h"
@@ -23,10 +24,9 @@ constexpr float kIrScrambleTurns = 10.0f;
 constexpr float kIrScrambleSteps = 20.0f;
 
 // The vector's angle, the x component first.
-float IrPointerAngle(vec2 v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y);
-    if (length > 0.0f) v = vec2{v.x / length, v.y / length};
-    return std::atan2(v.x, v.y);
+float IrPointerAngle(const vec2& v) {
+    const vec2 unit = Vec2::Normalized(v);
+    return std::atan2(unit.x, unit.y);
 }
 
 }  // namespace
@@ -120,8 +120,8 @@ void CInteractiveRingsContainer::UpdateHeldRing(float timeStep) {
     const std::shared_ptr<CMinigameObject> ring = m_HeldRing;
     const vec2 pointer = ring->GetInputPosition();
     const vec2 pivot = ring->GetPositionAbsolute();
-    const vec2 now{pointer.x - pivot.x, pointer.y - pivot.y};
-    const vec2 before{m_LastPointerPosition.x - pivot.x, m_LastPointerPosition.y - pivot.y};
+    const vec2 now = pointer - pivot;
+    const vec2 before = m_LastPointerPosition - pivot;
     m_LastPointerPosition = pointer;
     float delta = IrPointerAngle(now) - IrPointerAngle(before);
     if (delta > kTwoPi * 0.5f)
