@@ -1,27 +1,26 @@
 // The courtyard's stone dial as a player meets it, in the real application
 // beside this program. "PLAY" leads into the courtyard, whose logic has
 // launched the dial (a rings interactive object in a close-up of the
-// courtyard's zoom scene) on entering: its three rings stand scrambled by
-// whole quarter turns. A click on the dial on the ground (a zoom switcher)
-// opens the close-up, and the first-time tutorial fades in over it: a line
-// of text and an arrow whose drawable stretches from the text to the outer
-// ring. While it shows it narrows the input to the rings, so the close-up's
-// close button takes no click; a click on a ring turns that ring and closes
-// the tutorial as finished. Clicks turn the inner ring a quarter at a time,
-// the last one only as far as its place. The outer ring is then dragged
-// round its middle, pressed on its stone and the pointer carried round in
-// a circle: it turns by the angle the dial's drag formula takes from the
-// pointer's path (atan2 of x over y of the pointer about the middle), its
-// warm glow shows while it is held, its stone ticks, and the middle ring
-// (its partner with factor -1) turns as far the other way; the release
-// counts as no click. The drag leaves the outer ring a few degrees short of
-// its place. Clicks then bring the middle ring home, the last one a partial
-// step; with every ring within the dial's tolerance the dial turns the
-// outer ring into place, finishes, shows "THE DIAL CLICKS INTO PLACE" and
+// courtyard's zoom scene) on entering: its three rings stand scrambled by whole
+// quarter turns. A click on the dial on the ground (a zoom switcher) opens the
+// close-up, and the first-time tutorial fades in over it: a line of text and an
+// arrow whose drawable stretches from the text to the outer ring. While it
+// shows it narrows the input to the rings, so the close-up's close button takes
+// no click; a click on a ring turns that ring and closes the tutorial as
+// finished. Clicks turn the inner ring home a quarter at a time. The outer ring
+// is then dragged round its middle, pressed on its stone and the pointer
+// carried round in a circle: it turns by the angle the dial's drag formula
+// takes from the pointer's path (atan2 of x over y of the pointer about the
+// middle), its warm glow shows while it is held, its stone ticks, and the
+// middle ring (its partner with factor -1) turns as far the other way; the
+// release counts as no click. The drag leaves the outer ring a few degrees
+// short of its place. Clicks then bring the middle ring home, the last one a
+// partial step; with every ring within the dial's tolerance the dial turns the
+// outer ring into place (at once after the drag, should the drag have left the
+// middle ring within it too), finishes, shows "THE DIAL CLICKS INTO PLACE" and
 // plays its clunk. Closed and opened again, the close-up shows no tutorial.
-// Quitting saves the player's game; the next start finds the dial solved,
-// its rings in place, its line shown, no tutorial, and rings that no longer
-// turn.
+// Quitting saves the player's game; the next start finds the dial solved, its
+// rings in place, its line shown, no tutorial, and rings that no longer turn.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoWalk.h"
@@ -176,6 +175,9 @@ struct SDdSeen {
     float dragOuterTurn = 0.0f, dragMiddleTurn = 0.0f, dragInnerTurn = 0.0f;
     bool heldDuringDrag = false, glowDuringDrag = false, glowAfterDrag = true, heldAfterRelease = true;
     size_t turnSounds = 0;
+    // Every ring within the tolerance as the drag ended: the snap came at
+    // once, and the middle ring took no click.
+    bool snapAfterDrag = false;
     // The dial's end.
     bool finished = false;
     std::array<float, kDdRingCount> solved{};
@@ -409,8 +411,13 @@ private:
     }
 
     // Clicks the ring until it stands in its place; then on to the next.
+    // A snapping dial takes no clicks: the snap ends the play.
     bool ClickHome(int ring, State next) {
         if (m_Seen.clicks.size() > size_t(3 * kDdClickLimit)) return Finish();
+        if (m_Dial.Dial()->IsSnapping() || m_Dial.Dial()->IsFinished()) {
+            Enter(State::Solving);
+            return true;
+        }
         if (DdOffPlace(m_Dial.Rotation(ring)) < 1e-3f) {
             Enter(next);
             return true;
@@ -508,6 +515,9 @@ private:
         m_Before = m_Dial.Rotations();
     }
 
+    // The press, one move of the pointer per pass, a pass for the last
+    // move to be taken (the turns are read while the ring is still held),
+    // then the release.
     bool Drag() {
         const int pass = Passes();
         if (pass == 1) {
@@ -522,20 +532,25 @@ private:
             if (index == m_Path.size() / 2) m_Seen.glowDuringDrag = m_Dial.Glow(kDdOuter)->IsVisible();
             return true;
         }
+        if (index == m_Path.size()) {
+            const std::array<float, kDdRingCount> now = m_Dial.Rotations();
+            m_Seen.dragOuterTurn = now[kDdOuter] - m_Before[kDdOuter];
+            m_Seen.dragMiddleTurn = now[kDdMiddle] - m_Before[kDdMiddle];
+            m_Seen.dragInnerTurn = now[kDdInner] - m_Before[kDdInner];
+            return true;
+        }
         HostTest::PushLeftButton(WindowId(), false, int(m_Path.back().x), int(m_Path.back().y));
         Enter(State::Released);
         return true;
     }
 
+    // The glow fades out over half a second after the release.
     bool Released() {
         if (Passes() < 45) return true;
-        const std::array<float, kDdRingCount> now = m_Dial.Rotations();
-        m_Seen.dragOuterTurn = now[kDdOuter] - m_Before[kDdOuter];
-        m_Seen.dragMiddleTurn = now[kDdMiddle] - m_Before[kDdMiddle];
-        m_Seen.dragInnerTurn = now[kDdInner] - m_Before[kDdInner];
         m_Seen.heldAfterRelease = m_Dial.Dial()->GetHeldRing() != nullptr;
         m_Seen.glowAfterDrag = m_Dial.Glow(kDdOuter)->IsVisible();
         m_Seen.turnSounds = DdPlays(m_Seen.log, kDdTurnSound);
+        m_Seen.snapAfterDrag = m_Dial.Dial()->IsSnapping() || m_Dial.Dial()->IsFinished();
         Enter(State::MiddleClicks);
         return true;
     }
@@ -694,23 +709,35 @@ void DdExpectArrow(const SDdArrow& arrow) {
     EXPECT_NEAR(arrow.middle.y, arrow.anchor.y + span.y / length * along, 0.5f);
 }
 
-void DdExpectClicks(const std::vector<SDdClick>& clicks) {
-    ASSERT_GE(clicks.size(), 2u);
-    int partial = 0;
-    for (const SDdClick& click : clicks) {
+// Each click turned its ring alone by a quarter, or only as far as its
+// place; each ring's last click stopped on its place. The middle ring
+// stands off its quarters after the drag, so its last click is a short one.
+void DdExpectClicks(const std::vector<SDdClick>& clicks, bool snapAfterDrag) {
+    ASSERT_GE(clicks.size(), 1u) << "at least the click that ended the tutorial";
+    int lastOf[kDdRingCount] = {-1, -1, -1};
+    for (size_t n = 0; n < clicks.size(); ++n) {
+        const SDdClick& click = clicks[n];
         SCOPED_TRACE(std::string(kDdRingNames[click.ring]) + " from " + std::to_string(click.before));
         EXPECT_NE(click.ring, kDdOuter) << "the outer ring is dragged, not clicked";
         EXPECT_NEAR(click.after - click.before, click.step, 1e-3f) << "a quarter, or as far as its place";
         EXPECT_LE(click.step, kDdQuarter + 1e-4f);
-        if (click.step < kDdQuarter - 1e-3f) {
-            ++partial;
+        if (click.step < kDdQuarter - 1e-3f)
             EXPECT_LT(DdOffPlace(click.after), 1e-3f) << "a short click ends on the place";
-        }
         for (int i = 0; i < kDdRingCount; ++i)
             if (i != click.ring && i != kDdOuter)
                 EXPECT_NEAR(click.partners[i], 0.0f, 1e-4f) << "a click turns one ring";
+        lastOf[click.ring] = int(n);
     }
-    EXPECT_GE(partial, 1) << "the middle ring's last click after the drag is a partial step";
+    ASSERT_GE(lastOf[kDdInner], 0);
+    EXPECT_LT(DdOffPlace(clicks[size_t(lastOf[kDdInner])].after), 1e-3f) << "the inner ring's last click";
+    if (snapAfterDrag) {
+        EXPECT_LT(lastOf[kDdMiddle], 0) << "the drag left every ring within the tolerance";
+        return;
+    }
+    ASSERT_GE(lastOf[kDdMiddle], 0) << "the middle ring, off its place after the drag, was clicked home";
+    const SDdClick& last = clicks[size_t(lastOf[kDdMiddle])];
+    EXPECT_LT(last.step, kDdQuarter - 1e-3f) << "a short last click";
+    EXPECT_LT(DdOffPlace(last.after), 1e-3f) << "stopped on its place";
 }
 
 TEST(DdDemoDial, TheDialsTutorialClicksAndDragOpenItOnceAndTheSavedGameKeepsItOpen) {
@@ -745,7 +772,7 @@ TEST(DdDemoDial, TheDialsTutorialClicksAndDragOpenItOnceAndTheSavedGameKeepsItOp
     EXPECT_TRUE(seen.tutorialHiddenAfterClick);
     EXPECT_TRUE(seen.tutorialFinished);
     EXPECT_FALSE(seen.anyTutorialAfterClick);
-    DdExpectClicks(seen.clicks);
+    DdExpectClicks(seen.clicks, seen.snapAfterDrag);
 
     // The drag: the outer ring by the formula's angle, the middle ring by
     // as much the other way, the inner ring not at all; no click.
