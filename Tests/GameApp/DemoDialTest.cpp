@@ -161,6 +161,7 @@ struct SDdSeen {
     bool activeOnArrival = false, finishedOnArrival = true;
     std::array<float, kDdRingCount> arrival{};
     bool tutorialHiddenOnArrival = false;
+    bool tutorialValid = false;  // its group is one of the project's
     // The close-up and its tutorial.
     bool opened = false;
     bool tutorialShown = false, tutorialActive = false;
@@ -353,6 +354,7 @@ private:
         m_Seen.finishedOnArrival = m_Dial.Dial()->IsFinished();
         m_Seen.arrival = m_Dial.Rotations();
         m_Seen.tutorialHiddenOnArrival = !m_Dial.TutorialVisible();
+        m_Seen.tutorialValid = m_Dial.Tutorial()->Validate(m_Dial.Tutorial()->GetObjectSelf());
         HostTest::PushLeftClick(WindowId(), kDdSwitcherX, kDdSwitcherY);
         Enter(State::Opening);
         return true;
@@ -759,6 +761,7 @@ TEST(DdDemoDial, TheDialsTutorialClicksAndDragOpenItOnceAndTheSavedGameKeepsItOp
     EXPECT_FALSE(seen.finishedOnArrival);
     for (float rotation : seen.arrival) EXPECT_TRUE(DdOnQuarter(rotation)) << rotation;
     EXPECT_TRUE(seen.tutorialHiddenOnArrival) << "the tutorial waits for its close-up";
+    EXPECT_TRUE(seen.tutorialValid) << "in the project's \"DEFAULT\" tutorial group";
 
     // Opened: the tutorial, its text and its arrow.
     ASSERT_TRUE(seen.opened);
