@@ -22,6 +22,7 @@
 // cycle), KitContractEnds.cpp (solve, skips), KitContractState.cpp (saves,
 // fast-forward, input, determinism, registration).
 
+#include "Tests/Support/Minigames/KitContractParts.h"
 #include "Tests/Support/Minigames/KitWorld.h"
 
 #include <gtest/gtest.h>
@@ -42,56 +43,28 @@ namespace mgkit {
 // The name the adapter gives the minigame under test.
 inline constexpr const char* kContractMinigame = "Puzzle";
 
-class MinigameAdapter {
+// The minigame suite's adapter: the common questions, the build and the
+// minigame in the running game; the calls read "InitializeGame active",
+// "StartGame idle".
+class MinigameAdapter : public PuzzleAdapter {
 public:
-    virtual ~MinigameAdapter() = default;
-
-    // Options the game needs on top of the suite's.
-    virtual void Configure(WorldOptions& /*options*/) {}
     // Lays the minigame under test, named kContractMinigame, and what it
     // needs into the room being written; answers the written minigame.
     virtual std::shared_ptr<zk::CBaseMinigame> Build(World& world) = 0;
     // The minigame under test in the running game.
     virtual std::shared_ptr<zk::CBaseMinigame> Minigame(World& world);
-    // Plays a running game to its solution; its win test ends it.
-    virtual void Solve(World& world) = 0;
-    // One move that leaves the game running and changes the snapshot;
-    // false when the game has no such move.
-    virtual bool PlayAMove(World& /*world*/) { return false; }
-    // Takes a piece into the hand of the minigame that the HUD shows;
-    // false when the game holds no pieces that way.
-    virtual bool TakeAPiece(World& /*world*/) { return false; }
-    // The state a save, a load, a pause and a resume must keep.
-    virtual std::string Snapshot(World& world) = 0;
-    // The board stands solved.
-    virtual bool IsSolved(World& world) = 0;
-    // A line for each invariant that does not hold; empty when all do.
-    virtual std::vector<std::string> BrokenInvariants(World& /*world*/) { return {}; }
-    // The widgets the input checks aim at; the minigame's pieces by default.
-    virtual std::vector<std::shared_ptr<zk::CWidget>> InputTargets(World& world);
-    // The calls the base made of the minigame under test, each with the
-    // "Active" flag at the call ("InitializeGame active", "StartGame
-    // idle"); KnowsCalls false when the adapter cannot tell.
-    virtual bool KnowsCalls() const { return false; }
-    virtual std::vector<std::string> Calls(World& /*world*/) { return {}; }
+    // The minigame's pieces by default.
+    std::vector<std::shared_ptr<zk::CWidget>> InputTargets(World& world) override;
     // Whether minigames of their own play inside the one under test: their
     // custom events and feature-pack reports then come before its own.
     virtual bool HasSubMinigames() const { return false; }
-    // The registered classes the game is made of (the minigame first).
-    virtual std::vector<std::string> RegisteredClasses() const = 0;
 };
 
-struct ContractCase {
-    std::string name;
-    std::function<std::unique_ptr<MinigameAdapter>()> make;
-};
-void PrintTo(const ContractCase& contractCase, std::ostream* out);
+using ContractCase = AdapterCase<MinigameAdapter>;
 std::string ContractCaseName(const ::testing::TestParamInfo<ContractCase>& info);
 
-class KitContract : public ::testing::TestWithParam<ContractCase> {
+class KitContract : public AdapterFixture<MinigameAdapter> {
 protected:
-    void SetUp() override;
-
     // The suite's options: a short skip recharge, then the adapter's.
     WorldOptions Options() const;
     // A world with the adapter's game (recording actions under each of the
@@ -116,8 +89,6 @@ protected:
     // achievement events, the custom event and the start and finish
     // reports.
     void ExpectSolveReports(zk::CBaseMinigame& minigame);
-
-    std::unique_ptr<MinigameAdapter> m_Adapter;
 };
 
 }  // namespace mgkit

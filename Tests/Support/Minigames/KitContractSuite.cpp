@@ -4,6 +4,7 @@
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "Tests/Support/Minigames/KitContract.h"
+#include "Tests/Support/Minigames/KitContractParts.h"
 #include "Tests/Support/Minigames/KitJournal.h"
 #include "Tests/Support/Minigames/KitRecordAction.h"
 
@@ -27,15 +28,7 @@ std::vector<std::shared_ptr<zk::CWidget>> MinigameAdapter::InputTargets(World& w
     return targets;
 }
 
-void PrintTo(const ContractCase& contractCase, std::ostream* out) { *out << contractCase.name; }
-
 std::string ContractCaseName(const ::testing::TestParamInfo<ContractCase>& info) { return info.param.name; }
-
-void KitContract::SetUp() {
-    ASSERT_TRUE(GetParam().make) << GetParam().name;
-    m_Adapter = GetParam().make();
-    ASSERT_TRUE(m_Adapter) << GetParam().name;
-}
 
 WorldOptions KitContract::Options() const {
     WorldOptions options;
@@ -64,13 +57,7 @@ std::shared_ptr<zk::CBaseMinigame> KitContract::Launched(World& world) {
     return minigame;
 }
 
-std::vector<std::string> KitContract::EventsOfMinigame() {
-    std::vector<std::string> events;
-    for (const SJournalLine& line : Journal::Lines())
-        if ((line.kind == "trigger" || line.kind == "action") && line.who == kContractMinigame)
-            events.push_back(line.kind + " " + line.what);
-    return events;
-}
+std::vector<std::string> KitContract::EventsOfMinigame() { return TriggersAndActionsOf(kContractMinigame); }
 
 std::vector<std::string> KitContract::AchievementsOfMinigame() {
     std::vector<std::string> events;
@@ -94,16 +81,12 @@ void KitContract::ExpectCustomEvents(const std::vector<std::string>& expected) {
 }
 
 void KitContract::ExpectInvariants(World& world, const std::string& when) {
-    for (const std::string& broken : m_Adapter->BrokenInvariants(world)) ADD_FAILURE() << when << ": " << broken;
+    FailBrokenInvariants(m_Adapter->BrokenInvariants(world), when);
 }
 
 namespace {
 
 using Events = std::vector<std::string>;
-
-size_t CountOf(const Events& events, const std::string& event) {
-    return static_cast<size_t>(std::count(events.begin(), events.end(), event));
-}
 
 }  // namespace
 
@@ -113,7 +96,7 @@ TEST_P(KitContract, ALaunchFromAnotherMapStartsWhenItsLocationIsEntered) {
     ASSERT_TRUE(minigame);
     EXPECT_FALSE(minigame->IsActive());
     EXPECT_TRUE(minigame->GetStartOnEnter());
-    EXPECT_EQ(CountOf(EventsOfMinigame(), "trigger Minigame started"), 0u);
+    EXPECT_EQ(CountOfEvent(EventsOfMinigame(), "trigger Minigame started"), 0u);
     if (m_Adapter->KnowsCalls()) EXPECT_TRUE(m_Adapter->Calls(*world).empty());
 
     ASSERT_TRUE(world->Enter(kRoom));
@@ -123,8 +106,8 @@ TEST_P(KitContract, ALaunchFromAnotherMapStartsWhenItsLocationIsEntered) {
     EXPECT_FALSE(minigame->IsFirstTimeStarted());
     EXPECT_FALSE(minigame->IsFinished());
     const Events events = EventsOfMinigame();
-    EXPECT_EQ(CountOf(events, "trigger Minigame started"), 1u);
-    EXPECT_EQ(CountOf(events, "action OnStart"), 1u);
+    EXPECT_EQ(CountOfEvent(events, "trigger Minigame started"), 1u);
+    EXPECT_EQ(CountOfEvent(events, "action OnStart"), 1u);
     if (m_Adapter->KnowsCalls())
         EXPECT_EQ(m_Adapter->Calls(*world), (Events{"InitializeGame idle", "StartGame active"}));
     EXPECT_EQ(Journal::Count("report startmg " + minigame->GetPath()), 1u);
@@ -239,10 +222,10 @@ TEST_P(KitContract, RepeatedCallsAreHarmless) {
     minigame->Activate();
     world->Frames(2);
     EXPECT_EQ(EventsOfMinigame(), ended) << "an ended game ignores launches, pauses, skips and finishes";
-    EXPECT_EQ(CountOf(ended, "trigger Minigame started"), 2u);
-    EXPECT_EQ(CountOf(ended, "trigger Minigame stopped"), 1u);
-    EXPECT_EQ(CountOf(ended, "trigger Minigame finished"), 1u);
-    EXPECT_EQ(CountOf(ended, "trigger Minigame skipped"), 0u);
+    EXPECT_EQ(CountOfEvent(ended, "trigger Minigame started"), 2u);
+    EXPECT_EQ(CountOfEvent(ended, "trigger Minigame stopped"), 1u);
+    EXPECT_EQ(CountOfEvent(ended, "trigger Minigame finished"), 1u);
+    EXPECT_EQ(CountOfEvent(ended, "trigger Minigame skipped"), 0u);
     EXPECT_TRUE(minigame->IsFinished());
     EXPECT_FALSE(minigame->IsActive());
 }

@@ -25,6 +25,7 @@
 // KitInteractiveContractHints.cpp (hint, skip), KitInteractiveContractState.cpp
 // (saves, fast-forward, input, storm, registration).
 
+#include "Tests/Support/Minigames/KitContractParts.h"
 #include "Tests/Support/Minigames/KitWorld.h"
 
 #include <gtest/gtest.h>
@@ -53,58 +54,28 @@ const std::vector<std::string>& InteractiveEvents();
 // The four life-cycle triggers of an interactive object.
 const std::vector<std::string>& InteractiveTriggers();
 
-class InteractiveAdapter {
+// The interactive-object suite's adapter: the common questions, the build
+// and the object in the running game. Its moves (Solve, PlayAMove,
+// TakeAPiece) go through real input: clicks and drags through the world's
+// low-level queue, frames between them; TakeAPiece gives the base's held
+// piece (SetHoldObject). The calls read "Initialize idle", "Start active".
+class InteractiveAdapter : public PuzzleAdapter {
 public:
-    virtual ~InteractiveAdapter() = default;
-
-    // Options the game needs on top of the suite's.
-    virtual void Configure(WorldOptions& /*options*/) {}
     // Lays the object under test, named kContractObject, and its pieces
     // into the room being written; answers the written object.
     virtual std::shared_ptr<zk::CBaseInteractiveObject> Build(World& world) = 0;
     // The object under test in the running game.
     virtual std::shared_ptr<zk::CBaseInteractiveObject> Object(World& world);
-    // Plays a launched object to its solution through real input (clicks and
-    // drags through the world's low-level queue, frames between them); its
-    // own win test ends it.
-    virtual void Solve(World& world) = 0;
-    // One move through real input that leaves the puzzle running and changes
-    // the snapshot; false when the puzzle has no such move.
-    virtual bool PlayAMove(World& /*world*/) { return false; }
-    // Takes a piece into the hand through real input (the base's held
-    // piece, SetHoldObject); false when the puzzle holds no pieces that way.
-    virtual bool TakeAPiece(World& /*world*/) { return false; }
-    // The state a save, a load, a pause and a resume must keep.
-    virtual std::string Snapshot(World& world) = 0;
-    // The pieces stand in their solved arrangement.
-    virtual bool IsSolved(World& world) = 0;
-    // A line for each invariant that does not hold; empty when all do.
-    virtual std::vector<std::string> BrokenInvariants(World& /*world*/) { return {}; }
-    // The widgets the input checks and the storm aim at.
-    virtual std::vector<std::shared_ptr<zk::CWidget>> InputTargets(World& world) = 0;
     // Whether the object itself offers a hint while running (the lock pick
     // answers through its stages' hooks instead).
     virtual bool OffersOwnHint() const { return true; }
-    // The registered classes the puzzle is made of (the object first).
-    virtual std::vector<std::string> RegisteredClasses() const = 0;
-    // The calls the base made of the object under test, each with the
-    // "Active" flag at the call ("Initialize idle", "Start active");
-    // KnowsCalls false when the adapter cannot tell.
-    virtual bool KnowsCalls() const { return false; }
-    virtual std::vector<std::string> Calls(World& /*world*/) { return {}; }
 };
 
-struct InteractiveCase {
-    std::string name;
-    std::function<std::unique_ptr<InteractiveAdapter>()> make;
-};
-void PrintTo(const InteractiveCase& interactiveCase, std::ostream* out);
+using InteractiveCase = AdapterCase<InteractiveAdapter>;
 std::string InteractiveCaseName(const ::testing::TestParamInfo<InteractiveCase>& info);
 
-class KitInteractiveContract : public ::testing::TestWithParam<InteractiveCase> {
+class KitInteractiveContract : public AdapterFixture<InteractiveAdapter> {
 protected:
-    void SetUp() override;
-
     // The suite's options, then the adapter's.
     WorldOptions Options() const;
     // A world with the adapter's puzzle (recording actions under each of the
@@ -125,8 +96,6 @@ protected:
     // finished at once, finished only when solved, a piece held only while
     // running.
     void ExpectInvariants(World& world, const std::string& when);
-
-    std::unique_ptr<InteractiveAdapter> m_Adapter;
 };
 
 }  // namespace mgkit

@@ -6,6 +6,7 @@
 #include "Core/Source/Minigames/Core/BaseInteractiveObject.h"
 #include "Core/Source/Minigames/Core/BaseInteractiveObjectHintHook.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
+#include "Tests/Support/Minigames/KitContractParts.h"
 #include "Tests/Support/Minigames/KitInteractiveContract.h"
 #include "Tests/Support/Minigames/KitJournal.h"
 #include "Tests/Support/Minigames/KitRecordAction.h"
@@ -32,15 +33,7 @@ std::shared_ptr<zk::CBaseInteractiveObject> InteractiveAdapter::Object(World& wo
     return world.Find<zk::CBaseInteractiveObject>(kContractObject);
 }
 
-void PrintTo(const InteractiveCase& interactiveCase, std::ostream* out) { *out << interactiveCase.name; }
-
 std::string InteractiveCaseName(const ::testing::TestParamInfo<InteractiveCase>& info) { return info.param.name; }
-
-void KitInteractiveContract::SetUp() {
-    ASSERT_TRUE(GetParam().make) << GetParam().name;
-    m_Adapter = GetParam().make();
-    ASSERT_TRUE(m_Adapter) << GetParam().name;
-}
 
 WorldOptions KitInteractiveContract::Options() const {
     WorldOptions options;
@@ -83,16 +76,10 @@ std::shared_ptr<zk::CBaseInteractiveObjectHintHook> KitInteractiveContract::Hint
     return hooks.front();
 }
 
-std::vector<std::string> KitInteractiveContract::EventsOfObject() {
-    std::vector<std::string> events;
-    for (const SJournalLine& line : Journal::Lines())
-        if ((line.kind == "trigger" || line.kind == "action") && line.who == kContractObject)
-            events.push_back(line.kind + " " + line.what);
-    return events;
-}
+std::vector<std::string> KitInteractiveContract::EventsOfObject() { return TriggersAndActionsOf(kContractObject); }
 
 void KitInteractiveContract::ExpectInvariants(World& world, const std::string& when) {
-    for (const std::string& broken : m_Adapter->BrokenInvariants(world)) ADD_FAILURE() << when << ": " << broken;
+    FailBrokenInvariants(m_Adapter->BrokenInvariants(world), when);
     std::shared_ptr<zk::CBaseInteractiveObject> object = Object(world);
     if (!object) {
         ADD_FAILURE() << when << ": the object is gone";
@@ -107,10 +94,6 @@ void KitInteractiveContract::ExpectInvariants(World& world, const std::string& w
 namespace {
 
 using Events = std::vector<std::string>;
-
-size_t IkCountOf(const Events& events, const std::string& event) {
-    return static_cast<size_t>(std::count(events.begin(), events.end(), event));
-}
 
 const Events kIkStarted = {"trigger Minigame started", "action OnStart"};
 
@@ -187,8 +170,7 @@ TEST_P(KitInteractiveContract, ADeactivationPausesAndTheNextActivationResumesWit
 
     world->Activate(*object);
     EXPECT_TRUE(object->IsActive());
-    EXPECT_EQ(EventsOfObject(),
-              (Events{"trigger Minigame stopped", "trigger Minigame started", "action OnStart"}));
+    EXPECT_EQ(EventsOfObject(), (Events{"trigger Minigame stopped", "trigger Minigame started", "action OnStart"}));
     EXPECT_EQ(m_Adapter->Snapshot(*world), before) << "the pause and the resume changed the puzzle";
     if (m_Adapter->KnowsCalls())
         EXPECT_EQ(m_Adapter->Calls(*world), (Events{"Initialize idle", "Start active", "Start active"}));
@@ -220,18 +202,18 @@ TEST_P(KitInteractiveContract, RepeatedCallsAreHarmless) {
     world->Deactivate(*object);
     world->Frames(2);
     EXPECT_EQ(EventsOfObject(), ended) << "a finished object ignores launches, pauses and finishes";
-    EXPECT_EQ(IkCountOf(ended, "trigger Minigame started"), 2u);
-    EXPECT_EQ(IkCountOf(ended, "action OnStart"), 2u);
-    EXPECT_EQ(IkCountOf(ended, "trigger Minigame stopped"), 1u);
-    EXPECT_EQ(IkCountOf(ended, "trigger Minigame finished"), 1u);
-    EXPECT_EQ(IkCountOf(ended, "action OnFinished"), 1u);
-    EXPECT_EQ(IkCountOf(ended, "trigger Minigame skipped"), 0u) << "the base never fires it";
+    EXPECT_EQ(CountOfEvent(ended, "trigger Minigame started"), 2u);
+    EXPECT_EQ(CountOfEvent(ended, "action OnStart"), 2u);
+    EXPECT_EQ(CountOfEvent(ended, "trigger Minigame stopped"), 1u);
+    EXPECT_EQ(CountOfEvent(ended, "trigger Minigame finished"), 1u);
+    EXPECT_EQ(CountOfEvent(ended, "action OnFinished"), 1u);
+    EXPECT_EQ(CountOfEvent(ended, "trigger Minigame skipped"), 0u) << "the base never fires it";
     EXPECT_TRUE(object->IsFinished());
     EXPECT_FALSE(object->IsActive());
     if (m_Adapter->KnowsCalls()) {
         const Events calls = m_Adapter->Calls(*world);
-        EXPECT_EQ(IkCountOf(calls, "Initialize idle"), 1u);
-        EXPECT_EQ(IkCountOf(calls, "Start active"), 2u);
+        EXPECT_EQ(CountOfEvent(calls, "Initialize idle"), 1u);
+        EXPECT_EQ(CountOfEvent(calls, "Start active"), 2u);
     }
     ExpectInvariants(*world, "after the repeated calls");
 }

@@ -4,6 +4,7 @@
 
 #include "Core/Source/GameObjects/Tutorials/TutorialArrow.h"
 
+#include "Core/Source/GameObjects/Visual/WaveMix.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -40,10 +41,6 @@ void TaRemember(CFieldRef& ref, const FieldDeclaration& declaration) {
 
 // A phase in [0, 2π) from one value of the engine's random source.
 float TaRandomPhase() { return static_cast<float>(Rand()) / 32768.0f * kTaTwoPi; }
-
-// The weight of the three sine terms: 1 / (R² + R + 1) keeps their sum in
-// [−1, 1].
-float TaAmplitudeMultiplier(float randomize) { return 1.0f / (randomize * randomize + randomize + 1.0f); }
 
 // The waver's flag-word bits and the "Affect" bit each stands for.
 struct STaAffectBit {
@@ -152,9 +149,9 @@ void CTutorialArrow::PrepareWaver(bool loading) {
     m_LastWaverAmplitude = m_Amplitude;
 }
 
-void CTutorialArrow::RefreshFaderMultiplier() { m_FaderAmplMultiplier = TaAmplitudeMultiplier(m_FaderRandomize); }
+void CTutorialArrow::RefreshFaderMultiplier() { m_FaderAmplMultiplier = WaveMixMultiplier(m_FaderRandomize); }
 
-void CTutorialArrow::RefreshWaverMultiplier() { m_WaverAmplMultiplier = TaAmplitudeMultiplier(m_WaverRandomize); }
+void CTutorialArrow::RefreshWaverMultiplier() { m_WaverAmplMultiplier = WaveMixMultiplier(m_WaverRandomize); }
 
 void CTutorialArrow::RefreshAffect() {
     uint32_t affect = 0;

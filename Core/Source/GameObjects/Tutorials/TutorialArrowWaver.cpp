@@ -4,6 +4,7 @@
 // of its frequency and amplitude blended in without a jump.
 
 #include "Core/Source/GameObjects/Tutorials/TutorialArrow.h"
+#include "Core/Source/GameObjects/Visual/WaveMix.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxDrawables2D.h"
 
@@ -22,12 +23,6 @@ constexpr float kTaWaverDegrees = 0.017444445f;
 constexpr float kTaBlendEnd = 0.01f;
 constexpr float kTaBlendDecay = 0.9995f;
 
-// The three sine terms: the main one and two slower ones weighted by the
-// randomize weight and its square.
-float TaSineMix(float t, float weight, float phase1, float phase2) {
-    return std::sin(t * 0.5f + phase1) * weight + std::sin(t) + std::sin(t * 0.33333f + phase2) * weight * weight;
-}
-
 bool TaStrictlyBetween(float value, float a, float b) { return (a < value && value < b) || (b < value && value < a); }
 
 }  // namespace
@@ -42,7 +37,7 @@ void CTutorialArrow::UpdateFader(float timeStep) {
     if (range <= 0.0f) return;
     m_FaderTime += timeStep;
     const float t = (m_FaderTime * m_FaderFrequency + m_FaderPhaseShift) * kTaWaverTwoPi;
-    const float s = TaSineMix(t, m_FaderRandomize, m_FaderPhase1, m_FaderPhase2);
+    const float s = WaveMix(t, m_FaderRandomize, m_FaderPhase1, m_FaderPhase2);
     const float alpha = (s * m_FaderAmplMultiplier + 1.0f) * 0.5f * range + m_MinFade;
     SetAlpha(alpha);
     // The mesh shows the widget's colour as its parents tint it, as the
@@ -52,7 +47,7 @@ void CTutorialArrow::UpdateFader(float timeStep) {
 
 float CTutorialArrow::GetWaverValue(float time, float amplitude) {
     const float x = (m_WaverPhaseShift + time) * kTaWaverTwoPi;
-    const float v = TaSineMix(x, m_WaverRandomize, m_WaverPhase1, m_WaverPhase2);
+    const float v = WaveMix(x, m_WaverRandomize, m_WaverPhase1, m_WaverPhase2);
     return v * m_WaverAmplMultiplier * amplitude + m_AmplitudeOffset;
 }
 

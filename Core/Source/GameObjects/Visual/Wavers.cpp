@@ -3,6 +3,7 @@
 // two ways of holding targets' resting states, and their fields.
 
 #include "Core/Source/GameObjects/Visual/Wavers.h"
+#include "Core/Source/GameObjects/Visual/WaveMix.h"
 
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -133,9 +134,7 @@ void CWaverBase::SetWaveShape(float amplitude, float randomize, float frequency,
 
 float CWaverBase::Evaluate(float t, float a) const {
     const float c = (m_PhaseShift + t) * kWaverPi * 2.0f;
-    const float r = m_Randomize;
-    // 0.33333, not a third: the slowest wave keeps the drift it always had.
-    const float s = r * std::sin(0.5f * c + m_Phase1) + std::sin(c) + r * r * std::sin(0.33333f * c + m_Phase2);
+    const float s = WaveMix(c, m_Randomize, m_Phase1, m_Phase2);
     return s * m_AmplMultiplier * a + m_AmplitudeOffset;
 }
 
@@ -150,9 +149,8 @@ void CWaverBase::HandleWaverEdit(const std::shared_ptr<CClassField>& field) {
     if (field) {
         const std::string& name = field->GetName();
         if (name == kWaverRandomizeName) m_Randomize = std::clamp(m_Randomize, 0.0f, 1.0f);
-        // R² + R + 1 is at least 3/4 for every R, so this never divides by 0.
         if (name == kWaverAmplitudeName || name == kWaverRandomizeName)
-            m_AmplMultiplier = 1.0f / (m_Randomize * m_Randomize + m_Randomize + 1.0f);
+            m_AmplMultiplier = WaveMixMultiplier(m_Randomize);
     }
     // Rebuilding the word also drops CWaver2's applied flag.
     m_Affect = PackedAffect();

@@ -18,6 +18,13 @@
 namespace tutorialarrowtest {
 namespace {
 
+// A waver swaying X by 10 at 0.5 Hz without randomize: its sine tops out
+// after a second.
+const TaFields kTaSwayX = {{"Waver Settings.Active", "1"},
+                           {"Waver Settings.Frequency", "0.5"},
+                           {"Waver Settings.Amplitude", "10"},
+                           {"Waver Affected Fields.X", "1"}};
+
 float TaFieldValue(CTutorialArrow& arrow, const std::string& field) {
     std::string text;
     FieldPtr found = arrow.GetClassTypeInfo()->FindField(field);
@@ -157,11 +164,7 @@ TEST_F(TaWorld, TaWaverScheduledChangeMovesFrequencyAndAmplitude) {
 
 TEST_F(TaWorld, TaWaverANewAmplitudeIsBlendedIn) {
     // Frequency 0.5 and no randomize: after 30 frames the sine is at its top.
-    auto arrow = LoadArrow({100, 200}, {400, 200},
-                           {{"Waver Settings.Active", "1"},
-                            {"Waver Settings.Frequency", "0.5"},
-                            {"Waver Settings.Amplitude", "10"},
-                            {"Waver Affected Fields.X", "1"}});
+    auto arrow = LoadArrow({100, 200}, {400, 200}, kTaSwayX);
     ASSERT_TRUE(arrow);
     Frames(map, 30);
     const float before = arrow->GetWaverOutputs().x;
@@ -179,11 +182,7 @@ TEST_F(TaWorld, TaWaverANewAmplitudeIsBlendedIn) {
 }
 
 TEST_F(TaWorld, TaWaverAFastForwardKeepsTheOutputs) {
-    auto arrow = LoadArrow({100, 200}, {400, 200},
-                           {{"Waver Settings.Active", "1"},
-                            {"Waver Settings.Frequency", "0.5"},
-                            {"Waver Settings.Amplitude", "10"},
-                            {"Waver Affected Fields.X", "1"}});
+    auto arrow = LoadArrow({100, 200}, {400, 200}, kTaSwayX);
     ASSERT_TRUE(arrow);
     Frames(map, 10);
     const float kept = arrow->GetWaverOutputs().x;
@@ -207,19 +206,15 @@ TEST_F(TaWorld, TaWaverAFastForwardKeepsTheOutputs) {
 }
 
 TEST_F(TaWorld, TaWaverRestsInTheEditorAndOnEmptySteps) {
-    const TaFields fields = {{"Waver Settings.Active", "1"},
-                             {"Waver Settings.Frequency", "0.5"},
-                             {"Waver Settings.Amplitude", "10"},
-                             {"Waver Affected Fields.X", "1"}};
     std::shared_ptr<CHierarchy> editor = NewMap("Editor", true);
-    auto edited = MakeArrow(*editor, {100, 200}, {400, 200}, fields);
+    auto edited = MakeArrow(*editor, {100, 200}, {400, 200}, kTaSwayX);
     ASSERT_TRUE(edited);
     Frames(editor, 30);
     EXPECT_EQ(edited->GetWaverTime(), 0.0f);
     EXPECT_EQ(edited->GetWaverOutputs().x, 0.0f);
     EXPECT_FALSE(edited->UpdateWaver(0.5f));
 
-    auto arrow = LoadArrow({100, 200}, {400, 200}, fields);
+    auto arrow = LoadArrow({100, 200}, {400, 200}, kTaSwayX);
     ASSERT_TRUE(arrow);
     EXPECT_FALSE(arrow->UpdateWaver(0.0f));
     EXPECT_FALSE(arrow->UpdateWaver(-0.5f));

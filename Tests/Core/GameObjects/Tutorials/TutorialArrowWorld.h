@@ -11,6 +11,7 @@
 #include "Core/Source/GameObjects/Tutorials/TutorialArrow.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Support/Core/NullRendererGameFolder.h"
+#include "Tests/Support/Game/ProjectWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -104,14 +105,10 @@ protected:
     // Frames of the step on the map.
     void Frames(const std::shared_ptr<CHierarchy>& map, int count, float step = 1.0f / 60.0f);
 
+    // The first object of the map with the name, when it is a T.
     template <class T>
     static std::shared_ptr<T> Find(const std::shared_ptr<CHierarchy>& in, const std::string& name) {
-        std::vector<HierarchyObjectPtr> all;
-        if (in) in->GetAllObjects(all);
-        for (const HierarchyObjectPtr& object : all)
-            if (CHierarchyObject* held = CHierarchyObject::From(object))
-                if (held->GetName() == name) return rtti_pointer_cast<T>(held->GetSelf());
-        return nullptr;
+        return projecttest::FindAs<T>(in, name);
     }
 
     ZarnelTest::NullRendererGameFolder ground{"zarnel-tutorial-arrow", 1024, 768};

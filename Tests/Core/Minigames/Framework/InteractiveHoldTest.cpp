@@ -30,14 +30,26 @@ namespace {
 constexpr int kIkLayer = zk::CBaseInteractiveObject::kHoldCursorLayer;
 const std::string kIkDialogLine = "OnOpenDialog";
 
-TEST(IkHold, TheRightButtonDropsTheTextureHeldWhileRunningAndNothingAfterTheEnd) {
-    IkWorld world;
+// Launches the world's puzzle and presses its torch into the hand; the
+// torch, or empty (with a failure) when the puzzle did not take it.
+std::shared_ptr<zk::CMinigameObject> IkTakeTorch(IkWorld& world) {
     auto puzzle = world.Puzzle();
-    ASSERT_TRUE(puzzle && puzzle->GetTorch());
+    if (!puzzle || !puzzle->GetTorch()) {
+        ADD_FAILURE() << "no puzzle with a torch";
+        return nullptr;
+    }
     const std::shared_ptr<zk::CMinigameObject> torch = puzzle->GetTorch();
     world.game().Activate(*puzzle);
     world.game().Click(*torch);
-    ASSERT_EQ(puzzle->GetHoldObject(), torch);
+    EXPECT_EQ(puzzle->GetHoldObject(), torch);
+    return puzzle->GetHoldObject() == torch ? torch : nullptr;
+}
+
+TEST(IkHold, TheRightButtonDropsTheTextureHeldWhileRunningAndNothingAfterTheEnd) {
+    IkWorld world;
+    auto puzzle = world.Puzzle();
+    const std::shared_ptr<zk::CMinigameObject> torch = IkTakeTorch(world);
+    ASSERT_TRUE(torch);
     EXPECT_FALSE(puzzle->IsFollowPointer());
     EXPECT_TRUE(torch->IsTextureNameEmpty()) << "the texture hangs on the cursor instead";
     const zk::SCursorDescription shown = world.game().CursorLayer(kIkLayer);
@@ -69,11 +81,8 @@ TEST(IkHold, APieceFollowingThePointerMovesWithItAndTheCursorComesBack) {
     options.followPointer = true;
     IkWorld world(options);
     auto puzzle = world.Puzzle();
-    ASSERT_TRUE(puzzle && puzzle->GetTorch());
-    const std::shared_ptr<zk::CMinigameObject> torch = puzzle->GetTorch();
-    world.game().Activate(*puzzle);
-    world.game().Click(*torch);
-    ASSERT_EQ(puzzle->GetHoldObject(), torch);
+    const std::shared_ptr<zk::CMinigameObject> torch = IkTakeTorch(world);
+    ASSERT_TRUE(torch);
     EXPECT_TRUE(puzzle->IsFollowPointer());
     EXPECT_FALSE(torch->IsTextureNameEmpty()) << "the piece itself is carried";
     EXPECT_FALSE(world.game().CursorLayer(kIkLayer).Visible) << "the cursor hides while the piece is the pointer";
