@@ -1103,6 +1103,174 @@ def zoom_close(over):
     return picture
 
 
+# The stone dial on the courtyard's ground, left of the fountain, and its
+# close-up. In the courtyard the dial is a zoom switcher (its picture is also
+# the glow that lights up under the pointer); its close-up, a zoom content
+# shown in the same "Zoom" frame as the window's, lies on the paving: a dark
+# round plinth with a bronze index at its top, and on it three stone rings
+# (the pieces of a rings interactive object), each with a bronze mark. The
+# rings turn about their middles; the dial is open when the three marks
+# stand under the index. Each ring has its own hit mask (a one-bit BMP), so
+# that a press on the stone of a ring takes that ring and not the box of the
+# one inside it, a warm glow shown while it is held, and the first-time
+# tutorial points at the outer ring with an arrow cut in three parts: its
+# round tail and its head keep their length, its shaft stretches.
+DIAL_PAVING = (150, 134, 110, 255)
+DIAL_SEAM = (120, 106, 86, 255)
+DIAL_PLINTH = (98, 90, 82, 255)
+DIAL_PLINTH_RIM = (132, 122, 108, 255)
+DIAL_BRONZE = (196, 140, 60, 255)
+DIAL_BRONZE_DARK = (120, 80, 32, 255)
+# Where the dial lies in the close-up (its middle) and the plinth's radius.
+DIAL_CLOSEUP_AT = (400, 220)
+DIAL_PLINTH_RADIUS = 142
+# The rings: name, picture size, outer and inner radius of the stone, its
+# colour and the darker colour of its edges and grooves.
+DIAL_RINGS = (
+    ("outer", 264, 130, 96, (176, 168, 152, 255), (128, 120, 106, 255)),
+    ("middle", 184, 90, 58, (160, 150, 136, 255), (114, 106, 94, 255)),
+    ("inner", 112, 54, 16, (144, 136, 124, 255), (100, 94, 84, 255)),
+)
+DIAL_SWITCHER_SIZE = 130
+ARROW_WIDTH, ARROW_HEIGHT = 128, 32
+# The arrow's texture cut: the tail ends and the head starts here (pixels;
+# "Start UV" 0.1875 and "End UV" 0.6875 of the width).
+ARROW_TAIL, ARROW_HEAD = 24, 88
+
+
+def blend(colour, alpha):
+    return tuple(colour[:3]) + (max(0, min(255, round(colour[3] * alpha))),)
+
+
+def dial_ring(outer, inner, stone, groove):
+    # A band of stone between the two radii, soft at its edges, with a
+    # groove round its middle, a shallow tick every thirty degrees and a
+    # bronze mark at the top pointing outwards: the ring's angle shows.
+    size = 2 * outer + 4
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    c = (size - 1) / 2
+    middle = (outer + inner) / 2
+    for y in range(size):
+        for x in range(size):
+            dx, dy = x - c, y - c
+            d = math.hypot(dx, dy)
+            coverage = min(outer + 0.5 - d, d - (inner - 0.5), 1.0)
+            if coverage <= 0.0:
+                continue
+            angle = math.atan2(dx, -dy)
+            colour = stone
+            if d > outer - 2.5 or d < inner + 2.5 or abs(d - middle) < 1.0:
+                colour = groove
+            nearest_tick = round(angle / (math.pi / 6)) * (math.pi / 6)
+            if abs(angle - nearest_tick) * d < 1.0 and abs(d - middle) > 3:
+                colour = groove
+            # The mark: a wedge on the top, wide at the ring's inner edge.
+            across = abs(angle) * d
+            half = 3.0 + 9.0 * (outer - d) / (outer - inner)
+            if abs(angle) < math.pi / 2 and across < half and inner + 3 < d < outer - 3:
+                colour = DIAL_BRONZE if across < half - 1.5 else DIAL_BRONZE_DARK
+            picture.put(x, y, blend(colour, coverage))
+    return picture
+
+
+def dial_glow(outer, inner):
+    # The warm light over a held ring: strongest on its stone, fading six
+    # pixels beyond each edge.
+    size = 2 * outer + 4
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    c = (size - 1) / 2
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x - c, y - c)
+            outside = max(d - outer, inner - d, 0.0)
+            if outside >= 6.0 or d > c:
+                continue
+            strength = 0.45 * (1.0 - outside / 6.0) ** 1.5
+            picture.put(x, y, (255, 226, 140, round(255 * strength)))
+    return picture
+
+
+def save_hitmap(path, width, height, inside):
+    # A one-bit BMP stored top down with a black and a white palette entry:
+    # a set bit (white) takes the pointer.
+    stride = (width + 31) // 32 * 4
+    rows = bytearray()
+    for y in range(height):
+        row = bytearray(stride)
+        for x in range(width):
+            if inside(x, y):
+                row[x // 8] |= 0x80 >> (x % 8)
+        rows += row
+    header = struct.pack("<2sIHHI", b"BM", 62 + len(rows), 0, 0, 62)
+    info = struct.pack("<IiiHHIIiiII", 40, width, -height, 1, 1, 0, len(rows), 2835, 2835, 2, 0)
+    with open(path, "wb") as out:
+        out.write(header + info + bytes((0, 0, 0, 0, 255, 255, 255, 0)) + bytes(rows))
+
+
+def dial_hitmap(path, outer, inner):
+    size = 2 * outer + 4
+    c = (size - 1) / 2
+    save_hitmap(path, size, size, lambda x, y: inner - 1 <= math.hypot(x - c, y - c) <= outer + 1)
+
+
+def dial_closeup():
+    # The paving seen up close (large slabs and their joints), the dark
+    # plinth the rings lie on with its lighter rim, and the bronze index at
+    # the plinth's top that the rings' marks are turned under.
+    width, height = CLOSEUP_WIDTH, CLOSEUP_HEIGHT
+    picture = Picture(width, height, DIAL_PAVING)
+    for x in range(0, width, 180):
+        picture.rect(x, 0, x + 8, height, DIAL_SEAM)
+    for y in range(130, height, 180):
+        picture.rect(0, y, width, y + 8, DIAL_SEAM)
+    cx, cy = DIAL_CLOSEUP_AT
+    picture.disc(cx, cy, DIAL_PLINTH_RADIUS, DIAL_PLINTH_RIM)
+    picture.disc(cx, cy, DIAL_PLINTH_RADIUS - 5, DIAL_PLINTH)
+    for row in range(9):
+        half = 8 - row
+        top = cy - DIAL_PLINTH_RADIUS + 1 + row
+        picture.rect(cx - half, top, cx + half + 1, top + 1, DIAL_BRONZE if row < 7 else DIAL_BRONZE_DARK)
+    return picture
+
+
+def dial():
+    # The dial as the courtyard shows it, small: the plinth and the three
+    # rings' grooves, see-through around it.
+    size = DIAL_SWITCHER_SIZE
+    picture = Picture(size, size, (0, 0, 0, 0), alpha=True)
+    c = (size - 1) / 2
+    scale = (size / 2 - 1) / DIAL_PLINTH_RADIUS
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x - c, y - c) / scale
+            if d > DIAL_PLINTH_RADIUS:
+                continue
+            colour = DIAL_PLINTH_RIM if d > DIAL_PLINTH_RADIUS - 10 else DIAL_PLINTH
+            for _, _, outer, inner, stone, groove in DIAL_RINGS:
+                if inner <= d <= outer:
+                    colour = groove if d > outer - 6 or d < inner + 6 else stone
+            picture.put(x, y, colour)
+    return picture
+
+
+def tutorial_arrow():
+    # Cream with a dark outline, pointing right: a round knob (the tail),
+    # an even shaft that the arrow stretches, and the head.
+    picture = Picture(ARROW_WIDTH, ARROW_HEIGHT, (0, 0, 0, 0), alpha=True)
+    ink, cream = (60, 40, 24, 255), (250, 238, 206, 255)
+    mid = ARROW_HEIGHT // 2
+    picture.disc(12, mid, 10, ink)
+    picture.disc(12, mid, 7, cream)
+    picture.rect(18, mid - 6, ARROW_HEAD, mid + 6, ink)
+    picture.rect(18, mid - 3, ARROW_HEAD, mid + 3, cream)
+    for x in range(ARROW_HEAD, ARROW_WIDTH):
+        half = (ARROW_WIDTH - x) * 15 // (ARROW_WIDTH - ARROW_HEAD)
+        picture.rect(x, mid - half, x + 1, mid + half + 1, ink)
+        if half > 5 and x > ARROW_HEAD + 2:
+            picture.rect(x, mid - half + 4, x + 1, mid + half - 3, cream)
+    return picture
+
+
 # The travel map and the mill. The map's pictures lie in the HUD: a dark veil
 # over the location, the parchment with the roads, and on it the two places
 # the player can travel between (map locations): the courtyard's house and
@@ -1428,6 +1596,13 @@ def main():
     zoom_frame().save(os.path.join(GAME, "zoom_frame.png"))
     zoom_close(False).save(os.path.join(GAME, "zoom_close.png"))
     zoom_close(True).save(os.path.join(GAME, "zoom_close_over.png"))
+    dial().save(os.path.join(GAME, "dial.png"))
+    dial_closeup().save(os.path.join(GAME, "dial_closeup.png"))
+    for name, _, outer, inner, stone, groove in DIAL_RINGS:
+        dial_ring(outer, inner, stone, groove).save(os.path.join(GAME, "dial_" + name + ".png"))
+        dial_glow(outer, inner).save(os.path.join(GAME, "dial_" + name + "_glow.png"))
+        dial_hitmap(os.path.join(GAME, "dial_" + name + "_hit.bmp"), outer, inner)
+    tutorial_arrow().save(os.path.join(GAME, "tutorial_arrow.png"))
     button(128, 56, "MAP", (60, 90, 160)).save(os.path.join(GAME, "to_map.png"))
     map_parchment().save(os.path.join(GAME, "map.png"))
     map_courtyard().save(os.path.join(GAME, "map_courtyard.png"))

@@ -10,7 +10,10 @@ the inventory bar "Inventory_up" and "Inventory_down" as it opens and closes
 and "Item_Finding" when a thing is picked up in the courtyard; the garden's
 hunt "IHOS_Finishing" when its last thing has landed in its cell; the
 courtyard's window close-up "Zoom_in" as it opens and "Zoom_out" as it
-closes; the HUD's hint button "Hint_Invoking" as it gives a hint. The mill
+closes; the HUD's hint button "Hint_Invoking" as it gives a hint. The
+courtyard's stone dial plays its own two through sound scripts: a dry tick
+while a ring is turned (dial_tick.snd) and a heavy clunk with a bright
+chime when it opens (dial_clunk.snd). The mill
 has a short tune, its location's music, and the loop of its stream, its
 ambient sound (played through mill_stream.snd, which loops it); both are
 made at a lower rate to stay small.
@@ -123,6 +126,13 @@ def main():
     save("zoom_out.wav", tone(0.22, 720, 240, 0.22, 9))
     # A light rising shimmer as the hint button sends its glow off.
     save("hint.wav", tone(0.1, 988, 1319, 0.3, 12) + tone(0.2, 1319, 1760, 0.3, 10))
+    # A dry, low tick of stone on stone while a ring of the dial turns, and
+    # the clunk of the dial falling into place with a chime over it.
+    save("dial_tick.wav", tone(0.05, 180, 120, 0.4, 60))
+    save("dial_clunk.wav", tone(0.16, 110, 70, 0.6, 16) + tone(0.4, 1047, 1047, 0.35, 7))
+    for name in ("dial_tick", "dial_clunk"):
+        with open(os.path.join(GAME, name + ".snd"), "w") as out:
+            out.write('<Sound><CSample><CSampleFile FileName="%s.wav"/></CSample></Sound>\n' % name)
     save("mill_tune.wav", tune(), LOW_RATE)
     save("mill_stream.wav", stream(), LOW_RATE)
     # The sound script the mill's ambient sound names: the stream, looped,

@@ -210,13 +210,14 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // pick up and its door key, the letter in its window's close-up, the
     // garden's shell, the three things of the garden's hunt, the fireflies'
     // counter separator, the courtyard's remark on entering, the name its
-    // way back shows by the pointer, the names of the travel map's two
+    // way back shows by the pointer, the first-time line of its stone dial
+    // and the line the solved dial shows, the names of the travel map's two
     // places, the extras screen's buttons and the title and description of
     // its achievement.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 35}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 37}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -242,6 +243,8 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(texts["ITEM_MUSHROOM"], "Mushroom");
     EXPECT_EQ(texts["COURTYARD_COMMENT"], "Is anyone home?");
     EXPECT_EQ(texts["CONTEXT_MENU"], "Menu");
+    EXPECT_EQ(texts["DIAL_TUTORIAL"], "DRAG OR CLICK A RING");
+    EXPECT_EQ(texts["DIAL_OPEN"], "THE DIAL CLICKS INTO PLACE");
     EXPECT_EQ(texts["MAP_COURTYARD"], "Courtyard");
     EXPECT_EQ(texts["MAP_MILL"], "Mill");
     EXPECT_EQ(texts["MENU_EXTRAS"], "EXTRAS");
@@ -257,7 +260,9 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // credits' image line and the achievement panel's medals have the sizes
     // of the templates that show them; the HUD's hint button and its
     // recharge veil are one size, its hint glow smaller, and the letter's
-    // look in the bar is an icon.
+    // look in the bar is an icon; the stone dial's close-up fills the zoom
+    // frame as the window's does, and the tutorial arrow's picture is cut
+    // into its three parts along its width.
     const struct {
         const char* file;
         int width, height;
@@ -269,7 +274,8 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
                     {"mill.png", 1024, 768},         {"map.png", 800, 600},          {"to_map.png", 128, 56},
                     {"extras_card.png", 640, 300},   {"medal.png", 96, 96},          {"medal_locked.png", 96, 96},
                     {"credits_logo.png", 256, 96},   {"credits_card.png", 640, 590}, {"hint.png", 72, 72},
-                    {"hint_recharge.png", 72, 72},   {"hint_glow.png", 48, 48},      {"letter_icon.png", 64, 64}};
+                    {"hint_recharge.png", 72, 72},   {"hint_glow.png", 48, 48},      {"letter_icon.png", 64, 64},
+                    {"dial_closeup.png", 560, 420},  {"dial_outer.png", 264, 264},   {"tutorial_arrow.png", 128, 32}};
     for (const auto& expected : pictures) {
         Picture picture;
         ASSERT_TRUE(Decode(game.Root() + "/Game/" + expected.file, picture)) << expected.file;

@@ -9,7 +9,10 @@
 // among them, the HUD's comment box and the plate of its cursor-context
 // label, and the courtyard's window with its close-up: the close-up's
 // picture, its flower pot, letter and cat, its frame and close button, and
-// the letter's look in the bar; the HUD's hint button in its three looks,
+// the letter's look in the bar; the courtyard's stone dial with its
+// close-up: the dial on the ground, the close-up's paving and plinth, the
+// three rings with their glows and hit masks, and the arrow of the dial's
+// tutorial; the HUD's hint button in its three looks,
 // the veil of its recharge and the glow of its hint effects; the HUD's
 // travel map: its veil, its parchment, its two places and the pin that
 // marks the current one; the courtyard's and the mill's "MAP" signs, the
@@ -30,23 +33,26 @@ inline const std::vector<std::string>& DemoUsedPictures() {
         "cat.png",              "coin.png",             "coin_icon.png",        "comment_box.png",
         "context_back.png",     "courtyard.png",        "credits_card.png",     "credits_logo.png",
         "cursor.png",           "cursor_hand.png",      "cursor_look.png",      "cursor_punish.png",
-        "cursor_use.png",       "door_locked.png",      "door_open.png",        "extras_card.png",
-        "feather.png",          "feather_icon.png",     "firefly.png",          "flower_pot.png",
-        "garden.png",           "hint.png",             "hint_down.png",        "hint_glow.png",
-        "hint_over.png",        "hint_recharge.png",    "horseshoe.png",        "horseshoe_icon.png",
-        "hunt_cell.png",        "inventory_bar.png",    "key.png",              "key_icon.png",
-        "ladybird.png",         "ladybird_help.png",    "ladybird_icon.png",    "lantern.png",
-        "lantern_glow.png",     "letter.png",           "letter_icon.png",      "mainmenu.png",
-        "map.png",              "map_courtyard.png",    "map_here.png",         "map_mill.png",
-        "map_veil.png",         "medal.png",            "medal_locked.png",     "menu.png",
-        "menu_corner.png",      "menu_edge_h.png",      "menu_edge_v.png",      "mill.png",
-        "mushroom.png",         "mushroom_help.png",    "mushroom_icon.png",    "play_down.png",
-        "play_over.png",        "play_up.png",          "pouch.png",            "shell.png",
-        "shell_icon.png",       "slide_left.png",       "slide_right.png",      "slot.png",
-        "snail.png",            "snail_help.png",       "snail_icon.png",       "study.png",
-        "study_book.png",       "study_candle.png",     "study_cup.png",        "study_key.png",
-        "study_list.png",       "study_quill.png",      "study_seal.png",       "study_spectacles.png",
-        "to_garden.png",        "to_map.png",           "to_study.png",         "window.png",
+        "cursor_use.png",       "dial.png",             "dial_closeup.png",     "dial_inner.png",
+        "dial_inner_glow.png",  "dial_inner_hit.bmp",   "dial_middle.png",      "dial_middle_glow.png",
+        "dial_middle_hit.bmp",  "dial_outer.png",       "dial_outer_glow.png",  "dial_outer_hit.bmp",
+        "door_locked.png",      "door_open.png",        "extras_card.png",      "feather.png",
+        "feather_icon.png",     "firefly.png",          "flower_pot.png",       "garden.png",
+        "hint.png",             "hint_down.png",        "hint_glow.png",        "hint_over.png",
+        "hint_recharge.png",    "horseshoe.png",        "horseshoe_icon.png",   "hunt_cell.png",
+        "inventory_bar.png",    "key.png",              "key_icon.png",         "ladybird.png",
+        "ladybird_help.png",    "ladybird_icon.png",    "lantern.png",          "lantern_glow.png",
+        "letter.png",           "letter_icon.png",      "mainmenu.png",         "map.png",
+        "map_courtyard.png",    "map_here.png",         "map_mill.png",         "map_veil.png",
+        "medal.png",            "medal_locked.png",     "menu.png",             "menu_corner.png",
+        "menu_edge_h.png",      "menu_edge_v.png",      "mill.png",             "mushroom.png",
+        "mushroom_help.png",    "mushroom_icon.png",    "play_down.png",        "play_over.png",
+        "play_up.png",          "pouch.png",            "shell.png",            "shell_icon.png",
+        "slide_left.png",       "slide_right.png",      "slot.png",             "snail.png",
+        "snail_help.png",       "snail_icon.png",       "study.png",            "study_book.png",
+        "study_candle.png",     "study_cup.png",        "study_key.png",        "study_list.png",
+        "study_quill.png",      "study_seal.png",       "study_spectacles.png", "to_garden.png",
+        "to_map.png",           "to_study.png",         "tutorial_arrow.png",   "window.png",
         "window_closeup.png",   "zoom_close.png",       "zoom_close_over.png",  "zoom_frame.png"};
     // clang-format on
     return pictures;

@@ -259,8 +259,9 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
     // door key and the letter in its window's close-up, the garden's shell
     // and the three things of its hunt (with their looks' pictures) and the
     // study's six hidden things, in the maps' order: the item table names
-    // their keys and pictures. Its sounds are
-    // the mill's: its stream's sound script with the sample the script
+    // their keys and pictures. Its sounds are the courtyard's stone dial's
+    // two sound scripts (its clunk and its tick) with the samples they play,
+    // and the mill's: its stream's sound script with the sample the script
     // plays, and the tune of its playlist. The spreadsheet holds the fixed
     // key the dictionary file has.
     const char* const things[][2] = {{"ITEM_COIN", "coin"},        {"ITEM_HORSESHOE", "horseshoe"},
@@ -280,7 +281,8 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
               "<table border=\"1\" CELLPADDING=\"1\" CELLSPACING=\"0\">\n" +
                   items + "</table></body></html>");
     EXPECT_EQ(ReadText(m_Dumps + "/usedSoundsAndMusic.html"),
-              "<h3>Used sounds and music</h3>mill_stream.snd</br>mill_stream.wav</br>mill_tune.wav</br>");
+              "<h3>Used sounds and music</h3>dial_clunk.snd</br>dial_clunk.wav</br>dial_tick.snd</br>dial_tick.wav</br>"
+              "mill_stream.snd</br>mill_stream.wav</br>mill_tune.wav</br>");
     const std::string sheet = ReadText(m_Dumps + "/usedTexts.xml");
     EXPECT_NE(sheet.find(">GAME_TITLE<"), std::string::npos) << sheet;
     EXPECT_EQ(sheet.find(">B_KEY<"), std::string::npos) << "named by no map";
