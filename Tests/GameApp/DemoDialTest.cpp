@@ -24,6 +24,7 @@
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoWalk.h"
+#include "Tests/GameApp/DemoZoomState.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/Audio/SoundManager.h"
@@ -247,14 +248,8 @@ public:
         std::shared_ptr<zk::CMinigameObject> ring = Ring(i);
         return ring ? ring->GetPositionAbsolute() : zk::vec2{};
     }
-    bool IsOpenAndIdle() const {
-        std::shared_ptr<zk::CZoomScene> scene = m_Scene.lock();
-        return scene && scene->GetCurrentContent() == m_Content.lock() && !scene->IsBusyShowing();
-    }
-    bool IsClosedAndIdle() const {
-        std::shared_ptr<zk::CZoomScene> scene = m_Scene.lock();
-        return scene && !scene->GetCurrentContent() && !scene->IsBusyShowing() && !scene->IsVisible();
-    }
+    bool IsOpenAndIdle() const { return HostTest::IsZoomOpenAndIdle(m_Scene, m_Content); }
+    bool IsClosedAndIdle() const { return HostTest::IsZoomClosedAndIdle(m_Scene); }
     // No turn of a ring is under way.
     bool IsDialIdle() const {
         std::shared_ptr<zk::CInteractiveRingsContainer> dial = Dial();

@@ -19,6 +19,7 @@
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoScriptRun.h"
 #include "Tests/GameApp/DemoWalk.h"
+#include "Tests/GameApp/DemoZoomState.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/Cursor/Cursor.h"
@@ -299,14 +300,8 @@ private:
         picture.cat = frame.At(kZoomCatX, kZoomCatY);
     }
 
-    bool IsOpenAndIdle() const {
-        std::shared_ptr<zk::CZoomScene> scene = m_Scene.lock();
-        return scene && scene->GetCurrentContent() == m_Content.lock() && !scene->IsBusyShowing();
-    }
-    bool IsClosedAndIdle() const {
-        std::shared_ptr<zk::CZoomScene> scene = m_Scene.lock();
-        return scene && !scene->GetCurrentContent() && !scene->IsBusyShowing() && !scene->IsVisible();
-    }
+    bool IsOpenAndIdle() const { return HostTest::IsZoomOpenAndIdle(m_Scene, m_Content); }
+    bool IsClosedAndIdle() const { return HostTest::IsZoomClosedAndIdle(m_Scene); }
     bool CameraSettled() const {
         std::shared_ptr<zk::CBaseScene2D> courtyard = m_Courtyard.lock();
         return courtyard && !courtyard->IsZoomAnimationRunning() && Passes() >= kZoomSettlePasses;
