@@ -182,11 +182,6 @@ float CInteractiveRingsContainer::GetDesiredAngle(size_t index) const {
 
 float CInteractiveRingsContainer::Wrap(float angle) { return std::fmod(angle, kTwoPi); }
 
-float CInteractiveRingsContainer::CircularDistance(float rotation, float desired) {
-    const float e = std::fabs(Wrap(Wrap(rotation) + kTwoPi) - Wrap(Wrap(desired) + kTwoPi));
-    return e > kTwoPi * 0.5f ? kTwoPi - e : e;
-}
-
 float CInteractiveRingsContainer::NormalizeHintRotation(float rotation) {
     if (rotation < 0.0f) rotation += std::ceil(rotation / -kTwoPi) * kTwoPi;
     return Wrap(rotation);

@@ -157,8 +157,6 @@ public:
     // --- Angle helpers ---
     // fmod(x, 2 pi).
     static float Wrap(float angle);
-    // The circular distance between two angles, in [0, pi].
-    static float CircularDistance(float rotation, float desired);
     // A hint rotation brought into [0, 2 pi).
     static float NormalizeHintRotation(float rotation);
 

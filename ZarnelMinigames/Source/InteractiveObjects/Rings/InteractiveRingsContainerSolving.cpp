@@ -3,12 +3,14 @@
 // rings (by size, then in lexicographic order) that marks every ring exactly
 // once through itself and its partners is turned again at random speeds,
 // eased in and out.
+#include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/Random.h"
 #include "ZarnelMinigames/Source/InteractiveObjects/Rings/InteractiveRingsContainer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace zk {
@@ -48,7 +50,7 @@ void CInteractiveRingsContainer::UpdateIdle(float timeStep) {
 bool CInteractiveRingsContainer::AreRingsWithin(float degrees) {
     const float limit = degrees * kIrDegreesToRadians;
     for (size_t i = 0; i < m_Rings.size(); ++i)
-        if (m_Rings[i].ring && CircularDistance(m_Rings[i].ring->GetRotation(), GetDesiredAngle(i)) > limit)
+        if (m_Rings[i].ring && std::fabs(AngleDifference(m_Rings[i].ring->GetRotation(), GetDesiredAngle(i))) > limit)
             return false;
     return true;
 }
