@@ -145,7 +145,7 @@ void CInteractiveScrollablePartsContainer::PropagateScroll(CInteractiveScrollabl
 void CInteractiveScrollablePartsContainer::TrySnapAll() {
     const std::vector<std::shared_ptr<CInteractiveScrollablePart>> strips = GetStrips();
     for (const std::shared_ptr<CInteractiveScrollablePart>& strip : strips)
-        if (int64_t{strip->CircularDistance()} > int64_t{m_ScrollOffsetTolerance}) return;
+        if (IsOutOfPlace(*strip)) return;
     for (const std::shared_ptr<CInteractiveScrollablePart>& strip : strips) strip->StartSnapping();
 }
 

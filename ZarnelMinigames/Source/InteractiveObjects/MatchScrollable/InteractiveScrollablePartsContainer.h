@@ -95,6 +95,8 @@ private:
     // The start offsets: random moves, or each strip's "Start Scroll".
     void ApplyRandomStart();
     void ApplyStartScrolls();
+    // The strip lies farther from 0 than "Scroll offset tolerance".
+    bool IsOutOfPlace(const CInteractiveScrollablePart& strip) const;
     // The strip the hint points at: the first, cyclically from a random
     // start, that lies farther from 0 than the tolerance; empty when none.
     std::shared_ptr<CInteractiveScrollablePart> PickHintStrip();

@@ -11,9 +11,13 @@
 
 namespace zk {
 
+bool CInteractiveScrollablePartsContainer::IsOutOfPlace(const CInteractiveScrollablePart& strip) const {
+    return int64_t{strip.CircularDistance()} > int64_t{m_ScrollOffsetTolerance};
+}
+
 bool CInteractiveScrollablePartsContainer::HasHintToShow() {
     for (const std::shared_ptr<CInteractiveScrollablePart>& strip : GetStrips())
-        if (int64_t{strip->CircularDistance()} > int64_t{m_ScrollOffsetTolerance}) return true;
+        if (IsOutOfPlace(*strip)) return true;
     return false;
 }
 
@@ -22,7 +26,7 @@ std::shared_ptr<CInteractiveScrollablePart> CInteractiveScrollablePartsContainer
     const auto start = static_cast<size_t>(Rand()) % count;
     for (size_t step = 0; step < count; ++step) {
         std::shared_ptr<CInteractiveScrollablePart> strip = m_Strips[(start + step) % count].lock();
-        if (strip && int64_t{strip->CircularDistance()} > int64_t{m_ScrollOffsetTolerance}) return strip;
+        if (strip && IsOutOfPlace(*strip)) return strip;
     }
     return nullptr;
 }
