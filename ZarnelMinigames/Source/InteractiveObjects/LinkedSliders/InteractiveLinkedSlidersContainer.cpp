@@ -74,9 +74,7 @@ void CInteractiveLinkedSlidersContainer::TestSolution() {
         std::shared_ptr<CInteractiveLinkedSlider> slider = weak.lock();
         if (!slider) continue;
         slider->SetTexturePanelsVisible(false, "both");
-        if (!m_UseWidgetHighlighter) continue;
-        if (std::shared_ptr<CPanel> top = slider->GetTopTexturePanel()) top->EndHighlighter(false);
-        if (std::shared_ptr<CPanel> bottom = slider->GetBottomTexturePanel()) bottom->EndHighlighter(false);
+        if (m_UseWidgetHighlighter) slider->SetTexturePanelsHighlight(false);
     }
     Finish();
 }
