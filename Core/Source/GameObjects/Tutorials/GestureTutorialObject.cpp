@@ -8,8 +8,6 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/GestureRecognition.h"
-#include "Core/Source/Input/Input.h"
-#include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/ValueParse.h"
@@ -28,11 +26,6 @@ CFieldRef g_TtGestureNamesField;
 
 constexpr const char* kTtPinchTypeField = "Pinch Type";
 constexpr const char* kTtRecognizedEvent = "OnGestureRecognized";
-
-std::shared_ptr<CWidgetsInputManager> TtWidgetsInputManager() {
-    std::shared_ptr<IInput> input = GetInput();
-    return input ? input->GetWidgetsInputManager() : nullptr;
-}
 
 }  // namespace
 
@@ -111,12 +104,7 @@ void CGestureTutorialObject::ActivateTutorial() {
     if (m_Targets.empty())
         for (int32_t kind : m_GestureNames)
             if (kind != EGestureType::Grab) kinds.insert(kind);
-    if (std::shared_ptr<CWidgetsInputManager> manager = TtWidgetsInputManager()) {
-        const std::shared_ptr<CHierarchyObject> self = rtti_pointer_cast<CHierarchyObject>(GetSelf());
-        // The manager keeps duplicates: a second activation must not add one.
-        manager->RemoveInputListener(self);
-        manager->AddTapListener(self, kinds);
-    }
+    ListenToInput(kinds);
     // What reaches the other widgets: the listed kinds, and taps with a
     // listed grab (a grab starts with one).
     kinds.insert(m_GestureNames.begin(), m_GestureNames.end());
@@ -133,8 +121,7 @@ void CGestureTutorialObject::ActivateTutorial() {
 }
 
 void CGestureTutorialObject::DeactivateTutorial() {
-    if (std::shared_ptr<CWidgetsInputManager> manager = TtWidgetsInputManager())
-        manager->RemoveInputListener(rtti_pointer_cast<CHierarchyObject>(GetSelf()));
+    StopListeningToInput();
     CTutorialObject::DeactivateTutorial();
 }
 

@@ -4,8 +4,6 @@
 #include "Core/Source/GameObjects/Tutorials/LocationSwitcherTutorialObject.h"
 
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
-#include "Core/Source/Input/Input.h"
-#include "Core/Source/Input/WidgetsInputManager.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 #include <set>
@@ -18,11 +16,6 @@ namespace {
 
 constexpr const char* kTtMissTapEvent = "On Miss Tap";
 
-std::shared_ptr<CWidgetsInputManager> TtSwitcherInputManager() {
-    std::shared_ptr<IInput> input = GetInput();
-    return input ? input->GetWidgetsInputManager() : nullptr;
-}
-
 }  // namespace
 
 bool CLocationSwitcherTutorialObject::DeclareFields(const ClassTypeInfoPtr& type) {
@@ -33,18 +26,12 @@ bool CLocationSwitcherTutorialObject::DeclareFields(const ClassTypeInfoPtr& type
 
 void CLocationSwitcherTutorialObject::ActivateTutorial() {
     CTutorialObject::ActivateTutorial();
-    if (std::shared_ptr<CWidgetsInputManager> manager = TtSwitcherInputManager()) {
-        const std::shared_ptr<CHierarchyObject> self = rtti_pointer_cast<CHierarchyObject>(GetSelf());
-        // The manager keeps duplicates: a second activation must not add one.
-        manager->RemoveInputListener(self);
-        manager->AddTapListener(self, std::set<int>());
-    }
+    ListenToInput(std::set<int>());
 }
 
 void CLocationSwitcherTutorialObject::DeactivateTutorial() {
     CTutorialObject::DeactivateTutorial();
-    if (std::shared_ptr<CWidgetsInputManager> manager = TtSwitcherInputManager())
-        manager->RemoveInputListener(rtti_pointer_cast<CHierarchyObject>(GetSelf()));
+    StopListeningToInput();
 }
 
 void CLocationSwitcherTutorialObject::OnTap(const std::shared_ptr<CWidget>& object, const vec2& /*position*/) {

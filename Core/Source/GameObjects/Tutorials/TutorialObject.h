@@ -21,6 +21,7 @@
 #include "Include/Reference/ReferencePtr.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,11 @@ protected:
     void DisconnectFromTargets();
     // Layer 10 of the input's active-widgets filter; null without input.
     static IActiveWidgetsFilter* GetTutorialFilter();
+    // Hears the widgets input manager as a tap listener with these gesture
+    // kinds, once however often it is asked (the manager keeps duplicates);
+    // StopListeningToInput removes it. Nothing happens without input.
+    void ListenToInput(const std::set<int>& gestures);
+    void StopListeningToInput();
 
 private:
     // Activation steps: the skip button allowed with every gesture and

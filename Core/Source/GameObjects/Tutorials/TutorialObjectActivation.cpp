@@ -10,6 +10,7 @@
 #include "Core/Source/GameObjects/Items/ItemV2Widget.h"
 #include "Core/Source/GameObjects/Tutorials/TutorialObject.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
+#include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Objects/ZoomingRectangle.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace zk {
@@ -41,6 +43,28 @@ bool CTutorialObject::IsAnyTutorialActive() { return !TtActiveTutorial().expired
 std::shared_ptr<CTutorialObject> CTutorialObject::GetActiveTutorial() { return TtActiveTutorial().lock(); }
 
 IActiveWidgetsFilter* CTutorialObject::GetTutorialFilter() { return GetInputWidgetsFilter(); }
+
+namespace {
+
+std::shared_ptr<CWidgetsInputManager> TtWidgetsInputManager() {
+    std::shared_ptr<IInput> input = GetInput();
+    return input ? input->GetWidgetsInputManager() : nullptr;
+}
+
+}  // namespace
+
+void CTutorialObject::ListenToInput(const std::set<int>& gestures) {
+    std::shared_ptr<CWidgetsInputManager> manager = TtWidgetsInputManager();
+    if (!manager) return;
+    const std::shared_ptr<CHierarchyObject> self = rtti_pointer_cast<CHierarchyObject>(GetSelf());
+    manager->RemoveInputListener(self);
+    manager->AddTapListener(self, gestures);
+}
+
+void CTutorialObject::StopListeningToInput() {
+    if (std::shared_ptr<CWidgetsInputManager> manager = TtWidgetsInputManager())
+        manager->RemoveInputListener(rtti_pointer_cast<CHierarchyObject>(GetSelf()));
+}
 
 // --- Targets ---
 
