@@ -29,8 +29,8 @@ void CHierarchyDialogStack::Show(const std::shared_ptr<CDialog>& dialog, float s
         }
     }
     m_Stack.push_back(dialog);
-    dialog->SetStackHierarchy(m_Hierarchy.GetSelf());
-    dialog->StartShowing(showTime);
+    dialog->m_StackHierarchy = m_Hierarchy.GetSelf();
+    dialog->StartShowEffect(showTime);
     dialog->FireActions("OnOpen");
     dialog->FireTrigger("OnOpen");
     if (std::shared_ptr<CHierarchyRoot> project = ProjectOf(m_Hierarchy)) project->OnShowDialog(firstDialog);
@@ -58,7 +58,7 @@ void CHierarchyDialogStack::Hide(const std::shared_ptr<CDialog>& dialog, bool ca
         std::shared_ptr<CDialog> entry = stack[i].lock();
         const bool isTarget = entry && entry == dialog;
         if (entry && !entry->IsClosing()) {
-            entry->StartClosing(isTarget ? fadeTime : 0.0f);
+            entry->StartHideEffect(isTarget ? fadeTime : 0.0f);
             const char* event = cancel ? "OnCancel" : "OnAccept";
             entry->FireTrigger(event);
             if (cancel)

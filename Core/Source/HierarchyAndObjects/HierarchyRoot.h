@@ -66,6 +66,9 @@ public:
     virtual bool IsCE() const { return false; }
     // The template of the name for the content kind; empty when none.
     virtual HierarchyObjectPtr FindTemplate(const std::string& templateName, int kind);
+    // The first object of the class in the content hierarchies (the running
+    // content's kind first, down to the main content); empty without one.
+    virtual HierarchyObjectPtr FindContentObjectOfClass(const std::string& /*className*/) { return nullptr; }
     // A hierarchy's dialog stack changed: the first dialog opened, or the
     // last one gone.
     virtual void OnShowDialog(bool firstDialog);

@@ -352,7 +352,7 @@ public:
     int GetBackgroundSaveMinPlayTime() const;
     bool ShowInGameMenuDialog(bool noFade);
     HierarchyObjectPtr FindInGameMenuDialog();
-    HierarchyObjectPtr FindContentObjectOfClass(const std::string& className);
+    HierarchyObjectPtr FindContentObjectOfClass(const std::string& className) override;
     void ShowBadScreenSizeDialog();
     void OnDialogShown(bool firstDialog);
     bool IsInGameMenuDialogShown() const;

@@ -81,14 +81,13 @@ void CProject::HandleHardwareKey(int32_t key, int32_t, bool handled) {
     std::shared_ptr<CHierarchy> current = std::dynamic_pointer_cast<CHierarchy>(currentHierarchy);
     std::shared_ptr<CDialog> top = current ? current->GetTopDialog() : nullptr;
     if (key == kKeyEnter) {
-        if (top && !top->IsClosing() && top->CanAcceptWithKey()) top->HideDialog(false, kKeyDialogFadeTime);
+        if (top && !top->IsAnimating() && top->CanAcceptWithKey()) top->HideDialog(false, kKeyDialogFadeTime);
         return;
     }
     if (key != kKeyEscape && key != kKeyBack) return;
     if (top && !CProjectParticipants::Any(
                    [&](CProjectParticipant& participant) { return participant.KeepsBackKeyFromDialog(*this, *top); })) {
-        if (top->CanCancelWithKey() && !top->IsClosing()) top->HideDialog(true, kKeyDialogFadeTime);
-        top->OnBack(current);
+        if (top->CanCancelWithKey() && !top->IsAnimating()) top->HideDialog(true, kKeyDialogFadeTime);
         return;
     }
     HandleBackKeyCase(key, handled);

@@ -23,13 +23,4 @@ bool CCreateNewProfileDialog::CanCancel() {
     return active && !active->IsTransient();
 }
 
-void CCreateNewProfileDialog::OnBack(const std::shared_ptr<CHierarchy>& shownIn) {
-    if (!shownIn || !CanCancel()) return;
-    std::shared_ptr<CProject> project = GetCurrentProject();
-    CHierarchyObject* found =
-        project ? CHierarchyObject::From(project->FindContentObjectOfClass("CProfileDialog")) : nullptr;
-    std::shared_ptr<CProfileDialog> list = found ? rtti_pointer_cast<CProfileDialog>(found->GetSelf()) : nullptr;
-    if (list) list->ShowDialog(shownIn, kProfileListFadeTime);
-}
-
 }  // namespace zk

@@ -30,9 +30,6 @@ public:
     // A real profile is active (not the manager's temporary stand-by one).
     static bool CanCancel();
     bool CanCancelWithKey() override { return CanCancel(); }
-    // Back: with a real profile active, the profile list is shown again in
-    // the hierarchy the dialog is shown in; otherwise nothing.
-    void OnBack(const std::shared_ptr<CHierarchy>& shownIn) override;
 };
 
 }  // namespace zk

@@ -2,6 +2,7 @@
 
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
@@ -10,67 +11,58 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CDialog, CWidget, 0)
+ZK_RTTI_IMPLEMENT(CDialog, CPanel, 0)
+
+CDialog::CDialog() noexcept = default;
+CDialog::~CDialog() = default;
 
 bool CDialog::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CDialog> fields(type);
+    fields.Field("Treat as FullScreen Dialog", &CDialog::m_TreatAsFullScreenDialog)
+        .Description("When selected, no objects behind dialog will render.");
     fields.Field("Permanent Dialog", &CDialog::m_PermanentDialog)
         .Description("When selected, dialog will not hide when entering background.");
+    fields.Field("Allow Reversed Buttons", &CDialog::m_AllowReversedButtons)
+        .Description("When selected, dialog Ok/Cancel buttons change positions automaticly");
+    fields.Field("Screen Background", &CDialog::m_ScreenBackground)
+        .Description("When selected, the background will be stretched to fill the screen.");
+    fields.Field("Screen Background Color", &CDialog::m_ScreenBackgroundColor)
+        .Description("Select the color value from the pallete or edit the primaries directly.");
+    fields.Field("Show Effect Type", &CDialog::m_ShowEffectType, kFieldNamedValues).DropDown(nullptr);
+    fields.Field("Show Effect Interpolation", &CDialog::m_ShowEffectInterpolation, kFieldNamedValues).DropDown(nullptr);
+    fields.Field("Hide Effect Type", &CDialog::m_HideEffectType, kFieldNamedValues).DropDown(nullptr);
+    fields.Field("Hide Effect Interpolation", &CDialog::m_HideEffectInterpolation, kFieldNamedValues).DropDown(nullptr);
+    fields.Field("Widget Over Sound", &CDialog::m_WidgetOverSound);
+    fields.Field("Widget Click Sound", &CDialog::m_WidgetClickSound);
+    fields.Field("Exit Widget", &CDialog::m_ExitWidget);
+    fields.Field("Blur Generator", &CDialog::m_BlurGenerator);
+    fields.Field("Buttons Already Reversed", &CDialog::m_ButtonsAlreadyReversed, kFieldFlag1);
     // The action lists the dialog fires as it opens, answers and closes.
     for (const char* event : {"OnCancel", "OnAccept", "OnOpen", "OnDialogOpenStart", "OnDialogOpened",
                               "OnDialogCloseStart", "OnDialogClosed"})
         fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     DeclareTrigger<void (*)()>(type, "OnOpen");
-    DeclareTrigger<void (*)()>(type, "OnAccept");
-    DeclareTrigger<void (*)()>(type, "OnCancel");
     DeclareTrigger<void (*)()>(type, "OnDialogHide");
     DeclareTrigger<void (*)()>(type, "OnDialogHiden");
+    DeclareTrigger<void (*)()>(type, "OnCancel");
+    DeclareTrigger<void (*)()>(type, "OnAccept");
+    // TODO(dialog base): "OnExitClick", "OnWidgetOver", "OnWindowChanged".
     return true;
 }
 
-void CDialog::SwapButtonPositions(const std::shared_ptr<CWidget>& ok, const std::shared_ptr<CWidget>& cancel,
-                                  const CHierarchyObject* owner) {
-    if (!ok || !cancel) return;
-    if (ok->GetParentRaw() != cancel->GetParentRaw()) {
-        const std::string path = owner ? owner->GetPath() : std::string();
-        LogError(__FILE__, __LINE__, "zk::CDialog::SwapButtonPositions", 0,
-                 "OK and Cancel buttons have different parents! %s", path.c_str());
-        return;
-    }
-    const vec2 okPosition = ok->GetPosition();
-    ok->SetPosition(cancel->GetPosition());
-    cancel->SetPosition(okPosition);
+std::shared_ptr<CDialog> CDialog::FindDialogOfClass(CHierarchyObject& caller, const std::string& className) {
+    CHierarchyObject* reached = CHierarchyObject::From(caller.GetProject());
+    std::shared_ptr<CHierarchyRoot> project = reached ? rtti_pointer_cast<CHierarchyRoot>(reached->GetSelf()) : nullptr;
+    CHierarchyObject* found = project ? CHierarchyObject::From(project->FindContentObjectOfClass(className)) : nullptr;
+    std::shared_ptr<CDialog> dialog = found ? rtti_pointer_cast<CDialog>(found->GetSelf()) : nullptr;
+    if (!dialog)
+        LogError("Core/Source/GameObjects/Dialogs/Dialog", __LINE__, "zk::CDialog::FindDialogType", 1,
+                 "Failed to find dialog: %s!", className.c_str());
+    return dialog;
 }
 
-void CDialog::StartShowing(float showTime) {
-    m_Closing = false;
-    m_ShowTime = showTime;
-    Show();
-}
-
-void CDialog::StartClosing(float fadeTime) {
-    m_Closing = true;
-    m_CloseTimeLeft = fadeTime > 0.0f ? fadeTime : 0.0f;
-    if (m_CloseTimeLeft == 0.0f) FinishClosing();
-}
-
-void CDialog::Update(float timeStep) {
-    if (m_Closing) {
-        m_CloseTimeLeft -= timeStep;
-        if (m_CloseTimeLeft <= 0.0f) {
-            m_CloseTimeLeft = 0.0f;
-            FinishClosing();
-        }
-    }
-    CWidget::Update(timeStep);
-}
-
-void CDialog::FinishClosing() {
-    if (!m_Closing) return;
-    m_Closing = false;
-    // Hide takes the dialog off its stack and home.
-    Hide();
-    OnClosed();
+std::shared_ptr<CDialog> CDialog::FindDialogType(const std::string& className) {
+    return FindDialogOfClass(*this, className);
 }
 
 }  // namespace zk

@@ -86,20 +86,12 @@ void CDialog::ShowDialog(const std::shared_ptr<CHierarchy>& requested, float dur
     LogMessage(kDialogSource, __LINE__, function, 1, "ShowDialog: %s", GetName().c_str());
 }
 
-void CDialog::OnDialogOpenStart() { FireActions("OnDialogOpenStart"); }
-
 void CDialog::OnDialogCloseStart() { FireActions("OnDialogCloseStart"); }
 
 void CDialog::HideDialog(bool isCancel, float duration) {
     const char* function = "zk::CDialog::HideDialog";
     LogMessage(kDialogSource, __LINE__, function, 1, "HideDialog: %s", GetName().c_str());
-    if (m_Closing) {
-        // Its close is under way, with its answer given: it ends now. The
-        // stack walk is not run again, as it would close every dialog below
-        // once this one has left the stack.
-        FinishClosing();
-        return;
-    }
+    if (IsFading()) FinishFade();
     OnDialogCloseStart();
     FireTrigger("OnDialogHide");
     std::shared_ptr<CHierarchy> hierarchy = GetListingHierarchy();
@@ -108,7 +100,7 @@ void CDialog::HideDialog(bool isCancel, float duration) {
 }
 
 void CDialog::Hide() {
-    CWidget::Hide();
+    CPanel::Hide();
     LogMessage(kDialogSource, __LINE__, "zk::CDialog::Hide", 1, "DialogHiden: %s", GetName().c_str());
     FireTrigger("OnDialogHiden");
     std::shared_ptr<CHierarchy> hierarchy = GetListingHierarchy();
@@ -119,10 +111,8 @@ void CDialog::Hide() {
 
 void CDialog::SendHome() {
     if (!m_ShownAway) return;
-    if (m_Closing)
-        FinishClosing();
-    else
-        Hide();
+    FinishEffect();
+    if (m_ShownAway) Hide();
 }
 
 void CDialog::MoveBackHome() {

@@ -7,14 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CInGameMenuDialog, CDialog, 0)
-
-bool CInGameMenuDialog::DeclareFields(const ClassTypeInfoPtr& type) {
-    DeclareTrigger<void (*)()>(type, "OnHide");
-    return true;
-}
-
-void CInGameMenuDialog::OnClosed() { FireTrigger("OnHide"); }
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CInGameMenuDialog, CDialog, 0)
 
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CQuestionQuitDialog, CDialog, 0)
 

@@ -15,9 +15,6 @@ class CInGameMenuDialog : public CDialog {
 
 public:
     CInGameMenuDialog() noexcept = default;
-
-protected:
-    void OnClosed() override;
 };
 
 class CQuestionQuitDialog : public CDialog {
