@@ -143,6 +143,19 @@ TEST_F(DialogRequests, ActionsWithoutADialogAreNotFired) {
     EXPECT_EQ(game.box->GetOwnerHierarchy(), game.DialogsMap());
 }
 
+TEST_F(DialogRequests, OnlyMacIosAndAndroidSwapTheButtonsAndThisPlatformIsNoneOfThem) {
+    struct Row {
+        int32_t platform;
+        bool swaps;
+    };
+    for (const Row& row : {Row{-1, false}, Row{0, false}, Row{1, true}, Row{2, true}, Row{3, true}, Row{4, false}})
+        EXPECT_EQ(zk::CDialog::IsReversedButtonsPlatform(row.platform), row.swaps) << row.platform;
+    game.accepting->m_AllowReversedButtons = true;
+    game.accepting->ShowDialog(map, 0.0f);
+    EXPECT_FALSE(game.accepting->m_ButtonsAlreadyReversed) << "Linux keeps OK and Cancel where they are";
+    game.accepting->HideDialog(true, 0.0f);
+}
+
 TEST(DialogSave, AGameSavedWhileADialogIsShownLoadsWithTheDialogAtHomeOnly) {
     BaseGame game(true);
     ASSERT_TRUE(game.entered);
