@@ -1,10 +1,10 @@
 #include "Tests/Core/GameObjects/Dialogs/Base/DialogBaseWorld.h"
 
+#include "Core/Source/Config/Config.h"
 #include "Core/Source/GameObjects/Dialogs/HideDialogAction.h"
 #include "Core/Source/GameObjects/Dialogs/ShowDialogAction.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/Config/Config.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "GameApp/Source/DesktopInputSource.h"
@@ -13,10 +13,6 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <mutex>
-#include <thread>
 
 namespace dialogbasetest {
 
@@ -71,12 +67,12 @@ void CBaseTriggerEar::ListenToProject(const std::shared_ptr<zk::CProject>& proje
         EXPECT_TRUE(project->ConnectUniqueTriggerTo(trigger, GetSelf(), "OnProjectDialog")) << trigger;
 }
 
+// Only lines of the main thread's dialog paths: the loader thread logs too.
 struct JournalLog::Listener : zk::ILogListener {
-    std::mutex mutex;
     void OnLogEntry(char, const char*, int, const char* function, int, const char* message) override {
         const std::string name = function ? function : "";
-        if (name.rfind("zk::CDialog::", 0) != 0 && name.rfind("zk::CHierarchy::", 0) != 0) return;
-        std::lock_guard<std::mutex> lock(mutex);
+        const bool stack = name == "zk::CHierarchy::ShowDialog" || name == "zk::CHierarchy::HideDialog";
+        if (!stack && name.rfind("zk::CDialog::", 0) != 0) return;
         Journal().push_back(std::string("log ") + (message ? message : ""));
     }
 };
@@ -84,6 +80,7 @@ struct JournalLog::Listener : zk::ILogListener {
 JournalLog::JournalLog() : m_Listener(std::make_shared<Listener>()) { zk::Internal::AddLogListener(m_Listener); }
 JournalLog::~JournalLog() { zk::Internal::RemoveLogListener(m_Listener); }
 
+namespace world {
 namespace {
 
 using projecttest::FileBuilder;
@@ -126,8 +123,9 @@ void LayOut(MapGameLayout& layout) {
 }
 
 }  // namespace
+}  // namespace world
 
-BaseGame::BaseGame(bool withSaves) : MapGame(LayOut) {
+BaseGame::BaseGame(bool withSaves) : MapGame(world::LayOut) {
     if (!project) return;
     if (withSaves) {
         // Saves are read from the option store as the project is set up.

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 namespace dialogbasetest {
+namespace effects {
 namespace {
 
 TEST(DialogEffectCurves, EachCurveAtItsQuarterPoints) {
@@ -194,4 +195,5 @@ TEST_F(DialogEffects, ASlideWithoutAParentSceneShowsAndHidesAtOnce) {
 }
 
 }  // namespace
+}  // namespace effects
 }  // namespace dialogbasetest

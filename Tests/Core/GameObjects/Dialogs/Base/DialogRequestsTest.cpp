@@ -16,6 +16,7 @@
 #include <algorithm>
 
 namespace dialogbasetest {
+namespace requests {
 namespace {
 
 using projecttest::LogCapture;
@@ -193,4 +194,5 @@ TEST(DialogSave, AGameSavedWhileADialogIsShownLoadsWithTheDialogAtHomeOnly) {
 }
 
 }  // namespace
+}  // namespace requests
 }  // namespace dialogbasetest

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 namespace dialogbasetest {
+namespace roundtrip {
 namespace {
 
 constexpr int32_t kEngineBackKey = 0x84;
@@ -249,4 +250,5 @@ TEST_F(DialogRoundTrip, ADialogStillClosingInTheMiddleIsPassedBy) {
 }
 
 }  // namespace
+}  // namespace roundtrip
 }  // namespace dialogbasetest
