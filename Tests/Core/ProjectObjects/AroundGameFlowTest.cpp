@@ -478,6 +478,12 @@ TEST(AroundGameKeys, EscapeInTheMainMenuAsksWhetherToQuitUnlessAWidgetTookIt) {
     EXPECT_EQ(game.TopDialogName(), "(none)") << "handled by a widget";
     game.Press(kEscape);
     EXPECT_EQ(game.TopDialogName(), "Quit");
+    // Keys leave a dialog alone while it fades in.
+    ASSERT_TRUE(quit->IsAnimating());
+    game.Press(kEscape);
+    EXPECT_FALSE(quit->IsClosing());
+    game.Frames(2);
+    ASSERT_FALSE(quit->IsAnimating());
     game.Press(kEscape);
     EXPECT_TRUE(quit->IsClosing()) << "Escape closes the question";
 }
