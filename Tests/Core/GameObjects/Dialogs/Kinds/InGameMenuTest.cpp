@@ -177,7 +177,7 @@ TEST(DlgKindsMenu, AChildDialogsHideOpensTheMenuOnceTheChildHasLeftAndLetsGo) {
     help->ShowDialog(game.Current(), zk::CDialog::kTransitionTime);
     game.HostFrames(6);
     ASSERT_EQ(game.TopDialogName(), "HelpPage");
-    ASSERT_FALSE(menu->IsVisible()) << "the menu was not open";
+    ASSERT_EQ(game.Current()->GetDialogStackSize(), 1u) << "the menu was not open";
     KindsJournal()->clear();
     projecttest::LogCapture log;
     help->HideDialog(true, zk::CDialog::kTransitionTime);
