@@ -36,6 +36,7 @@ class DressPixels : public ::testing::Test {
 protected:
     void SetUp() override {
         window.Folder().Write("_whiteTex.png", ZarnelTest::SolidColourPng(8, {255, 255, 255}));
+        window.Folder().Write("green.png", ZarnelTest::SolidColourPng(8, {0, 255, 0}));
         ASSERT_TRUE(window.Open());
     }
     void TearDown() override {
@@ -61,8 +62,8 @@ protected:
                 box->SetWidth(20.0f);
                 box->SetHeight(20.0f);
                 box->SetAlphaMode(kAlphaBlended);
-                box->SetTextureName("_whiteTex.png");
-                box->SetColor(color{0.0f, 1.0f, 0.0f, 1.0f});
+                // Untinted: the backdrop takes the dialog's colour too.
+                box->SetTextureName("green.png");
                 box->SetVisible(false);
                 box->m_TreatAsFullScreenDialog = setup.fullScreen;
                 box->m_ScreenBackground = setup.backdrop;
@@ -102,7 +103,7 @@ TEST_F(DressPixels, AFullScreenDialogStopsTheDrawingBehindItWhileShownAndNotFadi
     EXPECT_TRUE(Near(Behind(), kBlack)) << "in every frame";
 
     dialog->HideDialog(true, 0.0f);
-    map->Update(0.1f);
+    RunFrames(*dialog, 0.1f);
     ASSERT_FALSE(dialog->IsVisible());
     EXPECT_TRUE(Near(Behind(), kRed)) << "hidden, it marks nothing";
 }
@@ -110,10 +111,10 @@ TEST_F(DressPixels, AFullScreenDialogStopsTheDrawingBehindItWhileShownAndNotFadi
 TEST_F(DressPixels, DuringTheFadeInTheSceneBehindStaysDrawn) {
     Load({.fullScreen = true});
     dialog->ShowDialog(map, 0.5f);
-    map->Update(0.1f);
+    RunFrames(*dialog, 0.1f);
     ASSERT_TRUE(dialog->IsFading());
     EXPECT_TRUE(Near(Behind(), kRed));
-    map->Update(0.5f);
+    RunFrames(*dialog, 0.5f);
     ASSERT_FALSE(dialog->IsFading());
     EXPECT_TRUE(Near(Behind(), kBlack));
 }

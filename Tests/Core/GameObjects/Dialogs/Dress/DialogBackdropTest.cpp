@@ -139,7 +139,7 @@ TEST_F(DressBackdrop, OnlyTheNewestOfStackedBackdropsShowsAndTheCoveredOneReturn
     EXPECT_EQ(second->GetCoveredDialog(), first);
 
     second->HideDialog(true, CDialog::kTransitionTime);
-    map->Update(0.2f);
+    RunFrames(*second, 0.2f);
     EXPECT_FALSE(second->IsVisible());
     EXPECT_FALSE(BackdropShown(second)) << "a hidden dialog's backdrop goes with it";
     EXPECT_TRUE(BackdropShown(first)) << "the covered backdrop is back";
@@ -160,7 +160,6 @@ TEST_F(DressBackdrop, ALaterShowCoveringNothingForgetsTheCoveredDialog) {
     ASSERT_EQ(second->GetCoveredDialog(), first);
     second->HideDialog(true, 0.0f);
     first->HideDialog(true, 0.0f);
-    map->Update(0.2f);
     ASSERT_FALSE(first->IsVisible() || second->IsVisible());
 
     // Shown alone, the second dialog covers nothing: its hide must not
@@ -168,7 +167,7 @@ TEST_F(DressBackdrop, ALaterShowCoveringNothingForgetsTheCoveredDialog) {
     second->ShowDialog(map, 0.0f);
     EXPECT_FALSE(second->GetCoveredDialog());
     second->HideDialog(true, CDialog::kTransitionTime);
-    map->Update(0.2f);
+    RunFrames(*second, 0.2f);
     EXPECT_FALSE(BackdropShown(first));
     EXPECT_FALSE(BackdropShown(second));
 }
@@ -188,10 +187,12 @@ TEST_F(DressBackdrop, TheBlurGeneratorFeedsTheBackdropFromTheOpenStartToTheEndOf
     first->ShowDialog(map, CDialog::kTransitionTime);
     EXPECT_EQ(sequences(), 1u);
     EXPECT_EQ(first->GetScreenBackgroundImage()->GetTextureName(), "DialogBlur");
-    map->Update(0.2f);
+    RunFrames(*first, 0.2f);
+    EXPECT_EQ(sequences(), 1u) << "the blur stays while the dialog is open";
 
     first->HideDialog(true, CDialog::kTransitionTime);
-    map->Update(0.2f);
+    EXPECT_EQ(sequences(), 1u) << "and through the fade-out";
+    RunFrames(*first, 0.2f);
     EXPECT_FALSE(first->IsVisible());
     EXPECT_EQ(first->GetScreenBackgroundImage()->GetTextureName(), "");
     EXPECT_EQ(sequences(), 0u) << "the blur sequence is removed at the end of the fade-out";

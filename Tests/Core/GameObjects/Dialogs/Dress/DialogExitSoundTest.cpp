@@ -112,7 +112,7 @@ TEST_F(DressExit, AClickOnTheExitWidgetPlaysTheClickSoundAndClosesCancelled) {
     mouse.Click(map, kExitCentre);
     EXPECT_EQ(Played(kClickSound), 1u);
     EXPECT_EQ(log.Heard(), (std::vector<std::string>{"Box.OnDialogHide", "Box.OnCancel"}));
-    map->Update(0.2f);
+    RunFrames(*dialog, 0.2f);
     EXPECT_FALSE(dialog->IsVisible());
     EXPECT_EQ(map->GetDialogStackSize(), 0u);
 }
@@ -137,7 +137,7 @@ TEST_F(DressExit, EmptySoundsAreSkippedAndTheExitStillCloses) {
     played = std::make_unique<ZarnelTest::PlayedSounds>();
     mouse.Click(map, kExitCentre);
     EXPECT_TRUE(played->Names().empty());
-    map->Update(0.2f);
+    RunFrames(*dialog, 0.2f);
     EXPECT_FALSE(dialog->IsVisible());
 }
 
@@ -147,7 +147,7 @@ TEST_F(DressExit, WithoutAnExitWidgetAClickThereDoesNothing) {
     dialog->ShowDialog(map, 0.0f);
     played = std::make_unique<ZarnelTest::PlayedSounds>();
     mouse.Click(map, kExitCentre);
-    map->Update(0.2f);
+    RunFrames(*dialog, 0.2f);
     EXPECT_TRUE(dialog->IsVisible());
     EXPECT_TRUE(played->Names().empty());
     // The handlers themselves still play what is set.

@@ -35,6 +35,12 @@ std::shared_ptr<T> FindIn(const std::shared_ptr<zk::CHierarchy>& map, const std:
     return found ? zk::rtti_pointer_cast<T>(found->GetSelf()) : nullptr;
 }
 
+// Frames of a twentieth of a second on the object until the time is over
+// (a fade ends in the frame after the one that reached its limit).
+inline void RunFrames(zk::CHierarchyObject& object, float seconds) {
+    for (float done = 0.0f; done < seconds - 1e-4f; done += 0.05f) object.Update(0.05f);
+}
+
 // The engine's input over a window that holds the mouse.
 class MouseFeed {
 public:
