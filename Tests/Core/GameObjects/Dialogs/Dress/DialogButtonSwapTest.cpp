@@ -102,7 +102,7 @@ TEST_F(DressSwap, AMissingButtonOrDialogChangesNothingAndLogsNothing) {
         EXPECT_EQ(ok->GetPosition(), kOkAt);
         EXPECT_EQ(cancel->GetPosition(), kCancelAt);
     }
-    EXPECT_TRUE(log.Empty() || log.Messages('e').empty());
+    EXPECT_TRUE(log.Messages('e').empty());
 }
 
 TEST_F(DressSwap, LinuxIsNoSwappingPlatformSoAShowLeavesTheButtons) {
