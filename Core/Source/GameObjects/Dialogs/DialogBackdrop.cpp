@@ -33,11 +33,15 @@ void PlayNamedSound(CHierarchyObject& object, const std::string& name) {
 }
 
 // A visible full-screen dialog that is not fading marks its number: the
-// renderer draws nothing that sorts below. The backdrop takes the same
-// number, so it sorts with the dialog, below the dialog's own drawables.
+// renderer draws nothing that sorts below.
 void MarkFullScreen(CDialog& dialog, IGfxRenderer& renderer, int32_t order) {
     if (dialog.m_TreatAsFullScreenDialog && dialog.IsVisible() && !dialog.IsFading())
         renderer.AdvanceOrderWatermark(dialog.GetRenderLayer(), static_cast<uint32_t>(order));
+}
+
+// The backdrop takes the dialog's number, so it sorts with the dialog,
+// below the dialog's own drawables.
+void OrderBackdrop(CDialog& dialog, int32_t order) {
     if (const std::shared_ptr<IGfxImage2D>& image = dialog.GetScreenBackgroundImage())
         image->SetOrder(static_cast<uint32_t>(order));
 }
@@ -140,9 +144,14 @@ int32_t CDialog::GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::str
 
 void CDialog::RefreshGfx(bool force) {
     std::shared_ptr<IGfxRenderer> renderer = GetRenderer();
-    const int32_t order = renderer ? renderer->NextOrderNumber() : GetRenderOrder();
+    if (!renderer) {
+        CPanel::RefreshGfx(force);
+        return;
+    }
+    const int32_t order = renderer->NextOrderNumber();
+    MarkFullScreen(*this, *renderer, order);
     CPanel::RefreshGfx(force);
-    if (renderer) MarkFullScreen(*this, *renderer, order);
+    OrderBackdrop(*this, order);
 }
 
 void CDialog::PreRender() {
@@ -155,7 +164,9 @@ void CDialog::PreRender() {
         held = GetRenderer();
         renderer = held.get();
     }
-    if (renderer) MarkFullScreen(*this, *renderer, GetRenderOrder());
+    if (!renderer) return;
+    MarkFullScreen(*this, *renderer, GetRenderOrder());
+    OrderBackdrop(*this, GetRenderOrder());
 }
 
 void CDialog::UpdateGfxColor() {

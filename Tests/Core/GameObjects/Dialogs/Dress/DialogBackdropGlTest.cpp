@@ -108,7 +108,7 @@ TEST_F(DressPixels, AFullScreenDialogStopsTheDrawingBehindItWhileShownAndNotFadi
     EXPECT_TRUE(Near(Behind(), kRed)) << "hidden, it marks nothing";
 }
 
-TEST_F(DressPixels, DuringTheFadeInTheSceneBehindStaysDrawn) {
+TEST_F(DressPixels, DuringTheFadesTheSceneBehindStaysDrawn) {
     Load({.fullScreen = true});
     dialog->ShowDialog(map, 0.5f);
     RunFrames(*dialog, 0.1f);
@@ -117,6 +117,11 @@ TEST_F(DressPixels, DuringTheFadeInTheSceneBehindStaysDrawn) {
     RunFrames(*dialog, 0.5f);
     ASSERT_FALSE(dialog->IsFading());
     EXPECT_TRUE(Near(Behind(), kBlack));
+
+    dialog->HideDialog(true, 0.5f);
+    RunFrames(*dialog, 0.1f);
+    ASSERT_TRUE(dialog->IsFading());
+    EXPECT_TRUE(Near(Behind(), kRed)) << "and during its fade-out";
 }
 
 TEST_F(DressPixels, AnOrdinaryDialogLeavesTheSceneBehindDrawn) {

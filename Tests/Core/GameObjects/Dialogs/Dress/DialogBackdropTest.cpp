@@ -128,6 +128,45 @@ TEST_F(DressBackdrop, TheBackdropFollowsTheDialogsAbsoluteColour) {
     }
 }
 
+TEST_F(DressBackdrop, TheBackdropFadesInAndOutWithTheDialogsFades) {
+    Load({"First"});
+    auto alpha = [&] { return first->GetScreenBackgroundImage()->GetColor()->a; };
+    first->ShowDialog(map, 0.5f);
+    ASSERT_TRUE(BackdropShown(first));
+    RunFrames(*first, 0.25f);
+    ASSERT_TRUE(first->IsFading());
+    EXPECT_GT(alpha(), 0.05f) << "fading in";
+    EXPECT_LT(alpha(), kBackdropBlue.a - 0.05f) << "not there yet";
+    RunFrames(*first, 0.4f);
+    ASSERT_FALSE(first->IsFading());
+    EXPECT_FLOAT_EQ(alpha(), kBackdropBlue.a);
+
+    first->HideDialog(true, 0.5f);
+    RunFrames(*first, 0.25f);
+    ASSERT_TRUE(first->IsFading());
+    EXPECT_TRUE(BackdropShown(first)) << "still shown while fading out";
+    EXPECT_GT(alpha(), 0.05f);
+    EXPECT_LT(alpha(), kBackdropBlue.a - 0.05f) << "fading out";
+    RunFrames(*first, 0.4f);
+    EXPECT_FALSE(BackdropShown(first));
+}
+
+TEST_F(DressBackdrop, ShowingAnOpenDialogAgainKeepsWhatItCovered) {
+    Load({"First", "Second"});
+    first->ShowDialog(map, 0.0f);
+    second->ShowDialog(map, 0.0f);
+    ASSERT_EQ(second->GetCoveredDialog(), first);
+    // Shown again while open, it finds nothing visible to cover: the first
+    // show's cover stays, so the first backdrop still returns at the hide.
+    second->ShowDialog(map, 0.0f);
+    EXPECT_EQ(second->GetCoveredDialog(), first);
+    EXPECT_EQ(map->GetDialogStackSize(), 2u);
+    second->HideDialog(true, CDialog::kTransitionTime);
+    RunFrames(*second, 0.2f);
+    EXPECT_FALSE(BackdropShown(second));
+    EXPECT_TRUE(BackdropShown(first));
+}
+
 TEST_F(DressBackdrop, OnlyTheNewestOfStackedBackdropsShowsAndTheCoveredOneReturnsAtTheHide) {
     Load({"First", "Second"});
     first->ShowDialog(map, 0.0f);
