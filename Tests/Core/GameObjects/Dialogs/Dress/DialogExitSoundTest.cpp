@@ -8,6 +8,7 @@
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/Button.h"
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Core/GameObjects/Dialogs/Dress/DressWorld.h"
@@ -163,6 +164,12 @@ TEST_F(DressExit, ASecondLoadConnectsNothingMoreAndAToolsHierarchyNothingAtAll) 
         dialog->OnLoad();
         auto exit = FindIn<CWidget>(map, "Exit");
         ASSERT_TRUE(exit);
+        for (const char* trigger : {"OnClick", "OnMouseEnter"}) {
+            SCOPED_TRACE(trigger);
+            // A trigger nobody connected to may not exist at all.
+            std::shared_ptr<CTrigger> made = exit->FindTrigger(trigger);
+            EXPECT_EQ(made ? made->GetConnectionCount() : 0u, tool ? 0u : 1u);
+        }
         played = std::make_unique<ZarnelTest::PlayedSounds>();
         exit->FireTrigger("OnMouseEnter");
         EXPECT_EQ(Played(kOverSound), tool ? 0u : 1u);

@@ -7,6 +7,7 @@
 // exit widget is still a snap target.
 
 #include "Core/Source/InputObjects/GamepadSnapCursor.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/InputObjects/OwnerGamepadInputActions.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
@@ -126,6 +127,21 @@ TEST_F(DressGamepad, EachDialogGetsOneCopyAnsweringToItAndASecondLoadMakesNoOthe
     auto tmpl = play.scene.Find<CGamepadSnapCursor>("DialogInput");
     ASSERT_TRUE(tmpl);
     EXPECT_FALSE(tmpl->GetActivationObject()) << "the template itself stays no dialog's";
+}
+
+TEST_F(DressGamepad, ATooledLoadOfTheSameMapCopiesNothing) {
+    ASSERT_TRUE(CProject_GamepadInput::GetInstance()) << "the game's gamepad object is there";
+    std::shared_ptr<CHierarchy> tool = CMorl::Instance()->CreateHierarchy(true, false);
+    ASSERT_TRUE(tool->IsToolHierarchy());
+    ASSERT_TRUE(tool->Load(play.scene.folder / "gamepad.morlmap", true));
+    std::vector<std::shared_ptr<CDialog>> dialogs;
+    CHierarchyObject::From(tool->GetRoot())->CollectDescendants(dialogs);
+    EXPECT_EQ(dialogs.size(), 2u);
+    for (const std::shared_ptr<CDialog>& dialog : dialogs) {
+        SCOPED_TRACE(dialog->GetName());
+        EXPECT_TRUE(InputsOf(*dialog).empty());
+    }
+    tool->Finalize();
 }
 
 TEST_F(DressGamepad, TheCopySwitchesOnAtOpenAndOffAtTheHide) {
