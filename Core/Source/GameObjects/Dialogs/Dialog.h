@@ -104,6 +104,8 @@ public:
     // off ("OnDialogHide", "OnCancel"); the input type is 3.
     int32_t GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) override;
     void RefreshGfx(bool force) override;
+    // Each frame's full-screen mark and backdrop order (after the walk's numbering).
+    void PreRender() override;
     void UpdateGfxColor() override;
     // Shown away from home, it is no part of the hierarchy it is shown in.
     bool IsVisitor() const override { return IsShownAwayFromHome(); }
