@@ -13,6 +13,7 @@
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/RTTI/TriggerFire.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Button.h"
 #include "Core/Source/Widgets/EditBox.h"
@@ -259,7 +260,17 @@ std::vector<std::string> ProfileGame::Open() const {
 }
 
 void ProfileGame::Fire(const std::string& object, const std::string& trigger) {
-    if (std::shared_ptr<zk::CHierarchyObject> found = FindInDialogs(project, object)) found->FireTrigger(trigger);
+    std::shared_ptr<zk::CHierarchyObject> found = FindInDialogs(project, object);
+    if (!found) {
+        ADD_FAILURE() << "no " << object;
+        return;
+    }
+    // A widget's click carries where it happened.
+    auto widget = zk::rtti_pointer_cast<zk::CHierarchyObject2D>(found->GetSelf());
+    if (trigger == "OnClick" && widget)
+        zk::FireTriggerWith<void (*)(zk::vec2)>(*widget, trigger, widget->GetPositionAbsolute());
+    else
+        found->FireTrigger(trigger);
 }
 
 void ProfileGame::Key(int key) {
