@@ -10,6 +10,7 @@
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/Localization/LocaleEditor.h"
 #include "Core/Source/Localization/LocaleSystem.h"
+#include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/ProfileManager.h"
@@ -19,6 +20,7 @@
 #include "Core/Source/Widgets/EditBox.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/Effects/EffectFileWriter.h"
 #include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
@@ -80,8 +82,8 @@ void WriteDialogs(const std::string& folder, const SProfileGameSetup& setup) {
     ASSERT_TRUE(over);
     over->SetEffectFile("over.zarneleffect");
     profiles->m_OverEffect = over;
-    profiles->m_ProfileOverSound = "hover_row";
-    profiles->m_ProfileClickSound = "click_row";
+    profiles->m_ProfileOverSound = kRowOverSound;
+    profiles->m_ProfileClickSound = kRowClickSound;
 
     auto naming = map.Add<zk::CCreateNewProfileDialog>("NewProfile", scene);
     ASSERT_TRUE(naming);
@@ -130,6 +132,11 @@ void WriteFiles(const std::string& folder, const SProfileGameSetup& setup) {
     menu.Save(folder, "menu.morlmap");
     WriteDialogs(folder, setup);
     ZarnelTest::WriteFileBytes(folder + "/over.zarneleffect", OverEffectFile());
+    for (const char* sound : {"row_over", "row_click"}) {
+        ZarnelTest::WriteFileBytes(folder + "/" + sound + ".wav", audiotest::SquareWave(2.0f, 60, 9000));
+        ZarnelTest::WriteFileBytes(folder + "/" + sound + ".snd", "<Sound><CSample><CSampleFile FileName=\"" +
+                                                                      std::string(sound) + ".wav\"/></CSample></Sound>");
+    }
     file.SaveProject(folder);
 }
 
@@ -152,9 +159,12 @@ ProfileGame::ProfileGame(const SProfileGameSetup& setup) {
     std::shared_ptr<zk::ILocaleSystem> locale = zk::CreateLocaleSystem();
     if (locale && locale->GetEditor())
         locale->GetEditor()->ReplaceDictionary({{"DEFAULT_PLAYER", kDefaultPlayerText},
+                                                {"X", kExpandedText},
                                                 {"CORRUPTED_PROFILE_NAME", kCorruptedText},
                                                 {"DELETE_QUESTION", kQuestionText}});
     zk::SetLocaleSystem(locale);
+    // The rows' over effects read their effect file through it.
+    zk::CMorl::Instance()->GetEffectManager();
     if (!ProjectGame::Open()) return;
     project->LoadStartUpHierarchy();
     Frames(1);
@@ -189,12 +199,12 @@ void ProfileGame::ShutDown() {
     zk::CProfileManager::DestroyInstance();
 }
 
-bool ProfileGame::Restart() {
+bool ProfileGame::Restart(int frames) {
     ShutDown();
-    return StartAgain();
+    return StartAgain(frames);
 }
 
-bool ProfileGame::StartAgain() {
+bool ProfileGame::StartAgain(int frames) {
     std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::CreateInstance();
     manager->SetDataFolderName(m_DataFolder);
     project = world.LoadProject();
@@ -202,7 +212,7 @@ bool ProfileGame::StartAgain() {
     project->LoadProject();
     project->FinishContentLoading(true);
     project->LoadStartUpHierarchy();
-    Frames(1);
+    Frames(frames);
     return true;
 }
 

@@ -10,7 +10,8 @@
 //   BadName, ListFull, NoSelection, NoSoundCard (each with an "OK" button)
 //   Corrupted     labels "Damaged0"..
 // A dictionary gives DEFAULT_PLAYER, CORRUPTED_PROFILE_NAME and
-// DELETE_QUESTION; the game's custom events are recorded.
+// DELETE_QUESTION (and X); the rows' sounds are "row_over.snd" and
+// "row_click.snd"; the game's custom events are recorded.
 
 #include "Tests/Support/Game/FeaturePackStandIn.h"
 #include "Tests/Support/Game/ProjectGame.h"
@@ -39,6 +40,10 @@ inline constexpr const char* kDefaultPlayerText = "Player";
 inline constexpr const char* kCorruptedText = "Damaged profile";
 inline constexpr const char* kQuestionText = "Delete $(PLAYER_NAME)? $(PLAYER_NAME) goes for good.";
 inline constexpr const char* kProfileChange = "ce_profilechange()";
+// The dictionary text of "X", which a name must never turn into.
+inline constexpr const char* kExpandedText = "EXPANDED";
+inline constexpr const char* kRowOverSound = "row_over.snd";
+inline constexpr const char* kRowClickSound = "row_click.snd";
 
 struct SProfileGameSetup {
     int rows = 4;
@@ -88,7 +93,7 @@ public:
     bool Seed(const std::vector<std::string>& names, const std::vector<int>& damaged = {});
     // A new manager over the same files, the project read again and its
     // start-up map entered.
-    bool Restart();
+    bool Restart(int frames = 1);
     // Frames of 0.05 s, each updated and drawn, then the main-thread queue.
     void Frames(int count = 1);
     // The check action of the main menu fired.
@@ -123,7 +128,7 @@ public:
 private:
     // The project closed and the manager gone; StartAgain makes both anew.
     void ShutDown();
-    bool StartAgain();
+    bool StartAgain(int frames = 1);
 
     std::string m_DataFolder;
     std::shared_ptr<CNotingPack> m_Pack = std::make_shared<CNotingPack>();
