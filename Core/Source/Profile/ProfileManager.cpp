@@ -290,14 +290,19 @@ bool CProfileManager::SaveProfiles() {
     }
     const std::string folder = GetProfilesFolder();
     // The save numbers the files by list position: a damaged profile's
-    // original files would be written over, so they go aside first.
+    // original files would be written over, so they go aside first, those of
+    // damaged profiles already deleted included.
+    std::vector<std::shared_ptr<CProfile>> damaged = m_DeletedDamaged;
     for (const auto& listed : m_Profiles)
         if (auto record = std::dynamic_pointer_cast<CProfile>(listed); record && record->IsCorrupted())
-            if (!SetAsideProfileFiles(*record)) {
-                LogError(__FILE__, __LINE__, function, 0,
-                         "ProfileManager: Profiles not saved: the damaged profile's files could not be kept.");
-                return false;
-            }
+            damaged.push_back(record);
+    for (const std::shared_ptr<CProfile>& record : damaged)
+        if (!SetAsideProfileFiles(*record)) {
+            LogError(__FILE__, __LINE__, function, 0,
+                     "ProfileManager: Profiles not saved: the damaged profile's files could not be kept.");
+            return false;
+        }
+    m_DeletedDamaged.clear();
     ProfileFiles::CSaveTransaction transaction(folder);
 
     std::shared_ptr<IXMLNode> global = CreateXMLNode();
@@ -379,6 +384,7 @@ void CProfileManager::Reset() {
     m_SettingsValue = -1;
     m_AchievementCompletion.clear();
     m_Profiles.clear();
+    m_DeletedDamaged.clear();
     m_ActiveProfile.reset();
     m_PendingCredentials.clear();
 }
@@ -506,8 +512,11 @@ bool CProfileManager::DeleteProfile(const std::shared_ptr<IProfile>& profile) {
     }
     for (const auto& monitor : Monitors()) monitor->OnProfileDeleted(profile);
     if (profile->IsCorrupted()) {
-        // Kept for recovery, before the save renumbers the others' files.
-        if (auto record = std::dynamic_pointer_cast<CProfile>(profile)) SetAsideProfileFiles(*record);
+        // Kept for recovery, before the save renumbers the others' files;
+        // files that would not move are tried again by every save, which
+        // writes nothing until they have.
+        if (auto record = std::dynamic_pointer_cast<CProfile>(profile); record && !SetAsideProfileFiles(*record))
+            m_DeletedDamaged.push_back(record);
         SetAsideSaveFiles(*profile);
     } else {
         std::vector<std::string> contents;

@@ -133,6 +133,8 @@ private:
     void SetAsideSaveFiles(const IProfile& profile);
 
     std::vector<std::shared_ptr<IProfile>> m_Profiles;
+    // Deleted damaged profiles whose files could not be set aside yet.
+    std::vector<std::shared_ptr<CProfile>> m_DeletedDamaged;
     std::shared_ptr<IProfile> m_ActiveProfile;
     bool m_FullScreen = true;
     bool m_AspectCorrection = false;

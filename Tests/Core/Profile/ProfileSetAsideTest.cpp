@@ -88,6 +88,38 @@ TEST_F(ProfileSetAsideTest, AnEarlierSetAsideCopyIsNeverReplaced) {
     EXPECT_FALSE(std::filesystem::exists(FilePath("Profile_01.prf")));
 }
 
+// A damaged file that cannot be moved (every ".corrupt" name for it taken)
+// is never written over: the saves refuse until it has gone aside.
+TEST_F(ProfileSetAsideTest, ADamagedFileThatCannotMoveHoldsTheSavesBack) {
+    manager->CreateDefaultProfile();
+    for (const char* name : {"Bob", "Amy"}) ASSERT_TRUE(manager->CreateNewProfile(name, false));
+    ASSERT_TRUE(ZarnelTest::WriteFileBytes(FilePath("Profile_01.prf"), "damaged amy"));
+    ASSERT_TRUE(ZarnelTest::WriteFileBytes(FilePath("Profile_01_bak.prf"), "damaged amy bak"));
+    std::vector<std::string> blockers = {"Profile_01.prf.corrupt"};
+    for (int n = 1; n < 1000; ++n) blockers.push_back("Profile_01.prf." + std::to_string(n) + ".corrupt");
+    for (const std::string& blocker : blockers) ASSERT_TRUE(ZarnelTest::WriteFileBytes(FilePath(blocker), "older"));
+
+    Start({});
+    ASSERT_TRUE(manager->LoadProfiles());
+    ASSERT_EQ(manager->GetProfileCount(), 2);
+    ASSERT_TRUE(manager->GetProfile(0)->IsCorrupted());
+    ASSERT_TRUE(manager->DeleteProfile(manager->GetProfile(0)));
+    EXPECT_EQ(ListedNames(*manager), (std::vector<std::string>{"Bob"}));
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(FilePath("Profile_01.prf")), "damaged amy") << "not written over";
+    EXPECT_FALSE(manager->SaveProfiles());
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(FilePath("Profile_01.prf")), "damaged amy");
+
+    // A name freed: the next save moves the file aside, then writes.
+    std::filesystem::remove(FilePath("Profile_01.prf.500.corrupt"));
+    EXPECT_TRUE(manager->SaveProfiles());
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(FilePath("Profile_01.prf.500.corrupt")), "damaged amy");
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(FilePath("Profile_01_bak.prf.corrupt")), "damaged amy bak");
+    EXPECT_NE(ZarnelTest::ReadFileBytes(FilePath("Profile_01.prf")).find("Bob"), std::string::npos);
+    Start({});
+    ASSERT_TRUE(manager->LoadProfiles());
+    EXPECT_EQ(ListedNames(*manager), (std::vector<std::string>{"Bob"}));
+}
+
 TEST_F(ProfileSetAsideTest, DamagedSavesGoAsideWithTheirProfileAndSoundOnesAreDeleted) {
     manager->CreateDefaultProfile();
     auto sound = manager->CreateNewProfile("Sam", false);
