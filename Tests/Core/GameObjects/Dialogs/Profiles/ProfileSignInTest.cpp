@@ -72,6 +72,7 @@ TEST(ProfileSignIn, ComesAtTheCheckAndAgainOnceTheCorruptedNoticeHasClosed) {
     game.Check();
     ASSERT_EQ(game.Top(), "Corrupted");
     EXPECT_EQ(signIn.asked, 1) << "a profile is left: the check signs in";
+    game.Frames(4);
     game.Key(ProfileGame::kEnterKey);
     game.Frames(4);
     EXPECT_EQ(signIn.asked, 2) << "and the notice's end does again";

@@ -57,6 +57,8 @@ TEST_P(ProfileStartUpSound, TheSoundNoticeComesBeforeTheProfiles) {
         EXPECT_TRUE(action->IsSoundNoticeShown());
         EXPECT_EQ(action->GetStep(), 1) << "waiting for the notice";
         EXPECT_FALSE(game.Profiles()->AreProfilesChecked());
+        // The player answers once the notice is on screen.
+        game.Frames(4);
         game.Key(ProfileGame::kEnterKey);
         game.Frames(4);
     }
@@ -141,6 +143,7 @@ TEST_P(ProfileStartUpCorrupted, AreReportedByPlaceRemovedAndKeptAside) {
             << number;
     }
 
+    game.Frames(4);
     game.Key(ProfileGame::kEnterKey);
     game.Frames(4);
     EXPECT_EQ(game.Top(), c.top);
