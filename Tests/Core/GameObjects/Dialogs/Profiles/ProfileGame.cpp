@@ -71,6 +71,9 @@ void WriteDialogs(const std::string& folder, const SProfileGameSetup& setup) {
     for (int i = 0; i < setup.rows; ++i) {
         auto row = map.Add<zk::CLabel>("Row" + std::to_string(i), box);
         row->SetPosition(zk::vec2{20.0f, 60.0f + ProfileGame::kProfileRowHeight * static_cast<float>(i)});
+        // A row is pointed at and clicked within its box.
+        row->SetWidth(200.0f);
+        row->SetHeight(ProfileGame::kProfileRowHeight - 5.0f);
         profiles->m_ProfileLabels.emplace_back(row);
     }
     profiles->m_ActiveProfileLabel = map.Add<zk::CLabel>("ActiveName", box);

@@ -39,4 +39,28 @@ void ProfileTyping::Press(SDL_Keycode key, SDL_Scancode scancode) {
     }
 }
 
+void ProfileTyping::MoveTo(const zk::vec2& at) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = static_cast<int>(at.x);
+    move.motion.y = static_cast<int>(at.y);
+    m_Host.Push(move);
+    Frame();
+}
+
+void ProfileTyping::Click(const zk::vec2& at) {
+    MoveTo(at);
+    for (const bool down : {true, false}) {
+        SDL_Event event{};
+        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = static_cast<int>(at.x);
+        event.button.y = static_cast<int>(at.y);
+        m_Host.Push(event);
+        Frame();
+    }
+}
+
 }  // namespace profiletest

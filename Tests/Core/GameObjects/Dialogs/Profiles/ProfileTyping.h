@@ -2,9 +2,11 @@
 // Typing into a profile game through an offscreen SDL window: the window's
 // desktop input source feeds the game's engine input, so text and keys take
 // the road a player's do (SDL queue, window procedure, input source, engine
-// input, widgets input manager, edit box).
+// input, widgets input manager, edit box); so do the pointer and its clicks.
 
 #include "Tests/Support/Host/HostTestSupport.h"
+
+#include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
 #include <SDL.h>
 
@@ -26,6 +28,11 @@ public:
     void Type(const std::string& text);
     // A key pressed and released, a frame after each.
     void Press(SDL_Keycode key, SDL_Scancode scancode);
+    // The pointer moved to a window point, then a frame.
+    void MoveTo(const zk::vec2& at);
+    // The pointer moved there and the left button pressed and released, a
+    // frame after each.
+    void Click(const zk::vec2& at);
 
 private:
     void Frame();
