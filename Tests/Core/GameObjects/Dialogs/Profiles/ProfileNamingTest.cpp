@@ -197,6 +197,54 @@ TEST(ProfileNaming, WithoutARealProfileThereIsNoWayOutButOK) {
     EXPECT_FALSE(game.Naming()->IsClosing());
 }
 
+// Profiles listed but no real one active: none active at all, or only the
+// manager's stand-by profile.
+struct SNoRealProfileCase {
+    const char* name;
+    bool standBy;
+};
+
+class ProfileNamingNoRealProfile : public ::testing::TestWithParam<SNoRealProfileCase> {};
+
+TEST_P(ProfileNamingNoRealProfile, CancelStaysGreyAndOffAndEscapeDoesNothing) {
+    NamingGame named({}, {"Ann"});
+    ASSERT_TRUE(named.ready);
+    ProfileGame& game = named.game;
+    auto manager = game.Manager();
+    manager->SetActiveProfile(GetParam().standBy ? manager->CreateDefaultProfile() : nullptr);
+    ASSERT_FALSE(zk::CCreateNewProfileDialog::CanCancel());
+    game.Profiles()->ShowCreateNewProfileDialog(game.Current());
+    game.Frames(4);
+    ASSERT_EQ(game.Top(), "NewProfile");
+    auto cancel = game.Get<zk::CWidget>("NameCancel");
+    EXPECT_FALSE(cancel->IsEnabled());
+    EXPECT_FLOAT_EQ(cancel->GetColor().a, 0.25f) << "Inactive Cancel Color";
+    game.Key(ProfileGame::kEscapeKey);
+    game.Fire("NameCancel", "OnClick");
+    game.Frames(4);
+    EXPECT_EQ(game.Top(), "NewProfile");
+    EXPECT_EQ(game.Names(), std::vector<std::string>{"Ann"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Active, ProfileNamingNoRealProfile,
+                         ::testing::Values(SNoRealProfileCase{"None", false}, SNoRealProfileCase{"StandBy", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ProfileNaming, ClosedWhileNoProfileExistsItMakesOneFromTheBox) {
+    NamingGame named;
+    ASSERT_TRUE(named.ready);
+    ProfileGame& game = named.game;
+    game.Frames(4);
+    ASSERT_EQ(game.Top(), "NewProfile");
+    ASSERT_TRUE(game.Names().empty());
+    game.NameBox()->SetText("Zed");
+    // Closed from outside, as its hierarchy would at the end of a close.
+    game.Naming()->Hide();
+    game.Frames(4);
+    EXPECT_EQ(game.Names(), std::vector<std::string>{"Zed"});
+    EXPECT_TRUE(game.Naming()->IsAccepted());
+}
+
 TEST(ProfileNaming, WithARealProfileCancelGoesBackToTheList) {
     NamingGame named({}, {"Ann"});
     ASSERT_TRUE(named.ready);
