@@ -447,7 +447,8 @@ TEST(AroundGameKeys, EnterAcceptsAQuestionAndEscapeClosesAnyDialog) {
     game.Press(kEnter);
     game.Frames(4);
     EXPECT_EQ(game.TopDialogName(), "(none)");
-    map->ShowDialog(game.Dialog("Info"), 0.0f);
+    // Shown as the game shows it: moved into the map, which updates it.
+    game.Dialog("Info")->ShowDialog(map, 0.0f);
     game.Press(kEnter);
     game.Frames(4);
     EXPECT_EQ(game.TopDialogName(), "Info") << "a plain dialog takes no Enter";
