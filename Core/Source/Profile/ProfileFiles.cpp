@@ -146,8 +146,10 @@ bool SetAside(const std::string& path) {
     std::error_code ignored;
     if (real.empty() || !std::filesystem::is_regular_file(std::filesystem::symlink_status(real, ignored))) return true;
     for (int attempt = 0; attempt < kSetAsideAttempts; ++attempt) {
-        const std::string target =
-            real + (attempt == 0 ? std::string() : "." + std::to_string(attempt)) + kSetAsideSuffix;
+        // Built piece by piece: GCC's -O3 flags a false overlap in "." + to_string.
+        std::string target = real;
+        if (attempt > 0) target.append(".").append(std::to_string(attempt));
+        target.append(kSetAsideSuffix);
         bool taken = false;
         if (RenameNoReplace(real, target, taken)) {
             LogWarning(__FILE__, __LINE__, "zk::ProfileFiles::SetAside", 0, "Damaged profile file %s kept as %s",
