@@ -1,8 +1,10 @@
 #include "Tests/Support/Core/HierarchyBuilding.h"
 
+#include "Core/Source/FunctionInfo/Function.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/RTTI/Trigger.h"
 
 #include <cstdint>
 
@@ -28,6 +30,19 @@ std::vector<std::string> ChildNames(const zk::HierarchyObjectPtr& object) {
     std::vector<std::string> names;
     for (uint32_t i = 0; i < object->GetChildCount(); ++i) names.push_back(object->GetChild(i)->GetName());
     return names;
+}
+
+int CountConnections(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
+                     const std::shared_ptr<zk::CHierarchyObject>& target, const std::string& method) {
+    std::shared_ptr<zk::CTrigger> found = object ? object->FindTrigger(trigger) : nullptr;
+    if (!found || !target) return 0;
+    int count = 0;
+    for (uint32_t i = 0; i < found->GetConnectionCount(); ++i) {
+        zk::FunctionBase* connection = found->GetConnection(i);
+        count +=
+            connection && connection->GetTargetGuid() == *target->GetGuid() && connection->GetFunctionName() == method;
+    }
+    return count;
 }
 
 zk::HierarchyObjectPtr FindDescendant(const zk::HierarchyObjectPtr& parent, const std::string& name) {

@@ -21,6 +21,11 @@ zk::HierarchyObjectPtr FindDescendant(const zk::HierarchyObjectPtr& parent, cons
 // The names of the object's children, in child order.
 std::vector<std::string> ChildNames(const zk::HierarchyObjectPtr& object);
 
+// How many connections of the object's trigger call the target's method;
+// 0 when the object, its trigger or the target is missing.
+int CountConnections(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
+                     const std::shared_ptr<zk::CHierarchyObject>& target, const std::string& method);
+
 // The two forms a hierarchy is stored in.
 enum class EStoredForm { kMapFile, kBinaryTwin };
 // "map file" or "binary twin".

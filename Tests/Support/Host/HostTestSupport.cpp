@@ -77,6 +77,35 @@ void WindowedApplication::PushWindowEvent(uint8_t windowEvent) const {
     Push(event);
 }
 
+void WindowedApplication::PushMouseMove(int x, int y, uint32_t heldButtons) const {
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = x;
+    event.motion.y = y;
+    event.motion.state = heldButtons;
+    Push(event);
+}
+
+void WindowedApplication::PushMouseButton(bool down, int x, int y) const {
+    SDL_Event event{};
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.button.clicks = 1;
+    event.button.x = x;
+    event.button.y = y;
+    Push(event);
+}
+
+void WindowedApplication::PushKey(bool down, SDL_Keycode key, SDL_Scancode scancode) const {
+    SDL_Event event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = scancode;
+    Push(event);
+}
+
 bool WindowedApplication::Pump() const {
     bool quit = false;
     plat::shell::Msg msg;

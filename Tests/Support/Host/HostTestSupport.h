@@ -32,6 +32,11 @@ public:
     // Pushes an SDL event addressed to the window (windowID filled in).
     void Push(SDL_Event event) const;
     void PushWindowEvent(uint8_t windowEvent) const;
+    // The pointer at a window point, with these buttons held (SDL's mask).
+    void PushMouseMove(int x, int y, uint32_t heldButtons = 0) const;
+    // The left button pressed or released at a window point (one click).
+    void PushMouseButton(bool down, int x, int y) const;
+    void PushKey(bool down, SDL_Keycode key, SDL_Scancode scancode) const;
     // Hands every waiting message to the window procedure; true when a
     // quit request was among them.
     bool Pump() const;

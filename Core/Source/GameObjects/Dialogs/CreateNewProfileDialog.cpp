@@ -1,5 +1,6 @@
 #include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
 
+#include "Core/Source/GameObjects/Dialogs/DialogButton.h"
 #include "Core/Source/GameObjects/Dialogs/ProfileDialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Localization/LocaleSystem.h"
@@ -85,16 +86,10 @@ void CCreateNewProfileDialog::OnLoad() {
     CDialog::OnLoad();
     const bool play = !IsInToolHierarchy();
     const std::shared_ptr<CRttiClass> self = GetSelf();
-    if (std::shared_ptr<CWidget> ok = m_OKWidget.lock(); ok && play) {
-        ok->ConnectUniqueTriggerTo("OnClick", self, "OnOKClick");
-        ok->ConnectUniqueTriggerTo("OnMouseEnter", self, "OnWidgetOver");
-    }
+    if (play) ConnectDialogButton(m_OKWidget.lock(), self, "OnOKClick");
     if (std::shared_ptr<CWidget> cancel = m_CancelWidget.lock()) {
         m_CancelColor = cancel->GetColor();
-        if (play) {
-            cancel->ConnectUniqueTriggerTo("OnClick", self, "OnCancelClick");
-            cancel->ConnectUniqueTriggerTo("OnMouseEnter", self, "OnWidgetOver");
-        }
+        if (play) ConnectDialogButton(cancel, self, "OnCancelClick");
     }
     if (std::shared_ptr<CEditBox> box = m_EditBox.lock(); box && play)
         box->ConnectUniqueTriggerTo(CEditBox::GetOnAcceptTrigger(), self, "OnOKClick");

@@ -5,6 +5,7 @@
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 
 #include "Core/Source/Audio/SoundManager.h"
+#include "Core/Source/GameObjects/Dialogs/DialogButton.h"
 #include "Core/Source/GameObjects/Visual/BlurGenerator.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/HierarchyAndObjects/PreRenderWalk.h"
@@ -121,10 +122,7 @@ void CDialog::OnLoad() {
     CPanel::OnLoad();
     RefreshScreenBackground();
     if (IsInToolHierarchy()) return;
-    if (std::shared_ptr<CWidget> exit = GetExitWidget()) {
-        exit->ConnectUniqueTriggerTo("OnClick", GetSelf(), "OnExitClick");
-        exit->ConnectUniqueTriggerTo("OnMouseEnter", GetSelf(), "OnWidgetOver");
-    }
+    ConnectDialogButton(GetExitWidget(), GetSelf(), "OnExitClick");
     SetupGamepadInput();
 }
 

@@ -1,6 +1,7 @@
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/GameObjects/Dialogs/DialogButton.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
@@ -13,12 +14,7 @@ namespace {
 
 void ConnectMenuButtons(CInGameMenuDialog& menu, const std::vector<reference_ptr<CWidget>>& buttons,
                         const char* method) {
-    for (const reference_ptr<CWidget>& entry : buttons) {
-        std::shared_ptr<CWidget> widget = entry.lock();
-        if (!widget) continue;
-        widget->ConnectUniqueTriggerTo("OnClick", menu.GetSelf(), method);
-        widget->ConnectUniqueTriggerTo("OnMouseEnter", menu.GetSelf(), "OnWidgetOver");
-    }
+    for (const reference_ptr<CWidget>& entry : buttons) ConnectDialogButton(entry.lock(), menu.GetSelf(), method);
 }
 
 bool IsListedIn(const CHierarchy& hierarchy, const std::shared_ptr<CDialog>& dialog) {

@@ -4,6 +4,7 @@
 #include "Core/Source/GameObjects/Dialogs/ProfileDialog.h"
 
 #include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
+#include "Core/Source/GameObjects/Dialogs/DialogButton.h"
 #include "Core/Source/GameObjects/Visual/ParticleEffect2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyClone.h"
@@ -111,12 +112,7 @@ void CProfileDialog::OnLoad() {
         {&m_DeleteProfileButton, "OnDeleteProfileClick"},
         {&m_SelectProfileButton, "OnSelectProfileClick"},
     };
-    for (const auto& [button, method] : buttons) {
-        std::shared_ptr<CWidget> widget = button->lock();
-        if (!widget) continue;
-        widget->ConnectUniqueTriggerTo("OnClick", target, method);
-        widget->ConnectUniqueTriggerTo("OnMouseEnter", target, "OnWidgetOver");
-    }
+    for (const auto& [button, method] : buttons) ConnectDialogButton(button->lock(), target, method);
 }
 
 void CProfileDialog::ShowDialog(const std::shared_ptr<CHierarchy>& destination, float duration) {

@@ -8,12 +8,11 @@
 #include "Core/Source/Audio/ProjectMusicPlaylist.h"
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
-#include "Core/Source/FunctionInfo/Function.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/RTTI/Trigger.h"
 #include "Tests/Core/GameObjects/Map/MAudWorld.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/Game/PlayedSounds.h"
 #include "Tests/Support/Game/ZoomSetUp.h"
 
@@ -33,20 +32,6 @@ constexpr float kMAudVNear = 1e-3f;
 
 void MAudBirds(MAudPlace& room) {
     room.AddAmbient("Birds", {{"Sound", kMAudHum}, {"Volume", "0.6"}, {"Compatibility", "0"}});
-}
-
-// How many connections of the object's trigger call the target's method.
-int MAudConnections(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
-                    const std::shared_ptr<zk::CHierarchyObject>& target, const std::string& method) {
-    std::shared_ptr<zk::CTrigger> found = object ? object->FindTrigger(trigger) : nullptr;
-    if (!found || !target) return 0;
-    int count = 0;
-    for (uint32_t i = 0; i < found->GetConnectionCount(); ++i) {
-        zk::FunctionBase* connection = found->GetConnection(i);
-        count +=
-            connection && connection->GetTargetGuid() == *target->GetGuid() && connection->GetFunctionName() == method;
-    }
-    return count;
 }
 
 size_t MAudTimesPlayed(const ZarnelTest::PlayedSounds& played, const std::string& name) {
@@ -170,8 +155,8 @@ TEST(MAudEnterLeave, EnteringAgainWithoutLeavingKeepsTheOneRunningInstance) {
     EXPECT_EQ(MAudTimesPlayed(played, kMAudHum), 1u);
     // The zoom scene is still connected once.
     std::shared_ptr<zk::CHierarchyObject> zooms = game.Zooms();
-    EXPECT_EQ(MAudConnections(zooms, "OnShowFirst", game.Place(), "ZoomOpened"), 1);
-    EXPECT_EQ(MAudConnections(zooms, "OnHideLast", game.Place(), "ZoomClosed"), 1);
+    EXPECT_EQ(ZarnelTest::CountConnections(zooms, "OnShowFirst", game.Place(), "ZoomOpened"), 1);
+    EXPECT_EQ(ZarnelTest::CountConnections(zooms, "OnHideLast", game.Place(), "ZoomClosed"), 1);
 }
 
 TEST(MAudEnterLeave, WhileTheGamePlaysItselfNothingStartsAndTheStartStillSucceeds) {
@@ -204,8 +189,8 @@ TEST(MAudEnterLeave, LeavingWithAZoomOpenDisconnectsAndStopsTheSoundsWithoutDest
     ASSERT_TRUE(game.EnterRoom());
     std::shared_ptr<zk::CHierarchyObject> zooms = game.Zooms();
     std::shared_ptr<zk::CLocation> place = game.Place();
-    EXPECT_EQ(MAudConnections(zooms, "OnShowFirst", place, "ZoomOpened"), 1);
-    EXPECT_EQ(MAudConnections(zooms, "OnHideLast", place, "ZoomClosed"), 1);
+    EXPECT_EQ(ZarnelTest::CountConnections(zooms, "OnShowFirst", place, "ZoomOpened"), 1);
+    EXPECT_EQ(ZarnelTest::CountConnections(zooms, "OnHideLast", place, "ZoomClosed"), 1);
     zktest::OpenZoomAtOnce(game.Zooms(), game.Content("Closeup")->GetObjectSelf());
     ASSERT_EQ(place->GetOpenedZoomContent(), game.Content("Closeup"));
     std::shared_ptr<CSoundInstance> birds = game.Instance("Birds");
@@ -213,8 +198,8 @@ TEST(MAudEnterLeave, LeavingWithAZoomOpenDisconnectsAndStopsTheSoundsWithoutDest
     ASSERT_TRUE(birds && wind);
 
     game.Current()->LeaveLocation();
-    EXPECT_EQ(MAudConnections(zooms, "OnShowFirst", place, "ZoomOpened"), 0);
-    EXPECT_EQ(MAudConnections(zooms, "OnHideLast", place, "ZoomClosed"), 0);
+    EXPECT_EQ(ZarnelTest::CountConnections(zooms, "OnShowFirst", place, "ZoomOpened"), 0);
+    EXPECT_EQ(ZarnelTest::CountConnections(zooms, "OnHideLast", place, "ZoomClosed"), 0);
     EXPECT_FALSE(birds->IsActive());
     EXPECT_FALSE(wind->IsActive());
     EXPECT_FALSE(game.Instance("Birds"));

@@ -45,6 +45,12 @@ struct TtSkipGame {
         mgkit::Journal::Clear();
     }
     bool GroupSkipped() const { return world.Profile() && world.Profile()->IsTutorialGroupSkipped(kIntro); }
+    // The content's skip question; null when the content has none.
+    std::shared_ptr<zk::CQuestionSkipTutorialDialog> Question() const {
+        zk::CHierarchyObject* found =
+            zk::CHierarchyObject::From(world.project->FindContentObjectOfClass("CQuestionSkipTutorialDialog"));
+        return found ? zk::rtti_pointer_cast<zk::CQuestionSkipTutorialDialog>(found->GetSelf()) : nullptr;
+    }
 
     mgkit::World world;
     std::shared_ptr<zk::CTutorialObject> tutorial;
@@ -91,9 +97,7 @@ TEST(TtSkip, WithTheSkipQuestionTheSkipWaitsForTheAnswer) {
         TtSkipGame game("CWidget", true);
         ASSERT_TRUE(game.tutorial && game.button);
         projecttest::ReporterScope<CTtSkipRecorder> reports;
-        auto question = zk::rtti_pointer_cast<zk::CQuestionSkipTutorialDialog>(
-            zk::CHierarchyObject::From(game.world.project->FindContentObjectOfClass("CQuestionSkipTutorialDialog"))
-                ->GetSelf());
+        std::shared_ptr<zk::CQuestionSkipTutorialDialog> question = game.Question();
         ASSERT_TRUE(question);
         game.world.Click(*game.button);
         ASSERT_TRUE(question->IsVisible()) << "the question is asked";
@@ -117,9 +121,7 @@ TEST(TtSkip, AcceptingTheQuestionForATutorialThatIsGoneDoesNothing) {
     TtSkipGame game("CWidget", true);
     ASSERT_TRUE(game.tutorial && game.button);
     projecttest::ReporterScope<CTtSkipRecorder> reports;
-    auto question = zk::rtti_pointer_cast<zk::CQuestionSkipTutorialDialog>(
-        zk::CHierarchyObject::From(game.world.project->FindContentObjectOfClass("CQuestionSkipTutorialDialog"))
-            ->GetSelf());
+    std::shared_ptr<zk::CQuestionSkipTutorialDialog> question = game.Question();
     ASSERT_TRUE(question);
     game.world.Click(*game.button);
     ASSERT_EQ(game.world.Current()->GetTopDialog(), question);

@@ -12,8 +12,8 @@
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Items/ItemV2Def.h"
-#include "Core/Source/GameObjects/Items/ItemV2InvSlot.h"
 #include "Core/Source/GameObjects/Items/ItemV2Instance.h"
+#include "Core/Source/GameObjects/Items/ItemV2InvSlot.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
@@ -82,24 +82,12 @@ public:
         game->Frames(1, kFrameStep);
     }
     void MouseMove(int x, int y) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEMOTION;
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = held ? SDL_BUTTON_LMASK : 0;
-        host.Push(event);
+        host.PushMouseMove(x, y, held ? SDL_BUTTON_LMASK : 0);
         Step();
     }
     void MouseButton(bool down, int x, int y) {
-        SDL_Event event{};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
         held = down;
-        host.Push(event);
+        host.PushMouseButton(down, x, y);
         Step();
     }
     // A drag with the left button from one point to another in steps.

@@ -57,8 +57,8 @@ void CBaseTriggerEar::Note(const char* trigger) {
 void CBaseTriggerEar::ListenTo(const std::shared_ptr<zk::CDialog>& dialog) {
     m_Dialog = dialog;
     std::shared_ptr<zk::CRttiClass> self = GetSelf();
-    for (const char* trigger : {"OnOpen", "OnDialogHide", "OnDialogHiden", "OnAccept", "OnCancel", "OnFadeInFinished",
-                                "OnFadeOutFinished"})
+    for (const char* trigger :
+         {"OnOpen", "OnDialogHide", "OnDialogHiden", "OnAccept", "OnCancel", "OnFadeInFinished", "OnFadeOutFinished"})
         EXPECT_TRUE(dialog->ConnectUniqueTriggerTo(trigger, self, trigger)) << trigger;
 }
 
@@ -185,33 +185,17 @@ void SdlGame::Step(double step) {
 void SdlGame::MouseClick(const zk::vec2& at) {
     const int x = static_cast<int>(at.x);
     const int y = static_cast<int>(at.y);
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.x = x;
-    move.motion.y = y;
-    host.Push(move);
+    host.PushMouseMove(x, y);
     Step();
     for (bool down : {true, false}) {
-        SDL_Event event{};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-        host.Push(event);
+        host.PushMouseButton(down, x, y);
         Step();
     }
 }
 
 void SdlGame::Key(int32_t sdlKey) {
     for (bool down : {true, false}) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = sdlKey;
-        event.key.keysym.scancode = SDL_GetScancodeFromKey(sdlKey);
-        host.Push(event);
+        host.PushKey(down, sdlKey, SDL_GetScancodeFromKey(sdlKey));
         Step();
     }
 }

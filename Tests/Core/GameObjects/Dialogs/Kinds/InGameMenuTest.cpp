@@ -13,6 +13,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -38,9 +39,11 @@ struct MenuScene {
         KindsJournal()->clear();
     }
     bool Ready() const { return entered && menu && game.TopDialogName() == "Menu"; }
-    int ProjectHears() const { return KindsConnections(menu, "OnHide", game.project, "OnInGameMenuDialogHide"); }
+    int ProjectHears() const {
+        return ZarnelTest::CountConnections(menu, "OnHide", game.project, "OnInGameMenuDialogHide");
+    }
     int QuestionConnections() const {
-        return KindsConnections(game.Get<zk::CDialog>("BackQuestion"), "OnAccept", menu, "OnQuitToMenu");
+        return ZarnelTest::CountConnections(game.Get<zk::CDialog>("BackQuestion"), "OnAccept", menu, "OnQuitToMenu");
     }
 
     KindsGame game;
@@ -190,7 +193,7 @@ TEST(DlgKindsMenu, AChildDialogsHideOpensTheMenuOnceTheChildHasLeftAndLetsGo) {
     EXPECT_EQ(game.Current()->GetDialogStackSize(), 1u) << "the child left the stack";
     EXPECT_EQ(*KindsJournal(), Lines{"OnCancel_HelpPage"}) << "only the child closed";
     EXPECT_EQ(log.Count("ShowDialog: Menu"), 1u) << "shown once, in the child's hierarchy";
-    EXPECT_EQ(KindsConnections(help, "OnDialogHide", menu, "OnChildHide"), 0) << "disconnected itself";
+    EXPECT_EQ(ZarnelTest::CountConnections(help, "OnDialogHide", menu, "OnChildHide"), 0) << "disconnected itself";
     // A second close of the child, now over the open menu, asks nothing more.
     help->ShowDialog(game.Current(), zk::CDialog::kTransitionTime);
     game.HostFrames(6);
@@ -226,7 +229,7 @@ TEST(DlgKindsMenu, ItsConnectionsAreMadeOnceAndNeverInTheTools) {
         auto menu = projecttest::FindAs<zk::CInGameMenuDialog>(dialogs, "Menu");
         auto source = *row.source ? projecttest::FindAs<zk::CHierarchyObject>(dialogs, row.source)
                                   : std::shared_ptr<zk::CHierarchyObject>(menu);
-        return KindsConnections(source, row.trigger, menu, row.method);
+        return ZarnelTest::CountConnections(source, row.trigger, menu, row.method);
     };
     {
         SCOPED_TRACE("played, loaded twice");

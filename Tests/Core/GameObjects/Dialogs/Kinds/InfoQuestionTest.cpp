@@ -12,6 +12,7 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -145,8 +146,8 @@ TEST(DlgKindsConnections, LoadingAgainKeepsOneConnectionPerButtonTrigger) {
             SCOPED_TRACE(std::string(row.button) + " after load " + std::to_string(load));
             auto button = game.Get<zk::CWidget>(row.button);
             ASSERT_TRUE(button);
-            EXPECT_EQ(KindsConnections(button, "OnClick", row.dialog, row.method), 1);
-            EXPECT_EQ(KindsConnections(button, "OnMouseEnter", row.dialog, "OnWidgetOver"), 1);
+            EXPECT_EQ(ZarnelTest::CountConnections(button, "OnClick", row.dialog, row.method), 1);
+            EXPECT_EQ(ZarnelTest::CountConnections(button, "OnMouseEnter", row.dialog, "OnWidgetOver"), 1);
         }
         info->OnLoad();
         question->OnLoad();
@@ -201,8 +202,8 @@ TEST(DlgKindsConnections, TheToolsHierarchiesGetNoButtonConnections) {
         auto dialog = projecttest::FindAs<zk::CDialog>(dialogs, row.dialog);
         auto button = projecttest::FindAs<zk::CWidget>(dialogs, row.button);
         ASSERT_TRUE(dialog && button);
-        EXPECT_EQ(KindsConnections(button, "OnClick", dialog, row.method), 0);
-        EXPECT_EQ(KindsConnections(button, "OnMouseEnter", dialog, "OnWidgetOver"), 0);
+        EXPECT_EQ(ZarnelTest::CountConnections(button, "OnClick", dialog, row.method), 0);
+        EXPECT_EQ(ZarnelTest::CountConnections(button, "OnMouseEnter", dialog, "OnWidgetOver"), 0);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "Tests/Core/GameObjects/Dialogs/Kinds/KindsGame.h"
 
 #include "Core/Source/FileSystem/FileSystem.h"
-#include "Core/Source/FunctionInfo/Function.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 #include "Core/Source/GameObjects/Dialogs/InfoDialog.h"
@@ -11,7 +10,6 @@
 #include "Core/Source/GameObjects/Dialogs/QuestionQuitDialog.h"
 #include "Core/Source/GameObjects/Dialogs/ShowInGameMenuAction.h"
 #include "Core/Source/Input/LowLevelInput.h"
-#include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/DynamicLabel.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Audio/AudioFixtures.h"
@@ -198,19 +196,6 @@ void KindsGame::HoverOn(const std::string& name) {
     if (!widget) return;
     Low().MouseMove(widget->LocalToGlobal({widget->GetWidth() * 0.5f, widget->GetHeight() * 0.5f}, true), 0);
     Frames(1);
-}
-
-int KindsConnections(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
-                     const std::shared_ptr<zk::CHierarchyObject>& target, const std::string& method) {
-    std::shared_ptr<zk::CTrigger> found = object ? object->FindTrigger(trigger) : nullptr;
-    if (!found || !target) return 0;
-    int count = 0;
-    for (uint32_t i = 0; i < found->GetConnectionCount(); ++i) {
-        zk::FunctionBase* connection = found->GetConnection(i);
-        count +=
-            connection && connection->GetTargetGuid() == *target->GetGuid() && connection->GetFunctionName() == method;
-    }
-    return count;
 }
 
 }  // namespace dlgkinds

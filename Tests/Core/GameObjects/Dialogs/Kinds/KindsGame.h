@@ -79,8 +79,4 @@ public:
     ZarnelTest::PlayedSounds played;
 };
 
-// How many connections of the object's trigger call the target's method.
-int KindsConnections(const std::shared_ptr<zk::CHierarchyObject>& object, const std::string& trigger,
-                     const std::shared_ptr<zk::CHierarchyObject>& target, const std::string& method);
-
 }  // namespace dlgkinds

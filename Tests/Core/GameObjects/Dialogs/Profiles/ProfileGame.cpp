@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace profiletest {
 
 namespace {
@@ -137,19 +139,18 @@ void WriteFiles(const std::string& folder, const SProfileGameSetup& setup) {
     ZarnelTest::WriteFileBytes(folder + "/over.zarneleffect", OverEffectFile());
     for (const char* sound : {"row_over", "row_click"}) {
         ZarnelTest::WriteFileBytes(folder + "/" + sound + ".wav", audiotest::SquareWave(2.0f, 60, 9000));
-        ZarnelTest::WriteFileBytes(folder + "/" + sound + ".snd", "<Sound><CSample><CSampleFile FileName=\"" +
-                                                                      std::string(sound) + ".wav\"/></CSample></Sound>");
+        ZarnelTest::WriteFileBytes(
+            folder + "/" + sound + ".snd",
+            "<Sound><CSample><CSampleFile FileName=\"" + std::string(sound) + ".wav\"/></CSample></Sound>");
     }
     file.SaveProject(folder);
 }
 
 }  // namespace
 
-int CEventNotes::ProfileChanges() const {
-    int count = 0;
-    for (const std::string& note : notes)
-        if (note == std::string(kProfileChange) + "|") ++count;
-    return count;
+int ProfileGame::ProfileChanges() const {
+    const std::vector<std::string>& heard = m_Pack->tracker->events;
+    return static_cast<int>(std::count(heard.begin(), heard.end(), std::string("custom|") + kProfileChange));
 }
 
 ProfileGame::ProfileGame(const SProfileGameSetup& setup) {

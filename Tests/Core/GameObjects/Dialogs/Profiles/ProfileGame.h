@@ -14,9 +14,8 @@
 // "row_click.snd"; the game's custom events are recorded.
 
 #include "Tests/Support/Game/FeaturePackStandIn.h"
+#include "Tests/Support/Game/MinigameReports.h"
 #include "Tests/Support/Game/ProjectGame.h"
-
-#include "Core/Source/Services/FeaturePackServices.h"
 
 #include <functional>
 #include <memory>
@@ -54,31 +53,6 @@ struct SProfileGameSetup {
     bool useDefaultPlayerName = true;
     std::string defaultPlayerName = "DEFAULT_PLAYER";
     std::string questionCaption = "DELETE_QUESTION";
-};
-
-// Custom events as the feature pack's tracker hears them.
-class CEventNotes : public zk::IEventTracker {
-public:
-    void ReportCustomEvent(const char* name, const char* value) override {
-        notes.push_back(std::string(name ? name : "") + "|" + (value ? value : "(null)"));
-    }
-    void ReportAchievementEvent(const zk::SAchievementEventInfo&) override {}
-    void ReportOptionsEvent() override {}
-    void ReportMinigameLaunch(const char*) override {}
-    void ReportUseHint(const char*) override {}
-    void ReportMinigameEnd(const char*) override {}
-    void ReportActionEvent() override {}
-    // How often the profile change was reported.
-    int ProfileChanges() const;
-    std::vector<std::string> notes;
-};
-
-class CNotingPack : public ZarnelTest::QuietFeaturePack {
-public:
-    std::shared_ptr<zk::IFeaturePackService> GetService(int number, int) override {
-        return number == zk::kFeaturePackEventTracker ? events : nullptr;
-    }
-    std::shared_ptr<CEventNotes> events = std::make_shared<CEventNotes>();
 };
 
 class ProfileGame : public projecttest::ProjectGame {
@@ -121,7 +95,8 @@ public:
     static std::vector<std::string> Names();
     static std::shared_ptr<zk::CProfileManager> Manager();
     std::string ProfilesFolder() const { return world.ProfilesFolder(); }
-    CEventNotes& Events() const { return *m_Pack->events; }
+    // How often the feature pack's event tracker heard the profile change.
+    int ProfileChanges() const;
 
     static constexpr float kProfileRowHeight = 40.0f;
 
@@ -131,7 +106,7 @@ private:
     bool StartAgain(int frames = 1);
 
     std::string m_DataFolder;
-    std::shared_ptr<CNotingPack> m_Pack = std::make_shared<CNotingPack>();
+    std::shared_ptr<projecttest::CMinigameTrackingPack> m_Pack = std::make_shared<projecttest::CMinigameTrackingPack>();
     std::unique_ptr<projecttest::PackInstalled> m_PackInstalled;
     std::shared_ptr<zk::ILocaleSystem> m_PreviousLocale;
 };

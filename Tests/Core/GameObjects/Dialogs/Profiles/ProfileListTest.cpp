@@ -59,7 +59,7 @@ TEST(ProfileList, AClickSelectsASecondClickActivatesAndCloses) {
     ProfileGame& game = list.game;
     list.Activate("Ann");
     auto profiles = game.Profiles();
-    const int reportsBefore = game.Events().ProfileChanges();
+    const int reportsBefore = game.ProfileChanges();
     EXPECT_EQ(profiles->GetSelectedIndex(), 0);
 
     game.Fire("Row2", "OnClick");
@@ -78,7 +78,7 @@ TEST(ProfileList, AClickSelectsASecondClickActivatesAndCloses) {
     EXPECT_EQ(list.ActiveName(), "Cat");
     EXPECT_EQ(game.Top(), "(none)") << "closed accepted";
     EXPECT_EQ(game.Get<zk::CBaseLabel>("ActiveName")->GetCaption(), "Cat");
-    EXPECT_EQ(game.Events().ProfileChanges(), reportsBefore + 1);
+    EXPECT_EQ(game.ProfileChanges(), reportsBefore + 1);
 }
 
 TEST(ProfileList, TheProfileChangeIsReportedOnlyForAChange) {
@@ -86,16 +86,16 @@ TEST(ProfileList, TheProfileChangeIsReportedOnlyForAChange) {
     ASSERT_TRUE(list.ready);
     ProfileGame& game = list.game;
     list.Activate("Ann");
-    const int before = game.Events().ProfileChanges();
+    const int before = game.ProfileChanges();
     game.Profiles()->UpdateProfilesFromManager();
     game.Profiles()->ShowDialog(game.Current(), 0.125f);
-    EXPECT_EQ(game.Events().ProfileChanges(), before) << "refreshing reports nothing";
+    EXPECT_EQ(game.ProfileChanges(), before) << "refreshing reports nothing";
     // The active row clicked twice: picked again, nothing changed.
     game.Fire("Row0", "OnClick");
     game.Frames(4);
     EXPECT_EQ(game.Top(), "(none)");
     EXPECT_EQ(list.ActiveName(), "Ann");
-    EXPECT_EQ(game.Events().ProfileChanges(), before);
+    EXPECT_EQ(game.ProfileChanges(), before);
     // Selected and chosen with the select button: one report.
     game.Profiles()->ShowDialog(game.Current(), 0.125f);
     game.Frames(4);
@@ -104,7 +104,7 @@ TEST(ProfileList, TheProfileChangeIsReportedOnlyForAChange) {
     game.Frames(4);
     EXPECT_EQ(list.ActiveName(), "Ben");
     EXPECT_EQ(game.Top(), "(none)");
-    EXPECT_EQ(game.Events().ProfileChanges(), before + 1);
+    EXPECT_EQ(game.ProfileChanges(), before + 1);
 }
 
 TEST(ProfileList, HoverPlaysTheRowsEffectAndSoundAndLeavingStopsTheSound) {

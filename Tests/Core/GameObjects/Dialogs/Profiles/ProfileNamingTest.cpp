@@ -72,7 +72,7 @@ TEST(ProfileNaming, TypingKeepsToTheCharsetAndEnterCreatesTheProfileFiles) {
     EXPECT_EQ(active->GetName(), "Zoey9");
     EXPECT_TRUE(game.Naming()->IsAccepted());
     EXPECT_EQ(game.Top(), "(none)");
-    EXPECT_EQ(game.Events().ProfileChanges(), 1);
+    EXPECT_EQ(game.ProfileChanges(), 1);
     const std::string folder = game.ProfilesFolder() + "/";
     for (const char* file : {"Profile_01.prf", "Profile_01_bak.prf"})
         EXPECT_NE(ZarnelTest::ReadFileBytes(folder + file).find("Zoey9"), std::string::npos) << file;

@@ -56,7 +56,7 @@ TEST(ProfileRowInput, ThePointerOverARowAndItsClicksTakeThePlayersRoad) {
     auto sounds = zk::CSoundManager::GetInstance();
     sounds->ForceEndAllSounds();
     sounds->Update(0.0f);
-    const int reportsBefore = game.Events().ProfileChanges();
+    const int reportsBefore = game.ProfileChanges();
 
     // Onto the third row: its effect and the hover sound start.
     input.MoveTo(CentreOf(game.Row(2)));
@@ -85,7 +85,7 @@ TEST(ProfileRowInput, ThePointerOverARowAndItsClicksTakeThePlayersRoad) {
     game.Frames(4);
     EXPECT_EQ(ActiveName(), "Cat");
     EXPECT_EQ(game.Top(), "(none)");
-    EXPECT_EQ(game.Events().ProfileChanges(), reportsBefore + 1);
+    EXPECT_EQ(game.ProfileChanges(), reportsBefore + 1);
 }
 
 }  // namespace

@@ -29,36 +29,20 @@ void ProfileTyping::Type(const std::string& text) {
 
 void ProfileTyping::Press(SDL_Keycode key, SDL_Scancode scancode) {
     for (const bool down : {true, false}) {
-        SDL_Event event{};
-        event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = key;
-        event.key.keysym.scancode = scancode;
-        m_Host.Push(event);
+        m_Host.PushKey(down, key, scancode);
         Frame();
     }
 }
 
 void ProfileTyping::MoveTo(const zk::vec2& at) {
-    SDL_Event move{};
-    move.type = SDL_MOUSEMOTION;
-    move.motion.x = static_cast<int>(at.x);
-    move.motion.y = static_cast<int>(at.y);
-    m_Host.Push(move);
+    m_Host.PushMouseMove(static_cast<int>(at.x), static_cast<int>(at.y));
     Frame();
 }
 
 void ProfileTyping::Click(const zk::vec2& at) {
     MoveTo(at);
     for (const bool down : {true, false}) {
-        SDL_Event event{};
-        event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = static_cast<int>(at.x);
-        event.button.y = static_cast<int>(at.y);
-        m_Host.Push(event);
+        m_Host.PushMouseButton(down, static_cast<int>(at.x), static_cast<int>(at.y));
         Frame();
     }
 }
