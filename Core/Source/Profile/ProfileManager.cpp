@@ -187,6 +187,13 @@ bool CProfileManager::LoadProfiles() {
     LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Loading profiles...");
     const std::string folder = GetProfilesFolder();
     ProfileFiles::CSaveTransaction::Recover(folder);
+    // The list becomes what the folder holds: the engine's start-up and the
+    // project's load both read it, and a second read must not list every
+    // player twice (the next save would write them all twice).
+    const bool activeListed =
+        m_ActiveProfile && std::find(m_Profiles.begin(), m_Profiles.end(), m_ActiveProfile) != m_Profiles.end();
+    m_Profiles.clear();
+    if (activeListed) m_ActiveProfile.reset();
     std::shared_ptr<IXMLNode> global = ProfileFiles::LoadTree(folder + kGlobalFile);
     // Every file this engine writes has the count; one without it was cut
     // short, and trusting it would let the next save write over profiles.

@@ -287,6 +287,27 @@ TEST_F(ProfileManagerTest, UnreadableGlobalFileNeverCostsProfiles) {
     EXPECT_EQ(Names(*manager), (std::vector<std::string>{"D", "A", "B", "C"}));
 }
 
+TEST_F(ProfileManagerTest, ReadingTheFolderAgainListsEachPlayerOnce) {
+    // The engine's start-up and the project's load both read the folder.
+    for (const char* name : {"B", "A"}) ASSERT_TRUE(manager->CreateNewProfile(name, false));
+    manager->SetActiveProfile(manager->FindProfile("B"));
+    ASSERT_TRUE(manager->SaveProfiles());
+    Start({});
+    ASSERT_TRUE(manager->LoadProfiles());
+    ASSERT_TRUE(manager->LoadProfiles());
+    EXPECT_EQ(Names(*manager), (std::vector<std::string>{"A", "B"}));
+    ASSERT_TRUE(manager->GetActiveProfile());
+    EXPECT_EQ(manager->GetActiveProfile()->GetName(), "B");
+    ASSERT_TRUE(manager->SaveProfiles());
+    EXPECT_FALSE(std::filesystem::exists(FilePath("Profile_03.prf"))) << "two players, two files";
+    // Without the global file the numbered files are listed once too.
+    std::filesystem::remove(FilePath("GlobalProfile.prf"));
+    Start({});
+    manager->LoadProfiles();
+    manager->LoadProfiles();
+    EXPECT_EQ(Names(*manager), (std::vector<std::string>{"A", "B"}));
+}
+
 TEST_F(ProfileManagerTest, SavingNeedsAProject) {
     manager->SetProject({});
     zk::TestSupport::LogCapture log;

@@ -131,7 +131,9 @@ void CCreateNewProfileDialog::ReverseButtons() { SwapButtonPositions(m_OKWidget.
 
 void CCreateNewProfileDialog::Hide() {
     std::shared_ptr<CProfileManager> manager = CProfileManager::GetInstance();
-    if (IsVisible() && manager && manager->GetProfileCount() <= 0) OnOKClick();
+    // Only the profile dialog creates profiles: once it is gone (the game
+    // shutting down) the implicit OK could only fail and open a notice.
+    if (IsVisible() && manager && manager->GetProfileCount() <= 0 && CProfileDialog::GetInstance()) OnOKClick();
     CDialog::Hide();
 }
 
