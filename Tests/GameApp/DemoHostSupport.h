@@ -9,13 +9,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Application;
 
 namespace zk {
+class CDialog;
 class CProject;
-}
+}  // namespace zk
 
 namespace HostTest {
 
@@ -26,6 +28,8 @@ constexpr int kPlayY = 466;
 class PrivateFolders {
 public:
     PrivateFolders();
+    // The data folder (XDG_DATA_HOME): the profiles live under it.
+    std::string DataFolder() const { return m_Temp.Path("data"); }
 
 private:
     ZarnelTest::TempFolder m_Temp;
@@ -43,6 +47,40 @@ void PushLeftButton(uint32_t windowId, bool down, int x, int y);
 // Queues a left click at (x, y) of the window: the pointer moves there, then
 // the button goes down and up.
 void PushLeftClick(uint32_t windowId, int x, int y);
+
+// Queues a key going down and up again (no text), and a letter or digit as
+// a keyboard sends it: its key goes down, its text comes, the key goes up.
+void PushKeyPress(uint32_t windowId, int32_t key, int32_t scancode);
+void PushCharacter(uint32_t windowId, char character);
+// Each character of the text, then Enter.
+void PushTypedLine(uint32_t windowId, const std::string& text);
+
+// The current map's top dialog (empty when none is open), and whether a
+// real profile (not the stand-by one) is active.
+std::shared_ptr<zk::CDialog> TopDialog(const std::shared_ptr<zk::CProject>& project);
+bool HasRealProfile();
+
+// The first start as a player gets through it: the name dialog the demo
+// opens while no profile exists is answered once it has settled, a name
+// typed and Enter. A pass answers true once a real profile is active and no
+// dialog is open any more.
+class NewPlayerAnswer {
+public:
+    explicit NewPlayerAnswer(std::string name = "Tester") : m_Name(std::move(name)) {}
+    bool Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project);
+    bool Typed() const { return m_Typed; }
+
+private:
+    std::string m_Name;
+    bool m_Typed = false;
+    bool m_Done = false;
+};
+
+// Answers the first start's name dialog (NewPlayerAnswer) over the frames
+// of the application's loop, then runs the action in the dispatch pass after
+// the given number of further frames; after `limit` frames without a free
+// menu it runs the action all the same (the test's checks then fail).
+void AfterNewPlayer(const Application& application, int frames, std::function<void()> action, int limit = 600);
 
 // The SDL identity of the application's main window, and a window event
 // (SDL_WINDOWEVENT_CLOSE, ...) queued for it.
@@ -65,7 +103,9 @@ bool ReadPresentedFrame(PresentedFrame& frame);
 // after each frame of the application's loop, the test clock moved on by a
 // frame (16 ms) first. The script ends when a pass answers false or after
 // the step limit of passes in one state, which counts as giving up and
-// closes the window.
+// closes the window. A fresh start asks for a player's name first: unless
+// the script takes that dialog itself, it is answered before the first
+// pass (NewPlayerAnswer), within the same step limit.
 class DemoScript : public std::enable_shared_from_this<DemoScript> {
 public:
     DemoScript(Application& application, int stepLimit, bool& gaveUp)
@@ -84,6 +124,8 @@ protected:
     // The passes of a new state count from one again.
     void RestartPasses() { m_Passes = 0; }
     int Passes() const { return m_Passes; }
+    // The script meets the first start's name dialog itself.
+    void TakeNewPlayerDialog() { m_AnswerNewPlayer = false; }
 
 private:
     bool Step();
@@ -93,6 +135,8 @@ private:
     bool& m_GaveUp;
     int m_Passes = 0;
     bool m_Closing = false;
+    bool m_AnswerNewPlayer = true;
+    NewPlayerAnswer m_NewPlayer;
 };
 
 // A DemoScript that moves through the states of its enum `State`: each state

@@ -203,6 +203,9 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     zk::CJSONManager json(game.Root() + "/game.json");
     ASSERT_TRUE(json.GetValue("SALES_MODEL", text));
     EXPECT_EQ(text, "Full");
+    // No more players than the list of players has rows.
+    ASSERT_TRUE(json.GetValue("max_profiles_count", text));
+    EXPECT_EQ(text, "4");
 
     // Both workbooks of the "windows" profile's dictionary list read; the
     // first names the game and holds the menus' texts, the names of the
@@ -213,11 +216,14 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // way back shows by the pointer, the first-time line of its stone dial
     // and the line the solved dial shows, the names of the travel map's two
     // places, the extras screen's buttons and the title and description of
-    // its achievement.
+    // its achievement, and the dialogs' texts: the in-game menu's title and
+    // buttons with its back-to-menu question, OK and Cancel, the name
+    // dialog's title and default name, the list of players with its
+    // buttons, the profile notices and the delete question.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 37}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 56}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -238,6 +244,9 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(texts["ITEM_KEY"], "Key");
     EXPECT_EQ(texts["ITEM_LETTER"], "Letter");
     EXPECT_EQ(texts["ITEM_SHELL"], "Shell");
+    EXPECT_EQ(texts["PLAYER_DEFAULT"], "Player");
+    // The delete question names the player where the template says.
+    EXPECT_EQ(texts["PROFILE_DELETE_QUESTION"], "Delete $(PLAYER_NAME)?");
     EXPECT_EQ(texts["ITEM_LADYBIRD"], "Ladybird");
     EXPECT_EQ(texts["ITEM_SNAIL"], "Snail");
     EXPECT_EQ(texts["ITEM_MUSHROOM"], "Mushroom");
