@@ -156,7 +156,11 @@ void CProjectInGameMenu::Step(float step) {
 
 bool CProject::ShowInGameMenuDialog(bool noFade) { return m_InGameMenu->Show(noFade); }
 
-void CProject::OnInGameMenuDialogHide(const SEventCallInfo&) { m_InGameMenu->OnHidden(); }
+void CProject::OnInGameMenuDialogHide(const SEventCallInfo& info) {
+    // Connected anew at each opening.
+    if (info.sender) info.sender->DisconnectTrigger("OnHide", GetSelf(), "OnInGameMenuDialogHide");
+    m_InGameMenu->OnHidden();
+}
 
 bool CProject::IsInGameMenuDialogShown() const { return m_InGameMenu->IsShown(); }
 

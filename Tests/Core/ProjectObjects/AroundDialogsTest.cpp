@@ -10,6 +10,7 @@
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/GameObjects/Dialogs/QuestionQuitDialog.h"
 #include "Core/Source/Input/ActiveWidgetsFilter.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/LowLevelInputSource.h"

@@ -11,6 +11,7 @@
 #include "Audio/Source/Audio2/AudioDeviceMuteController.h"
 #include "Core/Source/CmdExec.h"
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/GameObjects/Dialogs/QuestionQuitDialog.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/LowLevelInputSource.h"
 #include "Core/Source/Input/NewInput.h"

@@ -1,14 +1,97 @@
-// Classes: CInGameMenuDialog, CQuestionQuitDialog
-
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 
-#include "Core/Source/RTTI/TriggerImpl.h"
+#include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 
 namespace zk {
+namespace {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CInGameMenuDialog, CDialog, 0)
+void ConnectMenuButtons(CInGameMenuDialog& menu, const std::vector<reference_ptr<CWidget>>& buttons,
+                        const char* method) {
+    for (const reference_ptr<CWidget>& entry : buttons) {
+        std::shared_ptr<CWidget> widget = entry.lock();
+        if (!widget) continue;
+        widget->ConnectUniqueTriggerTo("OnClick", menu.GetSelf(), method);
+        widget->ConnectUniqueTriggerTo("OnMouseEnter", menu.GetSelf(), "OnWidgetOver");
+    }
+}
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CQuestionQuitDialog, CDialog, 0)
+}  // namespace
+
+ZK_RTTI_IMPLEMENT(CInGameMenuDialog, CDialog, 0)
+
+bool CInGameMenuDialog::DeclareFields(const ClassTypeInfoPtr& type) {
+    using C = CInGameMenuDialog;
+    FieldTable<C> fields(type);
+    fields.Field("Continue Widget", &C::m_ContinueWidgets);
+    fields.Field("Options Widget", &C::m_OptionsWidgets);
+    fields.Field("Help Widget", &C::m_HelpWidgets);
+    fields.Field("Back To Menu Widget Widget", &C::m_BackToMenuWidgets);
+    DeclareFunction(type, "OnContinueClick", &C::OnContinueClick);
+    DeclareFunction(type, "OnOptionsClick", &C::OnOptionsClick);
+    DeclareFunction(type, "OnHelpClick", &C::OnHelpClick);
+    DeclareFunction(type, "OnQuitClick", &C::OnQuitClick);
+    DeclareFunction(type, "OnShowDialog", &C::OnShowDialog);
+    DeclareFunction(type, "OnHideDialog", &C::OnHideDialog);
+    DeclareFunction(type, "OnChildHide", &C::OnChildHide);
+    DeclareFunction(type, "OnQuitToMenu", &C::OnQuitToMenu);
+    return true;
+}
+
+void CInGameMenuDialog::OnLoad() {
+    CDialog::OnLoad();
+    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
+    if (hierarchy && hierarchy->IsToolHierarchy()) return;
+    ConnectUniqueTriggerTo("OnShow", GetSelf(), "OnShowDialog");
+    ConnectUniqueTriggerTo("OnHide", GetSelf(), "OnHideDialog");
+    ConnectMenuButtons(*this, m_ContinueWidgets, "OnContinueClick");
+    ConnectMenuButtons(*this, m_OptionsWidgets, "OnOptionsClick");
+    ConnectMenuButtons(*this, m_HelpWidgets, "OnHelpClick");
+    ConnectMenuButtons(*this, m_BackToMenuWidgets, "OnQuitClick");
+}
+
+void CInGameMenuDialog::OnContinueClick() {
+    PlayClickSound();
+    HideDialog(false, kTransitionTime);
+}
+
+void CInGameMenuDialog::ShowOverMenu(const char* className) {
+    std::shared_ptr<CDialog> dialog = FindDialogType(className);
+    if (dialog) dialog->ShowDialog(GetOwnerHierarchy(), kTransitionTime);
+}
+
+void CInGameMenuDialog::OnOptionsClick() {
+    PlayClickSound();
+    ShowOverMenu("COptionsDialog");
+}
+
+void CInGameMenuDialog::OnHelpClick() {
+    PlayClickSound();
+    ShowOverMenu("CHelpDialog");
+}
+
+void CInGameMenuDialog::OnQuitClick() {
+    PlayClickSound();
+    std::shared_ptr<CDialog> question = FindDialogType("CQuestionBackToMenuDialog");
+    if (!question) return;
+    // Unique: a question cancelled before keeps its one connection, so the
+    // menu closes once when it is accepted later.
+    question->ConnectUniqueTriggerTo("OnAccept", GetSelf(), "OnQuitToMenu");
+    question->ShowDialog(GetOwnerHierarchy(), kTransitionTime);
+}
+
+void CInGameMenuDialog::OnChildHide(const SEventCallInfo& info) {
+    std::shared_ptr<CHierarchyObject> child = rtti_pointer_cast<CHierarchyObject>(info.sender);
+    if (!child) return;
+    child->DisconnectTrigger("OnDialogHide", GetSelf(), "OnChildHide");
+    ShowDialog(child->GetOwnerHierarchy(), kTransitionTime);
+}
+
+void CInGameMenuDialog::OnQuitToMenu(const SEventCallInfo& info) {
+    if (info.sender) info.sender->DisconnectTrigger("OnAccept", GetSelf(), "OnQuitToMenu");
+    HideDialog(false, kTransitionTime);
+}
 
 }  // namespace zk

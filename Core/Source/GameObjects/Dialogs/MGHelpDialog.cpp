@@ -14,14 +14,7 @@
 
 namespace zk {
 
-namespace {
-
-// The dialog opens over this time whatever its caller asks.
-constexpr float kHelpDialogShowTime = 0.125f;
-
-}  // namespace
-
-ZK_RTTI_IMPLEMENT(CMGHelpDialog, CDialog, 0)
+ZK_RTTI_IMPLEMENT(CMGHelpDialog, CInfoDialog, 0)
 
 bool CMGHelpDialog::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CMGHelpDialog> fields(type);
@@ -30,7 +23,8 @@ bool CMGHelpDialog::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 void CMGHelpDialog::ShowDialog(const std::shared_ptr<CHierarchy>& destination, float /*duration*/) {
-    CDialog::ShowDialog(destination, kHelpDialogShowTime);
+    // Over the transition time whatever its caller asks.
+    CInfoDialog::ShowDialog(destination, kTransitionTime);
     std::shared_ptr<CDynamicLabel> label = m_ContextDynamicLabel.lock();
     if (!label) return;
     std::shared_ptr<CHUD> hud = GetActiveHUD();

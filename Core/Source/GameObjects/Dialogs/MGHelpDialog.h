@@ -1,16 +1,15 @@
 #pragma once
-// CMGHelpDialog: shows the running minigame's help text. Least form on the
-// dialog base (the information dialog comes with the other dialogs):
-// its label, and the opening that fills it.
+// CMGHelpDialog: shows the running minigame's help text, read at each
+// opening, on its label; an information dialog otherwise.
 
-#include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/InfoDialog.h"
 #include "Include/Reference/ReferencePtr.h"
 
 namespace zk {
 
 class CDynamicLabel;
 
-class CMGHelpDialog : public CDialog {
+class CMGHelpDialog : public CInfoDialog {
     ZK_RTTI_CLASS(CMGHelpDialog)
 
 public:

@@ -1,6 +1,4 @@
 // CQuestionSkipMinigameDialog: the skip question of the HUD's skip button.
-// Accepting skips the minigame it was opened for, when that minigame still
-// lives; cancelling leaves it running.
 
 #include "Core/Source/GameObjects/Dialogs/QuestionSkipMinigameDialog.h"
 
@@ -9,12 +7,10 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CQuestionSkipMinigameDialog, CDialog, 0)
-
-bool CQuestionSkipMinigameDialog::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CQuestionSkipMinigameDialog, CQuestionDialog, 0)
 
 void CQuestionSkipMinigameDialog::OnAccept() {
-    CDialog::OnAccept();
+    CQuestionDialog::OnAccept();
     if (std::shared_ptr<IHUDMinigame> minigame = m_Minigame.lock()) minigame->TrySkip();
 }
 

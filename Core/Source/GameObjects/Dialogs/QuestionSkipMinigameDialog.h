@@ -1,10 +1,9 @@
 #pragma once
 // CQuestionSkipMinigameDialog: asks whether to skip the running minigame.
 // The HUD's skip button hands it the minigame and shows it; accepting skips
-// that minigame when skipping is possible. Least form on the dialog base:
-// the question dialog's buttons come with the other dialogs.
+// that minigame when skipping is possible, cancelling leaves it running.
 
-#include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/QuestionDialog.h"
 
 #include <memory>
 
@@ -12,7 +11,7 @@ namespace zk {
 
 class IHUDMinigame;
 
-class CQuestionSkipMinigameDialog : public CDialog {
+class CQuestionSkipMinigameDialog : public CQuestionDialog {
     ZK_RTTI_CLASS(CQuestionSkipMinigameDialog)
 
 public:

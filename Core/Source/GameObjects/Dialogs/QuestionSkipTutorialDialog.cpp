@@ -7,9 +7,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CQuestionSkipTutorialDialog, CDialog, 0)
-
-bool CQuestionSkipTutorialDialog::DeclareFields(const ClassTypeInfoPtr&) { return true; }
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CQuestionSkipTutorialDialog, CQuestionDialog, 0)
 
 void CQuestionSkipTutorialDialog::SetTutorial(const std::shared_ptr<CTutorialObject>& tutorial,
                                               const SEventCallInfo& callInfo) {
@@ -18,7 +16,7 @@ void CQuestionSkipTutorialDialog::SetTutorial(const std::shared_ptr<CTutorialObj
 }
 
 void CQuestionSkipTutorialDialog::OnAccept() {
-    CDialog::OnAccept();
+    CQuestionDialog::OnAccept();
     if (std::shared_ptr<CTutorialObject> tutorial = m_Tutorial.lock()) tutorial->SkipTutorial(m_CallInfo);
 }
 

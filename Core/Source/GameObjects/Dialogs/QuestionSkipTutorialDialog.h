@@ -2,12 +2,10 @@
 // CQuestionSkipTutorialDialog: asks whether to skip the tutorials of a
 // group. The tutorial's skip button opens it with the tutorial and the call
 // that asked; accepting runs that tutorial's skip with the stored call
-// while the tutorial lives; cancelling leaves the tutorial alone. Least
-// form on the dialog base: the question dialog's buttons come with the
-// other dialogs.
+// while the tutorial lives; cancelling leaves the tutorial alone.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
-#include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/QuestionDialog.h"
 
 #include <memory>
 
@@ -15,7 +13,7 @@ namespace zk {
 
 class CTutorialObject;
 
-class CQuestionSkipTutorialDialog : public CDialog {
+class CQuestionSkipTutorialDialog : public CQuestionDialog {
     ZK_RTTI_CLASS(CQuestionSkipTutorialDialog)
 
 public:

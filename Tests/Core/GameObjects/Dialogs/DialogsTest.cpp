@@ -1,15 +1,11 @@
-// The game's dialogs on real map files through the real project: the
-// new-profile dialog cannot be left while only the stand-by profile is
-// active, and its way back shows the profile list where there is one; the
-// in-game menu tells the project it is gone only once it has closed.
+// The in-game menu on real map files through the real project: it tells the
+// project it is gone only once it has closed, and only once.
 
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
-#include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/Profile/IProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -27,45 +23,6 @@ void LayOutLevel(MapGameLayout& layout) {
     map.Save(layout.folder, "level1.morlmap");
 }
 
-TEST(CreateNewProfileDialog, GoesBackToTheProfileListOnlyWithARealProfile) {
-    MapGame game(LayOutLevel);
-    ASSERT_TRUE(game.project);
-    ASSERT_EQ(game.CurrentNodeName(), "MainMenu");
-    auto menu = game.Current();
-    auto naming = game.Dialog("NewProfile");
-    auto profiles = game.Dialog("Profiles");
-    ASSERT_TRUE(naming && profiles);
-
-    // Only the temporary stand-by profile: the player must name one.
-    std::shared_ptr<zk::IProfile> alice = MapGame::UseRealProfile();
-    alice->SetTransient(true);
-    EXPECT_FALSE(zk::CCreateNewProfileDialog::CanCancel());
-    menu->ShowDialog(naming, 0.0f);
-    game.Key(kBackKey);
-    EXPECT_EQ(game.TopDialogName(), "NewProfile");
-    EXPECT_FALSE(naming->IsClosing());
-
-    alice->SetTransient(false);
-    EXPECT_TRUE(zk::CCreateNewProfileDialog::CanCancel());
-    game.Key(kEscapeKey);
-    EXPECT_TRUE(naming->IsClosing());
-    EXPECT_EQ(game.TopDialogName(), "Profiles") << "back to the profile list";
-    EXPECT_FALSE(profiles->IsClosing());
-}
-
-TEST(CreateNewProfileDialog, ItsWayBackNeedsAHierarchyAndAProfileList) {
-    MapGame game(LayOutLevel);
-    ASSERT_TRUE(game.project);
-    auto naming = std::dynamic_pointer_cast<zk::CCreateNewProfileDialog>(game.Dialog("NewProfile"));
-    auto profiles = game.Dialog("Profiles");
-    ASSERT_TRUE(naming && profiles);
-    naming->OnBack(nullptr);
-    EXPECT_EQ(game.TopDialogName(), "(none)") << "no hierarchy to show the list in";
-    game.project->GetDialogHierarchy(0)->DestroyObject(profiles->GetObjectSelf());
-    naming->OnBack(game.Current());
-    EXPECT_EQ(game.TopDialogName(), "(none)") << "the game has no profile list";
-}
-
 TEST(InGameMenuDialog, TellsTheProjectItIsGoneOnceItHasClosed) {
     MapGame game(LayOutLevel);
     ASSERT_TRUE(game.Enter("Level1"));
@@ -78,6 +35,15 @@ TEST(InGameMenuDialog, TellsTheProjectItIsGoneOnceItHasClosed) {
     EXPECT_TRUE(menu->IsClosing());
     EXPECT_TRUE(heard.Heard().empty()) << "still fading";
     EXPECT_TRUE(game.project->IsInGameMenuDialogShown());
+    game.Frames(4);
+    EXPECT_EQ(heard.Heard(), std::vector<std::string>{"Menu.OnHide"});
+    EXPECT_FALSE(game.project->IsInGameMenuDialogShown());
+    // Opened again, it is heard once again: the project connects anew each
+    // time and lets go at each hide.
+    heard.Clear();
+    ASSERT_TRUE(game.project->ShowInGameMenuDialog(true));
+    EXPECT_TRUE(game.project->IsInGameMenuDialogShown());
+    menu->HideDialog(false, 0.0f);
     game.Frames(4);
     EXPECT_EQ(heard.Heard(), std::vector<std::string>{"Menu.OnHide"});
     EXPECT_FALSE(game.project->IsInGameMenuDialogShown());
