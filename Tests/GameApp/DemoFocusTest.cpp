@@ -205,9 +205,9 @@ private:
             case State::Menu:
                 // The first start's name given, then a few frames of the
                 // main menu, as a player looks.
-                if (!m_NewPlayerAnswered) {
-                    if (!m_NewPlayer.Pass(WindowId(), project)) return true;
-                    m_NewPlayerAnswered = true;
+                if (!m_PlayerChosen) {
+                    if (!m_Player.Pass(WindowId(), project)) return true;
+                    m_PlayerChosen = true;
                     Enter(State::Menu);
                     return true;
                 }
@@ -330,8 +330,8 @@ private:
     const FocusCase& m_Case;
     Seen& m_Seen;
     State m_State = State::Menu;
-    HostTest::NewPlayerAnswer m_NewPlayer;
-    bool m_NewPlayerAnswered = false;
+    HostTest::PlayerAtStart m_Player;
+    bool m_PlayerChosen = false;
     int m_PassesInState = 0;
     int m_ClosedAtPass = 0;
     std::thread m_Waker;

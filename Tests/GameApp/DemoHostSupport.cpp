@@ -10,6 +10,7 @@
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/Widget.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
 #include "platform/shell/Window.h"
@@ -103,9 +104,8 @@ void PushKeyPress(uint32_t windowId, int32_t key, int32_t scancode) {
 void PushCharacter(uint32_t windowId, char character) {
     const char lower = char(std::tolower(static_cast<unsigned char>(character)));
     const bool digit = lower >= '0' && lower <= '9';
-    const SDL_Scancode scancode =
-        digit ? (lower == '0' ? SDL_SCANCODE_0 : SDL_Scancode(SDL_SCANCODE_1 + (lower - '1')))
-              : SDL_Scancode(SDL_SCANCODE_A + (lower - 'a'));
+    const SDL_Scancode scancode = digit ? (lower == '0' ? SDL_SCANCODE_0 : SDL_Scancode(SDL_SCANCODE_1 + (lower - '1')))
+                                        : SDL_Scancode(SDL_SCANCODE_A + (lower - 'a'));
     SDL_Event event{};
     event.type = SDL_KEYDOWN;
     event.key.windowID = windowId;
@@ -139,15 +139,26 @@ bool HasRealProfile() {
     return active && !active->IsTransient();
 }
 
-bool NewPlayerAnswer::Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project) {
+bool PlayerAtStart::Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project) {
     if (m_Done) return true;
     std::shared_ptr<zk::CDialog> top = TopDialog(project);
+    // Keys and clicks while a dialog still fades in would reach it all the
+    // same, but a player waits until it stands.
     if (top && top->GetClassName() == "CCreateNewProfileDialog") {
-        // Keys typed while it still fades in would reach it all the same,
-        // but a player waits until it stands.
         if (!m_Typed && !top->IsAnimating()) {
             PushTypedLine(windowId, m_Name);
             m_Typed = true;
+        }
+        return false;
+    }
+    if (top && top->GetClassName() == "CProfileDialog") {
+        zk::CHierarchyObject* found = zk::CHierarchyObject::From(top->FindChild("SelectButton"));
+        auto select = found ? zk::rtti_pointer_cast<zk::CWidget>(found->GetSelf()) : nullptr;
+        if (!m_Selected && select && !top->IsAnimating()) {
+            // The demo's screen is its design 1:1.
+            const zk::vec2 at = select->GetPositionAbsolute();
+            PushLeftClick(windowId, int(at.x + select->GetWidth() / 2), int(at.y + select->GetHeight() / 2));
+            m_Selected = true;
         }
         return false;
     }
@@ -157,20 +168,21 @@ bool NewPlayerAnswer::Pass(uint32_t windowId, const std::shared_ptr<zk::CProject
 
 namespace {
 
-void PollNewPlayer(const Application& application, std::shared_ptr<NewPlayerAnswer> answer, int frames,
-                   std::function<void()> action, int limit) {
-    zk::PostToMainThread([&application, answer = std::move(answer), frames, action = std::move(action), limit]() mutable {
-        if (limit <= 0 || answer->Pass(MainWindowId(application), zk::GetCurrentProject()))
-            AfterFrames(frames, std::move(action));
-        else
-            PollNewPlayer(application, std::move(answer), frames, std::move(action), limit - 1);
-    });
+void PollPlayer(const Application& application, std::shared_ptr<PlayerAtStart> answer, int frames,
+                std::function<void()> action, int limit) {
+    zk::PostToMainThread(
+        [&application, answer = std::move(answer), frames, action = std::move(action), limit]() mutable {
+            if (limit <= 0 || answer->Pass(MainWindowId(application), zk::GetCurrentProject()))
+                AfterFrames(frames, std::move(action));
+            else
+                PollPlayer(application, std::move(answer), frames, std::move(action), limit - 1);
+        });
 }
 
 }  // namespace
 
-void AfterNewPlayer(const Application& application, int frames, std::function<void()> action, int limit) {
-    PollNewPlayer(application, std::make_shared<NewPlayerAnswer>(), frames, std::move(action), limit);
+void AfterPlayerAtStart(const Application& application, int frames, std::function<void()> action, int limit) {
+    PollPlayer(application, std::make_shared<PlayerAtStart>(), frames, std::move(action), limit);
 }
 
 void DemoScript::Schedule() {
@@ -195,10 +207,10 @@ bool DemoScript::Step() {
         return false;
     }
     std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
-    if (m_AnswerNewPlayer && !m_NewPlayer.Pass(WindowId(), project)) return true;
-    if (m_AnswerNewPlayer) {
+    if (m_AnswerPlayer && !m_Player.Pass(WindowId(), project)) return true;
+    if (m_AnswerPlayer) {
         // The script's own passes count from the moment the menu is free.
-        m_AnswerNewPlayer = false;
+        m_AnswerPlayer = false;
         m_Passes = 0;
         return true;
     }

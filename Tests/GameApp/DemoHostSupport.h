@@ -60,27 +60,28 @@ void PushTypedLine(uint32_t windowId, const std::string& text);
 std::shared_ptr<zk::CDialog> TopDialog(const std::shared_ptr<zk::CProject>& project);
 bool HasRealProfile();
 
-// The first start as a player gets through it: the name dialog the demo
-// opens while no profile exists is answered once it has settled, a name
-// typed and Enter. A pass answers true once a real profile is active and no
-// dialog is open any more.
-class NewPlayerAnswer {
+// The start-up's player dialogs as a player gets through them: the name
+// dialog the demo opens while no profile exists is answered once it has
+// settled (a name typed and Enter); the list of players a later start opens
+// is left with its "Select" button, which keeps the active player. A pass
+// answers true once a real profile is active and no dialog is open any more.
+class PlayerAtStart {
 public:
-    explicit NewPlayerAnswer(std::string name = "Tester") : m_Name(std::move(name)) {}
+    explicit PlayerAtStart(std::string name = "Tester") : m_Name(std::move(name)) {}
     bool Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project);
-    bool Typed() const { return m_Typed; }
 
 private:
     std::string m_Name;
     bool m_Typed = false;
+    bool m_Selected = false;
     bool m_Done = false;
 };
 
-// Answers the first start's name dialog (NewPlayerAnswer) over the frames
+// Gets through the start-up's player dialogs (PlayerAtStart) over the frames
 // of the application's loop, then runs the action in the dispatch pass after
 // the given number of further frames; after `limit` frames without a free
 // menu it runs the action all the same (the test's checks then fail).
-void AfterNewPlayer(const Application& application, int frames, std::function<void()> action, int limit = 600);
+void AfterPlayerAtStart(const Application& application, int frames, std::function<void()> action, int limit = 600);
 
 // The SDL identity of the application's main window, and a window event
 // (SDL_WINDOWEVENT_CLOSE, ...) queued for it.
@@ -103,9 +104,10 @@ bool ReadPresentedFrame(PresentedFrame& frame);
 // after each frame of the application's loop, the test clock moved on by a
 // frame (16 ms) first. The script ends when a pass answers false or after
 // the step limit of passes in one state, which counts as giving up and
-// closes the window. A fresh start asks for a player's name first: unless
-// the script takes that dialog itself, it is answered before the first
-// pass (NewPlayerAnswer), within the same step limit.
+// closes the window. A start asks for a player first (the name dialog, or
+// the list of players at a later start): unless the script takes those
+// dialogs itself, they are answered before the first pass (PlayerAtStart),
+// within the same step limit.
 class DemoScript : public std::enable_shared_from_this<DemoScript> {
 public:
     DemoScript(Application& application, int stepLimit, bool& gaveUp)
@@ -124,8 +126,8 @@ protected:
     // The passes of a new state count from one again.
     void RestartPasses() { m_Passes = 0; }
     int Passes() const { return m_Passes; }
-    // The script meets the first start's name dialog itself.
-    void TakeNewPlayerDialog() { m_AnswerNewPlayer = false; }
+    // The script meets the start-up's player dialogs itself.
+    void TakePlayerDialogs() { m_AnswerPlayer = false; }
 
 private:
     bool Step();
@@ -135,8 +137,8 @@ private:
     bool& m_GaveUp;
     int m_Passes = 0;
     bool m_Closing = false;
-    bool m_AnswerNewPlayer = true;
-    NewPlayerAnswer m_NewPlayer;
+    bool m_AnswerPlayer = true;
+    PlayerAtStart m_Player;
 };
 
 // A DemoScript that moves through the states of its enum `State`: each state

@@ -40,7 +40,8 @@ TEST(DemoLocationFailure, PlayIntoAMissingMapTellsThePlayerAndEndsTheGame) {
         ASSERT_TRUE(application) << "the demo game beside this program did not start";
         Application* running = application.get();
         // The first start's name given, then "PLAY".
-        HostTest::AfterNewPlayer(*running, 10, [running] { PushClick(*running, HostTest::kPlayX, HostTest::kPlayY); });
+        HostTest::AfterPlayerAtStart(*running, 10,
+                                     [running] { PushClick(*running, HostTest::kPlayX, HostTest::kPlayY); });
         exitCode = application->Run();
         EXPECT_EQ(application->GetWindow(), nullptr) << "the window was left open";
     }

@@ -117,7 +117,7 @@ public:
 
     FirstStartScript(Application& application, FirstSeen& seen)
         : DemoStageScript(application, kStepLimit, seen.gaveUp, seen.stage, Opening), m_Seen(seen) {
-        TakeNewPlayerDialog();
+        TakePlayerDialogs();
     }
 
 private:
@@ -188,7 +188,7 @@ class LaterStartScript : public HostTest::DemoStageScript<int> {
 public:
     LaterStartScript(Application& application, LaterSeen& seen)
         : DemoStageScript(application, kStepLimit, seen.gaveUp, seen.stage, 0), m_Seen(seen) {
-        TakeNewPlayerDialog();
+        TakePlayerDialogs();
     }
 
 private:
