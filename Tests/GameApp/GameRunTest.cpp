@@ -587,8 +587,9 @@ TEST(GameRun, TheDemoShowsItsMainMenuPicture) {
 }
 
 // A 4:3 screen gives the wide demo project a 4:3 view (its narrowest clip
-// aspect allows it), so the 1024 x 768 menu fills the window at 1:1: the
-// read-back must be the menu picture itself, not a widened left part of it.
+// aspect allows it), so the 1024 x 768 menu fills the window at 1:1 (with
+// the first start's name dialog over its middle): the read-back must be the
+// menu picture itself, not a widened left part of it.
 TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
     const std::string program = ZARNEL_GAME_EXECUTABLE;
     if (!fs::exists(program + ".morl")) GTEST_SKIP() << "no demo data beside " << program;
@@ -651,6 +652,11 @@ TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
         }
     EXPECT_GT(compared, size_t(width) * size_t(height) / 2);
     EXPECT_LT(differing, compared / 100);
+    // A first start: the name dialog stands over the menu, its dark body
+    // where the sky was.
+    EXPECT_NE(run.log.find("ShowDialog: NewPlayer"), std::string::npos) << run.log;
+    const std::array<int, 3> body = at(pixels, 332, 284), sky = at(menu, 332, 284);
+    EXPECT_LT(body[0] + body[1] + body[2] + 60, sky[0] + sky[1] + sky[2]) << "the dialog's body over the sky";
     stbi_image_free(pixels);
     stbi_image_free(menu);
 }
