@@ -15,6 +15,8 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/Services/Services.h"
@@ -294,9 +296,11 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
 }
 
 // The menu's title and caption lines and its two buttons draw over the
-// picture (design coordinates).
+// picture, and so does a first start's name dialog with its frame (design
+// coordinates).
 bool InMenuWidget(int x, int y) {
-    const int widgets[][4] = {{0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {392, 540, 632, 632}};
+    const int widgets[][4] = {
+        {0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {392, 540, 632, 632}, {300, 222, 724, 546}};
     for (const auto& w : widgets)
         if (x >= w[0] && x < w[2] && y >= w[1] && y < w[3]) return true;
     return false;
@@ -377,7 +381,7 @@ TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
             if (!known) seen.push_back(expected);
         }
     }
-    EXPECT_GT(compared, 500);
+    EXPECT_GT(compared, 400);
     EXPECT_EQ(mismatches, 0) << "of " << compared << " points";
     // The title band, the sky, the moon, the hills and the button: a
     // picture, not a cleared frame.
@@ -464,6 +468,13 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     std::shared_ptr<zk::CProject> project = zk::LoadProjectFile(startup, false, false);
     ASSERT_TRUE(project);
     project->LoadProject();
+    // A player who has named a profile already: the start-up opens no name
+    // dialog over "PLAY".
+    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
+    ASSERT_TRUE(profiles);
+    std::shared_ptr<zk::IProfile> player = profiles->CreateNewProfile("Tester", false);
+    ASSERT_TRUE(player);
+    profiles->SetActiveProfile(player);
     auto menu = std::dynamic_pointer_cast<zk::CHierarchy>(project->LoadStartUpHierarchy());
     ASSERT_TRUE(menu);
     auto play = FindAs<zk::CHierarchySwitcher>(menu, "Play");
