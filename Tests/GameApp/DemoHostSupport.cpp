@@ -152,13 +152,14 @@ bool PlayerAtStart::Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>&
         return false;
     }
     if (top && top->GetClassName() == "CProfileDialog") {
-        zk::CHierarchyObject* found = zk::CHierarchyObject::From(top->FindChild("SelectButton"));
-        auto select = found ? zk::rtti_pointer_cast<zk::CWidget>(found->GetSelf()) : nullptr;
-        if (!m_Selected && select && !top->IsAnimating()) {
+        zk::CHierarchyObject* found =
+            zk::CHierarchyObject::From(top->FindChild(m_NewPlayer ? "NewButton" : "SelectButton"));
+        auto button = found ? zk::rtti_pointer_cast<zk::CWidget>(found->GetSelf()) : nullptr;
+        if (!m_Chosen && button && !top->IsAnimating()) {
             // The demo's screen is its design 1:1.
-            const zk::vec2 at = select->GetPositionAbsolute();
-            PushLeftClick(windowId, int(at.x + select->GetWidth() / 2), int(at.y + select->GetHeight() / 2));
-            m_Selected = true;
+            const zk::vec2 at = button->GetPositionAbsolute();
+            PushLeftClick(windowId, int(at.x + button->GetWidth() / 2), int(at.y + button->GetHeight() / 2));
+            m_Chosen = true;
         }
         return false;
     }

@@ -63,17 +63,20 @@ bool HasRealProfile();
 // The start-up's player dialogs as a player gets through them: the name
 // dialog the demo opens while no profile exists is answered once it has
 // settled (a name typed and Enter); the list of players a later start opens
-// is left with its "Select" button, which keeps the active player. A pass
-// answers true once a real profile is active and no dialog is open any more.
+// is left with its "Select" button, which keeps the active player, or, for
+// a new player, with "New" and the name dialog that follows. A pass answers
+// true once a real profile is active and no dialog is open any more.
 class PlayerAtStart {
 public:
-    explicit PlayerAtStart(std::string name = "Tester") : m_Name(std::move(name)) {}
+    explicit PlayerAtStart(std::string name = "Tester", bool newPlayer = false)
+        : m_Name(std::move(name)), m_NewPlayer(newPlayer) {}
     bool Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project);
 
 private:
     std::string m_Name;
+    bool m_NewPlayer = false;
     bool m_Typed = false;
-    bool m_Selected = false;
+    bool m_Chosen = false;
     bool m_Done = false;
 };
 
@@ -128,6 +131,8 @@ protected:
     int Passes() const { return m_Passes; }
     // The script meets the start-up's player dialogs itself.
     void TakePlayerDialogs() { m_AnswerPlayer = false; }
+    // A later start's list of players is left for a new player of the name.
+    void StartAsNewPlayer(const std::string& name) { m_Player = PlayerAtStart(name, true); }
 
 private:
     bool Step();

@@ -588,8 +588,9 @@ TEST(GameRun, TheDemoShowsItsMainMenuPicture) {
 
 // A 4:3 screen gives the wide demo project a 4:3 view (its narrowest clip
 // aspect allows it), so the 1024 x 768 menu fills the window at 1:1 (with
-// the first start's name dialog over its middle): the read-back must be the
-// menu picture itself, not a widened left part of it.
+// the first start's name dialog over its middle, half a second after the
+// start: the run lasts a few seconds): the read-back must be the menu
+// picture itself, not a widened left part of it.
 TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
     const std::string program = ZARNEL_GAME_EXECUTABLE;
     if (!fs::exists(program + ".morl")) GTEST_SKIP() << "no demo data beside " << program;
@@ -598,7 +599,7 @@ TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
     ::chmod(temp.Path("run").c_str(), 0700);
     const std::string picture = temp.Path("frame.png");
     const GameRun run = RunGame(program, temp.Root(), temp.Path("log.txt"),
-                                {{"ZARNEL_HOST_FRAMES", "30"},
+                                {{"ZARNEL_HOST_FRAMES", "400"},
                                  {"ZARNEL_HOST_PICTURE", picture},
                                  {"XDG_RUNTIME_DIR", temp.Path("run")},
                                  {"XDG_DATA_HOME", temp.Path("data")},
