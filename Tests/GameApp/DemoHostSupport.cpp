@@ -3,6 +3,7 @@
 #include "GameApp/Source/Application.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 
+#include "Core/Source/GameObjects/Actions/DelayAction.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -20,6 +21,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace HostTest {
 
@@ -139,8 +141,33 @@ bool HasRealProfile() {
     return active && !active->IsTransient();
 }
 
+namespace {
+
+// The main menu logic's delay before it asks for the player.
+std::shared_ptr<zk::CDelayAction> AskForPlayerDelay(const std::shared_ptr<zk::CProject>& project) {
+    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+    if (!map) return nullptr;
+    std::vector<zk::HierarchyObjectPtr> all;
+    map->GetAllObjects(all);
+    for (const zk::HierarchyObjectPtr& object : all)
+        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
+            held && held->GetName() == "OnFirstEnter_AskForPlayer")
+            return zk::rtti_pointer_cast<zk::CDelayAction>(held->GetSelf());
+    return nullptr;
+}
+
+}  // namespace
+
 bool PlayerAtStart::Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project) {
     if (m_Done) return true;
+    if (!m_Asked) {
+        std::shared_ptr<zk::CDelayAction> delay = AskForPlayerDelay(project);
+        float remaining = 0.0f;
+        const bool counting = delay && delay->IsBusy(remaining);
+        m_AskStarted = m_AskStarted || counting;
+        m_Asked = m_AskStarted && !counting;
+        if (!m_Asked) return false;
+    }
     std::shared_ptr<zk::CDialog> top = TopDialog(project);
     // Keys and clicks while a dialog still fades in would reach it all the
     // same, but a player waits until it stands.

@@ -64,8 +64,10 @@ bool HasRealProfile();
 // dialog the demo opens while no profile exists is answered once it has
 // settled (a name typed and Enter); the list of players a later start opens
 // is left with its "Select" button, which keeps the active player, or, for
-// a new player, with "New" and the name dialog that follows. A pass answers
-// true once a real profile is active and no dialog is open any more.
+// a new player, with "New" and the name dialog that follows. The main menu
+// asks a moment after its first entry (its logic's delay); a pass answers
+// true once it has asked, a real profile is active and no dialog is open
+// any more.
 class PlayerAtStart {
 public:
     explicit PlayerAtStart(std::string name = "Tester", bool newPlayer = false)
@@ -75,6 +77,8 @@ public:
 private:
     std::string m_Name;
     bool m_NewPlayer = false;
+    bool m_AskStarted = false;
+    bool m_Asked = false;
     bool m_Typed = false;
     bool m_Chosen = false;
     bool m_Done = false;
