@@ -7,6 +7,7 @@
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/QuestionDialog.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
@@ -274,10 +275,10 @@ TEST(ProjectFrame, APausingDialogHoldsTheMapOnlyInsideAContent) {
     for (bool inContent : {true, false}) {
         RunningGame game("{}", inContent);
         ASSERT_TRUE(game.probe) << inContent;
-        auto dialog = std::dynamic_pointer_cast<zk::CDialog>(std::static_pointer_cast<zk::CRttiClass>(
-            game.map->CreateObject(zk::CDialog::GetStaticTypeInfo(), "Question", game.map->GetRoot())));
-        ASSERT_TRUE(dialog);
-        dialog->SetPausingGame(true);
+        // A question holds the game by default.
+        auto dialog = std::dynamic_pointer_cast<zk::CQuestionDialog>(std::static_pointer_cast<zk::CRttiClass>(
+            game.map->CreateObject(zk::CQuestionDialog::GetStaticTypeInfo(), "Question", game.map->GetRoot())));
+        ASSERT_TRUE(dialog && dialog->IsPausingGame());
         game.map->ShowDialog(dialog, 0.0f);
         auto music = zk::CMusicManager::GetInstance();
         auto sound = zk::CSoundManager::GetInstance();

@@ -4,6 +4,9 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
+
+#include <algorithm>
 
 namespace zk {
 namespace {
@@ -16,6 +19,32 @@ void ConnectMenuButtons(CInGameMenuDialog& menu, const std::vector<reference_ptr
         widget->ConnectUniqueTriggerTo("OnClick", menu.GetSelf(), method);
         widget->ConnectUniqueTriggerTo("OnMouseEnter", menu.GetSelf(), "OnWidgetOver");
     }
+}
+
+bool IsListedIn(const CHierarchy& hierarchy, const std::shared_ptr<CDialog>& dialog) {
+    std::vector<HierarchyObjectPtr> shown;
+    hierarchy.GetDialogsFrom("CDialog", false, shown);
+    return std::any_of(shown.begin(), shown.end(), [&](const HierarchyObjectPtr& entry) {
+        return CHierarchyObject::From(entry) == dialog.get();
+    });
+}
+
+// A dialog shown while the child is still on the stack would sit above it:
+// the child's close would take it along, and a held game would freeze the
+// child's fade beneath the menu. So the show waits, a dispatch pass at a
+// time, until the child has left the stack.
+void ShowOnceChildLeft(const std::shared_ptr<CInGameMenuDialog>& menu, const std::weak_ptr<CHierarchy>& hierarchy,
+                       const std::weak_ptr<CDialog>& child) {
+    PostToMainThread([menu, hierarchy, child] {
+        std::shared_ptr<CHierarchy> destination = hierarchy.lock();
+        if (!destination) return;
+        std::shared_ptr<CDialog> leaving = child.lock();
+        if (leaving && IsListedIn(*destination, leaving)) {
+            ShowOnceChildLeft(menu, hierarchy, child);
+            return;
+        }
+        menu->ShowDialog(destination, CDialog::kTransitionTime);
+    });
 }
 
 }  // namespace
@@ -86,7 +115,9 @@ void CInGameMenuDialog::OnChildHide(const SEventCallInfo& info) {
     std::shared_ptr<CHierarchyObject> child = rtti_pointer_cast<CHierarchyObject>(info.sender);
     if (!child) return;
     child->DisconnectTrigger("OnDialogHide", GetSelf(), "OnChildHide");
-    ShowDialog(child->GetOwnerHierarchy(), kTransitionTime);
+    std::shared_ptr<CInGameMenuDialog> self = rtti_pointer_cast<CInGameMenuDialog>(GetSelf());
+    if (!self) return;
+    ShowOnceChildLeft(self, child->GetOwnerHierarchy(), rtti_pointer_cast<CDialog>(info.sender));
 }
 
 void CInGameMenuDialog::OnQuitToMenu(const SEventCallInfo& info) {

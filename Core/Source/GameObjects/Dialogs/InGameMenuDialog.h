@@ -31,7 +31,8 @@ public:
     // The menu's own show and hide, for data to hook into.
     void OnShowDialog() {}
     void OnHideDialog() {}
-    // A child dialog hid: the menu shows again in the child's hierarchy.
+    // A child dialog began to hide: the menu shows again in the child's
+    // hierarchy once the child has left that hierarchy's dialog stack.
     void OnChildHide(const SEventCallInfo& info);
     // The back-to-menu question was accepted: the menu closes accepted.
     void OnQuitToMenu(const SEventCallInfo& info);

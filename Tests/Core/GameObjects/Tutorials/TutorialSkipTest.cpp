@@ -1,7 +1,8 @@
 // Skipping a tutorial group from a tutorial: a skip button marks the group
 // in the player's profile and closes the tutorial; a skip check box marks it
 // only when ticked and leaves the tutorial open; with the content's skip
-// question the skip waits for the player's answer. Each skip is reported as
+// question the skip waits for the player's answer, and a tutorial gone
+// meanwhile makes the answer do nothing. Each skip is reported as
 // "skiptutorial". Validation reports groups the project does not define.
 
 #include "Core/Source/GameObjects/Dialogs/QuestionSkipTutorialDialog.h"
@@ -110,6 +111,27 @@ TEST(TtSkip, WithTheSkipQuestionTheSkipWaitsForTheAnswer) {
         EXPECT_EQ(reports->skipped, accept ? Lines{game.tutorial->GetPath()} : Lines{});
         if (!accept) game.tutorial->CloseTutorial(true);
     }
+}
+
+TEST(TtSkip, AcceptingTheQuestionForATutorialThatIsGoneDoesNothing) {
+    TtSkipGame game("CWidget", true);
+    ASSERT_TRUE(game.tutorial && game.button);
+    projecttest::ReporterScope<CTtSkipRecorder> reports;
+    auto question = zk::rtti_pointer_cast<zk::CQuestionSkipTutorialDialog>(
+        zk::CHierarchyObject::From(game.world.project->FindContentObjectOfClass("CQuestionSkipTutorialDialog"))
+            ->GetSelf());
+    ASSERT_TRUE(question);
+    game.world.Click(*game.button);
+    ASSERT_EQ(game.world.Current()->GetTopDialog(), question);
+    game.world.Map()->DestroyObject(game.tutorial->GetObjectSelf());
+    game.tutorial.reset();
+    game.world.Frames(1);
+    EXPECT_FALSE(question->GetTutorial()) << "held weakly";
+    question->HideDialog(false, 0.0f);
+    game.world.Frames(3);
+    EXPECT_FALSE(game.GroupSkipped());
+    EXPECT_EQ(reports->skipped, Lines{});
+    EXPECT_FALSE(game.world.Current()->GetTopDialog()) << "closed all the same";
 }
 
 TEST(TtSkip, ValidationReportsGroupsTheProjectDoesNotDefine) {

@@ -167,7 +167,7 @@ TEST(DlgKindsMenu, HoveringEitherContinueButtonPlaysTheMenusHoverSound) {
     EXPECT_EQ(scene.game.played.Names(), (Lines{kKindsHoverSound, kKindsHoverSound}));
 }
 
-TEST(DlgKindsMenu, AChildDialogsHideAsksForTheMenuOnceAndLetsGo) {
+TEST(DlgKindsMenu, AChildDialogsHideOpensTheMenuOnceTheChildHasLeftAndLetsGo) {
     KindsGame game;
     ASSERT_TRUE(game.Enter("Level1"));
     auto menu = game.Get<zk::CInGameMenuDialog>("Menu");
@@ -175,20 +175,31 @@ TEST(DlgKindsMenu, AChildDialogsHideAsksForTheMenuOnceAndLetsGo) {
     ASSERT_TRUE(menu && help);
     ASSERT_TRUE(help->ConnectTriggerTo("OnDialogHide", menu->GetSelf(), "OnChildHide"));
     help->ShowDialog(game.Current(), zk::CDialog::kTransitionTime);
-    game.Settle();
+    game.HostFrames(6);
     ASSERT_EQ(game.TopDialogName(), "HelpPage");
+    ASSERT_EQ(game.Current()->GetDialogStackSize(), 1u) << "the menu was not open";
+    KindsJournal()->clear();
     projecttest::LogCapture log;
     help->HideDialog(true, zk::CDialog::kTransitionTime);
-    game.Settle();
-    EXPECT_EQ(log.Count("ShowDialog: Menu"), 1u) << "the menu is shown in the child's hierarchy";
+    game.HostFrames(6);
+    // Shown while the child was still listed, the menu would have been
+    // closed with it (the stack's hide walks from the top down).
+    EXPECT_EQ(game.TopDialogName(), "Menu") << "the menu ends up open";
+    EXPECT_TRUE(menu->IsVisible());
+    EXPECT_FALSE(help->IsVisible());
+    EXPECT_EQ(game.Current()->GetDialogStackSize(), 1u) << "the child left the stack";
+    EXPECT_EQ(*KindsJournal(), Lines{"OnCancel_HelpPage"}) << "only the child closed";
+    EXPECT_EQ(log.Count("ShowDialog: Menu"), 1u) << "shown once, in the child's hierarchy";
     EXPECT_EQ(KindsConnections(help, "OnDialogHide", menu, "OnChildHide"), 0) << "disconnected itself";
-    // A second close of the child asks nothing more.
+    // A second close of the child, now over the open menu, asks nothing more.
     help->ShowDialog(game.Current(), zk::CDialog::kTransitionTime);
-    game.Settle();
+    game.HostFrames(6);
+    ASSERT_EQ(game.TopDialogName(), "HelpPage");
     log.Clear();
     help->HideDialog(true, zk::CDialog::kTransitionTime);
-    game.Settle();
+    game.HostFrames(6);
     EXPECT_EQ(log.Count("ShowDialog: Menu"), 0u);
+    EXPECT_EQ(game.TopDialogName(), "Menu") << "the menu stays open beneath";
 }
 
 TEST(DlgKindsMenu, ItsConnectionsAreMadeOnceAndNeverInTheTools) {

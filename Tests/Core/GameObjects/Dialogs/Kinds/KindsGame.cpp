@@ -17,6 +17,7 @@
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
+#include "ZarnelKernel/Source/Threading/Dispatcher.h"
 
 namespace dlgkinds {
 
@@ -53,8 +54,11 @@ protected:
 };
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CKindsNote, zk::CActionLogic, 0)
 
-// The engine has no options dialog yet: the menu finds this one by its
-// class name.
+// The engine has no options dialog yet. The menu's options button looks the
+// dialog up by the literal class name "COptionsDialog" (the project finds
+// content objects by registered class name), so this stand-in has to carry
+// that name; it goes when a real COptionsDialog is registered, whose
+// registration would clash with it.
 class COptionsDialog : public zk::CDialog {
     ZK_RTTI_CLASS(COptionsDialog)
 };
@@ -180,6 +184,13 @@ void KindsGame::ClickOn(const std::string& name) {
     std::shared_ptr<zk::CWidget> widget = Get<zk::CWidget>(name);
     if (!widget) return;
     Click(widget->LocalToGlobal({widget->GetWidth() * 0.5f, widget->GetHeight() * 0.5f}, true));
+}
+
+void KindsGame::HostFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        Frames(1);
+        zk::DispatchPendingEvents();
+    }
 }
 
 void KindsGame::HoverOn(const std::string& name) {

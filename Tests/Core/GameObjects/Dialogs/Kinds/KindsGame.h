@@ -72,6 +72,8 @@ public:
     void HoverOn(const std::string& widget);
     // Frames enough for every transition of 0.125 s to end.
     void Settle() { Frames(6); }
+    // Frames as the host runs them: each followed by a dispatch pass.
+    void HostFrames(int count);
 
     bool audio = false;
     ZarnelTest::PlayedSounds played;

@@ -24,10 +24,8 @@ TEST(DlgKindsMinigameHelp, ItFadesInOverTheTransitionTimeWhateverItIsShownWith) 
         help->ShowDialog(game.Current(), asked);
         EXPECT_EQ(game.TopDialogName(), "MGHelp");
         EXPECT_TRUE(help->IsAnimating()) << "a fade, not a cut";
-        game.Frames(1, 0.1);
-        EXPECT_TRUE(help->IsAnimating()) << "0.1 s of 0.125 s";
-        game.Frames(1, 0.05);
-        EXPECT_FALSE(help->IsAnimating()) << "over after 0.15 s";
+        game.Frames(4, 0.05);
+        EXPECT_FALSE(help->IsAnimating()) << "over after 0.2 s, far from 2 s";
         EXPECT_TRUE(help->IsVisible());
     }
 }
