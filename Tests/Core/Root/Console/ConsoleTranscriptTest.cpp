@@ -98,15 +98,15 @@ TEST_F(DemoConsole, NavigationAndPropertiesWalkTheMainMenu) {
     auto scene = std::dynamic_pointer_cast<zk::CHierarchyObject>(zk::exec::GetCurrentObject());
     ASSERT_TRUE(scene);
     // The background panel, the title and caption labels, the Play and the
-    // Extras switchers with their buttons, and the cursor object the project
-    // put there.
-    ASSERT_EQ(scene->GetChildCount(), 8u);
+    // Extras switchers with their buttons, the logic that asks for the
+    // player, and the cursor object the project put there.
+    ASSERT_EQ(scene->GetChildCount(), 9u);
     const Lines listing = Run("ls 5");
-    const Lines names = {"Background", "Title",  "Caption",      "Play",
-                         "PlayButton", "Extras", "ExtrasButton", "CCursorObject"};
+    const Lines names = {"Background", "Title",        "Caption",   "Play",         "PlayButton",
+                         "Extras",     "ExtrasButton", "MenuLogic", "CCursorObject"};
     ASSERT_EQ(listing.size(), names.size() + 1);
     for (size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(listing[i + 1], "    [0" + std::to_string(i + 1) + "/08] = '" + names[i] + "'");
+        EXPECT_EQ(listing[i + 1], "    [0" + std::to_string(i + 1) + "/09] = '" + names[i] + "'");
 
     EXPECT_EQ(Run("cdi 0"), (Lines{"cdi: Index 0 is out of bounds (1-8)"}));
     EXPECT_EQ(Run("cdi 9"), (Lines{"cdi: Index 9 is out of bounds (1-8)"}));
