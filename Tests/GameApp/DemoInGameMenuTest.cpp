@@ -3,8 +3,9 @@
 // (its "Continue" and "Back to menu" buttons, no name box any more); "Back
 // to menu" asks its question, whose Cancel leaves the menu open and whose OK
 // closes both and switches to the main menu; back in the courtyard,
-// "Continue" closes the menu and the game goes on there. Clicks go through
-// SDL's queue at the buttons' places on the screen.
+// "Continue" closes the menu and the game goes on there, and so does the
+// menu's round close button. Clicks go through SDL's queue at the buttons'
+// places on the screen.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoScriptRun.h"
 #include "Tests/Support/LogCapture.h"
@@ -35,6 +36,8 @@ constexpr int kContinueX = 512, kContinueY = 366;
 constexpr int kBackX = 512, kBackY = 462;
 constexpr int kOkX = 432, kOkY = 426;
 constexpr int kCancelX = 592, kCancelY = 426;
+// The round close button at 352, 8 of the menu, 40 x 40.
+constexpr int kCloseX = 684, kCloseY = 262;
 
 std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
     std::shared_ptr<zk::CProject_Hierarchy> node = project ? project->GetCurrentNode() : nullptr;
@@ -66,6 +69,8 @@ struct Seen {
     bool clickSoundPlayed = false;
     bool menuOpenedAgain = false;
     bool closedByContinue = false;
+    bool menuOpenedOnceMore = false;
+    bool closedByCloseButton = false;
 };
 
 class InGameMenuScript : public HostTest::DemoStageScript<int> {
@@ -82,7 +87,9 @@ public:
         BackInMenu,
         ToCourtyardAgain,
         OpeningMenuAgain,
-        Continuing
+        Continuing,
+        OpeningMenuOnceMore,
+        ClosingByButton
     };
 
     InGameMenuScript(Application& application, Seen& seen)
@@ -171,6 +178,18 @@ private:
             case Continuing:
                 if (project->IsInGameMenuDialogShown() || HostTest::TopDialog(project)) return true;
                 m_Seen.closedByContinue = InCourtyard(project);
+                Enter(OpeningMenuOnceMore);
+                return true;
+            case OpeningMenuOnceMore:
+                if (Passes() == kSettlePasses) Escape();
+                if (!ShownMenu(project) || Passes() < 2 * kSettlePasses) return true;
+                m_Seen.menuOpenedOnceMore = true;
+                Click(kCloseX, kCloseY);
+                Enter(ClosingByButton);
+                return true;
+            case ClosingByButton:
+                if (project->IsInGameMenuDialogShown() || HostTest::TopDialog(project)) return true;
+                m_Seen.closedByCloseButton = InCourtyard(project);
                 Close();
                 return false;
         }
@@ -201,6 +220,9 @@ TEST(DemoInGameMenu, EscapeOpensItAndBackToMenuAsksFirstWhileContinueGoesOn) {
     // "Continue" closed the menu in the courtyard.
     EXPECT_TRUE(seen.menuOpenedAgain);
     EXPECT_TRUE(seen.closedByContinue);
+    // So does its close button.
+    EXPECT_TRUE(seen.menuOpenedOnceMore);
+    EXPECT_TRUE(seen.closedByCloseButton);
     EXPECT_FALSE(log.Contains("Failed to find dialog")) << "every dialog the menu opens is in the data";
 }
 
