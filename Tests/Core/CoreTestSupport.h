@@ -247,7 +247,12 @@ inline constexpr int kCoreClassCount = 170
                                        // The interactive objects' hint hook, the skip-tutorial question, the
                                        // subtitle and the minigame description label; the tutorial arrow and
                                        // the gesture, location-switcher and start tutorials.
-                                       + 8;
+                                       + 8
+                                       // The info and question dialogs, the show and hide dialog actions, the
+                                       // named questions, notices and help dialogs, the in-game menu's action,
+                                       // the profile check, the corrupted-profiles notice, the delete question
+                                       // and the three profile notices.
+                                       + 17;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

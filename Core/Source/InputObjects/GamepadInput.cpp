@@ -69,6 +69,10 @@ std::shared_ptr<CGamepadInput> SharedGamepadInput(CGamepadInput* input) {
 void CGamepadInput::OnLoad() {
     CHierarchyObject::OnLoad();
     if (IsHierarchyLocked()) return;
+    ConnectActivationTriggers();
+}
+
+void CGamepadInput::ConnectActivationTriggers() {
     std::shared_ptr<CHierarchyObject> activation = GetActivationObject();
     if (!activation) return;
     std::vector<std::pair<int32_t, std::string>> triggers;

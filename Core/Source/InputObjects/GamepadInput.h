@@ -64,6 +64,9 @@ public:
     void OnGamepadButtonDown(int32_t pad, int32_t button) override;
     void OnGamepadTrigger(int32_t pad, int32_t index, float value) override;
     void OnGamepadStick(int32_t pad, int32_t index, const vec2& value) override;
+    // Asks the activation object which of its triggers switch the input on
+    // and off, keeps the input type it answers and connects them (once).
+    void ConnectActivationTriggers();
 
     std::vector<std::shared_ptr<CGamepadInputAction>> GetActions();
     std::shared_ptr<CHierarchyObject> GetActivationObject();

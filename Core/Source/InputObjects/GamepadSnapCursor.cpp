@@ -61,6 +61,10 @@ void CGamepadSnapCursor::CollectCandidates(std::vector<std::shared_ptr<CWidget>>
     if (!root) return;
     std::vector<std::shared_ptr<CWidget>> all;
     root->CollectDescendants(all);
+    for (const reference_ptr<CWidget>& target : m_SnapTargets)
+        if (std::shared_ptr<CWidget> widget = target.lock();
+            widget && std::find(all.begin(), all.end(), widget) == all.end())
+            all.push_back(widget);
     std::shared_ptr<CWidget> selected = GetSelected();
     for (const std::shared_ptr<CWidget>& widget : all) {
         if (!widget->IsVisible() || !widget->IsInputEnabled() || widget == selected) continue;

@@ -18,6 +18,9 @@ public:
 
     virtual void SelectInitial();
     virtual void AddExcludedWidget(const reference_ptr<CWidget>& widget) { m_ExcludedWidgets.push_back(widget); }
+    // A widget the cursor may jump to even outside its controller's area.
+    void AddSnapTarget(const reference_ptr<CWidget>& widget) { m_SnapTargets.push_back(widget); }
+    const std::vector<reference_ptr<CWidget>>& GetSnapTargets() const { return m_SnapTargets; }
     virtual void MoveInDirection(const vec2& direction);
     virtual void CollectCandidates(std::vector<std::shared_ptr<CWidget>>& out);
     virtual std::shared_ptr<CWidget> FindNearest(const std::vector<std::shared_ptr<CWidget>>& candidates,
@@ -49,6 +52,7 @@ public:
 private:
     reference_ptr<CWidget> m_StartPositionWidget;           // "Start position widget"
     std::vector<reference_ptr<CWidget>> m_ExcludedWidgets;  // "Excluded Widgets"
+    std::vector<reference_ptr<CWidget>> m_SnapTargets;
     bool m_StickDeflected = false;
     bool m_EnableHorizontalDpad = false;  // "Enable horizontal DPad"
     bool m_EnableVerticalDpad = false;    // "Enable vertical DPad"

@@ -86,6 +86,10 @@ public:
     int32_t GetSaveDataIndex() const { return m_SaveDataIndex; }
     void SetSaveDataIndex(int32_t index) { m_SaveDataIndex = index; }
     void SetCorrupted(bool corrupted) { m_Corrupted = corrupted; }
+    // The number of the profile file the record was read from or last saved
+    // to (Profile_<n>.prf); 0 while it has none.
+    int32_t GetFileNumber() const { return m_FileNumber; }
+    void SetFileNumber(int32_t number) { m_FileNumber = number; }
     const std::vector<std::string>& GetLastObjectives() const { return m_LastObjectives; }
 
     // Reads the main file, falling back on the backup; see the manager for
@@ -118,6 +122,7 @@ private:
     bool m_CustomCursor = true;
     int32_t m_Difficulty = 0;
     int32_t m_SaveDataIndex = -1;
+    int32_t m_FileNumber = 0;
     bool m_Corrupted = false;
     float m_OverallProgress = 0.0f;
     std::map<std::string, int32_t> m_GamePlayedTime;

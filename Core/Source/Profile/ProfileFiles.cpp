@@ -8,12 +8,15 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 #include "ZarnelKernel/Source/Utilities/TextUtils.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace zk {
 namespace ProfileFiles {
@@ -24,6 +27,32 @@ const char kTemporarySuffix[] = ".profile-saving";
 const char kCommitName[] = "ProfilesCommit.lst";
 const char kCommitTemporarySuffix[] = ".tmp";
 const char kCommitTemporary[] = "ProfilesCommit.lst.tmp";
+const char kSetAsideSuffix[] = ".corrupt";
+// Names tried for one damaged file before giving up.
+constexpr int kSetAsideAttempts = 1000;
+
+// Renames without replacing: a hard link made under the new name fails when
+// that name exists. Folders that take no links fall back on a checked rename.
+bool RenameNoReplace(const std::string& from, const std::string& to, bool& taken) {
+    taken = false;
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        if (::unlink(from.c_str()) == 0) return true;
+        // The original could not go: it stays the one copy.
+        ::unlink(to.c_str());
+        return false;
+    }
+    if (errno == EEXIST) {
+        taken = true;
+        return false;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return false;
+    std::error_code ignored;
+    if (std::filesystem::exists(std::filesystem::symlink_status(to, ignored))) {
+        taken = true;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
 
 std::string Real(const std::string& path) { return ResolvePath(path); }
 
@@ -110,6 +139,26 @@ bool WriteReplacing(const std::string& path, const std::string& bytes) {
 bool Remove(const std::string& path) {
     const std::string real = Real(path);
     return !real.empty() && std::remove(real.c_str()) == 0;
+}
+
+bool SetAside(const std::string& path) {
+    const std::string real = Real(path);
+    std::error_code ignored;
+    if (real.empty() || !std::filesystem::is_regular_file(std::filesystem::symlink_status(real, ignored))) return true;
+    for (int attempt = 0; attempt < kSetAsideAttempts; ++attempt) {
+        const std::string target =
+            real + (attempt == 0 ? std::string() : "." + std::to_string(attempt)) + kSetAsideSuffix;
+        bool taken = false;
+        if (RenameNoReplace(real, target, taken)) {
+            LogWarning(__FILE__, __LINE__, "zk::ProfileFiles::SetAside", 0, "Damaged profile file %s kept as %s",
+                       real.c_str(), target.c_str());
+            return true;
+        }
+        if (!taken) break;
+    }
+    LogError(__FILE__, __LINE__, "zk::ProfileFiles::SetAside", 0, "Can't set damaged profile file %s aside",
+             real.c_str());
+    return false;
 }
 
 CSaveTransaction::CSaveTransaction(std::string folder) : m_Folder(std::move(folder)) {}

@@ -30,6 +30,12 @@ bool Exists(const std::string& path);
 bool WriteReplacing(const std::string& path, const std::string& bytes);
 // Deletes the file; false when there was none (or it could not go).
 bool Remove(const std::string& path);
+// Moves a damaged file out of the way, keeping its bytes for whoever can
+// recover them: renamed in its folder to its name followed by ".corrupt" (or
+// ".<n>.corrupt" when that name is taken; an existing file is never
+// replaced). False, logged, when the file exists and could not be moved;
+// true when it was moved or there was no such file.
+bool SetAside(const std::string& path);
 
 // A group of file writes and deletions that land together.
 class CSaveTransaction {

@@ -232,6 +232,7 @@ bool CProfileManager::LoadProfiles() {
         for (int32_t n = 1; n <= count; ++n) {
             auto profile = std::make_shared<CProfile>();
             if (!profile->LoadProfile(folder + ProfileFileName(n), folder + ProfileBackupFileName(n))) continue;
+            profile->SetFileNumber(n);
             m_Profiles.push_back(profile);
             if (profile->IsCorrupted())
                 LogError(__FILE__, __LINE__, function, 0, "ProfileManager:   %s for player \"%s\" is damaged.",
@@ -271,6 +272,7 @@ void CProfileManager::RecoverUnlistedProfiles(const std::string& folder) {
             continue;
         auto profile = std::make_shared<CProfile>();
         if (!profile->LoadProfile(folder + ProfileFileName(n), folder + ProfileBackupFileName(n))) continue;
+        profile->SetFileNumber(n);
         m_Profiles.push_back(profile);
         m_KnownFileCount = n;
         LogWarning(__FILE__, __LINE__, "zk::CProfileManager::LoadProfiles", 0,
@@ -287,6 +289,20 @@ bool CProfileManager::SaveProfiles() {
         return false;
     }
     const std::string folder = GetProfilesFolder();
+    // The save numbers the files by list position: a damaged profile's
+    // original files would be written over, so they go aside first, those of
+    // damaged profiles already deleted included.
+    std::vector<std::shared_ptr<CProfile>> damaged = m_DeletedDamaged;
+    for (const auto& listed : m_Profiles)
+        if (auto record = std::dynamic_pointer_cast<CProfile>(listed); record && record->IsCorrupted())
+            damaged.push_back(record);
+    for (const std::shared_ptr<CProfile>& record : damaged)
+        if (!SetAsideProfileFiles(*record)) {
+            LogError(__FILE__, __LINE__, function, 0,
+                     "ProfileManager: Profiles not saved: the damaged profile's files could not be kept.");
+            return false;
+        }
+    m_DeletedDamaged.clear();
     ProfileFiles::CSaveTransaction transaction(folder);
 
     std::shared_ptr<IXMLNode> global = CreateXMLNode();
@@ -346,6 +362,11 @@ bool CProfileManager::SaveProfiles() {
         return false;
     }
     m_KnownFileCount = count;
+    // A damaged profile's file is now only this engine's rewrite of what it
+    // could read: nothing more to keep of it.
+    for (int32_t n = 1; n <= count; ++n)
+        if (auto record = std::dynamic_pointer_cast<CProfile>(m_Profiles[static_cast<size_t>(n - 1)]))
+            record->SetFileNumber(record->IsCorrupted() ? 0 : n);
     if (!m_Profiles.empty()) LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Profiles saved.");
     for (const auto& monitor : Monitors()) monitor->OnProfilesSaved();
     return true;
@@ -363,6 +384,7 @@ void CProfileManager::Reset() {
     m_SettingsValue = -1;
     m_AchievementCompletion.clear();
     m_Profiles.clear();
+    m_DeletedDamaged.clear();
     m_ActiveProfile.reset();
     m_PendingCredentials.clear();
 }
@@ -489,11 +511,45 @@ bool CProfileManager::DeleteProfile(const std::shared_ptr<IProfile>& profile) {
         m_ActiveApplied = false;
     }
     for (const auto& monitor : Monitors()) monitor->OnProfileDeleted(profile);
-    std::vector<std::string> contents;
-    profile->GetStartedGameContents(contents);
-    for (const std::string& content : contents) DeleteSave(profile, content);
+    if (profile->IsCorrupted()) {
+        // Kept for recovery, before the save renumbers the others' files;
+        // files that would not move are tried again by every save, which
+        // writes nothing until they have.
+        if (auto record = std::dynamic_pointer_cast<CProfile>(profile); record && !SetAsideProfileFiles(*record))
+            m_DeletedDamaged.push_back(record);
+        SetAsideSaveFiles(*profile);
+    } else {
+        std::vector<std::string> contents;
+        profile->GetStartedGameContents(contents);
+        for (const std::string& content : contents) DeleteSave(profile, content);
+    }
     SaveProfiles();
     return true;
+}
+
+bool CProfileManager::SetAsideProfileFiles(CProfile& profile) {
+    const int32_t number = profile.GetFileNumber();
+    if (number <= 0) return true;
+    const std::string folder = GetProfilesFolder();
+    const bool main = ProfileFiles::SetAside(folder + ProfileFileName(number));
+    const bool backup = ProfileFiles::SetAside(folder + ProfileBackupFileName(number));
+    if (!main || !backup) return false;
+    profile.SetFileNumber(0);
+    return true;
+}
+
+void CProfileManager::SetAsideSaveFiles(const IProfile& profile) {
+    const std::string folder = GetProfilesFolder();
+    std::shared_ptr<IFileSystem> fileSystem = Ask(m_Root.Get(), &IRootServices::GetFileSystem, &GetFileSystem);
+    std::vector<std::string> contents;
+    profile.GetStartedGameContents(contents);
+    for (const std::string& content : contents)
+        for (const std::string& name : {profile.GetSaveName(content), profile.GetBackupSaveName(content)}) {
+            if (name.empty()) continue;
+            // A mounted package lets go of its file before it moves.
+            if (fileSystem) fileSystem->UnloadPackage(folder + name);
+            ProfileFiles::SetAside(folder + name + ".mor");
+        }
 }
 
 bool CProfileManager::DeleteSave(const std::shared_ptr<IProfile>& profile, const std::string& content) {

@@ -20,6 +20,7 @@
 
 namespace zk {
 
+class CProfile;
 class IRootServices;
 
 class IXMLNode;
@@ -125,8 +126,15 @@ private:
     std::vector<std::shared_ptr<IProfileMonitor>> Monitors() const { return {m_Monitors.begin(), m_Monitors.end()}; }
     void EnsureUserId();
     void RecoverUnlistedProfiles(const std::string& folder);
+    // A damaged profile's files are the player's data: renamed aside (see
+    // ProfileFiles::SetAside) before anything could write over them. False
+    // when one of them could not be moved.
+    bool SetAsideProfileFiles(CProfile& profile);
+    void SetAsideSaveFiles(const IProfile& profile);
 
     std::vector<std::shared_ptr<IProfile>> m_Profiles;
+    // Deleted damaged profiles whose files could not be set aside yet.
+    std::vector<std::shared_ptr<CProfile>> m_DeletedDamaged;
     std::shared_ptr<IProfile> m_ActiveProfile;
     bool m_FullScreen = true;
     bool m_AspectCorrection = false;

@@ -122,26 +122,29 @@ bool CProjectInGameMenu::Update(float step) {
     std::shared_ptr<CHierarchy> current = CurrentMap(m_Project);
     if (!current) return false;
     const bool holdsGame = InGameContent(m_Project);
+    // The binder gives the map a zero step while the game is held (Step
+    // freezes it before the map's update), so held dialogs animate through
+    // this call; otherwise the map updates them, once a frame.
     std::vector<HierarchyObjectPtr> menuStack;
     current->GetDialogsFrom(m_Project.m_InGameMenuClassName, true, menuStack);
     if (!menuStack.empty()) {
-        // The binder gives the map a zero step while the game is held, so
-        // the menu animates through this call.
         if (step != 0.0f && holdsGame)
             for (const HierarchyObjectPtr& dialog : menuStack)
                 if (dialog) dialog->Update(step);
         return holdsGame;
     }
-    if (step != 0.0f && holdsGame)
-        if (std::shared_ptr<CDialog> top = current->GetTopDialog()) top->Update(step);
+    bool pausing = false;
     std::vector<HierarchyObjectPtr> shown;
     current->GetDialogsFrom("CDialog", false, shown);
     for (const HierarchyObjectPtr& object : shown) {
         CHierarchyObject* held = CHierarchyObject::From(object);
         std::shared_ptr<CDialog> dialog = held ? rtti_pointer_cast<CDialog>(held->GetSelf()) : nullptr;
-        if (dialog && dialog->IsPausingGame()) return holdsGame;
+        if (dialog && dialog->IsPausingGame()) pausing = true;
     }
-    return false;
+    const bool held = holdsGame && pausing;
+    if (step != 0.0f && held)
+        if (std::shared_ptr<CDialog> top = current->GetTopDialog()) top->Update(step);
+    return held;
 }
 
 void CProjectInGameMenu::Step(float step) {

@@ -41,8 +41,13 @@ TEST_F(DialogStackTest, HidingALowerDialogClosesTheOnesAboveItFirstAndAtOnce) {
     EXPECT_FALSE(b->IsVisible()) << "dialogs above the target close at once";
     EXPECT_EQ(hierarchy->GetDialogStackSize(), 1u) << "the target fades over its time";
     EXPECT_TRUE(a->IsClosing());
+    EXPECT_TRUE(a->IsFading());
+    // The fade-out reaches alpha 0 in its time and ends at the next step.
     hierarchy->Update(0.5f);
+    EXPECT_TRUE(a->IsVisible());
+    hierarchy->Update(0.01f);
     EXPECT_FALSE(a->IsVisible());
+    EXPECT_FALSE(a->IsClosing());
     EXPECT_EQ(hierarchy->GetDialogStackSize(), 0u);
     EXPECT_FALSE(hierarchy->GetTopDialog());
 }
@@ -53,9 +58,12 @@ TEST_F(DialogStackTest, HidingTheMiddleOfThreeLeavesTheBottomOneOpen) {
     EXPECT_EQ(Journal(), (Lines{"accept C", "accept B"}));
     EXPECT_FALSE(c->IsVisible());
     EXPECT_TRUE(b->IsClosing());
-    EXPECT_FLOAT_EQ(b->GetCloseTimeLeft(), 0.25f);
+    EXPECT_TRUE(b->IsFading());
     EXPECT_FALSE(a->IsClosing());
-    hierarchy->Update(0.25f);
+    hierarchy->Update(0.125f);
+    EXPECT_NEAR(b->GetColor().a, 0.5f, 1e-5f) << "half of the fade-out's time";
+    hierarchy->Update(0.125f);
+    hierarchy->Update(0.01f);
     EXPECT_FALSE(b->IsVisible());
     EXPECT_EQ(hierarchy->GetTopDialog(), a);
     EXPECT_TRUE(a->IsVisible());

@@ -447,7 +447,8 @@ TEST(AroundGameKeys, EnterAcceptsAQuestionAndEscapeClosesAnyDialog) {
     game.Press(kEnter);
     game.Frames(4);
     EXPECT_EQ(game.TopDialogName(), "(none)");
-    map->ShowDialog(game.Dialog("Info"), 0.0f);
+    // Shown as the game shows it: moved into the map, which updates it.
+    game.Dialog("Info")->ShowDialog(map, 0.0f);
     game.Press(kEnter);
     game.Frames(4);
     EXPECT_EQ(game.TopDialogName(), "Info") << "a plain dialog takes no Enter";
@@ -479,6 +480,12 @@ TEST(AroundGameKeys, EscapeInTheMainMenuAsksWhetherToQuitUnlessAWidgetTookIt) {
     EXPECT_EQ(game.TopDialogName(), "(none)") << "handled by a widget";
     game.Press(kEscape);
     EXPECT_EQ(game.TopDialogName(), "Quit");
+    // Keys leave a dialog alone while it fades in.
+    ASSERT_TRUE(quit->IsAnimating());
+    game.Press(kEscape);
+    EXPECT_FALSE(quit->IsClosing());
+    game.Frames(2);
+    ASSERT_FALSE(quit->IsAnimating());
     game.Press(kEscape);
     EXPECT_TRUE(quit->IsClosing()) << "Escape closes the question";
 }

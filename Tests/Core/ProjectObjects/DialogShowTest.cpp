@@ -229,7 +229,9 @@ TEST(DialogShow, TheMenuMovesIntoTheMapsDialogsSceneOnItsLayerAndHomeWhenEscapeC
     EXPECT_EQ(game.WideScenes().size(), 1u);
     EXPECT_EQ(log.Count("ShowDialog: Menu"), 1u);
 
-    game.Frames(2);
+    // Escape waits for the fade-in of 0.125 s to end.
+    game.Frames(4);
+    ASSERT_FALSE(menu->IsAnimating());
     game.Press(kShowEscape);
     game.Frames(4);
     EXPECT_EQ(game.TopDialogName(), "(none)");

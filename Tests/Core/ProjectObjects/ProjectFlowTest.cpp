@@ -6,7 +6,6 @@
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/Cursor/Cursor.h"
-#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Dialogs/QuestionDialog.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyBinder.h"
 #include "Core/Source/Input/LowLevelInput.h"
@@ -275,10 +274,11 @@ TEST(ProjectFrame, APausingDialogHoldsTheMapOnlyInsideAContent) {
     for (bool inContent : {true, false}) {
         RunningGame game("{}", inContent);
         ASSERT_TRUE(game.probe) << inContent;
-        // A question holds the game by default.
+        // A question holds the game while "Pausing Game" stays set.
         auto dialog = std::dynamic_pointer_cast<zk::CQuestionDialog>(std::static_pointer_cast<zk::CRttiClass>(
             game.map->CreateObject(zk::CQuestionDialog::GetStaticTypeInfo(), "Question", game.map->GetRoot())));
-        ASSERT_TRUE(dialog && dialog->IsPausingGame());
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(dialog->IsPausingGame());
         game.map->ShowDialog(dialog, 0.0f);
         auto music = zk::CMusicManager::GetInstance();
         auto sound = zk::CSoundManager::GetInstance();

@@ -2,6 +2,7 @@
 
 #include "Core/Source/GameObjects/Dialogs/CreateNewProfileDialog.h"
 #include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
+#include "Core/Source/GameObjects/Dialogs/ProfileDialog.h"
 #include "Core/Source/GameObjects/Dialogs/QuestionQuitDialog.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"

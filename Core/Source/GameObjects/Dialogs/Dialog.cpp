@@ -5,6 +5,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <string>
@@ -46,9 +47,13 @@ bool CDialog::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareTrigger<void (*)()>(type, "OnDialogHiden");
     DeclareTrigger<void (*)()>(type, "OnCancel");
     DeclareTrigger<void (*)()>(type, "OnAccept");
-    // TODO(dialog base): "OnExitClick", "OnWidgetOver", "OnWindowChanged".
+    DeclareFunction(type, "OnExitClick", &CDialog::OnExitClick);
+    DeclareFunction(type, "OnWidgetOver", &CDialog::OnWidgetOver);
+    DeclareFunction(type, "OnWindowChanged", &CDialog::OnWindowChanged);
     return true;
 }
+
+void CDialog::OnWindowChanged(const vec2i&) { RefreshScreenBackground(); }
 
 std::shared_ptr<CDialog> CDialog::FindDialogOfClass(CHierarchyObject& caller, const std::string& className) {
     CHierarchyObject* reached = CHierarchyObject::From(caller.GetProject());

@@ -104,6 +104,8 @@ public:
     // off ("OnDialogHide", "OnCancel"); the input type is 3.
     int32_t GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) override;
     void RefreshGfx(bool force) override;
+    // Each frame's full-screen mark and backdrop order (after the walk's numbering).
+    void PreRender() override;
     void UpdateGfxColor() override;
     // Shown away from home, it is no part of the hierarchy it is shown in.
     bool IsVisitor() const override { return IsShownAwayFromHome(); }
@@ -134,8 +136,16 @@ public:
     static float EvaluateEffectCurve(int32_t curve, float p);
     EEffectState GetEffectState() const { return static_cast<EEffectState>(m_EffectState); }
 
+    // Whether a platform code is one whose OK and Cancel trade places
+    // (Mac OS X, iOS, Android); the show swaps them once on such a platform
+    // when "Allow Reversed Buttons" asks for it.
+    static bool IsReversedButtonsPlatform(int32_t platform);
+
     // --- Backdrop, buttons and gamepad (DialogBackdrop.cpp) ---
     void RefreshScreenBackground();
+    // The registered "OnWindowChanged": the backdrop follows the new screen
+    // size (the size itself is read from the project).
+    void OnWindowChanged(const vec2i& size);
     // The OK and Cancel widgets trade places when both have one parent; under
     // different parents the error names the owner's path (a tutorial swaps
     // its buttons so too).
@@ -198,16 +208,19 @@ private:
     void CoverOtherBackdrops();
     // The set slide or zoom at its target; the hiding one hidden.
     void EndEffect();
+    // The current place and scale as both start and target of an effect.
+    void KeepLayoutAsEffectTarget(float duration);
+    // Place and scale of the running slide or zoom at progress p.
+    void ApplyEffectProgress(float p);
 
     // Held weakly: a home hierarchy closed meanwhile is not kept alive by a
     // dialog shown elsewhere.
     std::weak_ptr<CHierarchy> m_HomeHierarchy;
     bool m_ShownAway = false;
+    // The hierarchy whose stack lists the dialog; empty once Hide took it
+    // off (a dialog hidden and off its stack is closed).
     std::weak_ptr<CHierarchy> m_StackHierarchy;
     bool m_FadingOut = false;
-    // Set by the show, cleared by Hide: the log line and "OnDialogHiden" of
-    // a second Hide in the same close are not repeated.
-    bool m_HiddenReported = true;
     std::shared_ptr<IGfxImage2D> m_ScreenBackgroundImage;
     vec2 m_EffectStartScale{1.0f, 1.0f};
     vec2 m_EffectTargetScale{1.0f, 1.0f};

@@ -8,6 +8,8 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Objects/WideScene2D.h"
+#include "Core/Source/Services/EngineRoot.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
@@ -25,7 +27,20 @@ std::shared_ptr<CHierarchy> CurrentMapOf(CHierarchyObject& object) {
     return project ? std::dynamic_pointer_cast<CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
 }
 
+// Mac OS X, iOS and Android put OK on the other side.
+constexpr int32_t kFirstReversingPlatform = 1;
+constexpr int32_t kLastReversingPlatform = 3;
+
+int32_t RunningPlatform() {
+    IMorl* root = GetEngineRoot();
+    return root ? root->GetPlatform() : -1;
+}
+
 }  // namespace
+
+bool CDialog::IsReversedButtonsPlatform(int32_t platform) {
+    return platform >= kFirstReversingPlatform && platform <= kLastReversingPlatform;
+}
 
 std::shared_ptr<CHierarchy> CDialog::GetListingHierarchy() const {
     std::shared_ptr<CHierarchy> hierarchy = m_StackHierarchy.lock();
@@ -77,7 +92,15 @@ void CDialog::ShowDialog(const std::shared_ptr<CHierarchy>& requested, float dur
             m_ShownAway = true;
         }
     }
+    // A show that covers no other backdrop leaves nothing covered from an
+    // earlier one; a dialog still listed keeps what its first show covered.
+    if (m_StackHierarchy.expired()) m_CoveredDialog.reset();
+    CoverOtherBackdrops();
     MarkTreeDirty(kShownDialogCaches);
+    if (IsReversedButtonsPlatform(RunningPlatform()) && m_AllowReversedButtons && !m_ButtonsAlreadyReversed) {
+        ReverseButtons();
+        m_ButtonsAlreadyReversed = true;
+    }
     OnDialogOpenStart();
     std::shared_ptr<CDialog> self = rtti_pointer_cast<CDialog>(GetSelf());
     if (self) destination->ShowDialog(self, duration);
@@ -100,13 +123,21 @@ void CDialog::HideDialog(bool isCancel, float duration) {
 }
 
 void CDialog::Hide() {
+    // The end of a fade hides the dialog and then reports the end, which
+    // hides it again: a dialog already hidden and off its stack is closed,
+    // and its close is reported once.
+    const bool closedAlready = !IsVisibleLocal() && m_StackHierarchy.expired();
     CPanel::Hide();
-    LogMessage(kDialogSource, __LINE__, "zk::CDialog::Hide", 1, "DialogHiden: %s", GetName().c_str());
-    FireTrigger("OnDialogHiden");
-    std::shared_ptr<CHierarchy> hierarchy = GetListingHierarchy();
-    std::shared_ptr<CDialog> self = rtti_pointer_cast<CDialog>(GetSelf());
-    if (hierarchy && self) hierarchy->RemoveDialog(self);
-    MoveBackHome();
+    if (!closedAlready) {
+        LogMessage(kDialogSource, __LINE__, "zk::CDialog::Hide", 1, "DialogHiden: %s", GetName().c_str());
+        FireTrigger("OnDialogHiden");
+        std::shared_ptr<CHierarchy> hierarchy = GetListingHierarchy();
+        std::shared_ptr<CDialog> self = rtti_pointer_cast<CDialog>(GetSelf());
+        m_StackHierarchy.reset();
+        if (hierarchy && self) hierarchy->RemoveDialog(self);
+        MoveBackHome();
+    }
+    if (m_ScreenBackgroundImage) m_ScreenBackgroundImage->SetVisible(false);
 }
 
 void CDialog::SendHome() {

@@ -14,6 +14,8 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Widgets/Widget.h"
 
+#include "Core/Source/Objects/WidgetFader.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -60,7 +62,9 @@ TEST(ModeButtons, TheSkipQuestionOpensForTheMinigameAndOnlyAcceptingSkips) {
         EXPECT_EQ(puzzle->trySkips, 0) << "the question comes first";
         EXPECT_EQ(game.TopDialogName(), "SkipQuestion");
         EXPECT_EQ(question->GetMinigameToSkip(), std::shared_ptr<zk::IHUDMinigame>(puzzle));
-        EXPECT_FLOAT_EQ(question->GetShowTime(), 0.125f);
+        // A fade-in of 0.125 s: alpha 1 per 0.125 s.
+        ASSERT_TRUE(question->GetFader());
+        EXPECT_FLOAT_EQ(question->GetFader()->GetSpeed(), 8.0f);
         question->HideDialog(row.cancel, 0.125f);
         game.Frames(5, kModeFrame);
         EXPECT_EQ(puzzle->trySkips, row.skips);

@@ -10,6 +10,8 @@
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Widgets/DynamicLabel.h"
 
+#include "Core/Source/Objects/WidgetFader.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,7 +47,9 @@ TEST(ModeHelpDialog, TheDialogShowsTheActiveMinigamesHelpTextOrNothing) {
         if (step.puzzle && *step.puzzle) game.ShowPuzzle(step.puzzle, 1.0f);
         if (!step.puzzle) hud->LeaveMinigameMode(true);
         dialog->ShowDialog(map, 2.0f);
-        EXPECT_FLOAT_EQ(dialog->GetShowTime(), 0.125f) << "whatever time was asked";
+        // Whatever time was asked, the fade-in takes 0.125 s: alpha 1 per 0.125 s.
+        ASSERT_TRUE(dialog->GetFader());
+        EXPECT_FLOAT_EQ(dialog->GetFader()->GetSpeed(), 8.0f);
         EXPECT_EQ(game.TopDialogName(), "HelpDialog");
         EXPECT_EQ(ModeDialogText(game), step.text);
         dialog->HideDialog(true, 0.0f);

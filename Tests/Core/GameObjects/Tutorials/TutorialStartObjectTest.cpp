@@ -146,6 +146,8 @@ TEST(TtStart, TheDialogSwapNeedsBothButtonsUnderOneParent) {
     EXPECT_TRUE(game.InPlace());
     EXPECT_EQ(log.Messages('e').size(), 1u) << "a missing button is not an error";
     zk::CDialog::SwapButtonPositions(game.ok, game.cancel, nullptr);
+    EXPECT_TRUE(game.InPlace()) << "without an owner nothing moves";
+    zk::CDialog::SwapButtonPositions(game.ok, game.cancel, game.start.get());
     EXPECT_TRUE(game.Swapped());
 }
 

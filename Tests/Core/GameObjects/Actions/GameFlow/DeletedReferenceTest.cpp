@@ -106,11 +106,11 @@ const std::vector<SDeletedCase>& DeletedCases() {
              ASSERT_EQ(game.TopDialog(), "ContentDialog");
              auto content = game.Get<zk::CPlayGameContentDialog>("ContentDialog");
              content->OnSEClick();
-             content->Update(kPastTheFade);
+             PastTheFade(*content);
              ASSERT_EQ(game.TopDialog(), "DifficultyDialog");
              auto difficulty = game.Get<zk::CDialog>("DifficultyDialog");
              difficulty->HideDialog(false, 0.125f);
-             difficulty->Update(kPastTheFade);
+             PastTheFade(*difficulty);
              NothingStarted(game);
          }},
         {"a saved game through a deleted screen",

@@ -57,6 +57,13 @@ inline constexpr const char* kPlayScreens[4][2] = {{"New Game SE", "NewGameSE"},
 
 // Longer than the dialogs' fade: a close started with it has ended.
 inline constexpr float kPastTheFade = 0.2f;
+// Two updates past a dialog's fade: the fader reaches its end alpha in the
+// first and ends (the dialog hidden, its close reported) in the next.
+template <class Dialog>
+void PastTheFade(Dialog& dialog) {
+    dialog.Update(kPastTheFade);
+    dialog.Update(kPastTheFade);
+}
 
 // Field values set by field name, as a hierarchy file sets them.
 void SetField(const std::shared_ptr<zk::CRttiClass>& object, const std::string& name, const std::string& text,

@@ -47,7 +47,7 @@ void Choose(FlowGame& game, bool se) {
         content->OnSEClick();
     else
         content->OnCEClick();
-    content->Update(kPastTheFade);
+    PastTheFade(*content);
 }
 
 void AnswerDifficulty(FlowGame& game, bool accept) {
@@ -56,7 +56,7 @@ void AnswerDifficulty(FlowGame& game, bool accept) {
     ASSERT_EQ(game.TopDialog(), "DifficultyDialog");
     difficulty->HideDialog(!accept, 0.125f);
     EXPECT_EQ(game.ScheduledSwitch(), "(none)") << "nothing before the dialog is hidden";
-    difficulty->Update(kPastTheFade);
+    PastTheFade(*difficulty);
 }
 
 TEST(GameFlowPlayGame, ANewGameGoesThroughBothDialogsAndSwitchesOnlyAfterAcceptance) {
@@ -164,7 +164,7 @@ TEST(GameFlowPlayGame, TheContentDialogsWidgetsAnswerIt) {
         widget->MouseClick(0, zk::vec2{});
         EXPECT_EQ(log.Count(se ? "Selected SE using old system." : "Selected CE using old system."), 1u);
         EXPECT_EQ(log.Count(se ? "Selected CE using old system." : "Selected SE using old system."), 0u);
-        game.Get<zk::CDialog>("ContentDialog")->Update(kPastTheFade);
+        PastTheFade(*game.Get<zk::CDialog>("ContentDialog"));
         EXPECT_EQ(game.TopDialog(), "DifficultyDialog");
     }
 }

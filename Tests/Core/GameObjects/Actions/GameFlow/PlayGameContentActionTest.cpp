@@ -82,7 +82,7 @@ TEST(GameFlowPlayContent, ModeAndSaveDecide) {
         auto thread = game.Get<zk::CProject_CutSceneWorkingThread>("SE_NewGame");
         ASSERT_TRUE(thread);
         EXPECT_EQ(thread->GetPendingContent(), game.project->FindGameContentByName("Content_SE"));
-        top->Update(kPastTheFade);
+        PastTheFade(*top);
     }
 }
 
@@ -125,7 +125,7 @@ TEST(GameFlowPlayContent, FiringTwiceWhileItsDialogShowsConnectsOnceAndSwitchesO
     EXPECT_EQ(game.ScheduledSwitch(), "(none)");
 
     dialog->HideDialog(false, 0.125f);
-    dialog->Update(kPastTheFade);
+    PastTheFade(*dialog);
     size_t switches = 0;
     for (const std::string& message : log.Messages('m'))
         switches += message.rfind("PlayGameContentAction switching to map: ", 0) == 0 ? 1 : 0;
@@ -144,7 +144,7 @@ TEST(GameFlowPlayContent, AContentWithoutScreensSwitchesStraightToItsStartHierar
         ASSERT_TRUE(game.Click());
         if (std::shared_ptr<zk::CDialog> top = game.Menu()->GetTopDialog()) {
             top->HideDialog(false, 0.125f);
-            top->Update(kPastTheFade);
+            PastTheFade(*top);
         }
         EXPECT_EQ(game.ScheduledSwitch(), "Content_SE_Level");
     }
