@@ -254,17 +254,21 @@ def button(width, height, words, colour):
 
 
 def menu_panel():
-    # The in-game menu: a dark, slightly see-through box with a light frame.
-    # The "Your name" caption and the name box are widgets of the dialog
-    # placed over the field area drawn here.
+    # The dialogs' panel (the in-game menu, the player dialogs, the notices):
+    # a dark, slightly see-through box with a light frame. Titles, texts,
+    # buttons and the name box are widgets of each dialog placed over it.
     width, height = 400, 300
     picture = Picture(width, height, (230, 220, 170), alpha=True)
     picture.rect(6, 6, width - 6, height - 6, (16, 20, 40, 224))
-    picture.text((width - Picture.text_width("PAUSED", 8)) // 2, 28, "PAUSED", 8, (240, 220, 120))
-    picture.rect(50, 136, 350, 188, (200, 206, 226))
-    picture.rect(53, 139, 347, 185, (14, 18, 40))
-    hint = "ESC TO RESUME"
-    picture.text((width - Picture.text_width(hint, 4)) // 2, 236, hint, 4, (220, 226, 240))
+    return picture
+
+
+def name_field():
+    # The field the name dialog's edit box writes in: a pale rim round a
+    # dark inside.
+    width, height = 300, 52
+    picture = Picture(width, height, (200, 206, 226))
+    picture.rect(3, 3, width - 3, height - 3, (14, 18, 40))
     return picture
 
 
@@ -1559,6 +1563,7 @@ def main():
     study_seal().save(os.path.join(GAME, "study_seal.png"))
     cursor_punish().save(os.path.join(GAME, "cursor_punish.png"))
     menu_panel().save(os.path.join(GAME, "menu.png"))
+    name_field().save(os.path.join(GAME, "name_field.png"))
     menu_corner().save(os.path.join(GAME, "menu_corner.png"))
     menu_edge(True).save(os.path.join(GAME, "menu_edge_h.png"))
     menu_edge(False).save(os.path.join(GAME, "menu_edge_v.png"))

@@ -13,7 +13,8 @@ courtyard's window close-up "Zoom_in" as it opens and "Zoom_out" as it
 closes; the HUD's hint button "Hint_Invoking" as it gives a hint. The
 courtyard's stone dial plays its own two through sound scripts: a dry tick
 while a ring is turned (dial_tick.snd) and a heavy clunk with a bright
-chime when it opens (dial_clunk.snd). The mill
+chime when it opens (dial_clunk.snd); the dialogs play the buttons' two
+through button_over.snd and button_click.snd. The mill
 has a short tune, its location's music, and the loop of its stream, its
 ambient sound (played through mill_stream.snd, which loops it); both are
 made at a lower rate to stay small.
@@ -130,7 +131,7 @@ def main():
     # the clunk of the dial falling into place with a chime over it.
     save("dial_tick.wav", tone(0.05, 180, 120, 0.4, 60))
     save("dial_clunk.wav", tone(0.16, 110, 70, 0.6, 16) + tone(0.4, 1047, 1047, 0.35, 7))
-    for name in ("dial_tick", "dial_clunk"):
+    for name in ("dial_tick", "dial_clunk", "button_over", "button_click"):
         with open(os.path.join(GAME, name + ".snd"), "w") as out:
             out.write('<Sound><CSample><CSampleFile FileName="%s.wav"/></CSample></Sound>\n' % name)
     save("mill_tune.wav", tune(), LOW_RATE)

@@ -36,8 +36,6 @@
 #include "Core/Source/GameObjects/Zoom/ZoomFrame.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Minigames/Core/MinigameObject.h"
-#include "Core/Source/Profile/IProfile.h"
-#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Label.h"
@@ -93,19 +91,10 @@ constexpr int kDdSettlePasses = 40;
 const char kDdSnapLine[] = "Ring pattern within tolerance treshhold: Adjusting rings.";
 const char kDdTurnSound[] = "dial_tick.snd";
 const char kDdOpenSound[] = "dial_clunk.snd";
-const char kDdPlayerName[] = "Player";
-
-// The player's own profile, made on the first run and chosen again on the
-// next: the game is saved only for a real player.
-bool DdUsePlayerProfile() {
-    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
-    if (!profiles) return false;
-    std::shared_ptr<zk::IProfile> player = profiles->FindProfile(kDdPlayerName);
-    if (!player) player = profiles->CreateNewProfile(kDdPlayerName, false);
-    if (!player) return false;
-    profiles->SetActiveProfile(player);
-    return profiles->GetActiveProfile() == player && !player->IsTransient();
-}
+// The player's own profile: made through the name dialog at the first
+// start and chosen again from the list of players at the next; the game is
+// saved only for a real player.
+bool DdUsePlayerProfile() { return HostTest::HasRealProfile(); }
 
 // An angle brought into (-pi, pi].
 float DdWrapPi(float angle) {

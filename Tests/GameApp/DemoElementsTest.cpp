@@ -5,8 +5,9 @@
 // "The bell has rung". The fountain is a passive element: the pointer over
 // it shows the "Close Up" cursor, and a click shows "Cold clear water". On
 // every entry the courtyard shows the bell's note when the flag is raised,
-// so after quitting and starting the game again the note is back, while the
-// fountain's is not.
+// so after quitting and starting the game again, as a new player, the note
+// is back, while the fountain's, which only the first player's saved game
+// keeps, is not.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 
@@ -80,7 +81,10 @@ struct ElementsSeen {
 class ElementsScript : public HostTest::DemoScript {
 public:
     ElementsScript(Application& application, ElementsSeen& seen, bool play)
-        : HostTest::DemoScript(application, kElementsStepLimit, seen.gaveUp), m_Seen(seen), m_Play(play) {}
+        : HostTest::DemoScript(application, kElementsStepLimit, seen.gaveUp), m_Seen(seen), m_Play(play) {
+        // The second start is a new player's, whose game holds nothing yet.
+        if (!play) StartAsNewPlayer("Newcomer");
+    }
 
 private:
     enum class State { Menu, ToCourtyard, Courtyard, OverBell, OverFountain, Aside, Rang, Looked, Closing };
@@ -200,7 +204,7 @@ TEST(DemoElements, TheBellAndTheFountainChangeTheCursorAndReactAndTheRungBellIsR
     ASSERT_FALSE(second.gaveUp) << "the second run did not get through its steps";
     ASSERT_TRUE(second.enteredCourtyard);
     EXPECT_TRUE(second.bellNoteOnEntry) << "the raised flag was saved and guards the entry's note";
-    EXPECT_FALSE(second.fountainNoteOnEntry) << "what no flag remembers starts afresh";
+    EXPECT_FALSE(second.fountainNoteOnEntry) << "what no flag remembers starts afresh for a new player";
 }
 
 }  // namespace

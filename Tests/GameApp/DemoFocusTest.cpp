@@ -203,7 +203,14 @@ private:
         }
         switch (m_State) {
             case State::Menu:
-                // A few frames of the main menu first, as a player looks.
+                // The first start's name given, then a few frames of the
+                // main menu, as a player looks.
+                if (!m_PlayerChosen) {
+                    if (!m_Player.Pass(WindowId(), project)) return true;
+                    m_PlayerChosen = true;
+                    Enter(State::Menu);
+                    return true;
+                }
                 if (m_PassesInState < 10 || CurrentNodeName(project) != "MainMenu") return true;
                 m_Seen.clientWidthAtClick = m_App.GetClientWidth();
                 m_Seen.clientHeightAtClick = m_App.GetClientHeight();
@@ -323,6 +330,8 @@ private:
     const FocusCase& m_Case;
     Seen& m_Seen;
     State m_State = State::Menu;
+    HostTest::PlayerAtStart m_Player;
+    bool m_PlayerChosen = false;
     int m_PassesInState = 0;
     int m_ClosedAtPass = 0;
     std::thread m_Waker;

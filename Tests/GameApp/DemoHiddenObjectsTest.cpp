@@ -407,7 +407,10 @@ struct SHeadlessSeen {
 class HeadlessScript : public HostTest::DemoScript {
 public:
     HeadlessScript(Application& application, SHeadlessSeen& seen)
-        : HostTest::DemoScript(application, kHeadlessFrames + 50, seen.gaveUp), m_Seen(seen) {}
+        : HostTest::DemoScript(application, kHeadlessFrames + 50, seen.gaveUp), m_Seen(seen) {
+        // The jump leaves the main menu before it asks for a player.
+        TakePlayerDialogs();
+    }
 
 private:
     // Watches only: the frame limit closes the game.

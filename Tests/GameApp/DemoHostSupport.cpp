@@ -3,17 +3,25 @@
 #include "GameApp/Source/Application.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 
+#include "Core/Source/GameObjects/Actions/DelayAction.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/Widget.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "ZarnelKernel/Source/Threading/Dispatcher.h"
 #include "platform/shell/Window.h"
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace HostTest {
 
@@ -82,6 +90,129 @@ void PushLeftClick(uint32_t windowId, int x, int y) {
     PushLeftButton(windowId, false, x, y);
 }
 
+void PushKeyPress(uint32_t windowId, int32_t key, int32_t scancode) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = windowId;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDL_Keycode(key);
+    event.key.keysym.scancode = SDL_Scancode(scancode);
+    SDL_PushEvent(&event);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void PushCharacter(uint32_t windowId, char character) {
+    const char lower = char(std::tolower(static_cast<unsigned char>(character)));
+    const bool digit = lower >= '0' && lower <= '9';
+    const SDL_Scancode scancode = digit ? (lower == '0' ? SDL_SCANCODE_0 : SDL_Scancode(SDL_SCANCODE_1 + (lower - '1')))
+                                        : SDL_Scancode(SDL_SCANCODE_A + (lower - 'a'));
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = windowId;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDL_Keycode(lower);
+    event.key.keysym.scancode = scancode;
+    SDL_PushEvent(&event);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    text.text.windowID = windowId;
+    text.text.text[0] = character;
+    SDL_PushEvent(&text);
+    event.type = SDL_KEYUP;
+    event.key.state = SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void PushTypedLine(uint32_t windowId, const std::string& text) {
+    for (char character : text) PushCharacter(windowId, character);
+    PushKeyPress(windowId, SDLK_RETURN, SDL_SCANCODE_RETURN);
+}
+
+std::shared_ptr<zk::CDialog> TopDialog(const std::shared_ptr<zk::CProject>& project) {
+    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+    return map ? map->GetTopDialog() : nullptr;
+}
+
+bool HasRealProfile() {
+    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
+    std::shared_ptr<zk::IProfile> active = profiles ? profiles->GetActiveProfile() : nullptr;
+    return active && !active->IsTransient();
+}
+
+namespace {
+
+// The main menu logic's delay before it asks for the player.
+std::shared_ptr<zk::CDelayAction> AskForPlayerDelay(const std::shared_ptr<zk::CProject>& project) {
+    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+    if (!map) return nullptr;
+    std::vector<zk::HierarchyObjectPtr> all;
+    map->GetAllObjects(all);
+    for (const zk::HierarchyObjectPtr& object : all)
+        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object);
+            held && held->GetName() == "OnFirstEnter_AskForPlayer")
+            return zk::rtti_pointer_cast<zk::CDelayAction>(held->GetSelf());
+    return nullptr;
+}
+
+}  // namespace
+
+bool PlayerAtStart::Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project) {
+    if (m_Done) return true;
+    if (!m_Asked) {
+        std::shared_ptr<zk::CDelayAction> delay = AskForPlayerDelay(project);
+        float remaining = 0.0f;
+        const bool counting = delay && delay->IsBusy(remaining);
+        m_AskStarted = m_AskStarted || counting;
+        m_Asked = m_AskStarted && !counting;
+        if (!m_Asked) return false;
+    }
+    std::shared_ptr<zk::CDialog> top = TopDialog(project);
+    // Keys and clicks while a dialog still fades in would reach it all the
+    // same, but a player waits until it stands.
+    if (top && top->GetClassName() == "CCreateNewProfileDialog") {
+        if (!m_Typed && !top->IsAnimating()) {
+            PushTypedLine(windowId, m_Name);
+            m_Typed = true;
+        }
+        return false;
+    }
+    if (top && top->GetClassName() == "CProfileDialog") {
+        zk::CHierarchyObject* found =
+            zk::CHierarchyObject::From(top->FindChild(m_NewPlayer ? "NewButton" : "SelectButton"));
+        auto button = found ? zk::rtti_pointer_cast<zk::CWidget>(found->GetSelf()) : nullptr;
+        if (!m_Chosen && button && !top->IsAnimating()) {
+            // The demo's screen is its design 1:1.
+            const zk::vec2 at = button->GetPositionAbsolute();
+            PushLeftClick(windowId, int(at.x + button->GetWidth() / 2), int(at.y + button->GetHeight() / 2));
+            m_Chosen = true;
+        }
+        return false;
+    }
+    m_Done = !top && HasRealProfile();
+    return m_Done;
+}
+
+namespace {
+
+void PollPlayer(const Application& application, std::shared_ptr<PlayerAtStart> answer, int frames,
+                std::function<void()> action, int limit) {
+    zk::PostToMainThread(
+        [&application, answer = std::move(answer), frames, action = std::move(action), limit]() mutable {
+            if (limit <= 0 || answer->Pass(MainWindowId(application), zk::GetCurrentProject()))
+                AfterFrames(frames, std::move(action));
+            else
+                PollPlayer(application, std::move(answer), frames, std::move(action), limit - 1);
+        });
+}
+
+}  // namespace
+
+void AfterPlayerAtStart(const Application& application, int frames, std::function<void()> action, int limit) {
+    PollPlayer(application, std::make_shared<PlayerAtStart>(), frames, std::move(action), limit);
+}
+
 void DemoScript::Schedule() {
     zk::PostToMainThread([weak = weak_from_this()] {
         if (std::shared_ptr<DemoScript> script = weak.lock(); script && script->Step()) script->Schedule();
@@ -103,7 +234,15 @@ bool DemoScript::Step() {
         Close();
         return false;
     }
-    return Pass(zk::GetCurrentProject());
+    std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
+    if (m_AnswerPlayer && !m_Player.Pass(WindowId(), project)) return true;
+    if (m_AnswerPlayer) {
+        // The script's own passes count from the moment the menu is free.
+        m_AnswerPlayer = false;
+        m_Passes = 0;
+        return true;
+    }
+    return Pass(project);
 }
 
 int RunDemoScript(const std::function<std::shared_ptr<void>(Application&)>& start) {

@@ -9,13 +9,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Application;
 
 namespace zk {
+class CDialog;
 class CProject;
-}
+}  // namespace zk
 
 namespace HostTest {
 
@@ -26,6 +28,8 @@ constexpr int kPlayY = 466;
 class PrivateFolders {
 public:
     PrivateFolders();
+    // The data folder (XDG_DATA_HOME): the profiles live under it.
+    std::string DataFolder() const { return m_Temp.Path("data"); }
 
 private:
     ZarnelTest::TempFolder m_Temp;
@@ -43,6 +47,48 @@ void PushLeftButton(uint32_t windowId, bool down, int x, int y);
 // Queues a left click at (x, y) of the window: the pointer moves there, then
 // the button goes down and up.
 void PushLeftClick(uint32_t windowId, int x, int y);
+
+// Queues a key going down and up again (no text), and a letter or digit as
+// a keyboard sends it: its key goes down, its text comes, the key goes up.
+void PushKeyPress(uint32_t windowId, int32_t key, int32_t scancode);
+void PushCharacter(uint32_t windowId, char character);
+// Each character of the text, then Enter.
+void PushTypedLine(uint32_t windowId, const std::string& text);
+
+// The current map's top dialog (empty when none is open), and whether a
+// real profile (not the stand-by one) is active.
+std::shared_ptr<zk::CDialog> TopDialog(const std::shared_ptr<zk::CProject>& project);
+bool HasRealProfile();
+
+// The start-up's player dialogs as a player gets through them: the name
+// dialog the demo opens while no profile exists is answered once it has
+// settled (a name typed and Enter); the list of players a later start opens
+// is left with its "Select" button, which keeps the active player, or, for
+// a new player, with "New" and the name dialog that follows. The main menu
+// asks a moment after its first entry (its logic's delay); a pass answers
+// true once it has asked, a real profile is active and no dialog is open
+// any more.
+class PlayerAtStart {
+public:
+    explicit PlayerAtStart(std::string name = "Tester", bool newPlayer = false)
+        : m_Name(std::move(name)), m_NewPlayer(newPlayer) {}
+    bool Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project);
+
+private:
+    std::string m_Name;
+    bool m_NewPlayer = false;
+    bool m_AskStarted = false;
+    bool m_Asked = false;
+    bool m_Typed = false;
+    bool m_Chosen = false;
+    bool m_Done = false;
+};
+
+// Gets through the start-up's player dialogs (PlayerAtStart) over the frames
+// of the application's loop, then runs the action in the dispatch pass after
+// the given number of further frames; after `limit` frames without a free
+// menu it runs the action all the same (the test's checks then fail).
+void AfterPlayerAtStart(const Application& application, int frames, std::function<void()> action, int limit = 600);
 
 // The SDL identity of the application's main window, and a window event
 // (SDL_WINDOWEVENT_CLOSE, ...) queued for it.
@@ -65,7 +111,10 @@ bool ReadPresentedFrame(PresentedFrame& frame);
 // after each frame of the application's loop, the test clock moved on by a
 // frame (16 ms) first. The script ends when a pass answers false or after
 // the step limit of passes in one state, which counts as giving up and
-// closes the window.
+// closes the window. A start asks for a player first (the name dialog, or
+// the list of players at a later start): unless the script takes those
+// dialogs itself, they are answered before the first pass (PlayerAtStart),
+// within the same step limit.
 class DemoScript : public std::enable_shared_from_this<DemoScript> {
 public:
     DemoScript(Application& application, int stepLimit, bool& gaveUp)
@@ -84,6 +133,10 @@ protected:
     // The passes of a new state count from one again.
     void RestartPasses() { m_Passes = 0; }
     int Passes() const { return m_Passes; }
+    // The script meets the start-up's player dialogs itself.
+    void TakePlayerDialogs() { m_AnswerPlayer = false; }
+    // A later start's list of players is left for a new player of the name.
+    void StartAsNewPlayer(const std::string& name) { m_Player = PlayerAtStart(name, true); }
 
 private:
     bool Step();
@@ -93,6 +146,8 @@ private:
     bool& m_GaveUp;
     int m_Passes = 0;
     bool m_Closing = false;
+    bool m_AnswerPlayer = true;
+    PlayerAtStart m_Player;
 };
 
 // A DemoScript that moves through the states of its enum `State`: each state

@@ -11,8 +11,8 @@
 // again at once. With all four things picked up the row of three visible
 // slots can slide: the arrow that shows moves the row by one slot step and
 // the other arrow shows. Quitting from the courtyard saves the game of the
-// player's profile (made by the test before "PLAY", as the profile dialog
-// the demo does not have yet would); the next start's "PLAY" continues it:
+// player's profile (named in the first start's name dialog); the next
+// start's "PLAY", after the list of players, continues it:
 // one bar, the things back in their slots, and the coin's icon in the
 // picture when the pointer opens the bar. In the garden the bar comes along
 // but stays shut while the garden's hunt runs (the HUD's hunt mode hides
@@ -28,8 +28,6 @@
 #include "Core/Source/GameObjects/Inventory/ItemObject.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Objects/WideScene2D.h"
-#include "Core/Source/Profile/IProfile.h"
-#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
@@ -132,20 +130,10 @@ bool Landed(const std::shared_ptr<zk::CProject>& project, const std::shared_ptr<
     return held.ownerSlotHoldsIt && HostTest::CountFlights(bar) == 0 && !bar->IsAnySlotMoving();
 }
 
-// The player's own profile, made on the first run and chosen again on the
-// next: the game is saved only for a real player, and the demo has no
-// dialog yet in which a player makes one.
-constexpr const char* kPlayerName = "Player";
-
-bool UsePlayerProfile() {
-    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
-    if (!profiles) return false;
-    std::shared_ptr<zk::IProfile> player = profiles->FindProfile(kPlayerName);
-    if (!player) player = profiles->CreateNewProfile(kPlayerName, false);
-    if (!player) return false;
-    profiles->SetActiveProfile(player);
-    return profiles->GetActiveProfile() == player && !player->IsTransient();
-}
+// The player's own profile: made through the name dialog at the first
+// start and chosen again from the list of players at the next; the game is
+// saved only for a real player.
+bool UsePlayerProfile() { return HostTest::HasRealProfile(); }
 
 bool Brightish(uint32_t argb, int minRed, int minGreen, int maxBlue) {
     const int r = int(argb >> 16 & 0xff), g = int(argb >> 8 & 0xff), b = int(argb & 0xff);

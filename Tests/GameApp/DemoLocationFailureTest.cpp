@@ -1,8 +1,9 @@
 // The real application on the demo game beside this program, laid out
-// without the courtyard's map file (see CMakeLists.txt): the player clicks
-// "PLAY", the switch finds no map, and instead of a game that does nothing
-// the player is told (without a display the box's text is logged), the log
-// names the file and the loop ends with -1, the window gone.
+// without the courtyard's map file (see CMakeLists.txt): the player gives
+// the first start's name and clicks "PLAY", the switch finds no map, and
+// instead of a game that does nothing the player is told (without a display
+// the box's text is logged), the log names the file and the loop ends with
+// -1, the window gone.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -38,7 +39,9 @@ TEST(DemoLocationFailure, PlayIntoAMissingMapTellsThePlayerAndEndsTheGame) {
         std::shared_ptr<Application> application = Application::Create(0, nullptr);
         ASSERT_TRUE(application) << "the demo game beside this program did not start";
         Application* running = application.get();
-        HostTest::AfterFrames(10, [running] { PushClick(*running, HostTest::kPlayX, HostTest::kPlayY); });
+        // The first start's name given, then "PLAY".
+        HostTest::AfterPlayerAtStart(*running, 10,
+                                     [running] { PushClick(*running, HostTest::kPlayX, HostTest::kPlayY); });
         exitCode = application->Run();
         EXPECT_EQ(application->GetWindow(), nullptr) << "the window was left open";
     }

@@ -4,7 +4,8 @@
 // "PLAY" button lights up under the pointer with its "over" sound, and its
 // click plays the click sound and switches to the courtyard, where the
 // courtyard's logic logs its first visit and, a second later, fades in the
-// welcome line. (The name box is in the in-game menu: DemoNameTest.cpp.)
+// welcome line. (The first start's name dialog: DemoNameTest.cpp; the
+// in-game menu: DemoInGameMenuTest.cpp.)
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"

@@ -1,38 +1,42 @@
-// The demo's name box tried as a new player tries it, in the real application
-// beside this program: "PLAY" into the courtyard, Escape opens the in-game
-// menu, a name is typed (key presses with their text-input events, through
-// SDL's queue into the desktop input source), Escape closes the menu and
-// opens it again: the name is still in the box. The box's text is read from
-// the object and its pixels from the presented frame.
+// The demo's start-up as a new player meets it, in the real application
+// beside this program, twice on the same private folders. The first start
+// has no profile: the main menu opens the name dialog, which Escape does not
+// close; a name typed (key presses with their text-input events, through
+// SDL's queue into the desktop input source) and Enter create the first
+// profile file in the data folder and close the dialog, and "PLAY" then
+// leads into the courtyard. The second start shows the list of players with
+// that name in its first row. Texts are read from the objects, the typed
+// name's pixels from the presented frame.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 
-#include "Core/Source/GameObjects/Dialogs/InGameMenuDialog.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/BaseLabel.h"
 #include "Core/Source/Widgets/EditBox.h"
-#include "ZarnelKernel/Source/Threading/Dispatcher.h"
-#include "platform/shell/Window.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace demoname {
 namespace {
 
-using HostTest::g_counter;
-using HostTest::kMillisecond;
+namespace fs = std::filesystem;
 using HostTest::kPlayX;
 using HostTest::kPlayY;
 
 constexpr int kStepLimit = 300;
-// Passes a step waits for the switch's or the dialog's fade to run out.
+// Passes a step waits for a dialog's or the switch's fade to run out.
 constexpr int kSettlePasses = 30;
 constexpr const char* kName = "Robin";
 
@@ -60,210 +64,193 @@ int LightPixelsInBox() {
     return count;
 }
 
-std::shared_ptr<zk::CHierarchy> CurrentMap(const std::shared_ptr<zk::CProject>& project) {
-    return project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
-}
-
 std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
     std::shared_ptr<zk::CProject_Hierarchy> node = project ? project->GetCurrentNode() : nullptr;
     return node ? node->GetName() : std::string();
 }
 
-// The in-game menu when it is the current map's top dialog.
-std::shared_ptr<zk::CDialog> ShownMenu(const std::shared_ptr<zk::CProject>& project) {
-    std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
-    std::shared_ptr<zk::CDialog> top = map ? map->GetTopDialog() : nullptr;
-    if (!project->IsInGameMenuDialogShown() || !top ||
-        !top->IsExactKindOf(zk::CInGameMenuDialog::GetStaticTypeInfo().get()))
-        return nullptr;
-    return top;
+// The open top dialog of the class once its fade-in is over.
+std::shared_ptr<zk::CDialog> SettledTop(const std::shared_ptr<zk::CProject>& project, const std::string& className) {
+    std::shared_ptr<zk::CDialog> top = HostTest::TopDialog(project);
+    return top && top->GetClassName() == className && !top->IsAnimating() ? top : nullptr;
 }
 
-std::shared_ptr<zk::CEditBox> NameBoxOf(const std::shared_ptr<zk::CDialog>& menu) {
-    zk::CHierarchyObject* found = menu ? zk::CHierarchyObject::From(menu->FindChild("NameBox")) : nullptr;
-    return found ? zk::rtti_pointer_cast<zk::CEditBox>(found->GetSelf()) : nullptr;
+template <class T>
+std::shared_ptr<T> ChildOf(const std::shared_ptr<zk::CDialog>& dialog, const std::string& name) {
+    zk::CHierarchyObject* found = dialog ? zk::CHierarchyObject::From(dialog->FindChild(name)) : nullptr;
+    return found ? zk::rtti_pointer_cast<T>(found->GetSelf()) : nullptr;
 }
 
-// The box as one visit of the menu left it.
-struct BoxSeen {
-    bool found = false;
-    bool takesKeys = false;
-    std::string text;
-    int lightPixels = -1;
-};
+std::string ActiveProfileName() {
+    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
+    std::shared_ptr<zk::IProfile> active = profiles ? profiles->GetActiveProfile() : nullptr;
+    return active ? active->GetName() : std::string();
+}
 
-struct Seen {
+// The profile files under the data folder, by file name.
+std::vector<std::string> ProfileFiles(const std::string& dataFolder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(dataFolder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".prf") names.push_back(it->path().filename().string());
+    return names;
+}
+
+struct FirstSeen {
     bool gaveUp = false;
+    int stage = 0;
+    bool dialogOpened = false;
+    std::string proposal;  // the box's text as the dialog opened
+    bool takesKeys = false;
+    bool cancelEnabled = true;
+    bool stayedAfterEscape = false;
+    std::string typed;  // the box's text after the letters
+    int typedPixels = -1;
+    bool closedByEnter = false;
+    std::string activeName;
     bool enteredCourtyard = false;
-    BoxSeen opened;           // before typing
-    BoxSeen typed;            // after typing
-    bool stayedOpen = false;  // the letters neither closed the menu nor left the courtyard
-    bool closedByEscape = false;
-    BoxSeen reopened;
 };
 
-class NameScript : public std::enable_shared_from_this<NameScript> {
+class FirstStartScript : public HostTest::DemoStageScript<int> {
 public:
-    NameScript(Application& application, Seen& seen) : m_App(application), m_Seen(seen) {}
+    enum State { Opening, Escaping, Typing, Accepting, Playing, Switching };
 
-    void Schedule() {
-        zk::PostToMainThread([weak = weak_from_this()] {
-            if (std::shared_ptr<NameScript> script = weak.lock(); script && script->Step()) script->Schedule();
-        });
+    FirstStartScript(Application& application, FirstSeen& seen)
+        : DemoStageScript(application, kStepLimit, seen.gaveUp, seen.stage, Opening), m_Seen(seen) {
+        TakePlayerDialogs();
     }
 
 private:
-    enum class State { Menu, Switching, Settling, Opening, Typing, Closing, Reopening, Done };
-
-    uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
-    void PushKey(uint32_t type, SDL_Keycode key, SDL_Scancode scancode) const {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = WindowId();
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.sym = key;
-        event.key.keysym.scancode = scancode;
-        SDL_PushEvent(&event);
-    }
-    void PushEscape() const {
-        PushKey(SDL_KEYDOWN, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-        PushKey(SDL_KEYUP, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-    }
-    // As a keyboard sends a letter: its key goes down, its text comes, the
-    // key goes up.
-    void PushLetter(char letter) const {
-        const char lower = char(std::tolower(static_cast<unsigned char>(letter)));
-        const auto key = SDL_Keycode(lower);
-        const auto scancode = SDL_Scancode(SDL_SCANCODE_A + (lower - 'a'));
-        PushKey(SDL_KEYDOWN, key, scancode);
-        SDL_Event text{};
-        text.type = SDL_TEXTINPUT;
-        text.text.windowID = WindowId();
-        text.text.text[0] = letter;
-        SDL_PushEvent(&text);
-        PushKey(SDL_KEYUP, key, scancode);
-    }
-    void Close() {
-        HostTest::PushWindowEvent(WindowId(), SDL_WINDOWEVENT_CLOSE);
-        m_State = State::Done;
-    }
-    void Enter(State state) {
-        m_State = state;
-        m_Passes = 0;
-    }
-    static BoxSeen Look(const std::shared_ptr<zk::CDialog>& menu) {
-        BoxSeen box;
-        std::shared_ptr<zk::CEditBox> nameBox = NameBoxOf(menu);
-        box.found = nameBox != nullptr;
-        if (nameBox) {
-            box.takesKeys = nameBox->TakesKeyboardInput();
-            box.text = nameBox->GetText();
-        }
-        box.lightPixels = LightPixelsInBox();
-        return box;
-    }
-
-    bool Step() {
-        g_counter += 16 * kMillisecond;
-        std::shared_ptr<zk::CProject> project = zk::GetCurrentProject();
-        if (m_State == State::Done) return false;
-        if (++m_Passes > kStepLimit) {
-            m_Seen.gaveUp = true;
-            Close();
-            return false;
-        }
-        switch (m_State) {
-            case State::Menu:
-                if (m_Passes < 10 || CurrentNodeName(project) != "MainMenu") return true;
-                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
-                Enter(State::Switching);
+    bool Pass(const std::shared_ptr<zk::CProject>& project) override {
+        switch (Current()) {
+            case Opening: {
+                std::shared_ptr<zk::CDialog> dialog = SettledTop(project, "CCreateNewProfileDialog");
+                if (!dialog) return true;
+                m_Seen.dialogOpened = true;
+                if (auto box = ChildOf<zk::CEditBox>(dialog, "NameBox")) {
+                    m_Seen.proposal = box->GetText();
+                    m_Seen.takesKeys = box->TakesKeyboardInput();
+                }
+                if (auto cancel = ChildOf<zk::CWidget>(dialog, "CancelButton"))
+                    m_Seen.cancelEnabled = cancel->IsEnabled();
+                HostTest::PushKeyPress(WindowId(), SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+                Enter(Escaping);
                 return true;
-            case State::Switching:
+            }
+            case Escaping: {
+                if (Passes() < kSettlePasses) return true;
+                m_Seen.stayedAfterEscape = SettledTop(project, "CCreateNewProfileDialog") != nullptr;
+                for (char letter : std::string(kName)) HostTest::PushCharacter(WindowId(), letter);
+                Enter(Typing);
+                return true;
+            }
+            case Typing: {
+                if (Passes() < 10) return true;
+                std::shared_ptr<zk::CDialog> dialog = SettledTop(project, "CCreateNewProfileDialog");
+                if (auto box = ChildOf<zk::CEditBox>(dialog, "NameBox")) m_Seen.typed = box->GetText();
+                m_Seen.typedPixels = LightPixelsInBox();
+                HostTest::PushKeyPress(WindowId(), SDLK_RETURN, SDL_SCANCODE_RETURN);
+                Enter(Accepting);
+                return true;
+            }
+            case Accepting:
+                if (HostTest::TopDialog(project) || !HostTest::HasRealProfile()) return true;
+                m_Seen.closedByEnter = true;
+                m_Seen.activeName = ActiveProfileName();
+                Enter(Playing);
+                return true;
+            case Playing:
+                if (Passes() < 10) return true;
+                HostTest::PushLeftClick(WindowId(), kPlayX, kPlayY);
+                Enter(Switching);
+                return true;
+            case Switching:
                 if (CurrentNodeName(project) != "Courtyard" || project->IsSwitchingMap()) return true;
                 m_Seen.enteredCourtyard = true;
-                Enter(State::Settling);
-                return true;
-            case State::Settling:
-                if (m_Passes < kSettlePasses) return true;
-                PushEscape();
-                Enter(State::Opening);
-                return true;
-            case State::Opening: {
-                std::shared_ptr<zk::CDialog> menu = ShownMenu(project);
-                if (!menu || m_Passes < kSettlePasses) return true;
-                m_Seen.opened = Look(menu);
-                for (char letter : std::string(kName)) PushLetter(letter);
-                Enter(State::Typing);
-                return true;
-            }
-            case State::Typing: {
-                if (m_Passes < 10) return true;
-                std::shared_ptr<zk::CDialog> menu = ShownMenu(project);
-                m_Seen.stayedOpen = menu && CurrentNodeName(project) == "Courtyard";
-                m_Seen.typed = Look(menu);
-                PushEscape();
-                Enter(State::Closing);
-                return true;
-            }
-            case State::Closing: {
-                std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);
-                if (project->IsInGameMenuDialogShown() || !map || map->GetTopDialog()) return true;
-                if (m_Passes < kSettlePasses) return true;
-                m_Seen.closedByEscape = true;
-                PushEscape();
-                Enter(State::Reopening);
-                return true;
-            }
-            case State::Reopening: {
-                std::shared_ptr<zk::CDialog> menu = ShownMenu(project);
-                if (!menu || m_Passes < kSettlePasses) return true;
-                m_Seen.reopened = Look(menu);
                 Close();
-                return false;
-            }
-            case State::Done:
                 return false;
         }
         return false;
     }
 
-    Application& m_App;
-    Seen& m_Seen;
-    State m_State = State::Menu;
-    int m_Passes = 0;
+    FirstSeen& m_Seen;
 };
 
-TEST(DemoName, TypedIntoTheInGameMenuAndKeptAcrossClosingAndOpening) {
+struct LaterSeen {
+    bool gaveUp = false;
+    int stage = 0;
+    std::string activeName;
+    std::vector<std::string> rows;
+    std::string activeLabel;
+};
+
+class LaterStartScript : public HostTest::DemoStageScript<int> {
+public:
+    LaterStartScript(Application& application, LaterSeen& seen)
+        : DemoStageScript(application, kStepLimit, seen.gaveUp, seen.stage, 0), m_Seen(seen) {
+        TakePlayerDialogs();
+    }
+
+private:
+    bool Pass(const std::shared_ptr<zk::CProject>& project) override {
+        std::shared_ptr<zk::CDialog> list = SettledTop(project, "CProfileDialog");
+        if (!list) return true;
+        // The label of the active name is filled from the main-thread queue
+        // after the load; a few frames more.
+        if (++m_Settled < 10) return true;
+        m_Seen.activeName = ActiveProfileName();
+        for (int row = 0; row < 4; ++row) {
+            auto label = ChildOf<zk::CBaseLabel>(list, "Row" + std::to_string(row));
+            m_Seen.rows.push_back(label ? label->GetCaption() : std::string("<no row>"));
+        }
+        if (auto label = ChildOf<zk::CBaseLabel>(list, "ActivePlayer")) m_Seen.activeLabel = label->GetCaption();
+        Close();
+        return false;
+    }
+
+    LaterSeen& m_Seen;
+    int m_Settled = 0;
+};
+
+TEST(DemoName, AFirstStartAsksForTheNameAndTheNextStartListsIt) {
     HostTest::PrivateFolders folders;
-    zk::TestSupport::LogCapture log;
-    Seen seen;
-    const int exitCode = HostTest::RunDemoWith<NameScript>(seen);
-    ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
+    FirstSeen first;
+    {
+        zk::TestSupport::LogCapture log;
+        const int exitCode = HostTest::RunDemoWith<FirstStartScript>(first);
+        ASSERT_NE(exitCode, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
+        EXPECT_EQ(exitCode, 0);
+        ASSERT_FALSE(first.gaveUp) << "the first start stopped at stage " << first.stage;
+    }
+
+    // The name dialog opened by itself, proposing the default name, its
+    // Cancel disabled, and Escape left it open.
+    EXPECT_TRUE(first.dialogOpened);
+    EXPECT_EQ(first.proposal, "Player");
+    EXPECT_TRUE(first.takesKeys);
+    EXPECT_FALSE(first.cancelEnabled) << "no profile yet: the dialog cannot be left";
+    EXPECT_TRUE(first.stayedAfterEscape);
+    // The first letter replaced the proposal; the name is drawn in the box.
+    EXPECT_EQ(first.typed, kName);
+    EXPECT_GT(first.typedPixels, 400) << "the name's pixels in the box";
+    // Enter made the profile and closed the dialog; "PLAY" then worked.
+    EXPECT_TRUE(first.closedByEnter);
+    EXPECT_EQ(first.activeName, kName);
+    EXPECT_TRUE(first.enteredCourtyard);
+    const std::vector<std::string> files = ProfileFiles(folders.DataFolder());
+    EXPECT_NE(std::find(files.begin(), files.end(), "Profile_01.prf"), files.end())
+        << "the first profile's file in the data folder";
+
+    LaterSeen later;
+    const int exitCode = HostTest::RunDemoWith<LaterStartScript>(later);
+    ASSERT_NE(exitCode, HostTest::kDemoDidNotStart);
     EXPECT_EQ(exitCode, 0);
-    ASSERT_FALSE(seen.gaveUp) << "the script did not get through its steps";
-    ASSERT_TRUE(seen.enteredCourtyard);
-
-    // Opened: the box is in the menu, takes keys, and is empty.
-    ASSERT_TRUE(seen.opened.found) << "the in-game menu holds the name box";
-    EXPECT_TRUE(seen.opened.takesKeys);
-    EXPECT_EQ(seen.opened.text, "");
-    ASSERT_GE(seen.opened.lightPixels, 0) << "the renderer read its window back";
-    EXPECT_LT(seen.opened.lightPixels, 120) << "at most the caret in the empty box";
-
-    // Typed: the name is in the box and drawn in it; the letters' keys did
-    // nothing else.
-    EXPECT_TRUE(seen.stayedOpen);
-    EXPECT_EQ(seen.typed.text, kName);
-    EXPECT_GT(seen.typed.lightPixels, 400) << "the name's pixels in the box";
-
-    // Escape closed the menu although the box took the key too; opened
-    // again, the menu still shows the name.
-    EXPECT_TRUE(seen.closedByEscape);
-    ASSERT_TRUE(seen.reopened.found);
-    EXPECT_TRUE(seen.reopened.takesKeys);
-    EXPECT_EQ(seen.reopened.text, kName);
-    EXPECT_GT(seen.reopened.lightPixels, 400);
-    EXPECT_EQ(log.Count("ShowInGameMenu"), 2u);
+    ASSERT_FALSE(later.gaveUp) << "the list of players did not open on the second start";
+    EXPECT_EQ(later.activeName, kName);
+    ASSERT_EQ(later.rows.size(), 4u);
+    EXPECT_EQ(later.rows[0], kName);
+    for (size_t row = 1; row < later.rows.size(); ++row) EXPECT_EQ(later.rows[row], "") << "row " << row;
+    EXPECT_EQ(later.activeLabel, kName);
 }
 
 }  // namespace

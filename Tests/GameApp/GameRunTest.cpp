@@ -587,8 +587,10 @@ TEST(GameRun, TheDemoShowsItsMainMenuPicture) {
 }
 
 // A 4:3 screen gives the wide demo project a 4:3 view (its narrowest clip
-// aspect allows it), so the 1024 x 768 menu fills the window at 1:1: the
-// read-back must be the menu picture itself, not a widened left part of it.
+// aspect allows it), so the 1024 x 768 menu fills the window at 1:1 (with
+// the first start's name dialog over its middle, half a second after the
+// start: the run lasts a few seconds): the read-back must be the menu
+// picture itself, not a widened left part of it.
 TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
     const std::string program = ZARNEL_GAME_EXECUTABLE;
     if (!fs::exists(program + ".morl")) GTEST_SKIP() << "no demo data beside " << program;
@@ -597,7 +599,7 @@ TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
     ::chmod(temp.Path("run").c_str(), 0700);
     const std::string picture = temp.Path("frame.png");
     const GameRun run = RunGame(program, temp.Root(), temp.Path("log.txt"),
-                                {{"ZARNEL_HOST_FRAMES", "30"},
+                                {{"ZARNEL_HOST_FRAMES", "400"},
                                  {"ZARNEL_HOST_PICTURE", picture},
                                  {"XDG_RUNTIME_DIR", temp.Path("run")},
                                  {"XDG_DATA_HOME", temp.Path("data")},
@@ -633,10 +635,10 @@ TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
         EXPECT_TRUE(near(at(pixels, point[0], point[1]), at(menu, point[0], point[1])))
             << "at " << point[0] << "," << point[1];
     // And the whole picture outside the menu's widgets (the title and caption
-    // lines, the button, the name prompt and field, which draw over it):
-    // almost every pixel as in the menu picture.
+    // lines, the two buttons, and the name dialog of a first start with its
+    // frame, which draw over it): almost every pixel as in the menu picture.
     const int widgets[][4] = {
-        {0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {362, 540, 662, 576}, {362, 580, 662, 632}};
+        {0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {392, 540, 632, 632}, {300, 222, 724, 546}};
     auto covered = [&widgets](int x, int y) {
         for (const auto& w : widgets)
             if (x >= w[0] && x < w[2] && y >= w[1] && y < w[3]) return true;
@@ -651,6 +653,11 @@ TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
         }
     EXPECT_GT(compared, size_t(width) * size_t(height) / 2);
     EXPECT_LT(differing, compared / 100);
+    // A first start: the name dialog stands over the menu, its dark body
+    // where the sky was.
+    EXPECT_NE(run.log.find("ShowDialog: NewPlayer"), std::string::npos) << run.log;
+    const std::array<int, 3> body = at(pixels, 332, 284), sky = at(menu, 332, 284);
+    EXPECT_LT(body[0] + body[1] + body[2] + 60, sky[0] + sky[1] + sky[2]) << "the dialog's body over the sky";
     stbi_image_free(pixels);
     stbi_image_free(menu);
 }

@@ -15,6 +15,8 @@
 #include "Core/Source/Morl.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/Services/Services.h"
@@ -203,6 +205,9 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     zk::CJSONManager json(game.Root() + "/game.json");
     ASSERT_TRUE(json.GetValue("SALES_MODEL", text));
     EXPECT_EQ(text, "Full");
+    // No more players than the list of players has rows.
+    ASSERT_TRUE(json.GetValue("max_profiles_count", text));
+    EXPECT_EQ(text, "4");
 
     // Both workbooks of the "windows" profile's dictionary list read; the
     // first names the game and holds the menus' texts, the names of the
@@ -213,11 +218,14 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // way back shows by the pointer, the first-time line of its stone dial
     // and the line the solved dial shows, the names of the travel map's two
     // places, the extras screen's buttons and the title and description of
-    // its achievement.
+    // its achievement, and the dialogs' texts: the in-game menu's title and
+    // buttons with its back-to-menu question, OK and Cancel, the name
+    // dialog's title and default name, the list of players with its
+    // buttons, the profile notices and the delete question.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 37}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 56}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -238,6 +246,9 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(texts["ITEM_KEY"], "Key");
     EXPECT_EQ(texts["ITEM_LETTER"], "Letter");
     EXPECT_EQ(texts["ITEM_SHELL"], "Shell");
+    EXPECT_EQ(texts["PLAYER_DEFAULT"], "Player");
+    // The delete question names the player where the template says.
+    EXPECT_EQ(texts["PROFILE_DELETE_QUESTION"], "Delete $(PLAYER_NAME)?");
     EXPECT_EQ(texts["ITEM_LADYBIRD"], "Ladybird");
     EXPECT_EQ(texts["ITEM_SNAIL"], "Snail");
     EXPECT_EQ(texts["ITEM_MUSHROOM"], "Mushroom");
@@ -285,9 +296,11 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
 }
 
 // The menu's title and caption lines and its two buttons draw over the
-// picture (design coordinates).
+// picture, and so does a first start's name dialog with its frame (design
+// coordinates).
 bool InMenuWidget(int x, int y) {
-    const int widgets[][4] = {{0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {392, 540, 632, 632}};
+    const int widgets[][4] = {
+        {0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {392, 540, 632, 632}, {300, 222, 724, 546}};
     for (const auto& w : widgets)
         if (x >= w[0] && x < w[2] && y >= w[1] && y < w[3]) return true;
     return false;
@@ -368,7 +381,7 @@ TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
             if (!known) seen.push_back(expected);
         }
     }
-    EXPECT_GT(compared, 500);
+    EXPECT_GT(compared, 400);
     EXPECT_EQ(mismatches, 0) << "of " << compared << " points";
     // The title band, the sky, the moon, the hills and the button: a
     // picture, not a cleared frame.
@@ -455,6 +468,13 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     std::shared_ptr<zk::CProject> project = zk::LoadProjectFile(startup, false, false);
     ASSERT_TRUE(project);
     project->LoadProject();
+    // A player who has named a profile already: the start-up opens no name
+    // dialog over "PLAY".
+    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
+    ASSERT_TRUE(profiles);
+    std::shared_ptr<zk::IProfile> player = profiles->CreateNewProfile("Tester", false);
+    ASSERT_TRUE(player);
+    profiles->SetActiveProfile(player);
     auto menu = std::dynamic_pointer_cast<zk::CHierarchy>(project->LoadStartUpHierarchy());
     ASSERT_TRUE(menu);
     auto play = FindAs<zk::CHierarchySwitcher>(menu, "Play");

@@ -18,7 +18,7 @@
 // marks the current one; the courtyard's and the mill's "MAP" signs, the
 // mill's background; the extras screen's two cards, the picture of the
 // credits' image line and the achievement panel's medal in its locked and
-// unlocked looks).
+// unlocked looks; the dialogs' panel and the name dialog's field).
 
 #include <string>
 #include <vector>
@@ -46,14 +46,15 @@ inline const std::vector<std::string>& DemoUsedPictures() {
         "map_courtyard.png",    "map_here.png",         "map_mill.png",         "map_veil.png",
         "medal.png",            "medal_locked.png",     "menu.png",             "menu_corner.png",
         "menu_edge_h.png",      "menu_edge_v.png",      "mill.png",             "mushroom.png",
-        "mushroom_help.png",    "mushroom_icon.png",    "play_down.png",        "play_over.png",
-        "play_up.png",          "pouch.png",            "shell.png",            "shell_icon.png",
-        "slide_left.png",       "slide_right.png",      "slot.png",             "snail.png",
-        "snail_help.png",       "snail_icon.png",       "study.png",            "study_book.png",
-        "study_candle.png",     "study_cup.png",        "study_key.png",        "study_list.png",
-        "study_quill.png",      "study_seal.png",       "study_spectacles.png", "to_garden.png",
-        "to_map.png",           "to_study.png",         "tutorial_arrow.png",   "window.png",
-        "window_closeup.png",   "zoom_close.png",       "zoom_close_over.png",  "zoom_frame.png"};
+        "mushroom_help.png",    "mushroom_icon.png",    "name_field.png",       "play_down.png",
+        "play_over.png",        "play_up.png",          "pouch.png",            "shell.png",
+        "shell_icon.png",       "slide_left.png",       "slide_right.png",      "slot.png",
+        "snail.png",            "snail_help.png",       "snail_icon.png",       "study.png",
+        "study_book.png",       "study_candle.png",     "study_cup.png",        "study_key.png",
+        "study_list.png",       "study_quill.png",      "study_seal.png",       "study_spectacles.png",
+        "to_garden.png",        "to_map.png",           "to_study.png",         "tutorial_arrow.png",
+        "window.png",           "window_closeup.png",   "zoom_close.png",       "zoom_close_over.png",
+        "zoom_frame.png"};
     // clang-format on
     return pictures;
 }

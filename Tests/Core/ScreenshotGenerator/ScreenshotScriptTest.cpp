@@ -46,7 +46,8 @@ bool Decode(const std::string& path, Picture& picture) {
 }
 
 // Share of grid points where the shot shows the main menu's picture (the
-// 1024 x 768 design over the window of the demo's 1024 x 768 screen).
+// 1024 x 768 design over the window of the demo's 1024 x 768 screen),
+// outside the place of a first start's name dialog.
 double MatchWithMainMenu(const Picture& shot, const Picture& menu) {
     int compared = 0;
     int matched = 0;
@@ -54,6 +55,7 @@ double MatchWithMainMenu(const Picture& shot, const Picture& menu) {
         for (int sx = 10; sx < shot.width; sx += 25) {
             const int px = std::min(menu.width - 1, int((sx + 0.5f) * float(menu.width) / float(shot.width)));
             const int py = std::min(menu.height - 1, int((sy + 0.5f) * float(menu.height) / float(shot.height)));
+            if (px >= 300 && px < 724 && py >= 222 && py < 546) continue;
             const uint8_t* a = shot.At(sx, sy);
             const uint8_t* b = menu.At(px, py);
             int distance = 0;

@@ -98,18 +98,26 @@ TEST_F(DemoConsole, NavigationAndPropertiesWalkTheMainMenu) {
     auto scene = std::dynamic_pointer_cast<zk::CHierarchyObject>(zk::exec::GetCurrentObject());
     ASSERT_TRUE(scene);
     // The background panel, the title and caption labels, the Play and the
-    // Extras switchers with their buttons, and the cursor object the project
-    // put there.
-    ASSERT_EQ(scene->GetChildCount(), 8u);
+    // Extras switchers with their buttons, the logic that asks for the
+    // player (its delay, with the profile check and the list of players
+    // under its condition, listed a level deeper each), and the cursor object
+    // the project put there.
+    ASSERT_EQ(scene->GetChildCount(), 9u);
     const Lines listing = Run("ls 5");
-    const Lines names = {"Background", "Title",  "Caption",      "Play",
-                         "PlayButton", "Extras", "ExtrasButton", "CCursorObject"};
-    ASSERT_EQ(listing.size(), names.size() + 1);
-    for (size_t i = 0; i < names.size(); ++i)
-        EXPECT_EQ(listing[i + 1], "    [0" + std::to_string(i + 1) + "/08] = '" + names[i] + "'");
+    const Lines names = {"Background", "Title",        "Caption",   "Play",         "PlayButton",
+                         "Extras",     "ExtrasButton", "MenuLogic", "CCursorObject"};
+    const Lines logic = {"        [01/01] = 'OnFirstEnter_AskForPlayer'",
+                         "            [01/02] = 'Actions_CheckProfiles'", "            [02/02] = 'Actions_ShowPlayers'",
+                         "                [01/01] = 'Conditions_LaterStart'"};
+    ASSERT_EQ(listing.size(), names.size() + logic.size() + 1);
+    for (size_t i = 0, line = 1; i < names.size(); ++i, ++line) {
+        EXPECT_EQ(listing[line], "    [0" + std::to_string(i + 1) + "/09] = '" + names[i] + "'");
+        if (names[i] == "MenuLogic")
+            for (const std::string& nested : logic) EXPECT_EQ(listing[++line], nested);
+    }
 
-    EXPECT_EQ(Run("cdi 0"), (Lines{"cdi: Index 0 is out of bounds (1-8)"}));
-    EXPECT_EQ(Run("cdi 9"), (Lines{"cdi: Index 9 is out of bounds (1-8)"}));
+    EXPECT_EQ(Run("cdi 0"), (Lines{"cdi: Index 0 is out of bounds (1-9)"}));
+    EXPECT_EQ(Run("cdi 10"), (Lines{"cdi: Index 10 is out of bounds (1-9)"}));
     EXPECT_EQ(Run("cd Nobody"), (Lines{"cd: There is no child named 'Nobody' in 'MainMenuScene'"}));
     EXPECT_EQ(Run("cdi 1"), (Lines{"cdi: Entered 'Background'"}));
     EXPECT_EQ(Run("getp \"Texture Name\""), (Lines{"getp: value of 'Texture Name'= 'mainmenu.png'"}));
@@ -136,11 +144,11 @@ TEST_F(DemoConsole, NavigationAndPropertiesWalkTheMainMenu) {
     EXPECT_EQ(Run("cd .."), (Lines{"cd: Returned to 'MainMenuScene'"}));
     EXPECT_EQ(Run("create CPanel Extra"),
               (Lines{"create: Instance of class 'CPanel' with name 'Extra' has been created"}));
-    EXPECT_EQ(scene->GetChildCount(), 9u);
+    EXPECT_EQ(scene->GetChildCount(), 10u);
     EXPECT_EQ(Run("create CSoundExec", 'e'), (Lines{"create: Class 'CSoundExec' is abstract !"}));
     EXPECT_EQ(Run("create NoClass", 'e'), (Lines{"create: There is no class named 'NoClass'"}));
     EXPECT_EQ(Run("rm Extra"), (Lines{"rm: Erasing 'Extra'"}));
-    EXPECT_EQ(scene->GetChildCount(), 8u);
+    EXPECT_EQ(scene->GetChildCount(), 9u);
     EXPECT_FALSE(scene->FindChild("Extra"));
 
     // An identity text enters an object anywhere.
