@@ -46,9 +46,6 @@ const SKnownLine kKnownLines[] = {
     {'E', "File \"DEJAVUSANS", "the demo's fonts are TrueType files; baked font data is looked for first"},
     {'E', "Renderer: Failed to load data for baked font DEJAVUSANS", "the same, from the renderer"},
     {'E', "Load time = ", "a game content's load reports its time at error level"},
-    {'E', "Failed to find dialog: CInfoBadProfileNameDialog!",
-     "the first start's name dialog, still open as the game closes, tries to leave a profile behind after the "
-     "project's dialogs are gone"},
 };
 
 bool IsKnownDemoLine(const LogLine& line) {

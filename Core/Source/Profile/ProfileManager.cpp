@@ -187,13 +187,6 @@ bool CProfileManager::LoadProfiles() {
     LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Loading profiles...");
     const std::string folder = GetProfilesFolder();
     ProfileFiles::CSaveTransaction::Recover(folder);
-    // The list becomes what the folder holds: the engine's start-up and the
-    // project's load both read it, and a second read must not list every
-    // player twice (the next save would write them all twice).
-    const bool activeListed =
-        m_ActiveProfile && std::find(m_Profiles.begin(), m_Profiles.end(), m_ActiveProfile) != m_Profiles.end();
-    m_Profiles.clear();
-    if (activeListed) m_ActiveProfile.reset();
     std::shared_ptr<IXMLNode> global = ProfileFiles::LoadTree(folder + kGlobalFile);
     // Every file this engine writes has the count; one without it was cut
     // short, and trusting it would let the next save write over profiles.
@@ -237,6 +230,13 @@ bool CProfileManager::LoadProfiles() {
         LogMessage(__FILE__, __LINE__, function, 0, "ProfileManager: Loading %d profiles...", static_cast<int>(count));
         m_KnownFileCount = std::max(m_KnownFileCount, count);
         for (int32_t n = 1; n <= count; ++n) {
+            // The engine's start-up and the project's load both read the
+            // folder: a file listed already stays listed once (the next save
+            // would write every player twice).
+            if (std::shared_ptr<IProfile> listed = FindListedFile(n)) {
+                if (n - 1 == activeIndex && !listed->IsCorrupted()) candidate = listed;
+                continue;
+            }
             auto profile = std::make_shared<CProfile>();
             if (!profile->LoadProfile(folder + ProfileFileName(n), folder + ProfileBackupFileName(n))) continue;
             profile->SetFileNumber(n);
@@ -269,6 +269,13 @@ bool CProfileManager::LoadProfiles() {
     return true;
 }
 
+std::shared_ptr<IProfile> CProfileManager::FindListedFile(int32_t number) const {
+    for (const auto& listed : m_Profiles)
+        if (auto profile = std::dynamic_pointer_cast<CProfile>(listed); profile && profile->GetFileNumber() == number)
+            return listed;
+    return nullptr;
+}
+
 void CProfileManager::RecoverUnlistedProfiles(const std::string& folder) {
     // Without the global file nobody knows how many profiles there are; the
     // numbered files on disk are still the players' data. List them so that
@@ -277,6 +284,7 @@ void CProfileManager::RecoverUnlistedProfiles(const std::string& folder) {
         if (!ProfileFiles::Exists(folder + ProfileFileName(n)) &&
             !ProfileFiles::Exists(folder + ProfileBackupFileName(n)))
             continue;
+        if (FindListedFile(n)) continue;
         auto profile = std::make_shared<CProfile>();
         if (!profile->LoadProfile(folder + ProfileFileName(n), folder + ProfileBackupFileName(n))) continue;
         profile->SetFileNumber(n);

@@ -126,6 +126,8 @@ private:
     std::vector<std::shared_ptr<IProfileMonitor>> Monitors() const { return {m_Monitors.begin(), m_Monitors.end()}; }
     void EnsureUserId();
     void RecoverUnlistedProfiles(const std::string& folder);
+    // The listed profile read from or last saved to the numbered file.
+    std::shared_ptr<IProfile> FindListedFile(int32_t number) const;
     // A damaged profile's files are the player's data: renamed aside (see
     // ProfileFiles::SetAside) before anything could write over them. False
     // when one of them could not be moved.
