@@ -135,6 +135,11 @@ std::shared_ptr<zk::CDialog> TopDialog(const std::shared_ptr<zk::CProject>& proj
     return map ? map->GetTopDialog() : nullptr;
 }
 
+std::shared_ptr<zk::CDialog> SettledTop(const std::shared_ptr<zk::CProject>& project, const std::string& className) {
+    std::shared_ptr<zk::CDialog> top = TopDialog(project);
+    return top && top->GetClassName() == className && !top->IsAnimating() ? top : nullptr;
+}
+
 bool HasRealProfile() {
     std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
     std::shared_ptr<zk::IProfile> active = profiles ? profiles->GetActiveProfile() : nullptr;

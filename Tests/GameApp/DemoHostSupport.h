@@ -58,6 +58,8 @@ void PushTypedLine(uint32_t windowId, const std::string& text);
 // The current map's top dialog (empty when none is open), and whether a
 // real profile (not the stand-by one) is active.
 std::shared_ptr<zk::CDialog> TopDialog(const std::shared_ptr<zk::CProject>& project);
+// The open top dialog of the class once its fade-in is over; empty otherwise.
+std::shared_ptr<zk::CDialog> SettledTop(const std::shared_ptr<zk::CProject>& project, const std::string& className);
 bool HasRealProfile();
 
 // The start-up's player dialogs as a player gets through them: the name

@@ -7,6 +7,7 @@
 // menu's round close button. Clicks go through SDL's queue at the buttons'
 // places on the screen.
 #include "Tests/GameApp/DemoHostSupport.h"
+#include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoScriptRun.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -23,6 +24,9 @@
 namespace demoingamemenu {
 namespace {
 
+using HostTest::CurrentNodeName;
+using HostTest::SettledTop;
+
 using HostTest::kPlayX;
 using HostTest::kPlayY;
 
@@ -38,16 +42,6 @@ constexpr int kOkX = 432, kOkY = 426;
 constexpr int kCancelX = 592, kCancelY = 426;
 // The round close button at 352, 8 of the menu, 40 x 40.
 constexpr int kCloseX = 684, kCloseY = 262;
-
-std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
-    std::shared_ptr<zk::CProject_Hierarchy> node = project ? project->GetCurrentNode() : nullptr;
-    return node ? node->GetName() : std::string();
-}
-
-std::shared_ptr<zk::CDialog> SettledTop(const std::shared_ptr<zk::CProject>& project, const std::string& className) {
-    std::shared_ptr<zk::CDialog> top = HostTest::TopDialog(project);
-    return top && top->GetClassName() == className && !top->IsAnimating() ? top : nullptr;
-}
 
 bool InCourtyard(const std::shared_ptr<zk::CProject>& project) {
     return CurrentNodeName(project) == "Courtyard" && !project->IsSwitchingMap();

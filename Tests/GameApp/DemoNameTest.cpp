@@ -8,6 +8,7 @@
 // that name in its first row. Texts are read from the objects, the typed
 // name's pixels from the presented frame.
 #include "Tests/GameApp/DemoHostSupport.h"
+#include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -30,6 +31,9 @@
 
 namespace demoname {
 namespace {
+
+using HostTest::CurrentNodeName;
+using HostTest::SettledTop;
 
 namespace fs = std::filesystem;
 using HostTest::kPlayX;
@@ -62,17 +66,6 @@ int LightPixelsInBox() {
     for (int y = kBoxArea.top; y < kBoxArea.bottom; ++y)
         for (int x = kBoxArea.left; x < kBoxArea.right; ++x) count += IsLight(frame.At(x, y));
     return count;
-}
-
-std::string CurrentNodeName(const std::shared_ptr<zk::CProject>& project) {
-    std::shared_ptr<zk::CProject_Hierarchy> node = project ? project->GetCurrentNode() : nullptr;
-    return node ? node->GetName() : std::string();
-}
-
-// The open top dialog of the class once its fade-in is over.
-std::shared_ptr<zk::CDialog> SettledTop(const std::shared_ptr<zk::CProject>& project, const std::string& className) {
-    std::shared_ptr<zk::CDialog> top = HostTest::TopDialog(project);
-    return top && top->GetClassName() == className && !top->IsAnimating() ? top : nullptr;
 }
 
 template <class T>
