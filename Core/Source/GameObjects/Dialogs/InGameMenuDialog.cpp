@@ -67,8 +67,7 @@ bool CInGameMenuDialog::DeclareFields(const ClassTypeInfoPtr& type) {
 
 void CInGameMenuDialog::OnLoad() {
     CDialog::OnLoad();
-    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
-    if (hierarchy && hierarchy->IsToolHierarchy()) return;
+    if (IsInToolHierarchy()) return;
     ConnectUniqueTriggerTo("OnShow", GetSelf(), "OnShowDialog");
     ConnectUniqueTriggerTo("OnHide", GetSelf(), "OnHideDialog");
     ConnectMenuButtons(*this, m_ContinueWidgets, "OnContinueClick");

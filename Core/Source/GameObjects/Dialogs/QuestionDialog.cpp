@@ -2,7 +2,6 @@
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Dialogs/DialogButton.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
@@ -34,8 +33,7 @@ void CQuestionDialog::ReverseButtons() { SwapButtonPositions(m_OKWidget.lock(), 
 
 void CQuestionDialog::OnLoad() {
     CDialog::OnLoad();
-    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
-    if (hierarchy && hierarchy->IsToolHierarchy()) return;
+    if (IsInToolHierarchy()) return;
     ConnectDialogButton(m_OKWidget.lock(), GetSelf(), "OnOKClick");
     ConnectDialogButton(m_CancelWidget.lock(), GetSelf(), "OnCancelClick");
 }
