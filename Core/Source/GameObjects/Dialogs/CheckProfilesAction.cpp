@@ -4,16 +4,13 @@
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/Dialogs/ProfileDialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/HierarchyAndObjects/HierarchyRoot.h"
 #include "Core/Source/Services/Services.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
-#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 
 namespace {
-const char kCheckProfilesSource[] = "Core/Source/GameObjects/Dialogs/CheckProfilesAction";
 const char kDialogHidenMethod[] = "CurrentDialogHiden";
 constexpr int32_t kStepSoundDevice = 0;
 constexpr int32_t kStepProfiles = 1;
@@ -63,14 +60,7 @@ bool CCheckProfilesAction::CheckSoundDevice() {
 }
 
 std::shared_ptr<CDialog> CCheckProfilesAction::FindDialogType(const std::string& className) {
-    CHierarchyObject* reached = CHierarchyObject::From(GetProject());
-    std::shared_ptr<CHierarchyRoot> project = reached ? rtti_pointer_cast<CHierarchyRoot>(reached->GetSelf()) : nullptr;
-    CHierarchyObject* found = project ? CHierarchyObject::From(project->FindContentObjectOfClass(className)) : nullptr;
-    std::shared_ptr<CDialog> dialog = found ? rtti_pointer_cast<CDialog>(found->GetSelf()) : nullptr;
-    if (!dialog)
-        LogError(kCheckProfilesSource, __LINE__, "zk::CCheckProfilesAction::FindDialogType", 1,
-                 "Failed to find dialog: %s!", className.c_str());
-    return dialog;
+    return CDialog::FindDialogOfClass(*this, className);
 }
 
 void CCheckProfilesAction::CurrentDialogHiden(const SEventCallInfo& info) {

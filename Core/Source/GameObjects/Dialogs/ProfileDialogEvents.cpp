@@ -22,6 +22,11 @@ SoundInstancePtr PlayNamedSound(const std::string& name) {
     return sounds && !name.empty() ? sounds->PlaySoundByName(name, false, true) : nullptr;
 }
 
+// The row's copy of the over effect; null where the row or the effect did not resolve.
+CParticleEffect2D* OverEffectOf(const std::vector<std::shared_ptr<CParticleEffect2D>>& effects, int32_t row) {
+    return row >= 0 && static_cast<size_t>(row) < effects.size() ? effects[static_cast<size_t>(row)].get() : nullptr;
+}
+
 }  // namespace
 
 int32_t CProfileDialog::ShownRowOf(const SEventCallInfo& info) const {
@@ -41,8 +46,7 @@ void CProfileDialog::OnProfileLabelClick(const SEventCallInfo& info) {
 void CProfileDialog::OnProfileLabelEnter(const SEventCallInfo& info) {
     const int32_t index = ShownRowOf(info);
     if (index < 0) return;
-    if (static_cast<size_t>(index) < m_OverEffects.size() && m_OverEffects[static_cast<size_t>(index)])
-        m_OverEffects[static_cast<size_t>(index)]->StartEmitters();
+    if (CParticleEffect2D* effect = OverEffectOf(m_OverEffects, index)) effect->StartEmitters();
     m_HoverSound = PlayNamedSound(m_ProfileOverSound);
 }
 
@@ -54,8 +58,7 @@ void CProfileDialog::OnProfileLabelLeave(const SEventCallInfo& info) {
     const int32_t index = ShownRowOf(info);
     if (index < 0) return;
     // Particles already out run their course.
-    if (static_cast<size_t>(index) < m_OverEffects.size() && m_OverEffects[static_cast<size_t>(index)])
-        m_OverEffects[static_cast<size_t>(index)]->StopEmitters();
+    if (CParticleEffect2D* effect = OverEffectOf(m_OverEffects, index)) effect->StopEmitters();
 }
 
 void CProfileDialog::OnNewProfileClick(const SEventCallInfo& /*info*/) {
