@@ -167,18 +167,6 @@ private:
     uint32_t WindowId() const { return HostTest::MainWindowId(m_App); }
     void PushWindowEvent(uint8_t windowEvent) const { HostTest::PushWindowEvent(WindowId(), windowEvent); }
     void PushClick(int x, int y) const { HostTest::PushLeftClick(WindowId(), x, y); }
-    void PushKey(SDL_Keycode key, SDL_Scancode scancode) const {
-        SDL_Event event{};
-        event.type = SDL_KEYDOWN;
-        event.key.windowID = WindowId();
-        event.key.state = SDL_PRESSED;
-        event.key.keysym.sym = key;
-        event.key.keysym.scancode = scancode;
-        SDL_PushEvent(&event);
-        event.type = SDL_KEYUP;
-        event.key.state = SDL_RELEASED;
-        SDL_PushEvent(&event);
-    }
     void PostSizeMove(plat::shell::MsgKind kind) const {
         plat::shell::Msg msg;
         msg.window = m_App.GetWindow();
@@ -260,7 +248,8 @@ private:
                 // Escape closes the menu the focus loss opened. Not in the
                 // first frame back: the project resets its input on the
                 // focus's return, and a key of that moment is gone with it.
-                if (m_PassesInState == 3 && m_Case.menuShown) PushKey(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+                if (m_PassesInState == 3 && m_Case.menuShown)
+                    HostTest::PushKeyPress(WindowId(), SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
                 if (m_Case.menuShown) {
                     if (project->IsInGameMenuDialogShown()) return true;
                     std::shared_ptr<zk::CHierarchy> map = CurrentMap(project);

@@ -3,7 +3,6 @@
 #include "Core/Source/FunctionInfo/Function.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Trigger.h"
 
 #include <cstdint>
@@ -55,10 +54,10 @@ zk::HierarchyObjectPtr FindDescendant(const zk::HierarchyObjectPtr& parent, cons
 
 const char* FormName(EStoredForm form) { return form == EStoredForm::kMapFile ? "map file" : "binary twin"; }
 
-bool SaveBuiltScene(const std::string& folder, const std::string& name, const SceneBuilder& build, bool withTwin) {
+bool SaveBuiltScene(const std::string& folder, const std::string& name, const SceneBuilder& build, bool withTwin,
+                    const std::string& sceneClass) {
     std::shared_ptr<zk::CHierarchy> original = MakeHierarchy(name);
-    zk::HierarchyObjectPtr scene =
-        original->CreateObject(zk::CNonWideScene2D::GetStaticTypeInfo(), "Scene", original->GetRoot());
+    zk::HierarchyObjectPtr scene = original->CreateObject(sceneClass, "Scene", original->GetRoot());
     build(*original, scene);
     const bool saved =
         original->Save(MapPath(folder, name), "") && (!withTwin || original->SaveToStream(TwinPath(folder, name)));

@@ -33,11 +33,13 @@ const char* FormName(EStoredForm form);
 
 // Fills the 2D scene "Scene" of a hierarchy being built.
 using SceneBuilder = std::function<void(zk::CHierarchy& hierarchy, const zk::HierarchyObjectPtr& scene)>;
-// Builds the hierarchy `name` (its root holds the scene, which `build`
-// fills) and saves it with the engine's writer as "<folder>/<name>.morlmap"
-// and, with the twin, as "<folder>/<name>Twin.morlbin"; the built hierarchy
-// is finalized. False when a save fails.
-bool SaveBuiltScene(const std::string& folder, const std::string& name, const SceneBuilder& build, bool withTwin);
+// Builds the hierarchy `name` (its root holds the scene, of the class, which
+// `build` fills) and saves it with the engine's writer as
+// "<folder>/<name>.morlmap" and, with the twin, as
+// "<folder>/<name>Twin.morlbin"; the built hierarchy is finalized. False
+// when a save fails.
+bool SaveBuiltScene(const std::string& folder, const std::string& name, const SceneBuilder& build, bool withTwin,
+                    const std::string& sceneClass = "CNonWideScene2D");
 // Loads the form of what SaveBuiltScene wrote into the hierarchy.
 bool LoadBuiltScene(zk::CHierarchy& hierarchy, const std::string& folder, const std::string& name, EStoredForm form);
 

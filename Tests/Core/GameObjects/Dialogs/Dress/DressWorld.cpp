@@ -8,16 +8,9 @@ namespace dresstest {
 
 std::shared_ptr<zk::CHierarchy> BuildAndLoad(const std::string& folder, const std::string& name,
                                              const ZarnelTest::SceneBuilder& build, bool tool, const char* sceneClass) {
-    const std::string path = folder + "/" + name + ".morlmap";
-    {
-        std::shared_ptr<zk::CHierarchy> original = ZarnelTest::MakeHierarchy(name);
-        build(*original, original->CreateObject(sceneClass, "Scene", original->GetRoot()));
-        const bool saved = original->Save(path, "");
-        original->Finalize();
-        if (!saved) return nullptr;
-    }
+    if (!ZarnelTest::SaveBuiltScene(folder, name, build, false, sceneClass)) return nullptr;
     std::shared_ptr<zk::CHierarchy> map = ZarnelTest::MakeHierarchy(name, tool);
-    if (!map->Load(path, true)) {
+    if (!ZarnelTest::LoadBuiltScene(*map, folder, name, ZarnelTest::EStoredForm::kMapFile)) {
         map->Finalize();
         return nullptr;
     }
