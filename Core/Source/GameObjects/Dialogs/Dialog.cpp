@@ -56,8 +56,7 @@ bool CDialog::DeclareFields(const ClassTypeInfoPtr& type) {
 void CDialog::OnWindowChanged(const vec2i&) { RefreshScreenBackground(); }
 
 std::shared_ptr<CDialog> CDialog::FindDialogOfClass(CHierarchyObject& caller, const std::string& className) {
-    CHierarchyObject* reached = CHierarchyObject::From(caller.GetProject());
-    std::shared_ptr<CHierarchyRoot> project = reached ? rtti_pointer_cast<CHierarchyRoot>(reached->GetSelf()) : nullptr;
+    std::shared_ptr<CHierarchyRoot> project = FindOwningProjectRoot(caller);
     CHierarchyObject* found = project ? CHierarchyObject::From(project->FindContentObjectOfClass(className)) : nullptr;
     std::shared_ptr<CDialog> dialog = found ? rtti_pointer_cast<CDialog>(found->GetSelf()) : nullptr;
     if (!dialog)

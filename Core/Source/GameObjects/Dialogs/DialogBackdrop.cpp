@@ -97,9 +97,9 @@ void CDialog::CoverOtherBackdrops() {
         covered = other;
         image->SetVisible(false);
     }
-    // A show that covers nothing forgets what an earlier one covered, so its
-    // hide brings no stale backdrop back; a dialog still open keeps it.
-    if (covered || m_StackHierarchy.expired()) m_CoveredDialog = covered;
+    // The show cleared what a closed dialog covered before; a dialog still
+    // open keeps what its first show covered.
+    if (covered) m_CoveredDialog = covered;
 }
 
 void CDialog::OnDialogOpenStart() {

@@ -22,8 +22,7 @@ constexpr uint32_t kShownDialogCaches = CHierarchyObject2D::kChangePosition | CH
                                         CHierarchyObject2D::kChangeColor | CHierarchyObject2D::kChangeTransformation;
 
 std::shared_ptr<CHierarchy> CurrentMapOf(CHierarchyObject& object) {
-    CHierarchyObject* reached = CHierarchyObject::From(object.GetProject());
-    std::shared_ptr<CHierarchyRoot> project = reached ? rtti_pointer_cast<CHierarchyRoot>(reached->GetSelf()) : nullptr;
+    std::shared_ptr<CHierarchyRoot> project = FindOwningProjectRoot(object);
     return project ? std::dynamic_pointer_cast<CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
 }
 
