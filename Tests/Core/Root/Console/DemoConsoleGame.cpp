@@ -73,6 +73,9 @@ bool DemoConsoleGame::Start() {
         ADD_FAILURE() << "start-up map";
         return false;
     }
+    // The contents' background loading ends here, so its log lines do not
+    // land among a command's lines.
+    project->FinishContentLoading(true);
     return true;
 }
 
