@@ -10,7 +10,7 @@
 
 namespace zk {
 
-class CDiaryObjective;
+class CHierarchyObject;
 class CPredefinedGameDifficulty;
 struct SDifficultyParameters;
 
@@ -67,8 +67,10 @@ public:
     virtual bool IsLeftHandedMode() const = 0;
     virtual int32_t GetGamePlayedTime(const std::string& content) const = 0;
     virtual void SetGamePlayedTime(const std::string& content, int32_t time) = 0;
-    virtual void AddLastObjective(const CDiaryObjective* objective) = 0;
-    virtual void RemoveLastObjective(const CDiaryObjective* objective) = 0;
+    // The diary's objectives, read through their reflected fields ("Title",
+    // "Description", "Use in live tile", "Associated live tile graphic").
+    virtual void AddLastObjective(CHierarchyObject* objective) = 0;
+    virtual void RemoveLastObjective(CHierarchyObject* objective) = 0;
     virtual void ResetDifficultyParameters() = 0;
     virtual SDifficultyParameters& GetDifficultyParameters() = 0;
     virtual float GetGamma() const = 0;

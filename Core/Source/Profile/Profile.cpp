@@ -3,7 +3,8 @@
 #include "Core/Source/EventReporter/IEventReporter.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/FileSystem/PackageFormat.h"
-#include "Core/Source/GameObjects/Diary/DiaryObjective.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Profile/ProfileFiles.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/Profile/ProfileXmlValues.h"
@@ -70,8 +71,20 @@ std::string FileNameToken(const std::string& name) {
     return token;
 }
 
-std::string ObjectiveId(const CDiaryObjective& objective) {
-    return objective.m_Description.empty() ? objective.m_Title : objective.m_Description;
+// The objective's fields, read by name: the profiles sit below the diary.
+std::string ObjectiveText(CHierarchyObject& objective, const char* field) {
+    std::shared_ptr<IProperty> property = objective.GetPropertyByName(field);
+    return property ? property->GetString() : std::string();
+}
+
+bool IsLiveTileObjective(CHierarchyObject* objective) {
+    std::shared_ptr<IProperty> property = objective ? objective->GetPropertyByName("Use in live tile") : nullptr;
+    return property && property->GetBool();
+}
+
+std::string ObjectiveId(CHierarchyObject& objective) {
+    std::string description = ObjectiveText(objective, "Description");
+    return description.empty() ? ObjectiveText(objective, "Title") : description;
 }
 
 }  // namespace
@@ -245,13 +258,13 @@ int32_t CProfile::GetGamePlayedTime(const std::string& content) const {
     return found == m_GamePlayedTime.end() ? 0 : found->second;
 }
 
-void CProfile::AddLastObjective(const CDiaryObjective* objective) {
-    if (!objective || !objective->m_UseInLiveTile) return;
-    m_LastObjectives.push_back(ObjectiveId(*objective) + ":" + objective->m_AssociatedLiveTileGraphic);
+void CProfile::AddLastObjective(CHierarchyObject* objective) {
+    if (!IsLiveTileObjective(objective)) return;
+    m_LastObjectives.push_back(ObjectiveId(*objective) + ":" + ObjectiveText(*objective, "Associated live tile graphic"));
 }
 
-void CProfile::RemoveLastObjective(const CDiaryObjective* objective) {
-    if (!objective || !objective->m_UseInLiveTile) return;
+void CProfile::RemoveLastObjective(CHierarchyObject* objective) {
+    if (!IsLiveTileObjective(objective)) return;
     const std::string id = ObjectiveId(*objective);
     auto found = std::find_if(m_LastObjectives.begin(), m_LastObjectives.end(),
                               [&](const std::string& entry) { return entry.find(id) != std::string::npos; });

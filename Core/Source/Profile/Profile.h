@@ -72,8 +72,8 @@ public:
     bool IsLeftHandedMode() const override { return m_LeftHandedMode; }
     int32_t GetGamePlayedTime(const std::string& content) const override;
     void SetGamePlayedTime(const std::string& content, int32_t time) override { m_GamePlayedTime[content] = time; }
-    void AddLastObjective(const CDiaryObjective* objective) override;
-    void RemoveLastObjective(const CDiaryObjective* objective) override;
+    void AddLastObjective(CHierarchyObject* objective) override;
+    void RemoveLastObjective(CHierarchyObject* objective) override;
     void ResetDifficultyParameters() override;
     SDifficultyParameters& GetDifficultyParameters() override { return m_DifficultyParameters; }
     float GetGamma() const override { return m_Gamma; }

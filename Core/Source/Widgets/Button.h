@@ -57,6 +57,9 @@ public:
     virtual void RefreshStateImage();
     virtual void OnPressStarted() {}
     virtual void OnPressEnded() {}
+    // Hooks for buttons that light themselves up; empty here.
+    virtual void Highlight() {}
+    virtual void Unhighlight() {}
 
     // --- Inherited operations ---
     void Update(float timeStep) override;

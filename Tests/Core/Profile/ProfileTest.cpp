@@ -38,11 +38,19 @@ std::shared_ptr<CProfile> FilledProfile(const std::string& name) {
     profile->StartGameContent("Bonus");
     profile->EndGameContent("Bonus");
     profile->EnableGameContent("Content_CE");
-    zk::CDiaryObjective objective;
-    objective.m_Title = "Find the key";
-    objective.m_UseInLiveTile = true;
-    objective.m_AssociatedLiveTileGraphic = "key.png";
-    profile->AddLastObjective(&objective);
+    // The profile reads the objective's fields through its properties: a
+    // live object of a hierarchy, as the diary hands it over.
+    std::shared_ptr<zk::CHierarchy> scene = zk::CMorl::Morl()->CreateHierarchy(false, false);
+    zk::HierarchyObjectPtr root = scene->CreateObject("CHierarchyRoot", "scene", {});
+    zk::CHierarchyObject* objective = zk::CHierarchyObject::From(scene->CreateObject("CDiaryObjective", "Key", root));
+    auto diaryObjective = objective ? zk::rtti_pointer_cast<zk::CDiaryObjective>(objective->GetSelf()) : nullptr;
+    if (diaryObjective) {
+        diaryObjective->m_Title = "Find the key";
+        diaryObjective->m_UseInLiveTile = true;
+        diaryObjective->m_AssociatedLiveTileGraphic = "key.png";
+        profile->AddLastObjective(objective);
+    }
+    scene->Finalize();
     return profile;
 }
 

@@ -1,22 +1,19 @@
-// Classes: CDiary, CDiaryButton
+// CDiary: its fields, the single diary, closing and the tab shown.
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
 
+#include "Core/Source/GameObjects/Diary/DiaryButton.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
-#include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
-#include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
-#include "ZarnelKernel/Source/Utilities/Logger.h"
 
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CDiary, CPanel, 0)
-ZK_RTTI_IMPLEMENT(CDiaryButton, CWidget, 0)
 
 bool CDiary::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CDiary;
@@ -25,6 +22,7 @@ bool CDiary::DeclareFields(const ClassTypeInfoPtr& type) {
         .Description("Select a DiaryButton object which will open the Diary.");
     fields.Field("Diary secondary button", &C::m_DiarySecondaryButton)
         .Description("Select a DiaryButton object which will open the Diary.");
+    fields.Field("unread_content", &C::m_UnreadContent, 1);
     fields.Field("GameInitialized", &C::m_GameInitialized, 1);
     DeclareTrigger<void (*)()>(type, "OnDiaryOpen");
     DeclareTrigger<void (*)()>(type, "OnDiaryClose");
@@ -32,28 +30,9 @@ bool CDiary::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-bool CDiaryButton::DeclareFields(const ClassTypeInfoPtr& type) {
-    using C = CDiaryButton;
-    FieldTable<C> fields(type);
-    fields.Field("Open diary scenario", &C::m_OpenDiaryScenario)
-        .Description("A Scenario that will be used to animate the opening of the DiaryButton.");
-    fields.Field("Close diary scenario", &C::m_CloseDiaryScenario)
-        .Description("A Scenario that will be used to animate the closing of the DiaryButton.");
-    fields.Category("Events");
-    for (const char* event : {"OnDiaryShow", "OnDiaryHide"})
-        fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
-    fields.Category("");
-    fields.Field("Is current diary open?", &C::m_CurrentDiaryOpen, 1);
-    fields.Field("Is target diary open?", &C::m_TargetDiaryOpen, 1);
-    return true;
-}
+std::shared_ptr<CDiaryButton> CDiary::GetDiaryButton() const { return m_DiaryButton.lock(); }
 
-namespace {
-
-constexpr float kDiaryShownAlpha = 0.01f;
-constexpr float kDiaryFullyShownAlpha = 1.0f;
-
-}  // namespace
+std::shared_ptr<CDiaryButton> CDiary::GetDiarySecondaryButton() const { return m_DiarySecondaryButton.lock(); }
 
 std::shared_ptr<CDiary> CDiary::GetInstance() { return FindProjectInstance<CDiary>(); }
 
@@ -70,9 +49,9 @@ void CDiary::OnLoad() {
     }
 }
 
-bool CDiary::IsShown() { return IsVisible() && GetColorAbsolute().a > kDiaryShownAlpha; }
+bool CDiary::IsShown() { return IsVisible() && GetColorAbsolute().a > kShownAlpha; }
 
-bool CDiary::IsFullyShown() { return IsVisible() && GetColorAbsolute().a > kDiaryFullyShownAlpha; }
+bool CDiary::IsFullyShown() { return IsVisible() && GetColorAbsolute().a >= kFullyShownAlpha; }
 
 void CDiary::CloseDiary() {
     if (std::shared_ptr<CDiaryButton> button = m_DiaryButton.lock()) {
@@ -80,24 +59,6 @@ void CDiary::CloseDiary() {
         return;
     }
     if (std::shared_ptr<CDiaryButton> button = m_DiarySecondaryButton.lock()) button->CloseDiary();
-}
-
-std::shared_ptr<CDiary> CDiaryButton::GetDiary() {
-    if (std::shared_ptr<CDiary> cached = m_Diary.lock()) return cached;
-    const char* function = "zk::CDiaryButton::GetDiary";
-    std::shared_ptr<CHierarchy> hierarchy = std::dynamic_pointer_cast<CHierarchy>(GetHierarchy());
-    std::shared_ptr<IHierarchyObjectCollection> found =
-        hierarchy ? hierarchy->GetObjectsOfClass(CDiary::GetStaticTypeInfo()) : nullptr;
-    if (!found || found->GetCount() == 0) {
-        LogWarning(__FILE__, __LINE__, function, 0, "Diary button could not find diary!");
-        return nullptr;
-    }
-    if (found->GetCount() > 1)
-        LogWarning(__FILE__, __LINE__, function, 0, "Diary button found more than one diary! Selecting first found...");
-    CHierarchyObject* first = CHierarchyObject::From(found->GetObject(0));
-    std::shared_ptr<CDiary> diary = first ? rtti_pointer_cast<CDiary>(first->GetSelf()) : nullptr;
-    m_Diary = diary;
-    return diary;
 }
 
 void CDiary::ShowTab(const std::shared_ptr<CDiaryTab>& tab) {
@@ -116,22 +77,19 @@ void CDiary::ShowTab(const std::shared_ptr<CDiaryTab>& tab) {
     }
 }
 
-void CDiaryButton::OpenDiary() {
-    FireActions("OnDiaryShow");
-    m_TargetDiaryOpen = true;
-    if (std::shared_ptr<CDiary> diary = GetDiary()) diary->FireTrigger("OnDiaryOpen");
+// PLACEHOLDER bodies, replaced by the diary's own work.
+void CDiary::OnCreate(bool loading) { CPanel::OnCreate(loading); }
+void CDiary::OnPropertyChange(const std::shared_ptr<CClassField>& field) { CPanel::OnPropertyChange(field); }
+void CDiary::MouseClick(int32_t kind, const vec2& position) { CPanel::MouseClick(kind, position); }
+void CDiary::GetSupportedGamepadActions(std::vector<int32_t>&) {}
+bool CDiary::OnGamepadAction(int32_t) { return false; }
+int32_t CDiary::GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) {
+    return CPanel::GetGamepadInputTriggers(triggers, type);
 }
-
-void CDiaryButton::CloseDiary() {
-    FireActions("OnDiaryHide");
-    m_TargetDiaryOpen = false;
-    if (std::shared_ptr<CDiary> diary = GetDiary()) diary->FireTrigger("OnDiaryClose");
-}
-
-bool CDiaryButton::IsOpenCloseScenarioPlaying() const {
-    std::shared_ptr<CScenario> open = m_OpenDiaryScenario.lock();
-    std::shared_ptr<CScenario> close = m_CloseDiaryScenario.lock();
-    return (open && open->IsPlaying()) || (close && close->IsPlaying());
-}
+void CDiary::AddNewContent(const std::shared_ptr<CDiaryTab>&, const reference_ptr<CDiaryPage>&) {}
+void CDiary::MarkContentRead() {}
+void CDiary::SetDiaryButton(const reference_ptr<CDiaryButton>& button) { m_DiaryButton = button; }
+void CDiary::Open() { FireTrigger("OnDiaryOpen"); }
+std::vector<std::shared_ptr<CDiaryTab>> CDiary::CollectTabs() { return {}; }
 
 }  // namespace zk

@@ -1,36 +1,45 @@
 #pragma once
-// CDiaryObjective: one task of the diary's objectives. This form keeps what
-// player profiles read (what it is called and whether it shows in live-tile
-// notifications) and its state, which conditions compare: 0 not yet given,
-// 1 added to the diary, 2 completed, and its "OnUnlocked"/"OnCompleted"
-// events, which the page generator fires; the generator's placing comes with
-// the rest of the diary.
+// CDiaryObjective: one task of the diary's objectives, with a localised
+// title and description and a state the game advances: 0 not yet given,
+// 1 given (listed in the diary), 2 completed. Its "OnUnlocked" and
+// "OnCompleted" events fire as the page generator moves it on.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
+#include "Include/Reference/ReferencePtr.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zk {
+
+class CDiaryPage;
 
 class CDiaryObjective : public CHierarchyObject {
     ZK_RTTI_CLASS(CDiaryObjective)
 
 public:
     static constexpr int32_t kStateNotGiven = 0;
-    static constexpr int32_t kStateAdded = 1;
+    static constexpr int32_t kStateGiven = 1;
     static constexpr int32_t kStateCompleted = 2;
 
-    CDiaryObjective() = default;
+    CDiaryObjective() noexcept = default;
 
-    int32_t GetObjectiveState() const { return m_ObjectiveState; }
-    void SetObjectiveState(int32_t state) { m_ObjectiveState = state; }
+    // "Title" and "Description" are drawn with the diary's objective fonts.
+    bool GetTextFontName(const std::string& fieldName, int contentKind, std::vector<std::string>& fontNames,
+                         std::string& extraChars) override;
 
-    std::string m_Title;                      // "Title"
-    std::string m_Description;                // "Description"
-    bool m_UseInLiveTile = false;             // "Use in live tile"
-    std::string m_AssociatedLiveTileGraphic;  // "Associated live tile graphic"
-    int32_t m_ObjectiveState = 0;             // "Stan zadania" (run-time state)
+    int32_t GetState() const { return m_State; }
+    void SetState(int32_t state) { m_State = state; }
+    bool IsUsedInLiveTile() const { return m_UseInLiveTile; }
+
+    std::string m_Title;                          // "Title"
+    std::string m_Description;                    // "Description"
+    int32_t m_State = kStateNotGiven;             // "Stan zadania"
+    reference_ptr<CDiaryPage> m_AssociatedPage;   // "Associated page"
+    bool m_UseInLiveTile = false;                 // "Use in live tile"
+    std::string m_AssociatedLiveTileGraphic;      // "Associated live tile graphic"
 };
 
 }  // namespace zk

@@ -81,4 +81,7 @@ void CDiaryPageContent::Unlock() {
 
 std::shared_ptr<CDiaryPage> CDiaryPageContent::GetPage() { return AncestorOfClass<CDiaryPage>(*this); }
 
+// PLACEHOLDER body, replaced by the tab's own work.
+void CDiaryPage::Open() {}
+
 }  // namespace zk

@@ -1,7 +1,7 @@
 #pragma once
 // Classes: CDiaryPage, CDiaryPageContent
 // CDiaryPage: one page of a diary tab; it takes part in its tab once it is
-// unlocked and keeps the number the tab gave it. CDiaryPageContent: an entry
+// unlocked and keeps the number the tab gave it. CDiaryPageContent: a piece
 // of a page the story unlocks; unlocking it unlocks its page.
 
 #include "Core/Source/Widgets/Widget.h"
@@ -23,8 +23,11 @@ public:
     // Visible, "unlocked", and added to its tab.
     virtual void Unlock(const std::shared_ptr<CRttiClass>& unlockedBy);
     virtual bool IsUnlocked() { return m_Unlocked; }
+    // Through the property, so the change is reported like an edit.
     virtual void SetPageNumber(int32_t number);
     virtual int32_t GetPageNumber() { return m_PageNumber; }
+    // The page shown by its tab (an objective's "Associated page").
+    void Open();
     // The first CDiaryTab above the page.
     std::shared_ptr<CDiaryTab> GetTab();
 

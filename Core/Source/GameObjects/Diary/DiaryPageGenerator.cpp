@@ -1,10 +1,10 @@
-// Classes: CDiaryPageGenerator, CDiaryObjectiveStyle
-// Their fields, the fonts the generator names for glyph gathering, and
-// giving and completing objectives.
+// CDiaryPageGenerator: its fields and the fonts it names for glyph
+// gathering.
 
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
+#include "Core/Source/GameObjects/Diary/DiaryObjectiveStyle.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/Widgets/Label.h"
@@ -15,7 +15,6 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT_NO_FIELDS(CDiaryObjectiveStyle, CBaseLabel, 0)
 ZK_RTTI_IMPLEMENT(CDiaryPageGenerator, CPanel, 0)
 
 bool CDiaryPageGenerator::DeclareFields(const ClassTypeInfoPtr& type) {
@@ -88,63 +87,6 @@ void CDiaryPageGenerator::GatherFontTexts(std::vector<std::pair<std::string, std
                      "[GatherFontTexts] Unable to lock label in %s to check font name!", GetPath().c_str());
         }
     }
-}
-
-void CDiaryPageGenerator::AddObjective(const std::shared_ptr<CDiaryObjective>& objective) {
-    PerformAddObjective(objective ? objective->GetObjectSelf() : nullptr, nullptr, std::string());
-}
-
-void CDiaryPageGenerator::CompleteObjective(const std::shared_ptr<CDiaryObjective>& objective) {
-    PerformCompletedObjective(objective ? objective->GetObjectSelf() : nullptr, nullptr, std::string());
-}
-
-bool CDiaryPageGenerator::HasEntryFor(const std::shared_ptr<CDiaryObjective>& objective) const {
-    return objective && std::find(m_Entries.begin(), m_Entries.end(),
-                                  reference_ptr<CDiaryObjective>(objective->GetSelf())) != m_Entries.end();
-}
-
-bool CDiaryPageGenerator::PerformAddObjective(const HierarchyObjectPtr& object, const HierarchyObjectPtr&,
-                                              const std::string&) {
-    CHierarchyObject* raw = CHierarchyObject::From(object);
-    std::shared_ptr<CDiaryObjective> objective = raw ? rtti_pointer_cast<CDiaryObjective>(raw->GetSelf()) : nullptr;
-    if (!objective || HasEntryFor(objective)) return false;
-    m_Entries.emplace_back(objective->GetSelf());
-    if (objective->GetObjectiveState() == CDiaryObjective::kStateNotGiven) {
-        objective->SetObjectiveState(CDiaryObjective::kStateAdded);
-        objective->FireActions("OnUnlocked");
-    }
-    FireActions("OnObjectiveAdded");
-    return false;
-}
-
-bool CDiaryPageGenerator::PerformCompletedObjective(const HierarchyObjectPtr& object, const HierarchyObjectPtr&,
-                                                    const std::string&) {
-    CHierarchyObject* raw = CHierarchyObject::From(object);
-    std::shared_ptr<CDiaryObjective> objective = raw ? rtti_pointer_cast<CDiaryObjective>(raw->GetSelf()) : nullptr;
-    if (!objective) return false;
-    const int32_t before = objective->GetObjectiveState();
-    objective->SetObjectiveState(CDiaryObjective::kStateCompleted);
-    if (before == CDiaryObjective::kStateNotGiven) objective->FireActions("OnUnlocked");
-    objective->FireActions("OnCompleted");
-    FireActions("OnObjectiveCompleted");
-    return false;
-}
-
-void CDiaryPageGenerator::ShowPage(int32_t page) {
-    m_ShownPage = page;
-    m_RequestedPage = page;
-}
-
-std::shared_ptr<CDiaryTab> CDiaryPageGenerator::FindOwnerTab() {
-    if (std::shared_ptr<CDiaryTab> tab = m_OwnerTab.lock()) return tab;
-    for (HierarchyObjectPtr at = GetParent(); at; at = at->GetParent()) {
-        CHierarchyObject* raw = CHierarchyObject::From(at);
-        if (std::shared_ptr<CDiaryTab> tab = raw ? rtti_pointer_cast<CDiaryTab>(raw->GetSelf()) : nullptr) {
-            m_OwnerTab = tab;
-            return tab;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 // and pinching.
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
+#include "Core/Source/GameObjects/Diary/DiaryButton.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Core/Source/Objects/SceneViewQueries.h"

@@ -6,6 +6,7 @@
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
+#include "Core/Source/GameObjects/Dialogs/PageContainer.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
@@ -17,7 +18,7 @@
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CDiaryTab, CPanel, 0)
+ZK_RTTI_IMPLEMENT(CDiaryTab, CWidget, 0)
 
 bool CDiaryTab::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CDiaryTab;
@@ -33,6 +34,7 @@ bool CDiaryTab::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Template page", &C::m_TemplatePage);
     fields.Field("current_page", &C::m_CurrentPage, kFieldFlag1);
     fields.Field("Quit actions", &C::m_QuitActions);
+    fields.Field("Embedded Page Container", &C::m_EmbeddedPageContainer);
     fields.Category("Events");
     for (const char* event : {"OnFirstPageReached", "OnLastPageReached", "OnFirstPageLeaved", "OnLastPageLeaved"})
         fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
@@ -44,7 +46,7 @@ bool CDiaryTab::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 void CDiaryTab::OnLoad() {
-    CPanel::OnLoad();
+    CWidget::OnLoad();
     if (m_Entered) return;
     FindChildPageGenerator();
     CollectPages();
@@ -149,10 +151,14 @@ void CDiaryTab::ShowPreviousPage() {
     if (leavesLast) FireActions("OnLastPageLeaved");
 }
 
-void CDiaryTab::FireFirstLastEvents(bool first, bool last) {
-    FireActions(first ? "OnFirstPageReached" : "OnFirstPageLeaved");
-    FireActions(last ? "OnLastPageReached" : "OnLastPageLeaved");
+namespace {
+
+void FireFirstLastEvents(CDiaryTab& tab, bool first, bool last) {
+    tab.FireActions(first ? "OnFirstPageReached" : "OnFirstPageLeaved");
+    tab.FireActions(last ? "OnLastPageReached" : "OnLastPageLeaved");
 }
+
+}  // namespace
 
 void CDiaryTab::SwitchPages() {
     if (std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock()) {
@@ -160,8 +166,8 @@ void CDiaryTab::SwitchPages() {
         const int32_t requested = std::max(0, std::min(generator->GetRequestedPage(), count - 1));
         generator->SetRequestedPage(requested);
         if (requested == generator->GetShownPage()) return;
-        generator->ShowPage(requested);
-        FireFirstLastEvents(requested < 1, count == requested + 1 || count == 0);
+        generator->ShowPage(requested, -1);
+        FireFirstLastEvents(*this, requested < 1, count == requested + 1 || count == 0);
         return;
     }
     const int32_t unlocked = static_cast<int32_t>(m_UnlockedPages.size());
@@ -203,5 +209,17 @@ void CDiaryTab::ShowTemplatePage() {
     page->SetVisible(true);
     page->SetAlpha(1.0f);
 }
+
+// PLACEHOLDER bodies, replaced by the tab's own work.
+void CDiaryTab::EnterLocation() {}
+void CDiaryTab::FastForward() { CWidget::FastForward(); }
+bool CDiaryTab::IsBusy(float& remainingTime) { return CWidget::IsBusy(remainingTime); }
+void CDiaryTab::SetVisible(bool visible) { CWidget::SetVisible(visible); }
+bool CDiaryTab::ShowPage(const reference_ptr<CDiaryPage>&) { return false; }
+bool CDiaryTab::ShowPageAt(uint32_t) { return false; }
+std::shared_ptr<CDiaryPageGenerator> CDiaryTab::GetChildPageGenerator() const { return m_PageGenerator.lock(); }
+std::shared_ptr<CPageContainer> CDiaryTab::GetEmbeddedPageContainer() const { return m_EmbeddedPageContainer.lock(); }
+float CDiaryTab::GetSwitchPageDuration() const { return 0.0f; }
+void CDiaryTab::UpdatePageNumberLabels() {}
 
 }  // namespace zk

@@ -665,9 +665,9 @@ TEST(DiaryConditions, TheObjectiveStateConditionComparesTheObjectivesState) {
     ASSERT_TRUE(game.Entered());
     auto objective = game.In<zk::CDiaryObjective>("Objective");
     EXPECT_EQ(game.Answers({"State0", "State1", "State2"}), "100") << "not yet given";
-    objective->SetObjectiveState(zk::CDiaryObjective::kStateAdded);
+    objective->SetState(zk::CDiaryObjective::kStateGiven);
     EXPECT_EQ(game.Answers({"State0", "State1", "State2"}), "010");
-    objective->SetObjectiveState(zk::CDiaryObjective::kStateCompleted);
+    objective->SetState(zk::CDiaryObjective::kStateCompleted);
     EXPECT_EQ(game.Answers({"State0", "State1", "State2"}), "001") << "state 1 no longer holds once completed";
     EXPECT_FALSE(game.Fulfilled("UnsetReversed")) << "the objective test gives up";
     game.Delete("Objective");

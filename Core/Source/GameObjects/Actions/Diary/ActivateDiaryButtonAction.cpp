@@ -3,6 +3,7 @@
 #include "Core/Source/GameObjects/Actions/Diary/ActivateDiaryButtonAction.h"
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
+#include "Core/Source/GameObjects/Diary/DiaryButton.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Include/RTTI/ClassRegistration.h"

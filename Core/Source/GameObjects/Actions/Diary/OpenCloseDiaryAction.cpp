@@ -3,6 +3,7 @@
 #include "Core/Source/GameObjects/Actions/Diary/OpenCloseDiaryAction.h"
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
+#include "Core/Source/GameObjects/Diary/DiaryButton.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 

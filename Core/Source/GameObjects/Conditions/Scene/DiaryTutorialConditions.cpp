@@ -93,7 +93,7 @@ bool CIsDiaryTabOpenCondition::CheckCondition() {
 bool CObjectiveStateCondition::CheckCondition() {
     std::shared_ptr<CDiaryObjective> objective = m_Target.lock();
     if (!objective) return IsReversed();
-    return objective->GetObjectiveState() == m_ObjectiveState;
+    return objective->GetState() == m_ObjectiveState;
 }
 
 bool CIsTutorialActiveCondition::CheckCondition() {

@@ -4,6 +4,7 @@
 // the button search's warnings with their log channels.
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
+#include "Core/Source/GameObjects/Diary/DiaryButton.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -91,16 +92,19 @@ TEST(DiaryObjectiveActions, UnlockThenCompleteThroughTheGenerator) {
     auto generator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
     auto unlock = world.FindAs<zk::CUnlockDiaryObjectiveAction>("OnClick_unlock");
     ASSERT_TRUE(quest && generator && unlock);
-    EXPECT_EQ(quest->GetObjectiveState(), zk::CDiaryObjective::kStateNotGiven);
+    EXPECT_EQ(quest->GetState(), zk::CDiaryObjective::kStateNotGiven);
     EXPECT_FALSE(unlock->GetPageGenerator().lock()) << "found on first use, not loaded";
 
     LogLines lines;
     SObjectiveFiring given = FireObjectiveEvent(world, "Clicker", "OnClick_unlock");
     EXPECT_TRUE(given.fired);
     EXPECT_EQ(given.heard, 1u);
-    EXPECT_EQ(quest->GetObjectiveState(), zk::CDiaryObjective::kStateAdded);
+    EXPECT_EQ(quest->GetState(), zk::CDiaryObjective::kStateGiven);
     EXPECT_EQ(unlock->GetPageGenerator().lock(), generator) << "the generator above the objective is kept";
-    EXPECT_TRUE(generator->HasEntryFor(quest));
+    {
+        const auto entries = generator->GetEntries();
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry->IsFor(quest); }));
+    }
     EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"unlocked", "generator: added"}));
 
     lines.Clear();
@@ -112,7 +116,7 @@ TEST(DiaryObjectiveActions, UnlockThenCompleteThroughTheGenerator) {
     SObjectiveFiring completed = FireObjectiveEvent(world, "Completer", "OnClick_complete");
     EXPECT_TRUE(completed.fired);
     EXPECT_EQ(completed.heard, 1u);
-    EXPECT_EQ(quest->GetObjectiveState(), zk::CDiaryObjective::kStateCompleted);
+    EXPECT_EQ(quest->GetState(), zk::CDiaryObjective::kStateCompleted);
     EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"completed", "generator: completed"}));
 }
 
@@ -123,7 +127,7 @@ TEST(DiaryObjectiveActions, CompletingAnObjectiveNeverGivenFiresBothItsEvents) {
     LogLines lines;
     SObjectiveFiring completed = FireObjectiveEvent(world, "Completer", "OnClick_complete");
     EXPECT_TRUE(completed.fired);
-    EXPECT_EQ(world.FindAs<zk::CDiaryObjective>("Quest")->GetObjectiveState(), zk::CDiaryObjective::kStateCompleted);
+    EXPECT_EQ(world.FindAs<zk::CDiaryObjective>("Quest")->GetState(), zk::CDiaryObjective::kStateCompleted);
     EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"unlocked", "completed", "generator: completed"}));
 }
 
@@ -147,7 +151,7 @@ TEST(DiaryObjectiveActions, WithoutAGeneratorOrObjectiveNothingFiresAndTheSearch
         }
         EXPECT_FALSE(unlock->GetPageGenerator().lock());
         EXPECT_FALSE(complete->GetPageGenerator().lock());
-        EXPECT_EQ(world.FindAs<zk::CDiaryObjective>("Stray")->GetObjectiveState(), zk::CDiaryObjective::kStateNotGiven);
+        EXPECT_EQ(world.FindAs<zk::CDiaryObjective>("Stray")->GetState(), zk::CDiaryObjective::kStateNotGiven);
         EXPECT_TRUE(lines.Messages().empty());
         EXPECT_TRUE(lines.Errors().empty());
     }
@@ -167,7 +171,7 @@ TEST(DiaryObjectiveActions, TheKeptGeneratorStaysWhenTheTargetChanges) {
     SObjectiveFiring firing = FireObjectiveEvent(world, "Clicker", "OnClick_unlock");
     EXPECT_TRUE(firing.fired) << "the search only runs while no generator is kept";
     EXPECT_EQ(unlock->GetPageGenerator().lock(), generator);
-    EXPECT_EQ(stray->GetObjectiveState(), zk::CDiaryObjective::kStateAdded);
+    EXPECT_EQ(stray->GetState(), zk::CDiaryObjective::kStateGiven);
 }
 
 TEST(DiaryObjectiveActions, TheUnlockActionNamesTheFontsOfTheObjectivesTexts) {
