@@ -1535,6 +1535,57 @@ def hint_glow():
     return picture
 
 
+# The diary: the HUD's button (a red-brown book with gold-edged pages on a
+# round gold-rimmed plate, brighter under the pointer), the soft gold ring
+# that glows round it while the diary holds an objective not yet read, and
+# the open book the diary shows over the location's dark veil, its two
+# parchment pages taking the objectives.
+DIARY_BUTTON = 72
+DIARY_GLOW = 96
+DIARY_BOOK_WIDTH = 800
+DIARY_BOOK_HEIGHT = 560
+
+
+def diary_button(face, rim, cover):
+    picture = Picture(DIARY_BUTTON, DIARY_BUTTON, (0, 0, 0, 0), alpha=True)
+    c = DIARY_BUTTON // 2
+    picture.disc(c, c, c - 2, rim)
+    picture.disc(c, c, c - 6, face)
+    # The book, upright: its cover, the pages' edge on the right and a
+    # gold clasp across the front.
+    picture.rect(c - 16, c - 20, c + 14, c + 20, cover)
+    picture.rect(c + 14, c - 18, c + 18, c + 18, (238, 226, 192, 255))
+    picture.rect(c - 16, c - 20, c - 12, c + 20, (60, 24, 16, 255))
+    picture.rect(c - 4, c - 3, c + 18, c + 3, rim)
+    return picture
+
+
+def diary_glow():
+    picture = Picture(DIARY_GLOW, DIARY_GLOW, (0, 0, 0, 0), alpha=True)
+    c = (DIARY_GLOW - 1) / 2
+    for y in range(DIARY_GLOW):
+        for x in range(DIARY_GLOW):
+            # Brightest just outside the button's plate, fading both ways.
+            d = abs(math.hypot(x - c, y - c) - 38.0) / 10.0
+            if d < 1.0:
+                picture.put(x, y, (255, 224, 120, round(230 * (1.0 - d) ** 2)))
+    return picture
+
+
+def diary_book():
+    picture = rounded_box(DIARY_BOOK_WIDTH, DIARY_BOOK_HEIGHT, 16, (196, 140, 44, 255), (96, 40, 28, 255), 4)
+    half = DIARY_BOOK_WIDTH // 2
+    for left, right in ((24, half - 4), (half + 4, DIARY_BOOK_WIDTH - 24)):
+        picture.rect(left, 20, right, DIARY_BOOK_HEIGHT - 20, (238, 226, 192, 255))
+    # The pages darken towards the spine.
+    for step in range(12):
+        shade = (238 - 5 * (12 - step), 226 - 5 * (12 - step), 192 - 5 * (12 - step), 255)
+        picture.rect(half - 4 - 12 + step, 20, half - 4 - 11 + step, DIARY_BOOK_HEIGHT - 20, shade)
+        picture.rect(half + 4 + 11 - step, 20, half + 4 + 12 - step, DIARY_BOOK_HEIGHT - 20, shade)
+    picture.rect(half - 4, 12, half + 4, DIARY_BOOK_HEIGHT - 12, (60, 24, 16, 255))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
@@ -1628,6 +1679,12 @@ def main():
     hint_button((20, 32, 80, 255), (160, 112, 36, 255), (214, 180, 72, 255)).save(os.path.join(GAME, "hint_down.png"))
     hint_recharge().save(os.path.join(GAME, "hint_recharge.png"))
     hint_glow().save(os.path.join(GAME, "hint_glow.png"))
+    diary_button((28, 44, 104, 255), (196, 140, 44, 255), (150, 52, 36, 255)).save(
+        os.path.join(GAME, "diary_button.png"))
+    diary_button((44, 64, 140, 255), (236, 196, 96, 255), (184, 70, 48, 255)).save(
+        os.path.join(GAME, "diary_button_over.png"))
+    diary_glow().save(os.path.join(GAME, "diary_glow.png"))
+    diary_book().save(os.path.join(GAME, "diary_book.png"))
 
 
 if __name__ == "__main__":

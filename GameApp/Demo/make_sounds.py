@@ -131,6 +131,10 @@ def main():
     # the clunk of the dial falling into place with a chime over it.
     save("dial_tick.wav", tone(0.05, 180, 120, 0.4, 60))
     save("dial_clunk.wav", tone(0.16, 110, 70, 0.6, 16) + tone(0.4, 1047, 1047, 0.35, 7))
+    # A soft papery swish as the diary opens, and the same falling as it
+    # closes.
+    save("diary_open.wav", tone(0.18, 420, 880, 0.2, 10))
+    save("diary_close.wav", tone(0.18, 880, 420, 0.2, 10))
     for name in ("dial_tick", "dial_clunk", "button_over", "button_click"):
         with open(os.path.join(GAME, name + ".snd"), "w") as out:
             out.write('<Sound><CSample><CSampleFile FileName="%s.wav"/></CSample></Sound>\n' % name)

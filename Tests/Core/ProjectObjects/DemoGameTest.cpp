@@ -221,11 +221,13 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // its achievement, and the dialogs' texts: the in-game menu's title and
     // buttons with its back-to-menu question, OK and Cancel, the name
     // dialog's title and default name, the list of players with its
-    // buttons, the profile notices and the delete question.
+    // buttons, the profile notices and the delete question; the diary's
+    // title, the notice of a new objective and the courtyard's objective
+    // with its description.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 56}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 60}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -258,6 +260,10 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     EXPECT_EQ(texts["DIAL_OPEN"], "THE DIAL CLICKS INTO PLACE");
     EXPECT_EQ(texts["MAP_COURTYARD"], "Courtyard");
     EXPECT_EQ(texts["MAP_MILL"], "Mill");
+    EXPECT_EQ(texts["DIARY_TITLE"], "Objectives");
+    // The notice's prefix runs straight into the objective's title.
+    EXPECT_EQ(texts["DIARY_NEW_OBJECTIVE"], "New objective: ");
+    EXPECT_EQ(texts["OBJECTIVE_HOUSE"], "Into the house");
     EXPECT_EQ(texts["MENU_EXTRAS"], "EXTRAS");
     EXPECT_EQ(texts["EXTRAS_ACHIEVEMENTS"], "ACHIEVEMENTS");
     EXPECT_EQ(texts["ACH_FIRST_STEPS"], "First steps");

@@ -18,7 +18,9 @@
 // marks the current one; the courtyard's and the mill's "MAP" signs, the
 // mill's background; the extras screen's two cards, the picture of the
 // credits' image line and the achievement panel's medal in its locked and
-// unlocked looks; the dialogs' panel and the name dialog's field).
+// unlocked looks; the dialogs' panel and the name dialog's field; the HUD's
+// diary button in its two looks with the glow of its new-content notice,
+// and the diary's book).
 
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ inline const std::vector<std::string>& DemoUsedPictures() {
         "cursor_use.png",       "dial.png",             "dial_closeup.png",     "dial_inner.png",
         "dial_inner_glow.png",  "dial_inner_hit.bmp",   "dial_middle.png",      "dial_middle_glow.png",
         "dial_middle_hit.bmp",  "dial_outer.png",       "dial_outer_glow.png",  "dial_outer_hit.bmp",
+        "diary_book.png",       "diary_button.png",     "diary_button_over.png", "diary_glow.png",
         "door_locked.png",      "door_open.png",        "extras_card.png",      "feather.png",
         "feather_icon.png",     "firefly.png",          "flower_pot.png",       "garden.png",
         "hint.png",             "hint_down.png",        "hint_glow.png",        "hint_over.png",
