@@ -2,7 +2,7 @@
 // program. Entering the courtyard for the first time, its logic unlocks the
 // objective "Into the house" (which lives under the diary's page generator
 // in the HUD): the generator writes its entry, a title and a description
-// label, onto the diary's first page, and the gold notice "New objective:
+// label, onto the diary's first page, and the notice "New objective:
 // Into the house" fades in under the courtyard's title for three seconds.
 // The diary learns of unread content, and its button's new-content
 // scenario lights a glow round the button, which stays lit until the diary
