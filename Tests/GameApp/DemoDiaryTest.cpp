@@ -9,7 +9,9 @@
 // is opened. A click on the button fades the diary in (its button's open
 // scenario): the open book over a dark veil, the glow going out as the
 // content counts as read, the inventory bar locked; a click on the veil
-// fades the diary out again and unlocks the bar.
+// fades the diary out again and unlocks the bar. Quitting saves the game:
+// the next start goes on with the objective on its page, still unread, and
+// does not announce it again.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoScriptRun.h"
@@ -35,6 +37,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace demodiary {
 namespace {
@@ -64,6 +67,19 @@ template <class T>
 std::shared_ptr<T> InHud(const std::string& name) {
     std::shared_ptr<zk::CHUD> hud = zk::GetActiveHUD();
     return HostTest::InMap<T>(hud ? std::dynamic_pointer_cast<zk::CHierarchy>(hud->GetHierarchy()) : nullptr, name);
+}
+
+// The HUD's objects of the name.
+int CountInHud(const std::string& name) {
+    std::shared_ptr<zk::CHUD> hud = zk::GetActiveHUD();
+    auto map = hud ? std::dynamic_pointer_cast<zk::CHierarchy>(hud->GetHierarchy()) : nullptr;
+    if (!map) return -1;
+    std::vector<zk::HierarchyObjectPtr> all;
+    map->GetAllObjects(all);
+    int count = 0;
+    for (const zk::HierarchyObjectPtr& object : all)
+        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object); held && held->GetName() == name) ++count;
+    return count;
 }
 
 std::string ParentName(const std::shared_ptr<zk::CHierarchyObject>& object) {
@@ -144,6 +160,57 @@ struct SDiarySeen {
     int noticePasses = -1;
 };
 
+void LookAtEntry(SEntryLook& look) {
+    auto objective = InHud<zk::CDiaryObjective>("IntoTheHouse");
+    auto generator = InHud<zk::CDiaryPageGenerator>("ObjectiveList");
+    auto title = InHud<zk::CLabel>("title_IntoTheHouse");
+    auto description = InHud<zk::CLabel>("desc_IntoTheHouse");
+    auto notice = InHud<zk::CLabel>("ObjectiveNotice");
+    if (!objective || !generator || !notice) return;
+    look.found = true;
+    look.state = objective->GetState();
+    look.entries = generator->GetEntries().size();
+    look.pages = generator->GetPageCount();
+    look.shownPage = generator->GetShownPage();
+    if (title) {
+        look.titleCaption = title->GetCaption();
+        look.titleText = title->BuildDisplayText();
+        look.titleParent = ParentName(title);
+    }
+    if (description) {
+        look.descCaption = description->GetCaption();
+        look.descText = description->BuildDisplayText();
+        look.descParent = ParentName(description);
+    }
+    look.noticeCaption = notice->GetCaption();
+    look.noticeText = notice->BuildDisplayText();
+    look.noticeVisible = notice->IsVisible();
+    look.instanceIsHudDiary = zk::CDiary::GetInstance() == InHud<zk::CDiary>("Diary");
+}
+
+void LookAtDiary(SDiaryLook& look, bool withFrame) {
+    auto diary = InHud<zk::CDiary>("Diary");
+    auto button = InHud<zk::CDiaryButton>("DiaryButton");
+    auto glow = InHud<zk::CPanel>("DiaryGlow");
+    if (!diary || !button || !glow) return;
+    look.found = true;
+    look.diaryVisible = diary->IsVisible();
+    look.diaryShown = diary->IsShown();
+    look.diaryFullyShown = diary->IsFullyShown();
+    look.unread = diary->HasUnreadContent();
+    look.diaryAlpha = diary->GetColorAbsolute().a;
+    look.currentOpen = button->m_CurrentDiaryOpen;
+    look.targetOpen = button->m_TargetDiaryOpen;
+    look.newContent = button->m_NewContent;
+    look.newContentTarget = button->m_NewContentTarget;
+    look.glowVisible = glow->IsVisible();
+    look.glowAlpha = glow->GetColor().a;
+    std::shared_ptr<zk::CInventory> bar = zk::CInventory::GetInstance();
+    look.barLocked = bar && bar->IsLocked();
+    if (auto number = InHud<zk::CDiaryPageNumber>("PageNumber")) look.pageNumber = number->BuildDisplayText();
+    if (withFrame) look.frame = ReadFrame();
+}
+
 enum class EDiaryState { Menu, ToCourtyard, Courtyard, Glow, Opening, Opened, Closing, Closed, Notice };
 
 class DiaryScript : public HostTest::DemoStageScript<EDiaryState> {
@@ -157,57 +224,6 @@ private:
     bool Finish() {
         Close();
         return false;
-    }
-
-    void LookAtEntry(SEntryLook& look) const {
-        auto objective = InHud<zk::CDiaryObjective>("IntoTheHouse");
-        auto generator = InHud<zk::CDiaryPageGenerator>("ObjectiveList");
-        auto title = InHud<zk::CLabel>("title_IntoTheHouse");
-        auto description = InHud<zk::CLabel>("desc_IntoTheHouse");
-        auto notice = InHud<zk::CLabel>("ObjectiveNotice");
-        if (!objective || !generator || !notice) return;
-        look.found = true;
-        look.state = objective->GetState();
-        look.entries = generator->GetEntries().size();
-        look.pages = generator->GetPageCount();
-        look.shownPage = generator->GetShownPage();
-        if (title) {
-            look.titleCaption = title->GetCaption();
-            look.titleText = title->BuildDisplayText();
-            look.titleParent = ParentName(title);
-        }
-        if (description) {
-            look.descCaption = description->GetCaption();
-            look.descText = description->BuildDisplayText();
-            look.descParent = ParentName(description);
-        }
-        look.noticeCaption = notice->GetCaption();
-        look.noticeText = notice->BuildDisplayText();
-        look.noticeVisible = notice->IsVisible();
-        look.instanceIsHudDiary = zk::CDiary::GetInstance() == InHud<zk::CDiary>("Diary");
-    }
-
-    void LookAtDiary(SDiaryLook& look, bool withFrame) const {
-        auto diary = InHud<zk::CDiary>("Diary");
-        auto button = InHud<zk::CDiaryButton>("DiaryButton");
-        auto glow = InHud<zk::CPanel>("DiaryGlow");
-        if (!diary || !button || !glow) return;
-        look.found = true;
-        look.diaryVisible = diary->IsVisible();
-        look.diaryShown = diary->IsShown();
-        look.diaryFullyShown = diary->IsFullyShown();
-        look.unread = diary->HasUnreadContent();
-        look.diaryAlpha = diary->GetColorAbsolute().a;
-        look.currentOpen = button->m_CurrentDiaryOpen;
-        look.targetOpen = button->m_TargetDiaryOpen;
-        look.newContent = button->m_NewContent;
-        look.newContentTarget = button->m_NewContentTarget;
-        look.glowVisible = glow->IsVisible();
-        look.glowAlpha = glow->GetColor().a;
-        std::shared_ptr<zk::CInventory> bar = zk::CInventory::GetInstance();
-        look.barLocked = bar && bar->IsLocked();
-        if (auto number = InHud<zk::CDiaryPageNumber>("PageNumber")) look.pageNumber = number->BuildDisplayText();
-        if (withFrame) look.frame = ReadFrame();
     }
 
     bool GlowScenarioPlays() const {
@@ -362,6 +378,102 @@ TEST(DemoDiary, EnteringTheCourtyardListsItsObjectiveAndTheButtonOpensAndTheVeil
     EXPECT_FALSE(closed.barLocked);
     EXPECT_TRUE(seen.closeSound) << "diary_close.wav on the audio device";
     EXPECT_EQ(closed.frame.parchment, 0);
+}
+
+// --- A continued game ---
+
+struct SContinueSeen {
+    bool gaveUp = false;
+    int stage = 0;
+    SEntryLook entry;
+    SDiaryLook settled;
+    int titleLabels = -1, descriptionLabels = -1;
+    bool noticeShown = false;
+    bool glowScenarioPlayed = false;
+};
+
+enum class EContinueState { Menu, ToCourtyard, Courtyard, Watch };
+
+// "PLAY" into the courtyard, a look at the diary once the button's glow has
+// settled, and the window's close, which saves the player's game.
+class ContinueScript : public HostTest::DemoStageScript<EContinueState> {
+public:
+    ContinueScript(Application& application, SContinueSeen& seen)
+        : DemoStageScript(application, kDiaryStepLimit, seen.gaveUp, seen.stage, State::Menu), m_Seen(seen) {}
+
+private:
+    using State = EContinueState;
+
+    bool Pass(const std::shared_ptr<zk::CProject>& project) override {
+        switch (Current()) {
+            case State::Menu:
+                if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::ToCourtyard);
+                return true;
+            case State::ToCourtyard:
+                if (HostTest::ArrivedAt(project, "Courtyard")) Enter(State::Courtyard);
+                return true;
+            case State::Courtyard:
+                if (Passes() < 3) return true;
+                LookAtEntry(m_Seen.entry);
+                m_Seen.titleLabels = CountInHud("title_IntoTheHouse");
+                m_Seen.descriptionLabels = CountInHud("desc_IntoTheHouse");
+                Enter(State::Watch);
+                return true;
+            case State::Watch: {
+                auto notice = InHud<zk::CLabel>("ObjectiveNotice");
+                if (notice && notice->IsVisible()) m_Seen.noticeShown = true;
+                auto glow = InHud<zk::CScenario>("GlowOn");
+                if (glow && glow->IsPlaying()) m_Seen.glowScenarioPlayed = true;
+                if (Passes() < kGlowSettled) return true;
+                LookAtDiary(m_Seen.settled, true);
+                Close();
+                return false;
+            }
+        }
+        return false;
+    }
+
+    SContinueSeen& m_Seen;
+};
+
+TEST(DemoDiary, AContinuedGameKeepsTheObjectiveOnItsPageUnreadAndDoesNotAnnounceItAgain) {
+    HostTest::PrivateFolders folders;
+    SContinueSeen first, second;
+    const int firstExit = HostTest::RunDemoWith<ContinueScript>(first);
+    ASSERT_NE(firstExit, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
+    EXPECT_EQ(firstExit, 0);
+    ASSERT_FALSE(first.gaveUp) << "the first run stopped at stage " << first.stage;
+    ASSERT_TRUE(first.entry.found);
+    EXPECT_EQ(first.entry.state, zk::CDiaryObjective::kStateGiven);
+    EXPECT_TRUE(first.noticeShown);
+    EXPECT_TRUE(first.settled.unread);
+    EXPECT_TRUE(first.settled.newContent);
+
+    // The next start goes on with the saved game: the courtyard's first
+    // entry is behind the player, so the objective is not given again; the
+    // saved entry is laid out on the first page once, still unread, and the
+    // button's glow comes back on.
+    const int secondExit = HostTest::RunDemoWith<ContinueScript>(second);
+    EXPECT_EQ(secondExit, 0);
+    ASSERT_FALSE(second.gaveUp) << "the second run stopped at stage " << second.stage;
+    ASSERT_TRUE(second.entry.found);
+    EXPECT_EQ(second.entry.state, zk::CDiaryObjective::kStateGiven);
+    EXPECT_EQ(second.entry.entries, 1u);
+    EXPECT_EQ(second.titleLabels, 1);
+    EXPECT_EQ(second.descriptionLabels, 1);
+    EXPECT_EQ(second.entry.pages, 1);
+    EXPECT_EQ(second.entry.shownPage, 0);
+    EXPECT_EQ(second.entry.titleText, "Into the house");
+    EXPECT_EQ(second.entry.titleParent, "LeftPage");
+    EXPECT_EQ(second.entry.descParent, "LeftPage");
+    EXPECT_FALSE(second.noticeShown) << "no announcement for an objective given before";
+    EXPECT_FALSE(second.settled.diaryVisible);
+    EXPECT_TRUE(second.settled.unread);
+    EXPECT_TRUE(second.settled.newContentTarget);
+    EXPECT_TRUE(second.settled.newContent);
+    EXPECT_TRUE(second.glowScenarioPlayed) << "the button follows the loaded unread flag";
+    EXPECT_TRUE(second.settled.glowVisible);
+    EXPECT_FLOAT_EQ(second.settled.glowAlpha, 1.0f);
 }
 
 }  // namespace
