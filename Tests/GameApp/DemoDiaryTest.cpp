@@ -390,6 +390,8 @@ struct SContinueSeen {
     int titleLabels = -1, descriptionLabels = -1;
     bool noticeShown = false;
     bool glowScenarioPlayed = false;
+    bool noticeAtEnd = true;
+    int watch = kGlowSettled;
 };
 
 enum class EContinueState { Menu, ToCourtyard, Courtyard, Watch };
@@ -424,8 +426,9 @@ private:
                 if (notice && notice->IsVisible()) m_Seen.noticeShown = true;
                 auto glow = InHud<zk::CScenario>("GlowOn");
                 if (glow && glow->IsPlaying()) m_Seen.glowScenarioPlayed = true;
-                if (Passes() < kGlowSettled) return true;
+                if (Passes() < m_Seen.watch) return true;
                 LookAtDiary(m_Seen.settled, true);
+                m_Seen.noticeAtEnd = notice && notice->IsVisible();
                 Close();
                 return false;
             }
@@ -439,6 +442,8 @@ private:
 TEST(DemoDiary, AContinuedGameKeepsTheObjectiveOnItsPageUnreadAndDoesNotAnnounceItAgain) {
     HostTest::PrivateFolders folders;
     SContinueSeen first, second;
+    // The first run quits once the notice has gone.
+    first.watch = kNoticePasses + 20;
     const int firstExit = HostTest::RunDemoWith<ContinueScript>(first);
     ASSERT_NE(firstExit, HostTest::kDemoDidNotStart) << "the demo game beside this program did not start";
     EXPECT_EQ(firstExit, 0);
@@ -446,13 +451,15 @@ TEST(DemoDiary, AContinuedGameKeepsTheObjectiveOnItsPageUnreadAndDoesNotAnnounce
     ASSERT_TRUE(first.entry.found);
     EXPECT_EQ(first.entry.state, zk::CDiaryObjective::kStateGiven);
     EXPECT_TRUE(first.noticeShown);
+    EXPECT_FALSE(first.noticeAtEnd) << "gone after its three seconds";
+    EXPECT_TRUE(first.glowScenarioPlayed);
     EXPECT_TRUE(first.settled.unread);
     EXPECT_TRUE(first.settled.newContent);
 
-    // The next start goes on with the saved game: the courtyard's first
-    // entry is behind the player, so the objective is not given again; the
-    // saved entry is laid out on the first page once, still unread, and the
-    // button's glow comes back on.
+    // The next start goes on with the saved game: the objective is given
+    // already, so it is not listed or announced again; the saved entry is
+    // laid out on the first page once, still unread, and the button's glow
+    // is lit as it was saved.
     const int secondExit = HostTest::RunDemoWith<ContinueScript>(second);
     EXPECT_EQ(secondExit, 0);
     ASSERT_FALSE(second.gaveUp) << "the second run stopped at stage " << second.stage;
@@ -471,7 +478,6 @@ TEST(DemoDiary, AContinuedGameKeepsTheObjectiveOnItsPageUnreadAndDoesNotAnnounce
     EXPECT_TRUE(second.settled.unread);
     EXPECT_TRUE(second.settled.newContentTarget);
     EXPECT_TRUE(second.settled.newContent);
-    EXPECT_TRUE(second.glowScenarioPlayed) << "the button follows the loaded unread flag";
     EXPECT_TRUE(second.settled.glowVisible);
     EXPECT_FLOAT_EQ(second.settled.glowAlpha, 1.0f);
 }
