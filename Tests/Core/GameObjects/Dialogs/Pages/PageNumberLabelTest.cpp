@@ -10,6 +10,7 @@
 
 #include "Core/Source/GameObjects/Dialogs/PageNumberLabel.h"
 #include "Core/Source/Morl.h"
+#include "Core/Source/RTTI/Trigger.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +187,68 @@ TEST(PageAnnouncements, OneSwitchAnnouncesTwiceAndThePageActsAfterItsFadeInIsAnn
     auto counted = book.Scene().Find<CPageNumberLabel>("Counted");
     ASSERT_TRUE(counted);
     EXPECT_EQ(counted->GetCaption(), "1 / 3") << "the last refresh shows the new number";
+}
+
+// Connections of an object's trigger, 0 when the trigger was never made.
+uint32_t ConnectionCount(zk::CRttiClass& object, const char* trigger) {
+    std::shared_ptr<zk::CTrigger> made = object.FindTrigger(trigger);
+    return made ? made->GetConnectionCount() : 0u;
+}
+
+TEST(PageConnections, SwitchesAndLoadsConnectEachListenerOnce) {
+    PageBook book(LabelledBook());
+    ASSERT_TRUE(book.Loaded());
+    book.Settle();
+    // "Plain", "Counted", "Hyphen" and "Named" listen; "Dangling" and
+    // "Outside" found no container.
+    EXPECT_EQ(ConnectionCount(*book.book, "OnShowNewPage"), 4u);
+    for (const char* name : {"Plain", "Named", "Dangling", "Outside"}) book.Scene().Find<CPageNumberLabel>(name)->OnLoad();
+    EXPECT_EQ(ConnectionCount(*book.book, "OnShowNewPage"), 4u) << "a second load adds no duplicate";
+
+    // Back and forth twice: each page keeps one connection to the container
+    // for its fade-out and two (container, then page) for its fade-in.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(book.book->ShowNextPage());
+        book.Settle();
+        ASSERT_TRUE(book.book->ShowPrevPage());
+        book.Settle();
+    }
+    for (const char* name : {"Page1", "Page2"}) {
+        SCOPED_TRACE(name);
+        auto page = book.Widget(name);
+        EXPECT_EQ(ConnectionCount(*page, "OnFadeOutFinished"), 1u);
+        EXPECT_EQ(ConnectionCount(*page, "OnFadeInFinished"), 2u);
+    }
+    EXPECT_EQ(ConnectionCount(*book.Widget("Page3"), "OnFadeInFinished"), 0u) << "never switched to";
+
+    // So one more switch still announces exactly twice and acts once.
+    projecttest::TriggerLog heard;
+    ASSERT_TRUE(heard.Listen(book.book, {"OnShowNewPage"}));
+    auto probe = book.Scene().FindObject("OnShow_Page2");
+    ASSERT_TRUE(probe);
+    ASSERT_TRUE(heard.Listen(zk::rtti_pointer_cast<zk::CHierarchyObject>(probe), {"OnFired"}));
+    ASSERT_TRUE(book.book->ShowNextPage());
+    book.Settle();
+    EXPECT_EQ(heard.Heard(), (Heard{"Book.OnShowNewPage", "Book.OnShowNewPage", "OnShow_Page2.OnFired"}));
+}
+
+TEST(PageConnections, ALabelLoadedByAToolConnectsNothing) {
+    PageBook book(LabelledBook());
+    ASSERT_TRUE(book.Loaded());
+    std::shared_ptr<zk::CHierarchy> tool = zk::CMorl::Instance()->CreateHierarchy(true, false);
+    ASSERT_TRUE(tool->IsToolHierarchy());
+    ASSERT_TRUE(tool->Load(book.Scene().folder / "gamepad.morlmap", true));
+    std::vector<std::shared_ptr<zk::CPageContainer>> containers;
+    zk::CHierarchyObject::From(tool->GetRoot())->CollectDescendants(containers);
+    ASSERT_EQ(containers.size(), 1u);
+    EXPECT_EQ(ConnectionCount(*containers[0], "OnShowNewPage"), 0u);
+    // Loading them again by hand, as a tool may, connects nothing either.
+    std::vector<std::shared_ptr<CPageNumberLabel>> labels;
+    zk::CHierarchyObject::From(tool->GetRoot())->CollectDescendants(labels);
+    ASSERT_EQ(labels.size(), 6u);
+    for (const auto& label : labels) label->OnLoad();
+    EXPECT_EQ(ConnectionCount(*containers[0], "OnShowNewPage"), 0u);
+    tool->Finalize();
 }
 
 }  // namespace

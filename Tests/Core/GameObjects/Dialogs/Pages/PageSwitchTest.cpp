@@ -241,6 +241,22 @@ TEST(PageContainerSinglePage, AHiddenOnlyPageShownByNumberFadesTheNextWidgetsOut
     EXPECT_EQ(book.book->GetCurrentPage(), 1u);
 }
 
+TEST(PageContainerSwitch, WithNoPageShownNextShowsTheFirstAndPreviousRefuses) {
+    PageBook book;
+    ASSERT_TRUE(book.Loaded());
+    book.Settle();
+    // Hidden before anything looked the page up: no page is current.
+    book.Widget("Page1")->SetVisible(false);
+    EXPECT_EQ(book.book->GetCurrentPage(), 0u);
+    EXPECT_EQ(book.SupportedActions(), Actions{kSlideRight});
+    EXPECT_FALSE(book.book->ShowPrevPage());
+    EXPECT_EQ(book.Fading(), Names{});
+    EXPECT_TRUE(book.book->ShowNextPage());
+    EXPECT_EQ(book.book->GetCurrentPage(), 1u);
+    book.Settle();
+    EXPECT_EQ(book.Shown(), (Names{"Page1", "NextButton", "NextExtra"}));
+}
+
 TEST(PageContainerBadInput, NumbersThatNameNoPageAreRefusedWithAWarningNamingTheContainer) {
     PageBook book;
     ASSERT_TRUE(book.Loaded());
