@@ -33,13 +33,14 @@ struct TmbSetUp {
     float overScale = 1.0f;
     const char* color = nullptr;       // "Color", when given
     const char* imageColor = nullptr;  // "Image Color", when given
+    float frameStep = kTmbStep;        // the world's frame length
 };
 
 // A world whose room holds the map button "MapButton" (100 x 60, all three
 // state images) and nothing under the pointer's resting place.
 class TmbWorld {
 public:
-    explicit TmbWorld(const TmbSetUp& setUp = {}) : world(Options()) {
+    explicit TmbWorld(const TmbSetUp& setUp = {}) : world(Options(setUp.frameStep)) {
         auto button = mgkit::As<CTarnwickMapButton>(
             mgkit::AddWidget(world.RoomScene(), "CTarnwickMapButton", "MapButton", kTmbButtonAt, {100, 60}));
         EXPECT_TRUE(button);
@@ -66,9 +67,9 @@ public:
         return tint ? tint->a : -1.0f;
     }
 
-    static mgkit::WorldOptions Options() {
+    static mgkit::WorldOptions Options(float frameStep) {
         mgkit::WorldOptions options;
-        options.frameStep = kTmbStep;
+        options.frameStep = frameStep;
         return options;
     }
 
@@ -161,20 +162,32 @@ TEST(TmbHover, WithScaleOneTheButtonNeverChangesSize) {
 }
 
 TEST(TmbHover, AFadeTimeNotAboveZeroJumpsToTheHoverState) {
-    for (float fade : {0.0f, -1.0f}) {
-        SCOPED_TRACE(testing::Message() << "fade " << fade);
-        TmbWorld game(TmbSetUp{fade, 1.5f});
+    // A zero-length frame over a zero fade time is 0 / 0: the jump keeps
+    // the progress a number.
+    const struct {
+        float fade;
+        float frameStep;
+    } rows[] = {{0.0f, kTmbStep}, {-1.0f, kTmbStep}, {0.0f, 0.0f}, {-0.5f, 0.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << "fade " << row.fade << ", frames of " << row.frameStep << " s");
+        TmbSetUp setUp{row.fade, 1.5f};
+        setUp.frameStep = row.frameStep;
+        TmbWorld game(setUp);
         ASSERT_TRUE(game.started && game.live);
         game.world.Frame();
         EXPECT_EQ(game.live->GetHoverProgress(), 0.0f);
         game.MoveTo(kTmbInside);
+        ASSERT_TRUE(game.live->IsPointerOver());
         game.world.Frame();
         EXPECT_EQ(game.live->GetHoverProgress(), 1.0f);
         EXPECT_EQ(game.OverAlpha(), 1.0f) << "a number, not NaN";
         EXPECT_FLOAT_EQ(game.live->GetScale().x, 1.5f);
+        EXPECT_FLOAT_EQ(game.live->GetScale().y, 1.5f);
         game.MoveTo(kTmbOutside);
+        ASSERT_FALSE(game.live->IsPointerOver());
         game.world.Frame();
         EXPECT_EQ(game.live->GetHoverProgress(), 0.0f);
+        EXPECT_EQ(game.OverAlpha(), 0.0f);
         EXPECT_FALSE(std::isnan(game.live->GetScale().x));
         EXPECT_FLOAT_EQ(game.live->GetScale().x, 1.0f);
     }

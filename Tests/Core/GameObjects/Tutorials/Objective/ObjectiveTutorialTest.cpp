@@ -304,5 +304,38 @@ TEST(OtFailures, NoGeneratorOrNoGivenObjectiveLeavesTheTutorialUnactivated) {
     }
 }
 
+TEST(OtFailures, AFirstGivenObjectiveWithoutTitleIsNoTarget) {
+    // The search stops at the first given objective: the third one, given
+    // too and with its labels, is not taken instead.
+    OtWorld game;
+    ASSERT_TRUE(game.started && game.tutorial && game.generator);
+    game.generator->m_DescriptionAlsoSwitches = true;
+    const std::vector<zk::CDiaryPageGenerator::EntryPtr> entries = game.generator->GetEntries();
+    ASSERT_EQ(entries.size(), 3u);
+    entries[1]->m_TitleLabel.reset();
+    game.Begin();
+    EXPECT_EQ(game.world.Log().Count(kOtNoObjective), 1u);
+    EXPECT_FALSE(zk::CTutorialObject::IsAnyTutorialActive());
+    EXPECT_FALSE(game.tutorial->m_Initialized);
+    EXPECT_FALSE(game.tutorial->m_Target.lock());
+    EXPECT_TRUE(game.tutorial->FindChild("OnClickTarget2_Show")) << "the old actions are left as they were";
+    EXPECT_FALSE(game.tutorial->FindChild("OnClickTarget2_Sound"));
+    game.tutorial->CloseTutorial(true);
+}
+
+TEST(OtArrow, WithoutAnArrowTheTutorialStillActivates) {
+    OtWorld game;
+    ASSERT_TRUE(game.started && game.tutorial && game.arrow);
+    game.tutorial->m_Arrow.reset();
+    game.Begin();
+    EXPECT_TRUE(game.tutorial->IsActive());
+    EXPECT_EQ(zk::CTutorialObject::GetActiveTutorial(), game.tutorial);
+    EXPECT_TRUE(game.tutorial->m_Initialized);
+    EXPECT_EQ(game.tutorial->m_Target.lock(), game.Title(2));
+    game.world.Frames(2);
+    ExpectOtNear(game.arrow->GetPositionAbsolute(), kOtArrowAt);
+    game.tutorial->CloseTutorial(true);
+}
+
 }  // namespace
 }  // namespace ottest
