@@ -147,9 +147,9 @@ TEST(DiaryTabEntry, TheFirstEntryFiresThePageEventsOnce) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ActionWorld world;
-        STabSpec spec{row.pages, true, true, row.page};
-        spec.generator = row.generator;
-        WriteTab(world, spec);
+        STabLayout layout{row.pages, true, true, row.page};
+        layout.generator = row.generator;
+        WriteTab(world, layout);
         std::shared_ptr<zk::CHierarchy> map = world.SaveAndLoad();
         ASSERT_TRUE(map);
         zk::TestSupport::LogCapture log;

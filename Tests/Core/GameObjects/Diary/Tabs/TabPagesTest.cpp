@@ -88,6 +88,15 @@ TEST(DiaryTabPages, AToolHierarchyPagesThroughEveryPageAndNumbersNone) {
         EXPECT_TRUE(page->IsVisible()) << name << ": every page stays shown for editing";
     }
     EXPECT_EQ(projecttest::FindAs<zk::CDiaryPage>(tool, "P0")->GetPageNumber(), 5) << "not renumbered";
+    {
+        // The first entry counts the unlocked list, empty here, whatever the
+        // current page of the full list.
+        zk::TestSupport::LogCapture entry;
+        tab->EnterLocation();
+        EXPECT_EQ(Notes(entry), (std::vector<std::string>{"OnFirstPageReached", "OnLastPageReached",
+                                                          "OnFirstPageReached", "OnLastPageReached"}));
+        EXPECT_EQ(ChildNames(active->GetObjectSelf()), std::vector<std::string>{"P0"});
+    }
     EXPECT_TRUE(tab->HasNextPage());
     EXPECT_TRUE(tab->ShowPageAt(2)) << "the locked page counts too";
     EXPECT_FALSE(tab->ShowPageAt(3));

@@ -7,6 +7,7 @@
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
+#include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Tests/Core/GameObjects/Diary/Tabs/TabWorld.h"
@@ -181,9 +182,9 @@ TEST(DiaryTabPaging, APageOrAnIndexIsShown) {
 
 TEST(DiaryTabPaging, TheGeneratorsRequestedPageIsClampedAtTheFlip) {
     ActionWorld world;
-    STabSpec spec{{{"P0", true, -1}}};
-    spec.generator = true;
-    WriteTab(world, spec);
+    STabLayout layout{{{"P0", true, -1}}};
+    layout.generator = true;
+    WriteTab(world, layout);
     ASSERT_TRUE(world.SaveAndLoad());
     SLoadedTab loaded = FindTab(world);
     auto generator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
@@ -241,6 +242,31 @@ TEST(DiaryTabContent, UnlockingContentUnlocksAndAddsItsPageOnce) {
     entry->Unlock();
     EXPECT_EQ(loaded.tab->GetPageCount(), 3) << "added once";
     EXPECT_TRUE(Notes(log).empty());
+}
+
+TEST(DiaryTabContent, NewContentOfAGeneratorTabRefreshesItsLabelsOnly) {
+    ActionWorld world;
+    STabLayout layout{{{"P0", true, -1}, {"Locked", false, -1}}};
+    layout.generator = true;
+    SWrittenTab written = WriteTab(world, layout);
+    zk::HierarchyObjectPtr label = world.Add("CDiaryPageNumber", "Number", written.tab);
+    ASSERT_TRUE(label && world.Set(label, "Page number type", "2") && world.Set(label, "Display Page Count", "true") &&
+                world.Set(label, "Caption", "stale"));
+    LogEvent(world, written.tab, "OnContentChanged");
+    ASSERT_TRUE(world.SaveAndLoad());
+    SLoadedTab loaded = FindTab(world);
+    auto number = world.FindAs<zk::CDiaryPageNumber>("Number");
+    auto locked = world.FindAs<zk::CDiaryPage>("Locked");
+    ASSERT_TRUE(loaded.tab && number && locked);
+    ASSERT_EQ(number->GetCaption(), "stale");
+    zk::TestSupport::LogCapture log;
+    locked->Unlock(nullptr);
+    EXPECT_TRUE(locked->IsUnlocked());
+    EXPECT_EQ(number->GetCaption(), "1 / 1") << "the labels follow the generator's pages";
+    EXPECT_EQ(loaded.tab->m_CurrentPage, -1) << "the tab's own pages take no part";
+    EXPECT_TRUE(ChildNames(loaded.active->GetObjectSelf()).empty());
+    EXPECT_EQ(locked->GetPageNumber(), -1) << "not numbered";
+    EXPECT_TRUE(Notes(log).empty()) << "no OnContentChanged in generator mode";
 }
 
 TEST(DiaryTabContent, ContentOrAPageWithoutOwnerUnlocksItselfOnly) {

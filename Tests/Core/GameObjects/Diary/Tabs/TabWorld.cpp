@@ -31,29 +31,29 @@ zk::HierarchyObjectPtr WriteFlip(ActionWorld& world, const zk::HierarchyObjectPt
 
 }  // namespace
 
-SWrittenTab WriteTab(ActionWorld& world, const STabSpec& spec) {
+SWrittenTab WriteTab(ActionWorld& world, const STabLayout& layout) {
     SWrittenTab written;
     written.diary = world.Add("CDiary", "Diary");
     // Set up already: the diary keeps the visibility the file gives it.
     EXPECT_TRUE(world.Set(written.diary, "GameInitialized", "true"));
     written.tab = world.Add("CDiaryTab", "Tab", written.diary);
     EXPECT_TRUE(written.tab);
-    if (spec.generator) EXPECT_TRUE(world.Add("CDiaryPageGenerator", "Generator", written.tab));
+    if (layout.generator) EXPECT_TRUE(world.Add("CDiaryPageGenerator", "Generator", written.tab));
     for (const std::string& event : kPageEvents) LogEvent(world, written.tab, event);
     written.active = world.Add("CWidget", "Active", written.tab);
     written.all = world.Add("CWidget", "All", written.tab);
-    if (spec.widgets)
+    if (layout.widgets)
         EXPECT_TRUE(world.Link(written.tab, "Active page widget", written.active) &&
                     world.Link(written.tab, "All pages widget", written.all));
-    for (const SPage& page : spec.pages) {
+    for (const SPage& page : layout.pages) {
         zk::HierarchyObjectPtr made = world.Add("CDiaryPage", page.name, written.all);
         EXPECT_TRUE(made && world.Set(made, "unlocked", page.unlocked ? "true" : "false") &&
                     world.Set(made, "page_number", std::to_string(page.number)))
             << page.name;
         written.pages[page.name] = made;
     }
-    EXPECT_TRUE(world.Set(written.tab, "current_page", std::to_string(spec.currentPage)));
-    if (spec.flip) {
+    EXPECT_TRUE(world.Set(written.tab, "current_page", std::to_string(layout.currentPage)));
+    if (layout.flip) {
         written.flip = WriteFlip(world, written.tab);
         EXPECT_TRUE(world.Link(written.tab, "Switch page scenario", written.flip));
     }

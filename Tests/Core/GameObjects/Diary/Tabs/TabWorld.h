@@ -34,7 +34,7 @@ struct SPage {
     int number;  // "page_number"
 };
 
-struct STabSpec {
+struct STabLayout {
     std::vector<SPage> pages;
     bool widgets = true;  // "Active page widget" and "All pages widget" set
     bool flip = true;     // "Switch page scenario" set
@@ -49,7 +49,7 @@ struct SWrittenTab {
 
 // A log note under the owner for the event ("<event>_log").
 void LogEvent(ActionWorld& world, const zk::HierarchyObjectPtr& owner, const std::string& event);
-SWrittenTab WriteTab(ActionWorld& world, const STabSpec& spec);
+SWrittenTab WriteTab(ActionWorld& world, const STabLayout& layout);
 
 // The loaded tab's parts.
 struct SLoadedTab {
