@@ -155,13 +155,6 @@ void CDiaryTab::AddPage(const reference_ptr<CDiaryPage>& page) {
     if (std::shared_ptr<CDiary> diary = GetDiary()) diary->AddNewContent(rtti_pointer_cast<CDiaryTab>(GetSelf()), page);
 }
 
-void CDiaryTab::FireContentChanged() {
-    std::shared_ptr<IHierarchyObjectCollection> actions = CollectGroupObjects(GetObjectSelf(), "OnContentChanged");
-    for (int i = 0; actions && i < actions->GetCount(); ++i) {
-        CHierarchyObject* raw = CHierarchyObject::From(actions->GetObject(i));
-        if (std::shared_ptr<CActionLogic> action = raw ? rtti_pointer_cast<CActionLogic>(raw->GetSelf()) : nullptr)
-            action->FireAction();
-    }
-}
+void CDiaryTab::FireContentChanged() { FireActionsByName("OnContentChanged"); }
 
 }  // namespace zk
