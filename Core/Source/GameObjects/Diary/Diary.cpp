@@ -162,11 +162,11 @@ void CDiary::MarkContentRead() {
 }
 
 void CDiary::SetDiaryButton(const reference_ptr<CDiaryButton>& button) {
-    m_DiaryButton = button;
-    if (!button.lock()) return;
-    // Through the property, so that the button learns its diary as after an
-    // edit of the field.
-    if (std::shared_ptr<IProperty> property = GetPropertyByName("Diary button")) property->SetGuid(button.GetGuid());
+    // A live button is stored through the property, so that it learns its
+    // diary as after an edit of the field (storing it first would leave the
+    // property nothing to change).
+    std::shared_ptr<IProperty> property = button.lock() ? GetPropertyByName("Diary button") : nullptr;
+    if (!property || !property->SetGuid(button.GetGuid())) m_DiaryButton = button;
 }
 
 void CDiary::Open() {
