@@ -1,12 +1,18 @@
-// CDiary: its fields, the single diary, closing and the tab shown.
+// CDiary: its fields, the single diary, opening and closing, new and read
+// content, and the tab shown.
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
 
 #include "Core/Source/GameObjects/Diary/DiaryButton.h"
+#include "Core/Source/EventReporter/IEventReporter.h"
+#include "Core/Source/GameObjects/Actions/ActionLogic.h"
+#include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
 #include "Core/Source/HierarchyAndObjects/InstanceRegistry.h"
+#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
@@ -14,6 +20,14 @@
 namespace zk {
 
 ZK_RTTI_IMPLEMENT(CDiary, CPanel, 0)
+
+namespace {
+
+// Click kinds that close the diary.
+constexpr int32_t kDiaryLeftClick = 0;
+constexpr int32_t kDiaryTouchClick = 3;
+
+}  // namespace
 
 bool CDiary::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CDiary;
@@ -62,11 +76,7 @@ void CDiary::CloseDiary() {
 }
 
 void CDiary::ShowTab(const std::shared_ptr<CDiaryTab>& tab) {
-    std::shared_ptr<IHierarchyObjectCollection> tabs = CollectChildren(CDiaryTab::GetStaticTypeInfo());
-    for (int i = 0; tabs && i < tabs->GetCount(); ++i) {
-        CHierarchyObject* raw = CHierarchyObject::From(tabs->GetObject(i));
-        std::shared_ptr<CDiaryTab> each = raw ? rtti_pointer_cast<CDiaryTab>(raw->GetSelf()) : nullptr;
-        if (!each) continue;
+    for (const std::shared_ptr<CDiaryTab>& each : CollectTabs()) {
         if (tab && *each->GetGuid() == *tab->GetGuid()) {
             each->SetVisible(true);
             each->ShowTemplatePage();
@@ -77,19 +87,111 @@ void CDiary::ShowTab(const std::shared_ptr<CDiaryTab>& tab) {
     }
 }
 
-// PLACEHOLDER bodies, replaced by the diary's own work.
-void CDiary::OnCreate(bool loading) { CPanel::OnCreate(loading); }
-void CDiary::OnPropertyChange(const std::shared_ptr<CClassField>& field) { CPanel::OnPropertyChange(field); }
-void CDiary::MouseClick(int32_t kind, const vec2& position) { CPanel::MouseClick(kind, position); }
-void CDiary::GetSupportedGamepadActions(std::vector<int32_t>&) {}
-bool CDiary::OnGamepadAction(int32_t) { return false; }
-int32_t CDiary::GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) {
-    return CPanel::GetGamepadInputTriggers(triggers, type);
+void CDiary::OnCreate(bool loading) {
+    CPanel::OnCreate(loading);
+    if (loading) return;
+    // A new diary is a half-transparent black full-screen panel.
+    SetAlpha(0.5f);
+    SetPositionAbsolute(vec2{0.0f, 0.0f});
+    SetWidth(1024.0f);
+    SetHeight(768.0f);
+    SetAlphaMode(1);
+    SetTextureName("_blackTex.png");
 }
-void CDiary::AddNewContent(const std::shared_ptr<CDiaryTab>&, const reference_ptr<CDiaryPage>&) {}
-void CDiary::MarkContentRead() {}
-void CDiary::SetDiaryButton(const reference_ptr<CDiaryButton>& button) { m_DiaryButton = button; }
-void CDiary::Open() { FireTrigger("OnDiaryOpen"); }
-std::vector<std::shared_ptr<CDiaryTab>> CDiary::CollectTabs() { return {}; }
+
+void CDiary::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
+    CPanel::OnPropertyChange(field);
+    if (!field) return;
+    const std::string& name = field->GetName();
+    if (name == "Diary button" || name == "Diary secondary button") {
+        const reference_ptr<CDiaryButton>& link = name == "Diary button" ? m_DiaryButton : m_DiarySecondaryButton;
+        if (std::shared_ptr<CDiaryButton> button = link.lock()) button->SetDiary(reference_ptr<CDiary>(GetSelf()));
+        return;
+    }
+    if (name != "Visible") return;
+    if (IsVisibleLocal()) {
+        MarkContentRead();
+        return;
+    }
+    // A hidden diary no longer holds the bar, whichever button opened it.
+    std::shared_ptr<CInventory> inventory = CInventory::GetInstance();
+    if (!inventory) return;
+    for (const reference_ptr<CDiaryButton>* link : {&m_DiaryButton, &m_DiarySecondaryButton})
+        if (std::shared_ptr<CDiaryButton> button = link->lock()) inventory->UnlockInventory(button);
+    inventory->Close();
+}
+
+void CDiary::MouseClick(int32_t kind, const vec2& position) {
+    CPanel::MouseClick(kind, position);
+    if (kind != kDiaryLeftClick && kind != kDiaryTouchClick) return;
+    // A click that no child takes closes the diary, through both buttons.
+    for (const reference_ptr<CDiaryButton>* link : {&m_DiaryButton, &m_DiarySecondaryButton})
+        if (std::shared_ptr<CDiaryButton> button = link->lock()) button->CloseDiary();
+}
+
+int32_t CDiary::GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t) {
+    constexpr int32_t kActivate = 0, kDeactivate = 1, kDiaryInput = 6;
+    triggers.emplace_back(kActivate, "OnDiaryOpen");
+    triggers.emplace_back(kDeactivate, "OnDiaryClose");
+    return kDiaryInput;
+}
+
+void CDiary::AddNewContent(const std::shared_ptr<CDiaryTab>& tab, const reference_ptr<CDiaryPage>& page) {
+    if (tab && !page.IsEmpty()) {
+        tab->ShowPage(page);
+        ShowTab(tab);
+    }
+    for (const reference_ptr<CDiaryButton>* link : {&m_DiaryButton, &m_DiarySecondaryButton})
+        if (std::shared_ptr<CDiaryButton> button = link->lock()) button->AddNewContent(tab);
+    m_UnreadContent = true;
+}
+
+void CDiary::MarkContentRead() {
+    if (!m_UnreadContent) return;
+    m_UnreadContent = false;
+    // "OnContentRead" is an action list without a field of its own: the
+    // children named after it fire.
+    std::shared_ptr<IHierarchyObjectCollection> actions = CollectGroupObjects(GetObjectSelf(), "OnContentRead");
+    for (int i = 0; actions && i < actions->GetCount(); ++i) {
+        CHierarchyObject* raw = CHierarchyObject::From(actions->GetObject(i));
+        if (std::shared_ptr<CActionLogic> action = raw ? rtti_pointer_cast<CActionLogic>(raw->GetSelf()) : nullptr)
+            action->FireAction();
+    }
+    for (const reference_ptr<CDiaryButton>* link : {&m_DiaryButton, &m_DiarySecondaryButton})
+        if (std::shared_ptr<CDiaryButton> button = link->lock()) button->ClearNewContent();
+}
+
+void CDiary::SetDiaryButton(const reference_ptr<CDiaryButton>& button) {
+    // A live button is stored through the property, so that it learns its
+    // diary as after an edit of the field (storing it first would leave the
+    // property nothing to change).
+    std::shared_ptr<IProperty> property = button.lock() ? GetPropertyByName("Diary button") : nullptr;
+    if (!property || !property->SetGuid(button.GetGuid())) m_DiaryButton = button;
+}
+
+void CDiary::Open() {
+    std::shared_ptr<IHierarchyObjectCollection> labels = CollectChildren(CDiaryPageNumber::GetStaticTypeInfo());
+    for (int i = 0; labels && i < labels->GetCount(); ++i) {
+        CHierarchyObject* raw = CHierarchyObject::From(labels->GetObject(i));
+        if (std::shared_ptr<CDiaryPageNumber> label = raw ? rtti_pointer_cast<CDiaryPageNumber>(raw->GetSelf()) : nullptr)
+            label->UpdateText();
+    }
+    if (std::shared_ptr<IEventReporter> reporter = GetEventReporter()) {
+        const std::string path = GetPath();
+        reporter->ReportOpenDiary(path.substr(0, path.find('.')));
+    }
+    FireTrigger("OnDiaryOpen");
+}
+
+std::vector<std::shared_ptr<CDiaryTab>> CDiary::CollectTabs() {
+    std::vector<std::shared_ptr<CDiaryTab>> tabs;
+    std::shared_ptr<IHierarchyObjectCollection> found = CollectChildren(CDiaryTab::GetStaticTypeInfo());
+    for (int i = 0; found && i < found->GetCount(); ++i) {
+        CHierarchyObject* raw = CHierarchyObject::From(found->GetObject(i));
+        if (std::shared_ptr<CDiaryTab> tab = raw ? rtti_pointer_cast<CDiaryTab>(raw->GetSelf()) : nullptr)
+            tabs.push_back(std::move(tab));
+    }
+    return tabs;
+}
 
 }  // namespace zk

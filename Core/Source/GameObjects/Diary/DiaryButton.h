@@ -81,10 +81,24 @@ public:
     bool m_NewContentTarget = false;                       // "New content target"
 
 private:
+    // A touch tap, which the button turns into a left click, counts as the
+    // touch click it is.
+    void GestureEnd(SGestureEventInfo* info) override;
+    // Plays the scenario as the playing one: true when it exists (the step
+    // then ends), false when the flag may change at once.
+    bool PlayStateScenario(const reference_ptr<CScenario>& scenario);
+    // "New content target" follows the diary's unread flag.
+    void SyncNewContentTarget();
+    // Before opening or a pending announcement: the notification, then the
+    // highlight, switched off; false while a scenario of that plays.
+    bool SwitchLooksOff();
+    bool IsStateScenarioPlaying() const;
+
     std::weak_ptr<CDiary> m_Diary;
     reference_ptr<CScenario> m_PlayingScenario;
     std::vector<reference_ptr<CScenario>> m_PendingNewContentScenarios;
     bool m_PendingScenarioStarted = false;
+    bool m_EndingTouchPress = false;
     double m_UpdateAccumulator = 0.0;
 };
 

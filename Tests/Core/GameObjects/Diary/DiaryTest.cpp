@@ -108,22 +108,27 @@ TEST(DiaryButton, FindsTheDiaryOfItsMapAndWarnsWithoutOneOrWithSeveral) {
         const char* button;
         const char* diary;  // empty: none
         const char* warning;
+        size_t laterWarnings;  // from the lookup after the load's
     } rows[] = {
-        {"Level1", "First", "Fresh", "Diary button found more than one diary! Selecting first found..."},
-        {"Level2", "Lonely", "", "Diary button could not find diary!"},
+        // The load's lookup keeps the first diary; later lookups are quiet.
+        {"Level1", "First", "Fresh", "Diary button found more than one diary! Selecting first found...", 0},
+        // Nothing is kept: every lookup warns.
+        {"Level2", "Lonely", "", "Diary button could not find diary!", 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.node);
+        LogCapture log;
         MapGame game(LayOutDiaries);
         // A content is entered at its start-up location.
         ASSERT_TRUE(game.Enter("Level1"));
         ASSERT_TRUE(game.Enter(row.node));
         auto button = game.In<zk::CDiaryButton>(row.button);
         ASSERT_TRUE(button);
-        LogCapture log;
+        EXPECT_TRUE(log.Has('w', row.warning)) << "at the button's load";
+        const size_t loaded = log.Count(row.warning);
         std::shared_ptr<zk::CDiary> found = button->GetDiary();
         EXPECT_EQ(found ? found->GetName() : std::string(), row.diary);
-        EXPECT_TRUE(log.Has('w', row.warning));
+        EXPECT_EQ(log.Count(row.warning), loaded + row.laterWarnings);
         button->m_TargetDiaryOpen = true;
         button->CloseDiary();
         EXPECT_FALSE(button->IsTargetDiaryOpen()) << "closing needs no diary";

@@ -1,0 +1,103 @@
+// New and read content: pages unlocked together announce themselves once on
+// each button, the tab with the new page comes to the front, the buttons'
+// notifications follow the diary's unread flag, and showing the diary marks
+// its content read once.
+
+#include "Tests/Core/GameObjects/Diary/Diary/DiaryPanelWorld.h"
+
+#include "Core/Source/GameObjects/Diary/Diary.h"
+#include "Core/Source/GameObjects/Diary/DiaryButton.h"
+#include "Core/Source/GameObjects/Diary/DiaryPage.h"
+#include "Core/Source/GameObjects/Diary/DiaryTab.h"
+#include "Core/Source/Input/LowLevelInput.h"
+#include "Tests/Support/Game/MapParts.h"
+#include "Tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace diarypaneltest {
+namespace {
+
+using ContentNames = std::vector<std::string>;
+
+const ContentNames kContentScenarios = {"TabANews", "TabBNews", "ButtonNewOn", "ButtonNewOff", "SecondaryNewOn"};
+
+zk::reference_ptr<zk::CDiaryPage> PageRef(DiaryPanelGame& game, const std::string& name) {
+    return zk::reference_ptr<zk::CDiaryPage>(game.In<zk::CDiaryPage>(name));
+}
+
+TEST(DiaryPanelContent, PagesUnlockedInOneFrameQueueOneAnnouncementALaterPageAnother) {
+    DiaryPanelGame game;
+    ASSERT_TRUE(game.Enter("Level1"));
+    auto diary = game.Diary();
+    auto button = game.Button();
+    auto tabA = game.In<zk::CDiaryTab>("TabA");
+    auto tabB = game.In<zk::CDiaryTab>("TabB");
+    ASSERT_TRUE(diary && button && tabA && tabB);
+    ASSERT_TRUE(tabA->IsVisibleLocal() && !tabB->IsVisibleLocal());
+    game.Frames(2);
+
+    // As the tab tells its diary of each unlocked page.
+    diary->AddNewContent(tabB, PageRef(game, "PageB1"));
+    diary->AddNewContent(tabA, PageRef(game, "PageA2"));
+    EXPECT_TRUE(diary->HasUnreadContent());
+    EXPECT_TRUE(button->HasUnreadContent());
+    EXPECT_TRUE(tabA->IsVisibleLocal()) << "the tab of the last new page is in front";
+    EXPECT_FALSE(tabB->IsVisibleLocal());
+    EXPECT_EQ(game.Started(12, kContentScenarios), (ContentNames{"TabBNews", "ButtonNewOn", "SecondaryNewOn"}))
+        << "one announcement per button, the first tab's";
+    EXPECT_TRUE(button->m_NewContent && button->m_NewContentTarget);
+
+    diary->AddNewContent(tabB, PageRef(game, "PageB1"));
+    EXPECT_TRUE(tabB->IsVisibleLocal());
+    EXPECT_FALSE(tabA->IsVisibleLocal());
+    // The notification is switched off for the announcement and on again.
+    EXPECT_EQ(game.Started(20, kContentScenarios), (ContentNames{"ButtonNewOff", "TabBNews", "ButtonNewOn", "SecondaryNewOn"}));
+}
+
+TEST(DiaryPanelContent, ShowingTheDiaryMarksItsContentReadOnce) {
+    DiaryPanelGame game;
+    ASSERT_TRUE(game.Enter("Level1"));
+    auto diary = game.Diary();
+    auto button = game.Button();
+    auto secondary = game.Button("Secondary");
+    ASSERT_TRUE(diary && button && secondary);
+    // New content without a page changes no tab.
+    diary->AddNewContent(game.In<zk::CDiaryTab>("TabB"), {});
+    EXPECT_FALSE(game.In<zk::CDiaryTab>("TabB")->IsVisibleLocal());
+    game.Frames(12);
+    ASSERT_TRUE(button->m_NewContent && secondary->m_NewContent);
+
+    zk::TestSupport::LogCapture log;
+    diary->SetVisible(true);
+    EXPECT_FALSE(diary->HasUnreadContent());
+    EXPECT_FALSE(button->m_NewContentTarget || secondary->m_NewContentTarget);
+    diary->SetVisible(false);
+    diary->SetVisible(true);
+    diary->MarkContentRead();
+    EXPECT_EQ(projecttest::LogNotes(log), ContentNames{"Diary OnContentRead"}) << "once";
+    EXPECT_EQ(game.Started(12, kContentScenarios), ContentNames{"ButtonNewOff"});
+    EXPECT_FALSE(button->m_NewContent);
+}
+
+TEST(DiaryPanelContent, AButtonTakesTheDiarysUnreadFlagAfterItsScenarios) {
+    DiaryPanelGame game;
+    ASSERT_TRUE(game.Enter("Level1"));
+    auto diary = game.Diary();
+    auto button = game.Button();
+    ASSERT_TRUE(diary && button);
+    // The flag comes from a saved diary without the buttons being told.
+    diary->m_UnreadContent = true;
+    game.Frames(4);
+    EXPECT_FALSE(button->m_NewContentTarget) << "no scenario ended: nothing to follow yet";
+    game.Low().MouseMove(game.MiddleOf("Button"), 0);
+    game.Frames(6);
+    ASSERT_TRUE(button->m_HighlightState);
+    EXPECT_TRUE(button->m_NewContentTarget) << "the highlight scenario's end took the flag";
+}
+
+}  // namespace
+}  // namespace diarypaneltest
