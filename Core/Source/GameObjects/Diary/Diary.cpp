@@ -5,7 +5,6 @@
 
 #include "Core/Source/GameObjects/Diary/DiaryButton.h"
 #include "Core/Source/EventReporter/IEventReporter.h"
-#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
@@ -149,14 +148,8 @@ void CDiary::AddNewContent(const std::shared_ptr<CDiaryTab>& tab, const referenc
 void CDiary::MarkContentRead() {
     if (!m_UnreadContent) return;
     m_UnreadContent = false;
-    // "OnContentRead" is an action list without a field of its own: the
-    // children named after it fire.
-    std::shared_ptr<IHierarchyObjectCollection> actions = CollectGroupObjects(GetObjectSelf(), "OnContentRead");
-    for (int i = 0; actions && i < actions->GetCount(); ++i) {
-        CHierarchyObject* raw = CHierarchyObject::From(actions->GetObject(i));
-        if (std::shared_ptr<CActionLogic> action = raw ? rtti_pointer_cast<CActionLogic>(raw->GetSelf()) : nullptr)
-            action->FireAction();
-    }
+    // "OnContentRead" is an action list without a field of its own.
+    FireActionsByName("OnContentRead");
     for (const reference_ptr<CDiaryButton>* link : {&m_DiaryButton, &m_DiarySecondaryButton})
         if (std::shared_ptr<CDiaryButton> button = link->lock()) button->ClearNewContent();
 }

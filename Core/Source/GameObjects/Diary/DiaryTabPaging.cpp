@@ -1,7 +1,6 @@
 // CDiaryTab: page turning in both modes, showing the current page and adding
 // unlocked pages.
 
-#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
