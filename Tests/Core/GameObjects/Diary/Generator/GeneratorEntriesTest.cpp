@@ -61,7 +61,7 @@ TEST(DiaryGeneratorEntries, AnUnlockedObjectiveBecomesAStyledEntryOfChildLabels)
     EXPECT_EQ(image->GetParentRaw(), title.get());
     EXPECT_EQ(title->GetCaption(), "QUEST0_TITLE");
     EXPECT_EQ(description->GetCaption(), "QUEST0_DESC");
-    EXPECT_EQ(title->GetFont(), "Default");
+    EXPECT_EQ(title->GetFont(), "DiaryFont");
     EXPECT_EQ(title->GetWidth(), 400.0f);
 
     // One line of the real font each; the description right below the title.

@@ -61,7 +61,7 @@ void WriteGarden(const std::string& folder, const SGeneratorOptions& options) {
             {&generator->m_InactiveDescFontStyle, "DescOff"}};
         for (const auto& [field, name] : styles) {
             auto style = map.Add<zk::CDiaryObjectiveStyle>(name, scene->GetObjectSelf());
-            style->SetFont("Default");
+            style->SetFont("DiaryFont");
             // A one-line text of the entries' font, to measure with.
             style->SetCaption(GeneratorWorld::TitleKey(0));
             style->SetVisible(false);
@@ -113,7 +113,7 @@ void GeneratorWorld::Build(const SGeneratorOptions& options) {
         rows.emplace_back("QUEST" + std::to_string(i) + "_DESC", "Find thing " + std::to_string(i));
     }
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(folder + "/text.xml", ZarnelTest::DictionaryWorkbook(rows)));
-    ASSERT_TRUE(ZarnelTest::WriteDejaVuFontScript(folder, "Default", "DejaVuSansMono.ttf", 20));
+    ASSERT_TRUE(ZarnelTest::WriteDejaVuFontScript(folder, "DiaryFont", "DejaVuSansMono.ttf", 20));
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(folder + "/open.png", ZarnelTest::SolidPng(30, 24, 0xFF0000FFu)));
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(folder + "/done.png", ZarnelTest::SolidPng(40, 20, 0xFF00FF00u)));
     // The files came after the file system listed the folder.
@@ -157,7 +157,7 @@ void GeneratorWorld::Frames(float seconds, float step) const {
     }
 }
 
-float GeneratorWorld::LineHeight() const { return projecttest::RootFontLineHeight("Default"); }
+float GeneratorWorld::LineHeight() const { return projecttest::RootFontLineHeight("DiaryFont"); }
 
 float GeneratorWorld::LabelHeight() const {
     auto style = Find<zk::CDiaryObjectiveStyle>("TitleOn");

@@ -1,7 +1,7 @@
 #pragma once
 // A diary with an objectives page generator in a real game: the content's
 // garden map holds the diary, its tab and the generator with its page areas,
-// styles (the DejaVu font "Default" through the real font path, over the
+// styles (the DejaVu font "DiaryFont" through the real font path, over the
 // null renderer), notice labels, state images, objectives under the
 // generator and, per objective, a clicker holding a real unlock action and
 // one holding a real complete action. A real dictionary gives the texts, the
