@@ -99,6 +99,11 @@ void WriteGarden(const std::string& folder, const SGeneratorOptions& options) {
         options.extra(map, SGeneratorParts{scene->GetObjectSelf(), tab->GetObjectSelf(), generator->GetObjectSelf(),
                                            shows->GetObjectSelf()});
     map.Save(folder, "garden.morlmap");
+    if (!options.editMap) return;
+    const std::string path = folder + "/garden.morlmap";
+    std::string text = ZarnelTest::ReadFileBytes(path);
+    options.editMap(text);
+    ASSERT_TRUE(ZarnelTest::WriteFileBytes(path, text));
 }
 
 }  // namespace

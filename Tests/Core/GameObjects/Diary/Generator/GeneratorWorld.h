@@ -37,6 +37,8 @@ struct SGeneratorOptions {
     float extraSpace = 0.0f;
     // More objects of the map, written with the rest.
     std::function<void(projecttest::FileBuilder&, const SGeneratorParts&)> extra;
+    // Changes to the written map file's text.
+    std::function<void(std::string&)> editMap;
 };
 
 // What the map writer made, for the extra part of the layout.
