@@ -141,6 +141,25 @@ TEST(DiaryGeneratorSave, AReloadedGameRebuildsTheEntriesConnectedOnceOnTheLastPa
     EXPECT_EQ(Saved(*generator).size(), 8u + 4u + 252u);
 }
 
+TEST(DiaryGeneratorSave, DescriptionsSwitchOnlyWhenAsked) {
+    for (bool switches : {false, true}) {
+        SCOPED_TRACE(switches ? "switching" : "not switching");
+        SGeneratorOptions options = ClickableOptions();
+        const auto pages = options.extra;
+        options.extra = [pages, switches](projecttest::FileBuilder& map, const SGeneratorParts& parts) {
+            pages(map, parts);
+            projecttest::HeldAs<zk::CDiaryPageGenerator>(parts.generator)->m_DescriptionAlsoSwitches = switches;
+        };
+        GeneratorWorld world(options);
+        ASSERT_TRUE(world.Unlock(0));
+        EXPECT_EQ(NotesClicks(world, "desc_Quest0"), switches ? 1u : 0u);
+        EXPECT_EQ(NotesClicks(world, "title_Quest0"), 1u);
+        // Without an associated page a click switches nothing.
+        world.Objective(0)->m_AssociatedPage.reset();
+        EXPECT_EQ(NotesClicks(world, "title_Quest0"), 0u);
+    }
+}
+
 TEST(DiaryGeneratorSave, HoveringAnEntryShowsTheObjectiveCursor) {
     GeneratorWorld world(ClickableOptions());
     ASSERT_TRUE(world.Unlock(0));
