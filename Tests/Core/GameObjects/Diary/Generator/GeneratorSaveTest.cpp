@@ -208,6 +208,39 @@ TEST(DiaryGeneratorSave, AChunkClaimingMoreEntriesThanItsBytesIsRefused) {
     }
 }
 
+TEST(DiaryGeneratorSave, EntriesOfObjectivesNotFoundAreKeptAndThoseOfDeletedOnesDropped) {
+    GeneratorWorld world;
+    auto generator = world.Generator();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(world.Unlock(i));
+    ASSERT_EQ(world.EntryNames(), (Lines{"Quest2", "Quest1", "Quest0"}));
+    // A saved entry whose objective lives where nothing is loaded now.
+    Bytes stray = Saved(*generator);
+    stray.resize(8 + 4 + 84);
+    const uint32_t one = 1, payload = 4 + 84;
+    std::memcpy(stray.data(), &payload, 4);
+    std::memcpy(stray.data() + 8, &one, 4);
+    for (size_t k = 0; k < 16; ++k) stray[12 + 32 + k] = static_cast<uint8_t>(0xA0 + k);
+    {
+        std::shared_ptr<zk::IStream> stream =
+            zk::MemoryStream::Create(stray.data(), static_cast<uint32_t>(stray.size()), false, true);
+        zk::SLoadContext context;
+        EXPECT_TRUE(generator->LoadCustomData(zk::StreamReader::Create(stream, false), context));
+    }
+    ASSERT_EQ(generator->GetEntries().size(), 4u);
+
+    // Deleted from the generator's own map: dropped at the next layout.
+    world.Map()->DestroyObject(world.Objective(1)->GetObjectSelf());
+    world.Frames(0.05f);
+    ASSERT_FALSE(world.Objective(1));
+    ASSERT_TRUE(world.Complete(0));
+    EXPECT_EQ(world.EntryNames(), (Lines{"Quest2", "Quest0", "(gone)"}))
+        << "given, completed, then the one not found now";
+    const Bytes saved = Saved(*generator);
+    ASSERT_EQ(saved.size(), 8u + 4u + 3u * 84u);
+    EXPECT_EQ(WordAt(saved, 8), 3u);
+    EXPECT_EQ(saved[12 + 2 * 84 + 32], 0xA0) << "kept for the next save as it was read";
+}
+
 TEST(DiaryGeneratorSave, TheOldHintBackgroundFieldWarnsWithTheObjectsPath) {
     SGeneratorOptions options;
     options.editMap = [](std::string& text) {
