@@ -5,7 +5,9 @@
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryButton.h"
+#include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
+#include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Support/Game/ActionWorld.h"
@@ -148,7 +150,11 @@ TEST(DiaryPageActions, ATabWithAPageGeneratorPagesThroughTheGenerator) {
     ActionWorld world;
     zk::HierarchyObjectPtr diary = world.Add("CDiary", "Diary");
     zk::HierarchyObjectPtr tab = world.Add("CDiaryTab", "Tab", diary);
-    ASSERT_TRUE(tab && world.Add("CDiaryPageGenerator", "Generator", tab));
+    zk::HierarchyObjectPtr generator = world.Add("CDiaryPageGenerator", "Generator", tab);
+    ASSERT_TRUE(tab && generator);
+    // One page area and one objective: the generator's single page.
+    zk::HierarchyObjectPtr area = world.Add("CDiaryPageGenerationArea", "Area", generator);
+    ASSERT_TRUE(area && world.Set(area, "Height", "500") && world.Add("CDiaryObjective", "Quest", generator));
     zk::HierarchyObjectPtr page = world.Add("CDiaryPage", "Page", tab);
     ASSERT_TRUE(page && world.Set(page, "unlocked", "true"));
     for (const char* event : {"OnFirstPageReached", "OnLastPageReached", "OnFirstPageLeaved", "OnLastPageLeaved"})
@@ -162,12 +168,14 @@ TEST(DiaryPageActions, ATabWithAPageGeneratorPagesThroughTheGenerator) {
     EXPECT_EQ(loadedTab->GetPageCount(), 0) << "the generator's pages, not the tab's diary pages";
     EXPECT_EQ(loadedTab->GetCurrentPage(), -1) << "no generated page shown yet";
     LogLines lines;
-    EXPECT_TRUE(ClickDiary(world).fired);
+    world.FindAs<zk::CDiaryPageGenerator>("Generator")->AddObjective(world.FindAs<zk::CDiaryObjective>("Quest"));
     EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"OnFirstPageReached", "OnLastPageReached"}));
+    EXPECT_EQ(loadedTab->GetPageCount(), 1);
     EXPECT_EQ(loadedTab->GetCurrentPage(), 0);
     lines.Clear();
     EXPECT_TRUE(ClickDiary(world).fired);
     EXPECT_TRUE(lines.Messages().empty()) << "the generator shows that page already";
+    EXPECT_EQ(loadedTab->GetCurrentPage(), 0);
 }
 
 TEST(DiaryTabActions, ShowTabShowsItAndHidesTheOthers) {
