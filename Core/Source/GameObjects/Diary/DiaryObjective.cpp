@@ -4,6 +4,7 @@
 
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/HierarchyAndObjects/HitTest.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
@@ -11,13 +12,20 @@ namespace zk {
 ZK_RTTI_IMPLEMENT(CDiaryObjective, CHierarchyObject, 0)
 
 bool CDiaryObjective::DeclareFields(const ClassTypeInfoPtr& type) {
-    FieldTable<CDiaryObjective> fields(type);
-    fields.Field("Title", &CDiaryObjective::m_Title);
-    fields.Field("Description", &CDiaryObjective::m_Description);
-    fields.Field("Use in live tile", &CDiaryObjective::m_UseInLiveTile);
-    fields.Field("Associated live tile graphic", &CDiaryObjective::m_AssociatedLiveTileGraphic);
+    using C = CDiaryObjective;
+    FieldTable<C> fields(type);
+    fields.Field("Title", &C::m_Title, kFieldDisplayedText).Description("Localized title of the objective.");
+    fields.Field("Description", &C::m_Description, kFieldDisplayedText)
+        .Description("Localized brief description of the objective.");
     // Game state: saved with the objective.
-    fields.Field("Stan zadania", &CDiaryObjective::m_State, 1);
+    fields.Field("Stan zadania", &C::m_State, kFieldFlag1);
+    fields.Field("Associated page", &C::m_AssociatedPage);
+    fields.Field("Use in live tile", &C::m_UseInLiveTile)
+        .Description("Whether objective can be used in live tiles notifications. Currently used on Metro platform");
+    fields.Field("Associated live tile graphic", &C::m_AssociatedLiveTileGraphic)
+        .Description(
+            "Graphic file which is associated with objective. Max size is 2KB, 1024x1024. Currently used in live tile "
+            "notifications on Metro platform");
     fields.Category("Events");
     for (const char* event : {"OnUnlocked", "OnCompleted"})
         fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
@@ -25,10 +33,19 @@ bool CDiaryObjective::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-// PLACEHOLDER: the objective fonts come with the generator's work.
+// The diary draws a given and a completed objective in different fonts, so
+// both need the texts' glyphs.
 bool CDiaryObjective::GetTextFontName(const std::string& fieldName, int contentKind,
                                       std::vector<std::string>& fontNames, std::string& extraChars) {
-    return CHierarchyObject::GetTextFontName(fieldName, contentKind, fontNames, extraChars);
+    const char* active = fieldName == "Title"         ? "DiaryObjectiveTitleActive"
+                         : fieldName == "Description" ? "DiaryObjectiveDescriptionActive"
+                                                      : nullptr;
+    if (!active) return CHierarchyObject::GetTextFontName(fieldName, contentKind, fontNames, extraChars);
+    const char* inactive = fieldName == "Title" ? "DiaryObjectiveTitleInactive" : "DiaryObjectiveDescriptionInactive";
+    const std::string& suffix = GetGameContentSuffix(contentKind);
+    fontNames.push_back(active + suffix);
+    fontNames.push_back(inactive + suffix);
+    return true;
 }
 
 }  // namespace zk

@@ -1,14 +1,18 @@
-// CDiaryPageGenerator: its fields and the fonts it names for glyph
-// gathering.
+// CDiaryPageGenerator: its fields, events and methods, and the fonts it
+// names for glyph gathering.
 
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjectiveStyle.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
+#include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/HierarchyObjectQueue.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
+#include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Include/RTTI/ClassRegistration.h"
+#include "Include/RTTI/FunctionDefImpl.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
@@ -28,10 +32,40 @@ bool CDiaryPageGenerator::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Completed objective label prefix", &C::m_CompletedObjectiveLabelPrefix, kFieldDisplayedText);
     fields.Field("Added objective label", &C::m_AddedObjectiveLabel);
     fields.Field("Added objective label prefix", &C::m_AddedObjectiveLabelPrefix, kFieldDisplayedText);
+    fields.Field("Change to notes control", &C::m_ChangeToNotesControl);
+    fields.Field("Objective accomplished image", &C::m_ObjectiveAccomplishedImage, kFieldResourceName)
+        .FileFilter(kImageFileFilter);
+    fields.Field("Objective not accomplished image", &C::m_ObjectiveNotAccomplishedImage, kFieldResourceName)
+        .FileFilter(kImageFileFilter);
+    fields.Field("Objective title hint", &C::m_ObjectiveTitleHint, kFieldDisplayedText);
+    fields.Field("Objective title hint color", &C::m_ObjectiveTitleHintColor);
+    fields.Field("Objective title hint background texture", &C::m_ObjectiveTitleHintBackgroundTexture,
+                 kFieldResourceName)
+        .FileFilter(kImageFileFilter);
+    fields.Field("New objective Show Scenario", &C::m_NewObjectiveShowScenario);
+    fields.Field("Completed objective Show Scenario", &C::m_CompletedObjectiveShowScenario);
+    fields.Field("New Objective Queue", &C::m_NewObjectiveQueue)
+        .Description("Assign queue object if you want to display new objectives one after one");
+    fields.Field("completed Objective Queue", &C::m_CompletedObjectiveQueue)
+        .Description("Assign queue object if you want to display completed objectives one after one");
+    // A cursor type, named through the cursor presets; no drop-down list.
+    fields.Field("Objective cursor", &C::m_ObjectiveCursor, kFieldNamedValues);
+    fields.Field("Sort objectives", &C::m_SortObjectives)
+        .Description(
+            "When checked new objectives are inserted on first page and uncompleted always precede completed "
+            "objectives");
+    fields.Field("Description also switches", &C::m_DescriptionAlsoSwitches)
+        .Description("When checked, description label also switches to notes tab like title label");
+    fields.Field("Entry extra space", &C::m_EntryExtraSpace).Description("Space added after each entry");
     fields.Category("Events");
     for (const char* event : {"OnObjectiveAdded", "OnObjectiveCompleted"})
         fields.Plain("Events", event, kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     fields.Category("");
+    DeclareFunction(type, "OnObjectiveClicked", &C::OnObjectiveClicked);
+    DeclareFunction(type, "PerformCompletedObjective", &C::QueuedCompletedObjective);
+    DeclareFunction(type, "PerformAddObjective", &C::QueuedAddObjective);
+    DeclareFunction(type, "OnHintHide", &C::OnHintHide);
+    DeclareFunction(type, "OnHintShow", &C::OnHintShow);
     return true;
 }
 
@@ -86,6 +120,16 @@ void CDiaryPageGenerator::GatherFontTexts(std::vector<std::pair<std::string, std
             LogError(__FILE__, __LINE__, "zk::CDiaryPageGenerator::GatherFontTexts", 0,
                      "[GatherFontTexts] Unable to lock label in %s to check font name!", GetPath().c_str());
         }
+    }
+    // The hover hint is drawn by the HUD's cursor-context label.
+    std::shared_ptr<CHUD> hud = GetActiveHUD();
+    if (!hud) return;
+    std::string font;
+    if (hud->GetCursorContextFontName(font)) {
+        out.emplace_back(font, m_ObjectiveTitleHint);
+    } else {
+        LogError(__FILE__, __LINE__, "zk::CDiaryPageGenerator::GatherFontTexts", 0,
+                 "[GatherFontTexts] Unable to get font name for CursorContext from HUD in %s!", GetPath().c_str());
     }
 }
 

@@ -76,6 +76,14 @@ public:
         reference_ptr<CDiaryPageGenerator> m_Generator;
         reference_ptr<CPanel> m_StatePanel;
         float m_EntryExtraSpace = 0.0f;
+
+    private:
+        friend class CDiaryPageGenerator;
+        // The objective as last found, and whether it lay in the generator's
+        // hierarchy: only then does its end mean it was deleted (another
+        // hierarchy may just be unloaded).
+        std::weak_ptr<CDiaryObjective> m_SeenObjective;
+        bool m_SeenBesideGenerator = false;
     };
     using EntryPtr = std::shared_ptr<objective_entry>;
 
@@ -172,6 +180,23 @@ public:
     float m_EntryExtraSpace = 0.0f;                                // "Entry extra space"
 
 private:
+    // The queue's perform signature, registered under the perform names.
+    bool QueuedAddObjective(std::shared_ptr<CHierarchyObject> object, std::shared_ptr<CHierarchyObject> caller,
+                            std::string function);
+    bool QueuedCompletedObjective(std::shared_ptr<CHierarchyObject> object, std::shared_ptr<CHierarchyObject> caller,
+                                  std::string function);
+    // The state image given that texture, fitted and placed left of the title.
+    void PlaceStateImage(const EntryPtr& entry, const std::string& texture);
+    // "$(prefix)$(title key)" on the notice label, when it resolves.
+    void SetNotice(const reference_ptr<CLabel>& label, const std::string& prefix, const EntryPtr& entry);
+    // A self-deleting copy of the scenario played; true when its end will
+    // call the caller's function. Without the scenario the event fires.
+    bool PlayShowScenario(const reference_ptr<CScenario>& scenario, const HierarchyObjectPtr& caller,
+                          const std::string& function, const char* fallbackEvent);
+    // The objective is gone for good: it was seen in this generator's
+    // hierarchy (loaded while the generator runs) and has ended since.
+    bool IsKnownDeleted(const objective_entry& entry) const;
+
     int32_t m_ShownPage = -1;
     int32_t m_RequestedPage = 0;
     std::vector<reference_ptr<CDiaryPageGenerationArea>> m_PageAreas;

@@ -5,6 +5,7 @@
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryButton.h"
+#include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
@@ -154,7 +155,11 @@ TEST(DiaryPageActions, ATabWithAPageGeneratorPagesThroughTheGenerator) {
     ActionWorld world;
     zk::HierarchyObjectPtr diary = world.Add("CDiary", "Diary");
     zk::HierarchyObjectPtr tab = world.Add("CDiaryTab", "Tab", diary);
-    ASSERT_TRUE(tab && world.Add("CDiaryPageGenerator", "Generator", tab));
+    zk::HierarchyObjectPtr generator = world.Add("CDiaryPageGenerator", "Generator", tab);
+    ASSERT_TRUE(tab && generator);
+    // One page area and one objective: the generator's single page.
+    zk::HierarchyObjectPtr area = world.Add("CDiaryPageGenerationArea", "Area", generator);
+    ASSERT_TRUE(area && world.Set(area, "Height", "500") && world.Add("CDiaryObjective", "Quest", generator));
     zk::HierarchyObjectPtr page = world.Add("CDiaryPage", "Page", tab);
     ASSERT_TRUE(page && world.Set(page, "unlocked", "true"));
     for (const char* event : {"OnFirstPageReached", "OnLastPageReached", "OnFirstPageLeaved", "OnLastPageLeaved"})
@@ -170,13 +175,14 @@ TEST(DiaryPageActions, ATabWithAPageGeneratorPagesThroughTheGenerator) {
     auto generator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
     ASSERT_TRUE(generator);
     LogLines lines;
+    generator->AddObjective(world.FindAs<zk::CDiaryObjective>("Quest"));
+    EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"OnFirstPageReached", "OnLastPageReached"}));
+    EXPECT_EQ(loadedTab->GetPageCount(), 1);
+    EXPECT_EQ(loadedTab->GetCurrentPage(), 0);
+    lines.Clear();
     EXPECT_TRUE(ClickDiary(world).fired);
-    // The generator fires the tab's page events when it shows a page; with
-    // no generated page the request is clamped to none and nothing is shown.
-    EXPECT_TRUE(lines.Messages().empty());
-    EXPECT_EQ(generator->GetRequestedPage(), -1);
-    EXPECT_EQ(loadedTab->GetCurrentPage(), -1);
-    EXPECT_EQ(loadedTab->m_CurrentPage, -1) << "the tab's own pages take no part";
+    EXPECT_TRUE(lines.Messages().empty()) << "the generator shows that page already";
+    EXPECT_EQ(loadedTab->GetCurrentPage(), 0);
 }
 
 TEST(DiaryTabActions, ShowTabShowsItAndHidesTheOthers) {

@@ -1,8 +1,9 @@
 // The objective actions on a diary written by the engine's writer and loaded
 // back: giving and completing an objective through the page generator above
-// it (states, the objective's and the generator's events), the generator
-// search that keeps looking while nothing is found, and the fonts the
-// unlock action names for the objective's texts.
+// it (states, the objective's and the generator's events; completing one
+// never given is refused), the generator search that keeps looking while
+// nothing is found, and the fonts the unlock action names for the
+// objective's texts.
 
 #include "Core/Source/GameObjects/Actions/Diary/CompleteDiaryObjectiveAction.h"
 #include "Core/Source/GameObjects/Actions/Diary/UnlockDiaryObjectiveAction.h"
@@ -47,6 +48,10 @@ void WriteObjectives(ActionWorld& world, const std::string& target, SWrittenObje
     zk::HierarchyObjectPtr tab = world.Add("CDiaryTab", "Tab", diary);
     zk::HierarchyObjectPtr generator = world.Add("CDiaryPageGenerator", "Generator", tab);
     ASSERT_TRUE(generator);
+    // One page area, so that the generator has somewhere to list objectives
+    // (taller than an entry's two labels of the widget's default height).
+    zk::HierarchyObjectPtr area = world.Add("CDiaryPageGenerationArea", "Area", generator);
+    ASSERT_TRUE(area && world.Set(area, "Width", "300") && world.Set(area, "Height", "500"));
     AddObjectiveLog(world, generator, "OnObjectiveAdded_log", "generator: added");
     AddObjectiveLog(world, generator, "OnObjectiveCompleted_log", "generator: completed");
     zk::HierarchyObjectPtr folder = world.Add("CWidget", "Quests", generator);
@@ -117,18 +122,20 @@ TEST(DiaryObjectiveActions, UnlockThenCompleteThroughTheGenerator) {
     EXPECT_TRUE(completed.fired);
     EXPECT_EQ(completed.heard, 1u);
     EXPECT_EQ(quest->GetState(), zk::CDiaryObjective::kStateCompleted);
-    EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"completed", "generator: completed"}));
+    // The generator announces first, then the objective hears its completion.
+    EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"generator: completed", "completed"}));
 }
 
-TEST(DiaryObjectiveActions, CompletingAnObjectiveNeverGivenFiresBothItsEvents) {
+TEST(DiaryObjectiveActions, CompletingAnObjectiveNeverGivenChangesNothing) {
     ActionWorld world;
     WriteObjectives(world, "Quest");
     ASSERT_TRUE(world.SaveAndLoad());
     LogLines lines;
     SObjectiveFiring completed = FireObjectiveEvent(world, "Completer", "OnClick_complete");
-    EXPECT_TRUE(completed.fired);
-    EXPECT_EQ(world.FindAs<zk::CDiaryObjective>("Quest")->GetState(), zk::CDiaryObjective::kStateCompleted);
-    EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"unlocked", "completed", "generator: completed"}));
+    EXPECT_TRUE(completed.fired) << "the generator took it and refused it";
+    EXPECT_EQ(world.FindAs<zk::CDiaryObjective>("Quest")->GetState(), zk::CDiaryObjective::kStateNotGiven);
+    EXPECT_TRUE(lines.Messages().empty());
+    EXPECT_TRUE(world.FindAs<zk::CDiaryPageGenerator>("Generator")->GetEntries().empty());
 }
 
 TEST(DiaryObjectiveActions, WithoutAGeneratorOrObjectiveNothingFiresAndTheSearchGoesOn) {
