@@ -222,6 +222,9 @@ public:
     // actions run whether or not the class lists an "OnStart" event, so any
     // object a caller starts this way has its start actions heard.
     void FireOnStart();
+    // The actions of the event's group, whether or not the class lists the
+    // event (events some classes fire only by name).
+    bool FireActionsByName(const std::string& eventName) { return FireEventActions(eventName, true); }
     // The event of the outermost FireActions in progress, empty when none.
     static std::string GetCurrentEventName();
     static int GetFiringDepth();

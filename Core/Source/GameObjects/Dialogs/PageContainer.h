@@ -42,13 +42,18 @@ public:
     // "OnNewPage": fires "OnShowNewPage".
     void OnNewPage();
 
-    bool m_HasCommonPage = false;          // "Has Common Page"
+    bool m_HasCommonPage = false;             // "Has Common Page"
     reference_ptr<CWidget> m_NextPageButton;  // "Next Page Button"
     reference_ptr<CWidget> m_PrevPageButton;  // "Prev Page Button"
     reference_ptr<CWidget> m_NextPage;        // "Additional Widgets.Next Page"
     reference_ptr<CWidget> m_PrevPage;        // "Additional Widgets.Prev Page"
 
 private:
+    // The child that carries the page number (1-based), null past the
+    // children; the same as a widget, null when it is none.
+    CHierarchyObject* PageAt(uint32_t page) const;
+    CWidget* PageWidgetAt(uint32_t page) const;
+
     bool m_Initialized = false;
     uint32_t m_CurrentPage = 0;
 };

@@ -5,7 +5,6 @@
 
 #include "Core/Source/GameObjects/Diary/DiaryButton.h"
 #include "Core/Source/EventReporter/IEventReporter.h"
-#include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
@@ -149,24 +148,18 @@ void CDiary::AddNewContent(const std::shared_ptr<CDiaryTab>& tab, const referenc
 void CDiary::MarkContentRead() {
     if (!m_UnreadContent) return;
     m_UnreadContent = false;
-    // "OnContentRead" is an action list without a field of its own: the
-    // children named after it fire.
-    std::shared_ptr<IHierarchyObjectCollection> actions = CollectGroupObjects(GetObjectSelf(), "OnContentRead");
-    for (int i = 0; actions && i < actions->GetCount(); ++i) {
-        CHierarchyObject* raw = CHierarchyObject::From(actions->GetObject(i));
-        if (std::shared_ptr<CActionLogic> action = raw ? rtti_pointer_cast<CActionLogic>(raw->GetSelf()) : nullptr)
-            action->FireAction();
-    }
+    // "OnContentRead" is an action list without a field of its own.
+    FireActionsByName("OnContentRead");
     for (const reference_ptr<CDiaryButton>* link : {&m_DiaryButton, &m_DiarySecondaryButton})
         if (std::shared_ptr<CDiaryButton> button = link->lock()) button->ClearNewContent();
 }
 
 void CDiary::SetDiaryButton(const reference_ptr<CDiaryButton>& button) {
-    m_DiaryButton = button;
-    if (!button.lock()) return;
-    // Through the property, so that the button learns its diary as after an
-    // edit of the field.
-    if (std::shared_ptr<IProperty> property = GetPropertyByName("Diary button")) property->SetGuid(button.GetGuid());
+    // A live button is stored through the property, so that it learns its
+    // diary as after an edit of the field (storing it first would leave the
+    // property nothing to change).
+    std::shared_ptr<IProperty> property = button.lock() ? GetPropertyByName("Diary button") : nullptr;
+    if (!property || !property->SetGuid(button.GetGuid())) m_DiaryButton = button;
 }
 
 void CDiary::Open() {

@@ -22,13 +22,13 @@ ZK_RTTI_IMPLEMENT(CDiaryButton, CButton, 0)
 namespace {
 
 // The log channels of the two diary search warnings.
-constexpr int kNoDiaryChannel = 2;
-constexpr int kManyDiariesChannel = 3;
+constexpr int kDiaryButtonNoDiaryChannel = 2;
+constexpr int kDiaryButtonManyDiariesChannel = 3;
 
 constexpr int32_t kDiaryButtonTouchClick = 3;
 
-constexpr const char* kOpenSound = "Diary open";
-constexpr const char* kCloseSound = "Diary close";
+constexpr const char* kDiaryOpenSound = "Diary open";
+constexpr const char* kDiaryCloseSound = "Diary close";
 
 }  // namespace
 
@@ -69,11 +69,11 @@ std::shared_ptr<CDiary> CDiaryButton::GetDiary() {
     std::shared_ptr<IHierarchyObjectCollection> found =
         hierarchy ? hierarchy->GetObjectsOfClass(CDiary::GetStaticTypeInfo()) : nullptr;
     if (!found || found->GetCount() == 0) {
-        LogWarning(__FILE__, __LINE__, function, kNoDiaryChannel, "Diary button could not find diary!");
+        LogWarning(__FILE__, __LINE__, function, kDiaryButtonNoDiaryChannel, "Diary button could not find diary!");
         return nullptr;
     }
     if (found->GetCount() > 1)
-        LogWarning(__FILE__, __LINE__, function, kManyDiariesChannel,
+        LogWarning(__FILE__, __LINE__, function, kDiaryButtonManyDiariesChannel,
                    "Diary button found more than one diary! Selecting first found...");
     CHierarchyObject* first = CHierarchyObject::From(found->GetObject(0));
     std::shared_ptr<CDiary> diary = first ? rtti_pointer_cast<CDiary>(first->GetSelf()) : nullptr;
@@ -92,7 +92,7 @@ void CDiaryButton::OpenDiary() {
             inventory->Close();
         }
     if (diary) diary->Open();
-    PlayMechanicsSound(kOpenSound);
+    PlayMechanicsSound(kDiaryOpenSound);
     if (std::shared_ptr<CHintSystem> hints = CHintSystem::GetInstance()) hints->StopHintEffects();
 }
 
@@ -101,7 +101,7 @@ void CDiaryButton::CloseDiary() {
     std::shared_ptr<CDiary> diary = GetDiary();
     if (diary && diary->IsFullyShown())
         if (std::shared_ptr<CInventory> inventory = CInventory::GetInstance()) inventory->UnlockInventory(GetSelf());
-    if (m_TargetDiaryOpen) PlayMechanicsSound(kCloseSound);
+    if (m_TargetDiaryOpen) PlayMechanicsSound(kDiaryCloseSound);
     m_TargetDiaryOpen = false;
     if (diary) diary->FireTrigger("OnDiaryClose");
 }
@@ -160,8 +160,8 @@ void CDiaryButton::SetDiary(const reference_ptr<CDiary>& diary) { m_Diary = diar
 void CDiaryButton::OnCreate(bool loading) {
     CButton::OnCreate(loading);
     // Tool hierarchies list the sounds in the project's mechanics sounds.
-    RegisterMechanicsSound(kOpenSound);
-    RegisterMechanicsSound(kCloseSound);
+    RegisterMechanicsSound(kDiaryOpenSound);
+    RegisterMechanicsSound(kDiaryCloseSound);
 }
 
 void CDiaryButton::OnLoad() {

@@ -14,27 +14,27 @@ namespace zk {
 namespace {
 
 // The gamepad input actions of the diary.
-constexpr int32_t kSlideLeft = 4;
-constexpr int32_t kSlideRight = 5;
-constexpr int32_t kTabLeft = 20;
-constexpr int32_t kTabRight = 21;
+constexpr int32_t kDiaryPadSlideLeft = 4;
+constexpr int32_t kDiaryPadSlideRight = 5;
+constexpr int32_t kDiaryPadTabLeft = 20;
+constexpr int32_t kDiaryPadTabRight = 21;
 
-constexpr const char* kSwitchPageTimer = "SwitchPageTimer";
+constexpr const char* kDiarySwitchPageTimer = "SwitchPageTimer";
 
-using Tabs = std::vector<std::shared_ptr<CDiaryTab>>;
+using DiaryTabList = std::vector<std::shared_ptr<CDiaryTab>>;
 
-bool IsActiveShownTab(const CDiaryTab& tab) { return tab.m_Active && tab.IsVisibleLocal(); }
+bool IsActiveShownDiaryTab(const CDiaryTab& tab) { return tab.m_Active && tab.IsVisibleLocal(); }
 
 // The index of the first active, shown tab; the count when there is none.
-size_t FindCurrentTab(const Tabs& tabs) {
+size_t FindCurrentDiaryTab(const DiaryTabList& tabs) {
     for (size_t i = 0; i < tabs.size(); ++i)
-        if (IsActiveShownTab(*tabs[i])) return i;
+        if (IsActiveShownDiaryTab(*tabs[i])) return i;
     return tabs.size();
 }
 
 // The next active tab from the current one in the direction, wrapping
 // round; the current one itself does not count.
-std::shared_ptr<CDiaryTab> FindNeighbourTab(const Tabs& tabs, size_t current, bool forwards) {
+std::shared_ptr<CDiaryTab> FindNeighbourDiaryTab(const DiaryTabList& tabs, size_t current, bool forwards) {
     const size_t count = tabs.size();
     for (size_t step = 1; step < count; ++step) {
         const size_t at = forwards ? (current + step) % count : (current + count - step) % count;
@@ -46,15 +46,15 @@ std::shared_ptr<CDiaryTab> FindNeighbourTab(const Tabs& tabs, size_t current, bo
 }  // namespace
 
 void CDiary::GetSupportedGamepadActions(std::vector<int32_t>& actions) {
-    const Tabs tabs = CollectTabs();
+    const DiaryTabList tabs = CollectTabs();
     int active = 0;
     for (const std::shared_ptr<CDiaryTab>& tab : tabs) {
         if (!tab->m_Active || ++active != 2) continue;
-        actions.push_back(kTabLeft);
-        actions.push_back(kTabRight);
+        actions.push_back(kDiaryPadTabLeft);
+        actions.push_back(kDiaryPadTabRight);
         break;
     }
-    const size_t current = FindCurrentTab(tabs);
+    const size_t current = FindCurrentDiaryTab(tabs);
     if (current == tabs.size()) return;
     CDiaryTab& tab = *tabs[current];
     if (std::shared_ptr<CPageContainer> container = tab.GetEmbeddedPageContainer()) {
@@ -62,21 +62,21 @@ void CDiary::GetSupportedGamepadActions(std::vector<int32_t>& actions) {
         return;
     }
     tab.ClampCurrentPage();
-    if (tab.HasNextPage()) actions.push_back(kSlideRight);
-    if (tab.HasPreviousPage()) actions.push_back(kSlideLeft);
+    if (tab.HasNextPage()) actions.push_back(kDiaryPadSlideRight);
+    if (tab.HasPreviousPage()) actions.push_back(kDiaryPadSlideLeft);
 }
 
 bool CDiary::OnGamepadAction(int32_t action) {
-    const Tabs tabs = CollectTabs();
+    const DiaryTabList tabs = CollectTabs();
     if (tabs.empty()) return false;
-    if (action != kSlideLeft && action != kSlideRight && action != kTabLeft && action != kTabRight) return false;
+    if (action != kDiaryPadSlideLeft && action != kDiaryPadSlideRight && action != kDiaryPadTabLeft && action != kDiaryPadTabRight) return false;
     // Listing and performing take the same tab.
-    const size_t current = FindCurrentTab(tabs);
+    const size_t current = FindCurrentDiaryTab(tabs);
     if (current == tabs.size()) return false;
     const std::shared_ptr<CDiaryTab>& tab = tabs[current];
 
-    if (action == kTabLeft || action == kTabRight) {
-        std::shared_ptr<CDiaryTab> next = FindNeighbourTab(tabs, current, action == kTabRight);
+    if (action == kDiaryPadTabLeft || action == kDiaryPadTabRight) {
+        std::shared_ptr<CDiaryTab> next = FindNeighbourDiaryTab(tabs, current, action == kDiaryPadTabRight);
         if (!next) return false;
         ShowTab(next);
         return true;
@@ -84,7 +84,7 @@ bool CDiary::OnGamepadAction(int32_t action) {
 
     if (std::shared_ptr<CPageContainer> container = tab->GetEmbeddedPageContainer())
         return container->OnGamepadAction(action);
-    const bool forwards = action == kSlideRight;
+    const bool forwards = action == kDiaryPadSlideRight;
     if (forwards ? !tab->HasNextPage() : !tab->HasPreviousPage()) return false;
     if (tab->HasChildPageGenerator()) {
         tab->ShowPageAt(static_cast<uint32_t>(tab->GetCurrentPage() + (forwards ? 1 : -1)));
@@ -95,7 +95,7 @@ bool CDiary::OnGamepadAction(int32_t action) {
     else
         tab->ShowPreviousPage();
     // The new page appears halfway through the switch scenario.
-    DoSetTimer(kSwitchPageTimer, tab, "SwitchPages", tab->GetSwitchPageDuration() * 0.5f, false, false, false);
+    DoSetTimer(kDiarySwitchPageTimer, tab, "SwitchPages", tab->GetSwitchPageDuration() * 0.5f, false, false, false);
     return true;
 }
 

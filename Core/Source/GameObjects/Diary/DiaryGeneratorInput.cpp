@@ -3,6 +3,7 @@
 
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Cursor/CursorDescription.h"
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"

@@ -6,7 +6,6 @@
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerationArea.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/Services/Services.h"
@@ -49,8 +48,7 @@ void Page::SetVisible(bool visible) {
 
 bool CDiaryPageGenerator::IsKnownDeleted(const objective_entry& entry) const {
     if (entry.m_Objective.IsEmpty()) return true;
-    const CHierarchy* hierarchy = GetHierarchyRaw();
-    return hierarchy && entry.m_Objective.GetGuid().tag == hierarchy->GetInstanceTag() && !entry.GetObjective();
+    return entry.m_SeenBesideGenerator && entry.m_SeenObjective.expired();
 }
 
 // Objectives of another hierarchy that is not loaded right now cannot be
@@ -60,6 +58,8 @@ void CDiaryPageGenerator::SortEntries() {
     for (const EntryPtr& entry : m_Entries) {
         if (!entry) continue;
         if (std::shared_ptr<CDiaryObjective> objective = entry->GetObjective()) {
+            entry->m_SeenObjective = objective;
+            entry->m_SeenBesideGenerator = objective->GetHierarchyRaw() == GetHierarchyRaw();
             (objective->GetState() == CDiaryObjective::kStateCompleted ? completed : given).push_back(entry);
         } else if (!IsKnownDeleted(*entry)) {
             unresolved.push_back(entry);

@@ -70,18 +70,19 @@ std::shared_ptr<CDiaryTab> CDiaryPage::GetTab() { return AncestorOfClass<CDiaryT
 
 void CDiaryPageContent::OnLoad() {
     CWidget::OnLoad();
-    if (!IsInToolHierarchy()) SetVisible(m_Unlocked);
+    if (!IsInToolHierarchy()) SetBoolProperty(*this, "Visible", m_Unlocked);
 }
 
 void CDiaryPageContent::Unlock() {
     SetBoolProperty(*this, "unlocked", true);
-    SetVisible(true);
+    SetBoolProperty(*this, "Visible", true);
     if (std::shared_ptr<CDiaryPage> page = GetPage()) page->Unlock(GetSelf());
 }
 
 std::shared_ptr<CDiaryPage> CDiaryPageContent::GetPage() { return AncestorOfClass<CDiaryPage>(*this); }
 
-// PLACEHOLDER body, replaced by the tab's own work.
-void CDiaryPage::Open() {}
+void CDiaryPage::Open() {
+    if (std::shared_ptr<CDiaryTab> tab = GetTab()) tab->ShowPage(reference_ptr<CDiaryPage>(GetSelf()));
+}
 
 }  // namespace zk

@@ -76,6 +76,14 @@ public:
         reference_ptr<CDiaryPageGenerator> m_Generator;
         reference_ptr<CPanel> m_StatePanel;
         float m_EntryExtraSpace = 0.0f;
+
+    private:
+        friend class CDiaryPageGenerator;
+        // The objective as last found, and whether it lay in the generator's
+        // hierarchy: only then does its end mean it was deleted (another
+        // hierarchy may just be unloaded).
+        std::weak_ptr<CDiaryObjective> m_SeenObjective;
+        bool m_SeenBesideGenerator = false;
     };
     using EntryPtr = std::shared_ptr<objective_entry>;
 
@@ -185,8 +193,8 @@ private:
     // call the caller's function. Without the scenario the event fires.
     bool PlayShowScenario(const reference_ptr<CScenario>& scenario, const HierarchyObjectPtr& caller,
                           const std::string& function, const char* fallbackEvent);
-    // The objective is gone for good: it lived in this generator's
-    // hierarchy and no longer resolves.
+    // The objective is gone for good: it was seen in this generator's
+    // hierarchy (loaded while the generator runs) and has ended since.
     bool IsKnownDeleted(const objective_entry& entry) const;
 
     int32_t m_ShownPage = -1;

@@ -1,12 +1,14 @@
-// CDiaryTab: its fields, its page lists and its paging.
+// CDiaryTab: its fields, its page lists, its first entry and its quit actions;
+// DiaryTabPaging.cpp turns the pages.
 
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 
 #include "Core/Source/GameObjects/Actions/CustomAction.h"
+#include "Core/Source/GameObjects/Dialogs/PageContainer.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
-#include "Core/Source/GameObjects/Dialogs/PageContainer.h"
+#include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
@@ -42,6 +44,7 @@ bool CDiaryTab::DeclareFields(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "SwitchPages", &C::SwitchPages);
     DeclareFunction(type, "ShowNextPage", &C::ShowNextPage);
     DeclareFunction(type, "ShowPreviousPage", &C::ShowPreviousPage);
+    DeclareFunction(type, "Activate", &C::Activate);
     return true;
 }
 
@@ -75,8 +78,8 @@ void CDiaryTab::CollectPages() {
         CHierarchyObject* page = CHierarchyObject::From(found->GetObject(i));
         if (page) m_AllPages.emplace_back(page->GetSelf());
     }
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    if (hierarchy && hierarchy->IsToolHierarchy()) return;
+    m_UnlockedPageCount = 0;
+    if (IsInToolHierarchy()) return;
     for (const reference_ptr<CDiaryPage>& page : m_AllPages)
         if (std::shared_ptr<CDiaryPage> live = page.lock(); live && live->IsUnlocked()) m_UnlockedPages.push_back(page);
     // Page numbers record the order of unlocking; a fresh game's pages (all
@@ -91,6 +94,7 @@ void CDiaryTab::CollectPages() {
 }
 
 void CDiaryTab::RenumberPages() {
+    m_UnlockedPageCount = static_cast<int32_t>(m_UnlockedPages.size());
     for (size_t i = 0; i < m_UnlockedPages.size(); ++i)
         if (std::shared_ptr<CDiaryPage> page = m_UnlockedPages[i].lock()) page->SetPageNumber(static_cast<int32_t>(i));
 }
@@ -100,8 +104,7 @@ void CDiaryTab::ClampCurrentPage() {
 }
 
 const std::vector<reference_ptr<CDiaryPage>>& CDiaryTab::PageList() const {
-    CHierarchy* hierarchy = GetHierarchyRaw();
-    return hierarchy && hierarchy->IsToolHierarchy() ? m_AllPages : m_UnlockedPages;
+    return IsInToolHierarchy() ? m_AllPages : m_UnlockedPages;
 }
 
 int32_t CDiaryTab::GetCurrentPage() {
@@ -111,83 +114,7 @@ int32_t CDiaryTab::GetCurrentPage() {
 
 int32_t CDiaryTab::GetPageCount() {
     if (std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock()) return generator->GetPageCount();
-    return static_cast<int32_t>(m_UnlockedPages.size());
-}
-
-bool CDiaryTab::HasNextPage() {
-    if (std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock())
-        return generator->GetShownPage() < generator->GetPageCount() - 1;
-    return m_CurrentPage + 1 < static_cast<int32_t>(PageList().size());
-}
-
-bool CDiaryTab::HasPreviousPage() {
-    if (std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock()) return generator->GetShownPage() != 0;
-    return m_CurrentPage > 0;
-}
-
-void CDiaryTab::ShowNextPage() {
-    if (std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock()) {
-        generator->SetRequestedPage(generator->GetRequestedPage() + 1);
-        return;
-    }
-    std::shared_ptr<CScenario> scenario = m_SwitchPageScenario.lock();
-    if (!HasNextPage() || (scenario && scenario->IsPlaying())) return;
-    const bool leavesFirst = m_CurrentPage == 0;
-    ++m_CurrentPage;
-    PlaySwitchPageScenario();
-    if (leavesFirst) FireActions("OnFirstPageLeaved");
-}
-
-void CDiaryTab::ShowPreviousPage() {
-    if (std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock()) {
-        generator->SetRequestedPage(generator->GetRequestedPage() - 1);
-        return;
-    }
-    std::shared_ptr<CScenario> scenario = m_SwitchPageScenario.lock();
-    if (!HasPreviousPage() || (scenario && scenario->IsPlaying())) return;
-    const bool leavesLast = m_CurrentPage + 1 == static_cast<int32_t>(PageList().size());
-    --m_CurrentPage;
-    PlaySwitchPageScenario();
-    if (leavesLast) FireActions("OnLastPageLeaved");
-}
-
-namespace {
-
-void FireFirstLastEvents(CDiaryTab& tab, bool first, bool last) {
-    tab.FireActions(first ? "OnFirstPageReached" : "OnFirstPageLeaved");
-    tab.FireActions(last ? "OnLastPageReached" : "OnLastPageLeaved");
-}
-
-}  // namespace
-
-void CDiaryTab::SwitchPages() {
-    if (std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock()) {
-        const int32_t count = generator->GetPageCount();
-        const int32_t requested = std::max(0, std::min(generator->GetRequestedPage(), count - 1));
-        generator->SetRequestedPage(requested);
-        if (requested == generator->GetShownPage()) return;
-        generator->ShowPage(requested, -1);
-        FireFirstLastEvents(*this, requested < 1, count == requested + 1 || count == 0);
-        return;
-    }
-    const int32_t unlocked = static_cast<int32_t>(m_UnlockedPages.size());
-    if (m_CurrentPage == 0) FireActions("OnFirstPageReached");
-    if (unlocked == m_CurrentPage + 1 || unlocked == 0) FireActions("OnLastPageReached");
-}
-
-void CDiaryTab::PlaySwitchPageScenario() {
-    if (std::shared_ptr<CScenario> scenario = m_SwitchPageScenario.lock()) scenario->Play();
-}
-
-void CDiaryTab::AddPage(const reference_ptr<CDiaryPage>& page) {
-    if (!HasChildPageGenerator() &&
-        std::find(m_UnlockedPages.begin(), m_UnlockedPages.end(), page) == m_UnlockedPages.end()) {
-        m_UnlockedPages.push_back(page);
-        ClampCurrentPage();
-        SwitchPages();
-        RenumberPages();
-        FireActions("OnContentChanged");
-    }
+    return m_UnlockedPageCount;
 }
 
 std::shared_ptr<CDiary> CDiaryTab::GetDiary() {
@@ -210,16 +137,59 @@ void CDiaryTab::ShowTemplatePage() {
     page->SetAlpha(1.0f);
 }
 
-// PLACEHOLDER bodies, replaced by the tab's own work.
-void CDiaryTab::EnterLocation() {}
-void CDiaryTab::FastForward() { CWidget::FastForward(); }
-bool CDiaryTab::IsBusy(float& remainingTime) { return CWidget::IsBusy(remainingTime); }
+void CDiaryTab::EnterLocation() {
+    CWidget::EnterLocation();
+    if (m_Entered) return;
+    SwitchPages();
+    if (std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock()) {
+        const int32_t shown = generator->GetShownPage();
+        const int32_t count = generator->GetPageCount();
+        FireActions(shown < 1 ? "OnFirstPageReached" : "OnFirstPageLeaved");
+        FireActions(count == shown + 1 || count == 0 ? "OnLastPageReached" : "OnLastPageLeaved");
+    } else {
+        // The unlocked list also in a tool hierarchy, where it stays empty.
+        const int32_t unlocked = static_cast<int32_t>(m_UnlockedPages.size());
+        FireActions(m_CurrentPage > 0 ? "OnFirstPageLeaved" : "OnFirstPageReached");
+        FireActions(unlocked == m_CurrentPage + 1 || unlocked == 0 ? "OnLastPageReached" : "OnLastPageLeaved");
+    }
+    m_Entered = true;
+}
+
+bool CDiaryTab::HasPendingQuitActions() {
+    return !m_QuitActionsFired && m_QuitActions.lock() != nullptr && IsVisible();
+}
+
+void CDiaryTab::FastForward() {
+    CWidget::FastForward();
+    if (!HasPendingQuitActions()) return;
+    // Set first: the actions may fast-forward or ask IsBusy again.
+    m_QuitActionsFired = true;
+    if (std::shared_ptr<CCustomAction> quit = m_QuitActions.lock()) quit->Trigger(false);
+}
+
+// Busy until the quit actions have fired once, so a fast-forward reaches them.
+bool CDiaryTab::IsBusy(float& remainingTime) {
+    if (HasPendingQuitActions()) return true;
+    return CWidget::IsBusy(remainingTime);
+}
+
 void CDiaryTab::SetVisible(bool visible) { CWidget::SetVisible(visible); }
-bool CDiaryTab::ShowPage(const reference_ptr<CDiaryPage>&) { return false; }
-bool CDiaryTab::ShowPageAt(uint32_t) { return false; }
+
 std::shared_ptr<CDiaryPageGenerator> CDiaryTab::GetChildPageGenerator() const { return m_PageGenerator.lock(); }
+
 std::shared_ptr<CPageContainer> CDiaryTab::GetEmbeddedPageContainer() const { return m_EmbeddedPageContainer.lock(); }
-float CDiaryTab::GetSwitchPageDuration() const { return 0.0f; }
-void CDiaryTab::UpdatePageNumberLabels() {}
+
+float CDiaryTab::GetSwitchPageDuration() const {
+    std::shared_ptr<CScenario> scenario = m_SwitchPageScenario.lock();
+    return scenario ? scenario->GetDuration() : 0.0f;
+}
+
+void CDiaryTab::UpdatePageNumberLabels() {
+    std::shared_ptr<IHierarchyObjectCollection> labels = CollectChildren(CDiaryPageNumber::GetStaticTypeInfo());
+    for (int i = 0; labels && i < labels->GetCount(); ++i)
+        if (CHierarchyObject* raw = CHierarchyObject::From(labels->GetObject(i)))
+            if (std::shared_ptr<CDiaryPageNumber> label = rtti_pointer_cast<CDiaryPageNumber>(raw->GetSelf()))
+                label->UpdateText();
+}
 
 }  // namespace zk

@@ -76,20 +76,29 @@ public:
     // "Activate": "Active" set.
     void Activate() { m_Active = true; }
 
-    bool m_Active = true;                                // "Active"
-    reference_ptr<CScenario> m_SwitchPageScenario;       // "Switch page scenario"
-    reference_ptr<CHierarchyObject> m_ActivePageWidget;  // "Active page widget"
-    reference_ptr<CHierarchyObject> m_AllPagesWidget;    // "All pages widget"
-    reference_ptr<CScenario> m_ContentChangedScenario;   // "Content changed scenario"
-    reference_ptr<CWidget> m_TemplatePage;               // "Template page"
-    int32_t m_CurrentPage = -1;                          // "current_page"
-    reference_ptr<CCustomAction> m_QuitActions;          // "Quit actions"
+    bool m_Active = true;                                   // "Active"
+    reference_ptr<CScenario> m_SwitchPageScenario;          // "Switch page scenario"
+    reference_ptr<CHierarchyObject> m_ActivePageWidget;     // "Active page widget"
+    reference_ptr<CHierarchyObject> m_AllPagesWidget;       // "All pages widget"
+    reference_ptr<CScenario> m_ContentChangedScenario;      // "Content changed scenario"
+    reference_ptr<CWidget> m_TemplatePage;                  // "Template page"
+    int32_t m_CurrentPage = -1;                             // "current_page"
+    reference_ptr<CCustomAction> m_QuitActions;             // "Quit actions"
     reference_ptr<CPageContainer> m_EmbeddedPageContainer;  // "Embedded Page Container"
 
 private:
     void FindChildPageGenerator();
     void CollectPages();
+    // Page mode: the unlocked pages numbered 0.. in list order.
     void RenumberPages();
+    // "Quit actions" set, not fired yet, and the tab visible.
+    bool HasPendingQuitActions();
+    // The actions listed under "OnContentChanged", which the tab fires by
+    // name (the event is not among its declared fields).
+    void FireContentChanged();
+    // Page mode: the current page moved under "Active page widget", every
+    // other child of that widget under "All pages widget".
+    void MovePageWidgets();
     // The list the page indices count in: every page in a tool hierarchy,
     // the unlocked ones in a game.
     const std::vector<reference_ptr<CDiaryPage>>& PageList() const;

@@ -5,7 +5,9 @@
 
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryButton.h"
+#include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
+#include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Support/Game/ActionWorld.h"
@@ -33,14 +35,15 @@ void AddDiaryLog(ActionWorld& world, const zk::HierarchyObjectPtr& parent, const
 
 // The objects of the written diary.
 struct SWrittenDiary {
-    zk::HierarchyObjectPtr diary, button, tab, other, entry, action;
+    zk::HierarchyObjectPtr diary, button, tab, other, entry, action, flip;
 };
 
 // A diary "Diary" with its button "Button" (logging "OnDiaryShow" and
 // "OnDiaryHide"), a tab "Tab" of three pages (the first two unlocked,
 // "Page2" locked with the content "Entry"), a second tab "Other", and a
 // clicker "Clicker" holding the action under test "OnClick_act". The tab
-// logs its page events by their names.
+// logs its page events by their names; its page-flip scenario "Flip" is
+// written but left unset.
 SWrittenDiary WriteDiary(ActionWorld& world, const std::string& actionClass) {
     SWrittenDiary written;
     written.diary = world.Add("CDiary", "Diary");
@@ -56,6 +59,7 @@ SWrittenDiary WriteDiary(ActionWorld& world, const std::string& actionClass) {
         EXPECT_TRUE(page && world.Set(page, "unlocked", i < 2 ? "true" : "false"));
         if (i == 2) written.entry = world.Add("CDiaryPageContent", "Entry", page);
     }
+    written.flip = world.Add("CScenario", "Flip");
     written.other = world.Add("CDiaryTab", "Other", written.diary);
     zk::HierarchyObjectPtr clicker = world.Add("CWidget", "Clicker");
     written.action = world.Add(actionClass, "OnClick_act", clicker);
@@ -85,21 +89,24 @@ TEST(DiaryPageActions, ChangePageTurnsWhereThereIsAPageAndFiresAlways) {
         int start;
         bool next;
         bool linked;
+        bool flip;  // the tab turns its pages with "Flip"
         int page;
         std::vector<std::string> events;
         bool fired;
     } rows[] = {
-        {"next from the first", 0, true, true, 1, {"OnFirstPageLeaved"}, true},
-        {"next on the last", 1, true, true, 1, {}, true},
-        {"previous from the last", 1, false, true, 0, {"OnLastPageLeaved"}, true},
-        {"previous on the first", 0, false, true, 0, {}, true},
-        {"no tab", 0, true, false, 0, {}, false},
+        {"next from the first", 0, true, true, true, 1, {"OnFirstPageLeaved"}, true},
+        {"next on the last", 1, true, true, true, 1, {}, true},
+        {"previous from the last", 1, false, true, true, 0, {"OnLastPageLeaved"}, true},
+        {"previous on the first", 0, false, true, true, 0, {}, true},
+        {"next without a flip", 0, true, true, false, 0, {}, true},
+        {"no tab", 0, true, false, true, 0, {}, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ActionWorld world;
         SWrittenDiary written = WriteDiary(world, "CChangeDiaryPageAction");
         if (row.linked) ASSERT_TRUE(world.Link(written.action, "Diary tab", written.tab));
+        if (row.flip) ASSERT_TRUE(world.Link(written.tab, "Switch page scenario", written.flip));
         ASSERT_TRUE(world.Set(written.action, "Show next page", row.next ? "true" : "false"));
         ASSERT_TRUE(world.SaveAndLoad());
         auto tab = world.FindAs<zk::CDiaryTab>("Tab");
@@ -148,7 +155,11 @@ TEST(DiaryPageActions, ATabWithAPageGeneratorPagesThroughTheGenerator) {
     ActionWorld world;
     zk::HierarchyObjectPtr diary = world.Add("CDiary", "Diary");
     zk::HierarchyObjectPtr tab = world.Add("CDiaryTab", "Tab", diary);
-    ASSERT_TRUE(tab && world.Add("CDiaryPageGenerator", "Generator", tab));
+    zk::HierarchyObjectPtr generator = world.Add("CDiaryPageGenerator", "Generator", tab);
+    ASSERT_TRUE(tab && generator);
+    // One page area and one objective: the generator's single page.
+    zk::HierarchyObjectPtr area = world.Add("CDiaryPageGenerationArea", "Area", generator);
+    ASSERT_TRUE(area && world.Set(area, "Height", "500") && world.Add("CDiaryObjective", "Quest", generator));
     zk::HierarchyObjectPtr page = world.Add("CDiaryPage", "Page", tab);
     ASSERT_TRUE(page && world.Set(page, "unlocked", "true"));
     for (const char* event : {"OnFirstPageReached", "OnLastPageReached", "OnFirstPageLeaved", "OnLastPageLeaved"})
@@ -161,13 +172,17 @@ TEST(DiaryPageActions, ATabWithAPageGeneratorPagesThroughTheGenerator) {
     EXPECT_TRUE(loadedTab->HasChildPageGenerator());
     EXPECT_EQ(loadedTab->GetPageCount(), 0) << "the generator's pages, not the tab's diary pages";
     EXPECT_EQ(loadedTab->GetCurrentPage(), -1) << "no generated page shown yet";
+    auto generator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
+    ASSERT_TRUE(generator);
     LogLines lines;
-    EXPECT_TRUE(ClickDiary(world).fired);
+    generator->AddObjective(world.FindAs<zk::CDiaryObjective>("Quest"));
     EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"OnFirstPageReached", "OnLastPageReached"}));
+    EXPECT_EQ(loadedTab->GetPageCount(), 1);
     EXPECT_EQ(loadedTab->GetCurrentPage(), 0);
     lines.Clear();
     EXPECT_TRUE(ClickDiary(world).fired);
     EXPECT_TRUE(lines.Messages().empty()) << "the generator shows that page already";
+    EXPECT_EQ(loadedTab->GetCurrentPage(), 0);
 }
 
 TEST(DiaryTabActions, ShowTabShowsItAndHidesTheOthers) {

@@ -100,6 +100,24 @@ TEST(DiaryPanelLookup, TwoDiariesWarnOnceAndTheFirstIsKept) {
     EXPECT_EQ(ChannelsOf(log, kManyDiaries), std::vector<int>{3}) << "at the load's lookup only";
 }
 
+TEST(DiaryPanelLookup, ADiaryGivenItsButtonTellsTheButtonAsAnEditWould) {
+    projecttest::MapGame game(LayOutLookups);
+    ASSERT_TRUE(game.Enter("Level1"));
+    auto button = game.In<zk::CDiaryButton>("Pair");
+    auto second = game.In<zk::CDiary>("Second");
+    ASSERT_TRUE(button && second);
+    ASSERT_EQ(button->GetDiary()->GetName(), "First");
+    LogCapture log;
+    second->SetDiaryButton(zk::reference_ptr<zk::CDiaryButton>(button));
+    EXPECT_EQ(second->GetDiaryButton(), button);
+    EXPECT_EQ(button->GetDiary(), second) << "the property change gave the button its diary";
+    // An unresolved button is stored without telling anyone.
+    second->SetDiaryButton(zk::reference_ptr<zk::CDiaryButton>());
+    EXPECT_FALSE(second->GetDiaryButton());
+    EXPECT_EQ(button->GetDiary(), second);
+    EXPECT_TRUE(log.Messages('w').empty());
+}
+
 TEST(DiaryPanelLookup, ADiaryLoadedLaterReplacesTheGamesWithoutAWord) {
     projecttest::MapGame game(LayOutLookups);
     ASSERT_TRUE(game.Enter("Level1"));
