@@ -172,10 +172,10 @@ TEST(DiaryPageActions, ATabWithAPageGeneratorPagesThroughTheGenerator) {
     EXPECT_TRUE(loadedTab->HasChildPageGenerator());
     EXPECT_EQ(loadedTab->GetPageCount(), 0) << "the generator's pages, not the tab's diary pages";
     EXPECT_EQ(loadedTab->GetCurrentPage(), -1) << "no generated page shown yet";
-    auto generator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
-    ASSERT_TRUE(generator);
+    auto loadedGenerator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
+    ASSERT_TRUE(loadedGenerator);
     LogLines lines;
-    generator->AddObjective(world.FindAs<zk::CDiaryObjective>("Quest"));
+    loadedGenerator->AddObjective(world.FindAs<zk::CDiaryObjective>("Quest"));
     EXPECT_EQ(lines.Messages(), (std::vector<std::string>{"OnFirstPageReached", "OnLastPageReached"}));
     EXPECT_EQ(loadedTab->GetPageCount(), 1);
     EXPECT_EQ(loadedTab->GetCurrentPage(), 0);
