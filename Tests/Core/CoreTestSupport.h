@@ -252,7 +252,12 @@ inline constexpr int kCoreClassCount = 170
                                        // named questions, notices and help dialogs, the in-game menu's action,
                                        // the profile check, the corrupted-profiles notice, the delete question
                                        // and the three profile notices.
-                                       + 17;
+                                       + 17
+                                       // The page container, its page, page-number label and the page-action
+                                       // base with its three actions; the diary's page-number label and page
+                                       // generation area, the diary map marker and map button, and the
+                                       // objective tutorial.
+                                       + 12;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
