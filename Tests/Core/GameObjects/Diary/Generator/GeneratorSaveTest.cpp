@@ -241,6 +241,51 @@ TEST(DiaryGeneratorSave, EntriesOfObjectivesNotFoundAreKeptAndThoseOfDeletedOnes
     EXPECT_EQ(saved[12 + 2 * 84 + 32], 0xA0) << "kept for the next save as it was read";
 }
 
+// An objective of another hierarchy: its end drops the entry only while that
+// hierarchy is still loaded; an unloaded hierarchy takes its objects along.
+TEST(DiaryGeneratorSave, AnotherHierarchysObjectiveIsDroppedOnlyWhileItIsLoaded) {
+    enum class End { Destroyed, Finalized, Released };
+    const struct {
+        const char* name;
+        End end;
+        Lines after;
+    } rows[] = {{"destroyed in its loaded hierarchy", End::Destroyed, {"Quest1", "Quest0"}},
+                {"its hierarchy finalized and still held", End::Finalized, {"Quest1", "Quest0", "(gone)"}},
+                {"its hierarchy finalized and released", End::Released, {"Quest1", "Quest0", "(gone)"}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        GeneratorWorld world;
+        auto generator = world.Generator();
+        std::shared_ptr<zk::CHierarchy> other = zk::CMorl::Morl()->CreateHierarchy(false, false);
+        other->SetName("Elsewhere");
+        auto far = zk::HierarchyObjectAs<zk::CDiaryObjective>(
+            other->CreateObject(zk::CDiaryObjective::GetStaticTypeInfo(), "Far", other->GetRoot()));
+        ASSERT_TRUE(far);
+        EXPECT_FALSE(generator->PerformAddObjective(far->GetObjectSelf(), nullptr, "")) << "no caller to call back";
+        ASSERT_TRUE(world.Unlock(0));
+        ASSERT_TRUE(world.Unlock(1));
+        ASSERT_EQ(world.EntryNames(), (Lines{"Quest1", "Quest0", "Far"}));
+        std::weak_ptr<zk::CDiaryObjective> gone = far;
+        switch (row.end) {
+            case End::Destroyed:
+                other->DestroyObject(far->GetObjectSelf());
+                far.reset();
+                other->Update(0.05f);
+                break;
+            case End::Finalized:
+            case End::Released:
+                far.reset();
+                other->Finalize();
+                if (row.end == End::Released) other.reset();
+                break;
+        }
+        ASSERT_TRUE(gone.expired());
+        ASSERT_TRUE(world.Complete(0));
+        EXPECT_EQ(world.EntryNames(), row.after);
+        if (other && other->IsInitialized()) other->Finalize();
+    }
+}
+
 TEST(DiaryGeneratorSave, TheOldHintBackgroundFieldWarnsWithTheObjectsPath) {
     SGeneratorOptions options;
     options.editMap = [](std::string& text) {
