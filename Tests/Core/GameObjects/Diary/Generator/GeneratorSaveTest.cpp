@@ -180,15 +180,24 @@ TEST(DiaryGeneratorSave, AChunkClaimingMoreEntriesThanItsBytesIsRefused) {
     ASSERT_TRUE(world.Unlock(0));
     Bytes good = Saved(*generator);
     ASSERT_EQ(good.size(), 8u + 4u + 84u);
+    // payload 0 keeps the written size; a chunk too short for a count is
+    // refused too, and reading goes on after its stated end.
     const struct {
         const char* name;
         uint32_t count;
+        uint32_t payload;
         size_t entriesAfter;
-    } rows[] = {{"count above the bytes", 1000, 1}, {"count one above", 2, 1}, {"count as written", 1, 2}};
+    } rows[] = {{"count above the bytes", 1000, 0, 1},
+                {"count one above", 2, 0, 1},
+                {"count as written", 1, 0, 2},
+                {"no room for a count", 1, 3, 1},
+                {"size cut below the records", 1, 4 + 83, 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Bytes bytes = good;
         std::memcpy(bytes.data() + 8, &row.count, sizeof(row.count));
+        if (row.payload) std::memcpy(bytes.data(), &row.payload, sizeof(row.payload));
+        const size_t end = row.payload ? 8 + row.payload : bytes.size();
         Put(bytes, 0xABCDEF01u);  // what follows the chunk
         std::shared_ptr<zk::IStream> stream =
             zk::MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true);
@@ -197,7 +206,7 @@ TEST(DiaryGeneratorSave, AChunkClaimingMoreEntriesThanItsBytesIsRefused) {
         LogLines lines;
         const size_t entriesBefore = generator->GetEntries().size();
         EXPECT_TRUE(generator->LoadCustomData(reader, context));
-        EXPECT_EQ(stream->Tell(), bytes.size() - 4) << "the rest of the load reads on after the chunk";
+        EXPECT_EQ(stream->Tell(), end) << "the rest of the load reads on after the chunk";
         EXPECT_EQ(generator->GetEntries().size(), entriesBefore + (row.entriesAfter - 1));
         if (row.entriesAfter == 1) {
             ASSERT_EQ(lines.Errors().size(), 1u);
