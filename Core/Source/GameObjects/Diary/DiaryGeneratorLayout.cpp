@@ -6,6 +6,7 @@
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerationArea.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/IProfile.h"
 #include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/Services/Services.h"
@@ -48,7 +49,9 @@ void Page::SetVisible(bool visible) {
 
 bool CDiaryPageGenerator::IsKnownDeleted(const objective_entry& entry) const {
     if (entry.m_Objective.IsEmpty()) return true;
-    return entry.m_SeenBesideGenerator && entry.m_SeenObjective.expired();
+    if (!entry.m_SeenObjective.expired()) return false;
+    std::shared_ptr<CHierarchy> hierarchy = entry.m_SeenHierarchy.lock();
+    return hierarchy && hierarchy->IsInitialized() && !hierarchy->IsFinalizing() && !hierarchy->IsEmpty();
 }
 
 // Objectives of another hierarchy that is not loaded right now cannot be
@@ -59,7 +62,7 @@ void CDiaryPageGenerator::SortEntries() {
         if (!entry) continue;
         if (std::shared_ptr<CDiaryObjective> objective = entry->GetObjective()) {
             entry->m_SeenObjective = objective;
-            entry->m_SeenBesideGenerator = objective->GetHierarchyRaw() == GetHierarchyRaw();
+            entry->m_SeenHierarchy = objective->GetOwnerHierarchy();
             (objective->GetState() == CDiaryObjective::kStateCompleted ? completed : given).push_back(entry);
         } else if (!IsKnownDeleted(*entry)) {
             unresolved.push_back(entry);

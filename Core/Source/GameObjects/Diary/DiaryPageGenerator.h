@@ -27,6 +27,7 @@ class CDiaryObjective;
 class CDiaryObjectiveStyle;
 class CDiaryPageGenerationArea;
 class CDiaryTab;
+class CHierarchy;
 class CHierarchyObjectQueue;
 class CLabel;
 class CScenario;
@@ -79,11 +80,11 @@ public:
 
     private:
         friend class CDiaryPageGenerator;
-        // The objective as last found, and whether it lay in the generator's
-        // hierarchy: only then does its end mean it was deleted (another
-        // hierarchy may just be unloaded).
+        // The objective as last found and the hierarchy it lay in: its end
+        // means it was deleted only while that hierarchy is still loaded (an
+        // unloaded one takes its objects along).
         std::weak_ptr<CDiaryObjective> m_SeenObjective;
-        bool m_SeenBesideGenerator = false;
+        std::weak_ptr<CHierarchy> m_SeenHierarchy;
     };
     using EntryPtr = std::shared_ptr<objective_entry>;
 

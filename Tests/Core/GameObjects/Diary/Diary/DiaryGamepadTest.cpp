@@ -205,13 +205,17 @@ TEST(DiaryPanelGamepad, AnEmbeddedPageContainerListsAndAnswersForItsTab) {
     EXPECT_EQ(listed, own) << "the container's actions, not the tab's pages";
 
     const int32_t tabPage = boxed->GetCurrentPage();
+    int turned = 0;
     for (int32_t action : {kDiarySlideRight, kDiarySlideLeft}) {
         SCOPED_TRACE(action);
         const uint32_t before = box->GetCurrentPage();
         const bool answer = pad.diary->OnGamepadAction(action);
         EXPECT_EQ(answer, box->GetCurrentPage() != before) << "the container's answer";
         EXPECT_EQ(boxed->GetCurrentPage(), tabPage) << "the tab's own pages stay";
+        turned += answer ? 1 : 0;
     }
+    // A container of two pages turns one way or the other, and says so.
+    if (box->GetPageCount() == 2) EXPECT_GT(turned, 0);
     EXPECT_FALSE(pad.diary->FindChild("Timers_SwitchPageTimer"));
 }
 

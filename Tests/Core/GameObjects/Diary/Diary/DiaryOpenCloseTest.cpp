@@ -146,9 +146,17 @@ TEST(DiaryPanelOpening, AnItemInHandOrATouchClickKeepsTheDiaryShut) {
     bar->SetItemInHand(nullptr);
     heard.Clear();
     game.played.Clear();
-    game.Tap(game.MiddleOf("Button"));
+    // The touch press lights the button while it lasts, but opens nothing.
+    const zk::vec2 at = game.MiddleOf("Button");
+    game.Low().TouchBegan(1, at, true, 0.1f);
+    game.Frames(1);
+    EXPECT_TRUE(button->m_HighlightStateTarget) << "pressed";
+    game.Low().TouchEnded(1, at, true, 0.1f);
+    game.Frames(1);
+    EXPECT_FALSE(button->m_HighlightStateTarget) << "released";
     game.Frames(10);
     EXPECT_FALSE(button->m_TargetDiaryOpen);
+    EXPECT_FALSE(game.Diary()->IsShown());
     EXPECT_EQ(heard.Heard(), Names{}) << "a touch click is ignored entirely";
     EXPECT_EQ(game.played.Names(), Names{});
 }
@@ -157,12 +165,14 @@ TEST(DiaryPanelClosing, AClickOnThePanelAsksBothButtonsTheMethodOnlyTheFirst) {
     const struct {
         const char* how;
         int button;  // -1: the registered method
+        bool withoutFirstButton;
         Names notes;
         bool closes;
     } rows[] = {
-        {"left click", 0, {"Button OnDiaryHide", "Secondary OnDiaryHide"}, true},
-        {"right click", 1, {}, false},
-        {"registered method", -1, {"Button OnDiaryHide"}, true},
+        {"left click", 0, false, {"Button OnDiaryHide", "Secondary OnDiaryHide"}, true},
+        {"right click", 1, false, {}, false},
+        {"registered method", -1, false, {"Button OnDiaryHide"}, true},
+        {"registered method, secondary button only", -1, true, {"Secondary OnDiaryHide"}, false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.how);
@@ -174,6 +184,7 @@ TEST(DiaryPanelClosing, AClickOnThePanelAsksBothButtonsTheMethodOnlyTheFirst) {
         ASSERT_TRUE(diary->IsFullyShown());
         TriggerLog heard;
         ASSERT_TRUE(heard.Listen(diary, {"OnMouseRightClick", "OnDiaryClose"}));
+        if (row.withoutFirstButton) diary->m_DiaryButton = zk::reference_ptr<zk::CDiaryButton>();
         LogCapture log;
         if (row.button >= 0) {
             game.Click(game.PointIn("Diary", {400.0f, 550.0f}), row.button);

@@ -120,5 +120,31 @@ TEST(DiaryGeneratorQueue, WithoutAShowTheEventFiresForEachInTurn) {
     EXPECT_EQ(queue->GetEntryCount(), 0u);
 }
 
+// Completions go through their own queue, each performed in turn; the queue
+// takes the same objective twice, and the second pass styles it again.
+TEST(DiaryGeneratorQueue, CompletionsAreQueuedWithoutADuplicateTest) {
+    SGeneratorOptions options;
+    options.sort = false;
+    options.extra = [](projecttest::FileBuilder& map, const SGeneratorParts& parts) {
+        auto generator = projecttest::HeldAs<zk::CDiaryPageGenerator>(parts.generator);
+        generator->m_CompletedObjectiveQueue = map.Add<zk::CHierarchyObjectQueue>("DoneQueue", parts.scene);
+    };
+    GeneratorWorld world(options);
+    auto queue = world.Find<zk::CHierarchyObjectQueue>("DoneQueue");
+    ASSERT_TRUE(queue);
+    ASSERT_TRUE(world.Unlock(0));
+    ASSERT_EQ(world.EntryNames(), Lines{"Quest0"}) << "additions are not queued";
+    LogLines lines;
+    ASSERT_TRUE(world.Complete(0));
+    ASSERT_TRUE(world.Complete(0));
+    EXPECT_EQ(queue->GetEntryCount(), 2u);
+    EXPECT_EQ(world.Objective(0)->GetState(), zk::CDiaryObjective::kStateGiven) << "queued, not yet performed";
+    world.Frames(2.0f);
+    EXPECT_EQ(queue->GetEntryCount(), 0u);
+    EXPECT_EQ(world.Objective(0)->GetState(), zk::CDiaryObjective::kStateCompleted);
+    EXPECT_EQ(lines.Count('m', "generator: completed"), 2u);
+    EXPECT_EQ(world.EntryNames(), Lines{"Quest0"});
+}
+
 }  // namespace
 }  // namespace diarygentest

@@ -180,15 +180,24 @@ TEST(DiaryGeneratorSave, AChunkClaimingMoreEntriesThanItsBytesIsRefused) {
     ASSERT_TRUE(world.Unlock(0));
     Bytes good = Saved(*generator);
     ASSERT_EQ(good.size(), 8u + 4u + 84u);
+    // payload 0 keeps the written size; a chunk too short for a count is
+    // refused too, and reading goes on after its stated end.
     const struct {
         const char* name;
         uint32_t count;
+        uint32_t payload;
         size_t entriesAfter;
-    } rows[] = {{"count above the bytes", 1000, 1}, {"count one above", 2, 1}, {"count as written", 1, 2}};
+    } rows[] = {{"count above the bytes", 1000, 0, 1},
+                {"count one above", 2, 0, 1},
+                {"count as written", 1, 0, 2},
+                {"no room for a count", 1, 3, 1},
+                {"size cut below the records", 1, 4 + 83, 1}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         Bytes bytes = good;
         std::memcpy(bytes.data() + 8, &row.count, sizeof(row.count));
+        if (row.payload) std::memcpy(bytes.data(), &row.payload, sizeof(row.payload));
+        const size_t end = row.payload ? 8 + row.payload : bytes.size();
         Put(bytes, 0xABCDEF01u);  // what follows the chunk
         std::shared_ptr<zk::IStream> stream =
             zk::MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true);
@@ -197,7 +206,7 @@ TEST(DiaryGeneratorSave, AChunkClaimingMoreEntriesThanItsBytesIsRefused) {
         LogLines lines;
         const size_t entriesBefore = generator->GetEntries().size();
         EXPECT_TRUE(generator->LoadCustomData(reader, context));
-        EXPECT_EQ(stream->Tell(), bytes.size() - 4) << "the rest of the load reads on after the chunk";
+        EXPECT_EQ(stream->Tell(), end) << "the rest of the load reads on after the chunk";
         EXPECT_EQ(generator->GetEntries().size(), entriesBefore + (row.entriesAfter - 1));
         if (row.entriesAfter == 1) {
             ASSERT_EQ(lines.Errors().size(), 1u);
@@ -239,6 +248,51 @@ TEST(DiaryGeneratorSave, EntriesOfObjectivesNotFoundAreKeptAndThoseOfDeletedOnes
     ASSERT_EQ(saved.size(), 8u + 4u + 3u * 84u);
     EXPECT_EQ(WordAt(saved, 8), 3u);
     EXPECT_EQ(saved[12 + 2 * 84 + 32], 0xA0) << "kept for the next save as it was read";
+}
+
+// An objective of another hierarchy: its end drops the entry only while that
+// hierarchy is still loaded; an unloaded hierarchy takes its objects along.
+TEST(DiaryGeneratorSave, AnotherHierarchysObjectiveIsDroppedOnlyWhileItIsLoaded) {
+    enum class End { Destroyed, Finalized, Released };
+    const struct {
+        const char* name;
+        End end;
+        Lines after;
+    } rows[] = {{"destroyed in its loaded hierarchy", End::Destroyed, {"Quest1", "Quest0"}},
+                {"its hierarchy finalized and still held", End::Finalized, {"Quest1", "Quest0", "(gone)"}},
+                {"its hierarchy finalized and released", End::Released, {"Quest1", "Quest0", "(gone)"}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        GeneratorWorld world;
+        auto generator = world.Generator();
+        std::shared_ptr<zk::CHierarchy> other = zk::CMorl::Morl()->CreateHierarchy(false, false);
+        other->SetName("Elsewhere");
+        auto far = zk::HierarchyObjectAs<zk::CDiaryObjective>(
+            other->CreateObject(zk::CDiaryObjective::GetStaticTypeInfo(), "Far", other->GetRoot()));
+        ASSERT_TRUE(far);
+        EXPECT_FALSE(generator->PerformAddObjective(far->GetObjectSelf(), nullptr, "")) << "no caller to call back";
+        ASSERT_TRUE(world.Unlock(0));
+        ASSERT_TRUE(world.Unlock(1));
+        ASSERT_EQ(world.EntryNames(), (Lines{"Quest1", "Quest0", "Far"}));
+        std::weak_ptr<zk::CDiaryObjective> gone = far;
+        switch (row.end) {
+            case End::Destroyed:
+                other->DestroyObject(far->GetObjectSelf());
+                far.reset();
+                other->Update(0.05f);
+                break;
+            case End::Finalized:
+            case End::Released:
+                far.reset();
+                other->Finalize();
+                if (row.end == End::Released) other.reset();
+                break;
+        }
+        ASSERT_TRUE(gone.expired());
+        ASSERT_TRUE(world.Complete(0));
+        EXPECT_EQ(world.EntryNames(), row.after);
+        if (other && other->IsInitialized()) other->Finalize();
+    }
 }
 
 TEST(DiaryGeneratorSave, TheOldHintBackgroundFieldWarnsWithTheObjectsPath) {
