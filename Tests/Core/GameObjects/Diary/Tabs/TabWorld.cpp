@@ -73,6 +73,7 @@ SWrittenTab WriteTab(ActionWorld& world, const STabLayout& layout) {
 }
 
 void UnlockObjectives(const ActionWorld& world, int count) {
+    if (count <= 0) return;
     auto generator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
     ASSERT_TRUE(generator);
     for (int i = 0; i < count; ++i) {
