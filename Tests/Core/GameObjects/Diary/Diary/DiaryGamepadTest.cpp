@@ -266,7 +266,8 @@ TEST(DiaryPanelGamepad, GeneratorTabsSlideThroughTheGeneratorsPagesAtOnce) {
     auto quests = pad.Tab("Quests");
     auto generator = pad.play.scene.Find<CDiaryPageGenerator>("QuestList");
     ASSERT_TRUE(quests && generator);
-    for (int i = 0; i < kDiaryQuests; ++i) generator->AddObjective(pad.play.scene.Find<CDiaryObjective>("Quest" + std::to_string(i)));
+    for (int i = 0; i < kDiaryQuests; ++i)
+        generator->AddObjective(pad.play.scene.Find<CDiaryObjective>("Quest" + std::to_string(i)));
     ASSERT_EQ(generator->GetPageCount(), kDiaryQuests);
     pad.Tab("Pages")->m_Active = false;
     quests->m_Active = true;

@@ -63,9 +63,7 @@ void AddOtActions(zk::CObjectiveTutorialObject& tutorial, OtActions actions) {
 
 }  // namespace
 
-zk::vec2 OtTitleAt(int index) {
-    return kOtAreaAt + zk::vec2{0.0f, 2.0f * kOtLabelSize.y * static_cast<float>(index)};
-}
+zk::vec2 OtTitleAt(int index) { return kOtAreaAt + zk::vec2{0.0f, 2.0f * kOtLabelSize.y * static_cast<float>(index)}; }
 zk::vec2 OtDescriptionAt(int index) { return OtTitleAt(index) + zk::vec2{0.0f, kOtLabelSize.y}; }
 
 OtWorld::OtWorld(const OtSetUp& setUp) : world(OtOptions()) {
