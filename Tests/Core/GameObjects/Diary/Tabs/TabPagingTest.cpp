@@ -192,7 +192,10 @@ TEST(DiaryTabPaging, TheGeneratorsRequestedPageIsClampedAtTheFlip) {
     auto p0 = world.FindAs<zk::CDiaryPage>("P0");
     ASSERT_TRUE(loaded.tab && generator && p0 && loaded.flip);
     ASSERT_TRUE(loaded.tab->HasChildPageGenerator());
+    auto diary = world.FindAs<zk::CDiary>("Diary");
+    ASSERT_TRUE(diary && !diary->HasUnreadContent());
     UnlockObjectives(world, 3);
+    EXPECT_TRUE(diary->HasUnreadContent()) << "the generator's new entries reach the diary through the tab";
     // Unsorted, each new entry's page is shown: the last of three.
     ASSERT_EQ(generator->GetShownPage(), 2);
     ASSERT_TRUE(loaded.tab->ShowPageAt(0));
