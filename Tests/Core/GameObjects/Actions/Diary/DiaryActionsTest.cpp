@@ -371,9 +371,11 @@ TEST(DiaryEntryActions, UnlockingAnEntryUnlocksItsPageIntoTheTab) {
         EXPECT_EQ(page->IsVisible(), row.fired);
         EXPECT_EQ(tab->GetPageCount(), row.fired ? 3 : 2);
         EXPECT_EQ(page->GetPageNumber(), row.fired ? 2 : -1) << "numbered after the pages unlocked before";
-        // The tab shows its current page again, still the first of now three.
-        EXPECT_EQ(lines.Messages(),
-                  row.fired ? std::vector<std::string>{"OnFirstPageReached"} : std::vector<std::string>{});
+        // The tab shows its current page again, the first of now three; then
+        // the diary has it show the new page, the last.
+        const std::vector<std::string> turned = {"OnFirstPageReached", "OnLastPageReached", "OnFirstPageLeaved"};
+        EXPECT_EQ(lines.Messages(), row.fired ? turned : std::vector<std::string>{});
+        EXPECT_EQ(tab->GetCurrentPage(), row.fired ? 2 : 0);
     }
 }
 

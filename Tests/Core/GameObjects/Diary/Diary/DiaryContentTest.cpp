@@ -1,7 +1,8 @@
-// New and read content: pages unlocked together announce themselves once on
-// each button, the tab with the new page comes to the front, the buttons'
-// notifications follow the diary's unread flag, and showing the diary marks
-// its content read once.
+// New and read content: pages unlocked together, told to the diary or
+// unlocked through their tabs, announce themselves once on each button, the
+// tab with the new page comes to the front with that page current, the
+// buttons' notifications follow the diary's unread flag, and showing the
+// diary marks its content read once.
 
 #include "Tests/Core/GameObjects/Diary/Diary/DiaryPanelWorld.h"
 
@@ -56,6 +57,40 @@ TEST(DiaryPanelContent, PagesUnlockedInOneFrameQueueOneAnnouncementALaterPageAno
     EXPECT_FALSE(tabA->IsVisibleLocal());
     // The notification is switched off for the announcement and on again.
     EXPECT_EQ(game.Started(20, kContentScenarios), (ContentNames{"ButtonNewOff", "TabBNews", "ButtonNewOn", "SecondaryNewOn"}));
+}
+
+TEST(DiaryPanelContent, PagesUnlockedThroughTheirTabsReachTheDiaryAndQueueOneAnnouncement) {
+    DiaryPanelGame game;
+    ASSERT_TRUE(game.Enter("Level1"));
+    auto diary = game.Diary();
+    auto button = game.Button();
+    auto secondary = game.Button("Secondary");
+    auto tabA = game.In<zk::CDiaryTab>("TabA");
+    auto tabB = game.In<zk::CDiaryTab>("TabB");
+    auto a1 = game.In<zk::CDiaryPage>("PageA1");
+    auto a2 = game.In<zk::CDiaryPage>("PageA2");
+    auto b1 = game.In<zk::CDiaryPage>("PageB1");
+    ASSERT_TRUE(diary && button && secondary && tabA && tabB && a1 && a2 && b1);
+    game.Frames(2);
+    ASSERT_FALSE(diary->HasUnreadContent());
+    ASSERT_EQ(tabA->GetPageCount(), 0) << "no page unlocked yet";
+
+    // In one frame, as scene actions would: each page tells its tab, which
+    // tells the diary.
+    b1->Unlock(nullptr);
+    a1->Unlock(nullptr);
+    a2->Unlock(nullptr);
+    EXPECT_TRUE(diary->HasUnreadContent());
+    EXPECT_TRUE(button->m_NewContentTarget && secondary->m_NewContentTarget);
+    EXPECT_TRUE(tabA->IsVisibleLocal()) << "the tab of the last new page is in front";
+    EXPECT_FALSE(tabB->IsVisibleLocal());
+    EXPECT_EQ(tabA->GetPageCount(), 2);
+    EXPECT_EQ(tabA->GetCurrentPage(), 1) << "the new page is the tab's current page";
+    EXPECT_EQ(a2->GetPageNumber(), 1);
+    EXPECT_EQ(tabB->GetCurrentPage(), 0);
+    EXPECT_EQ(game.Started(12, kContentScenarios), (ContentNames{"TabBNews", "ButtonNewOn", "SecondaryNewOn"}))
+        << "one announcement per button, the first tab's";
+    EXPECT_TRUE(button->m_NewContent && secondary->m_NewContent);
 }
 
 TEST(DiaryPanelContent, ShowingTheDiaryMarksItsContentReadOnce) {

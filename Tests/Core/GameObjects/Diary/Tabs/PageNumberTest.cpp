@@ -1,8 +1,9 @@
 // Page-number labels: the caption from their tab's current page and page
 // count, as the left or right page of two-page spreads, single pages or
 // the bare index, with or without the count; nothing changes without a tab;
-// and the texts their font must hold.
+// the diary's opening refreshes them; and the texts their font must hold.
 
+#include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -78,6 +79,32 @@ TEST(DiaryPageNumber, ALabelWithoutTabKeepsItsCaption) {
     ASSERT_TRUE(number);
     number->UpdateText();
     EXPECT_EQ(number->GetCaption(), "none");
+}
+
+TEST(DiaryPageNumber, OpeningTheDiaryRefreshesItsLabels) {
+    ActionWorld world;
+    SWrittenTab written = WriteTab(world, {Unlocked(3), true, true, 0});
+    const std::pair<const char*, const char*> made[] = {{"Single", "2"}, {"Spread", "0"}};
+    for (const auto& [name, type] : made) {
+        // One on the tab, one deeper, below the widget of the other pages.
+        zk::HierarchyObjectPtr label =
+            world.Add("CDiaryPageNumber", name, std::string(name) == "Single" ? written.tab : written.all);
+        ASSERT_TRUE(label && world.Set(label, "Page number type", type) &&
+                    world.Set(label, "Display Page Count", "true"));
+    }
+    ASSERT_TRUE(world.SaveAndLoad());
+    auto diary = world.FindAs<zk::CDiary>("Diary");
+    auto tab = world.FindAs<zk::CDiaryTab>("Tab");
+    auto single = world.FindAs<zk::CDiaryPageNumber>("Single");
+    auto spread = world.FindAs<zk::CDiaryPageNumber>("Spread");
+    ASSERT_TRUE(diary && tab && single && spread);
+    // The tab moves on without refreshing its labels.
+    tab->m_CurrentPage = 2;
+    single->SetCaption("stale");
+    spread->SetCaption("stale");
+    diary->Open();
+    EXPECT_EQ(single->GetCaption(), "3 / 3");
+    EXPECT_EQ(spread->GetCaption(), "5 / 6");
 }
 
 TEST(DiaryPageNumber, ItsFontHoldsTheDigitsTheSlashAndTheDivider) {

@@ -1,12 +1,13 @@
 // The tab's registration (its fields in order with their flags and
 // descriptions, its methods), the page events of its first entry into a
-// location (a later entry fires nothing), and its quit actions, fired once
-// by a fast-forward while it is visible.
+// location, with pages or a real generator (a later entry fires nothing),
+// and its quit actions, fired once by a fast-forward while it is visible.
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Dialogs/PageContainer.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
+#include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,41 +122,71 @@ TEST(DiaryTabEntry, TheFirstEntryFiresThePageEventsOnce) {
         std::vector<SPage> pages;
         int page;
         bool generator;
-        Names events;  // SwitchPages' first, then the entry's own
+        int objectives;  // unlocked through the generator after loading, one page each
+        int back;        // the tab's previous-page requests before the entry
+        Names events;    // SwitchPages' first, then the entry's own
     } rows[] = {
         {"the only page",
          {{"P0", true, -1}},
          0,
          false,
+         0,
+         0,
          {"OnFirstPageReached", "OnLastPageReached", "OnFirstPageReached", "OnLastPageReached"}},
         {"the middle of three",
          {{"P0", true, -1}, {"P1", true, -1}, {"P2", true, -1}},
          1,
          false,
+         0,
+         0,
          {"OnFirstPageLeaved", "OnLastPageLeaved"}},
         {"the last of three",
          {{"P0", true, -1}, {"P1", true, -1}, {"P2", true, -1}},
          2,
          false,
+         0,
+         0,
          {"OnLastPageReached", "OnFirstPageLeaved", "OnLastPageReached"}},
         {"no unlocked page",
          {{"P0", false, -1}},
          -1,
          false,
+         0,
+         0,
          {"OnLastPageReached", "OnFirstPageReached", "OnLastPageReached"}},
-        {"a generator without pages", {{"P0", true, -1}}, -1, true, {"OnFirstPageReached", "OnLastPageReached"}},
+        {"a generator without pages", {{"P0", true, -1}}, -1, true, 0, 0, {"OnFirstPageReached", "OnLastPageReached"}},
+        // The generator shows the requested page already: only the entry's own.
+        {"a generator's one page", {}, -1, true, 1, 0, {"OnFirstPageReached", "OnLastPageReached"}},
+        {"a generator on its last of three", {}, -1, true, 3, 0, {"OnFirstPageLeaved", "OnLastPageReached"}},
+        {"a generator turned back to its first",
+         {},
+         -1,
+         true,
+         3,
+         2,
+         {"OnLastPageLeaved", "OnFirstPageReached", "OnFirstPageReached", "OnLastPageLeaved"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ActionWorld world;
         STabLayout layout{row.pages, true, true, row.page};
         layout.generator = row.generator;
+        layout.objectives = row.objectives;
         WriteTab(world, layout);
         std::shared_ptr<zk::CHierarchy> map = world.SaveAndLoad();
         ASSERT_TRUE(map);
+        UnlockObjectives(world, row.objectives);
+        auto tab = world.FindAs<zk::CDiaryTab>("Tab");
+        ASSERT_TRUE(tab);
+        for (int i = 0; i < row.back; ++i) tab->ShowPreviousPage();
         zk::TestSupport::LogCapture log;
         map->EnterLocation();
         EXPECT_EQ(Notes(log), row.events);
+        if (row.objectives > 0) {
+            auto generator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
+            ASSERT_TRUE(generator);
+            EXPECT_EQ(generator->GetShownPage(), std::max(0, row.objectives - 1 - row.back));
+        }
         log.Clear();
         map->LeaveLocation();
         map->EnterLocation();

@@ -184,6 +184,7 @@ TEST(DiaryTabPaging, TheGeneratorsRequestedPageIsClampedAtTheFlip) {
     ActionWorld world;
     STabLayout layout{{{"P0", true, -1}}};
     layout.generator = true;
+    layout.objectives = 3;
     WriteTab(world, layout);
     ASSERT_TRUE(world.SaveAndLoad());
     SLoadedTab loaded = FindTab(world);
@@ -191,23 +192,47 @@ TEST(DiaryTabPaging, TheGeneratorsRequestedPageIsClampedAtTheFlip) {
     auto p0 = world.FindAs<zk::CDiaryPage>("P0");
     ASSERT_TRUE(loaded.tab && generator && p0 && loaded.flip);
     ASSERT_TRUE(loaded.tab->HasChildPageGenerator());
-    const int count = generator->GetPageCount();
+    auto diary = world.FindAs<zk::CDiary>("Diary");
+    ASSERT_TRUE(diary && !diary->HasUnreadContent());
+    UnlockObjectives(world, 3);
+    EXPECT_TRUE(diary->HasUnreadContent()) << "the generator's new entries reach the diary through the tab";
+    // Unsorted, each new entry's page is shown: the last of three.
+    ASSERT_EQ(generator->GetShownPage(), 2);
+    ASSERT_TRUE(loaded.tab->ShowPageAt(0));
+    EXPECT_EQ(generator->GetShownPage(), 0);
+    EXPECT_EQ(loaded.tab->GetCurrentPage(), 0);
+    EXPECT_TRUE(loaded.tab->HasNextPage());
+    EXPECT_FALSE(loaded.tab->HasPreviousPage());
     zk::TestSupport::LogCapture log;
     loaded.tab->ShowNextPage();
     EXPECT_TRUE(loaded.flip->IsPlaying()) << "the flip shows the generator's page too";
     loaded.flip->Stop();
     loaded.tab->ShowNextPage();
-    EXPECT_EQ(generator->GetRequestedPage(), 2) << "unbounded until the flip";
+    loaded.tab->ShowNextPage();
+    EXPECT_EQ(generator->GetRequestedPage(), 3) << "unbounded until the flip";
+    EXPECT_EQ(generator->GetShownPage(), 0) << "nothing shown before the flip";
     loaded.tab->SwitchPages();
-    EXPECT_EQ(generator->GetRequestedPage(), count - 1) << "clamped to the last page";
-    EXPECT_EQ(loaded.tab->GetCurrentPage(), generator->GetShownPage());
+    EXPECT_EQ(generator->GetRequestedPage(), 2) << "clamped to the last real page";
+    EXPECT_EQ(generator->GetShownPage(), 2);
+    EXPECT_EQ(loaded.tab->GetCurrentPage(), 2);
+    EXPECT_FALSE(loaded.tab->HasNextPage());
+    EXPECT_EQ(Notes(log), (Names{"OnFirstPageLeaved", "OnLastPageReached"}));
+    log.Clear();
+    loaded.tab->ShowPreviousPage();
+    loaded.tab->ShowPreviousPage();
     loaded.tab->ShowPreviousPage();
     loaded.tab->ShowPreviousPage();
     loaded.tab->SwitchPages();
     EXPECT_EQ(generator->GetRequestedPage(), 0) << "a negative request becomes the first page";
     EXPECT_EQ(generator->GetShownPage(), 0);
     EXPECT_EQ(loaded.tab->GetCurrentPage(), 0);
-    EXPECT_TRUE(loaded.tab->ShowPageAt(0));
+    EXPECT_EQ(Notes(log), (Names{"OnLastPageLeaved", "OnFirstPageReached"}));
+    log.Clear();
+    loaded.tab->SwitchPages();
+    EXPECT_TRUE(Notes(log).empty()) << "the page shown already is not shown again";
+    EXPECT_TRUE(loaded.tab->ShowPageAt(1));
+    EXPECT_EQ(generator->GetShownPage(), 1);
+    EXPECT_EQ(Notes(log), Names{"OnFirstPageLeaved"});
     EXPECT_FALSE(loaded.tab->ShowPage(zk::reference_ptr<zk::CDiaryPage>(p0))) << "the generator's pages only";
     EXPECT_TRUE(log.Messages('e').empty());
     EXPECT_EQ(loaded.tab->m_CurrentPage, -1) << "the tab's own index takes no part";
@@ -236,12 +261,22 @@ TEST(DiaryTabContent, UnlockingContentUnlocksAndAddsItsPageOnce) {
     EXPECT_TRUE(entry->IsVisible());
     EXPECT_EQ(loaded.tab->GetPageCount(), 3);
     EXPECT_EQ(page->GetPageNumber(), 2) << "appended after the pages unlocked before";
-    EXPECT_EQ(ChildNames(loaded.active->GetObjectSelf()), Names{"P0"}) << "the current page shown";
-    EXPECT_EQ(Notes(log), (Names{"OnFirstPageReached", "OnContentChanged"}));
+    // The tab turns to its current page with the new page added, then the
+    // diary has it show the new page, which becomes the last and current.
+    EXPECT_EQ(loaded.tab->GetCurrentPage(), 2);
+    EXPECT_EQ(ChildNames(loaded.active->GetObjectSelf()), Names{"Locked"}) << "the new page shown";
+    EXPECT_EQ(ChildNames(loaded.all->GetObjectSelf()), (Names{"P2", "P0"})) << "the page put back goes last";
+    EXPECT_EQ(Notes(log), (Names{"OnFirstPageReached", "OnContentChanged", "OnLastPageReached", "OnFirstPageLeaved"}));
+    auto diary = world.FindAs<zk::CDiary>("Diary");
+    ASSERT_TRUE(diary);
+    EXPECT_TRUE(diary->HasUnreadContent());
     log.Clear();
     entry->Unlock();
     EXPECT_EQ(loaded.tab->GetPageCount(), 3) << "added once";
-    EXPECT_TRUE(Notes(log).empty());
+    EXPECT_EQ(loaded.tab->GetCurrentPage(), 2);
+    // No second content change; the diary's showing of the page, current
+    // already, only turns to it again.
+    EXPECT_EQ(Notes(log), Names{"OnLastPageReached"});
 }
 
 TEST(DiaryTabContent, NewContentOfAGeneratorTabRefreshesItsLabelsOnly) {

@@ -1,5 +1,7 @@
 #include "Tests/Core/GameObjects/Diary/Tabs/TabWorld.h"
 
+#include "Core/Source/GameObjects/Diary/DiaryObjective.h"
+#include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -38,7 +40,17 @@ SWrittenTab WriteTab(ActionWorld& world, const STabLayout& layout) {
     EXPECT_TRUE(world.Set(written.diary, "GameInitialized", "true"));
     written.tab = world.Add("CDiaryTab", "Tab", written.diary);
     EXPECT_TRUE(written.tab);
-    if (layout.generator) EXPECT_TRUE(world.Add("CDiaryPageGenerator", "Generator", written.tab));
+    if (layout.generator) {
+        zk::HierarchyObjectPtr generator = world.Add("CDiaryPageGenerator", "Generator", written.tab);
+        EXPECT_TRUE(generator && world.Set(generator, "Sort objectives", "false"));
+        if (layout.objectives > 0) {
+            zk::HierarchyObjectPtr area = world.Add("CDiaryPageGenerationArea", "Area", generator);
+            // A new label is 100 tall: an entry of two fits, a second does not.
+            EXPECT_TRUE(area && world.Set(area, "Width", "100") && world.Set(area, "Height", "300"));
+        }
+        for (int i = 0; i < layout.objectives; ++i)
+            EXPECT_TRUE(world.Add("CDiaryObjective", "Objective" + std::to_string(i), written.tab));
+    }
     for (const std::string& event : kPageEvents) LogEvent(world, written.tab, event);
     written.active = world.Add("CWidget", "Active", written.tab);
     written.all = world.Add("CWidget", "All", written.tab);
@@ -58,6 +70,18 @@ SWrittenTab WriteTab(ActionWorld& world, const STabLayout& layout) {
         EXPECT_TRUE(world.Link(written.tab, "Switch page scenario", written.flip));
     }
     return written;
+}
+
+void UnlockObjectives(const ActionWorld& world, int count) {
+    if (count <= 0) return;
+    auto generator = world.FindAs<zk::CDiaryPageGenerator>("Generator");
+    ASSERT_TRUE(generator);
+    for (int i = 0; i < count; ++i) {
+        auto objective = world.FindAs<zk::CDiaryObjective>("Objective" + std::to_string(i));
+        ASSERT_TRUE(objective) << i;
+        generator->AddObjective(objective);
+    }
+    ASSERT_EQ(generator->GetPageCount(), count);
 }
 
 SLoadedTab FindTab(const ActionWorld& world) {

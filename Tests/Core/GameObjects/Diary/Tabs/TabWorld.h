@@ -40,6 +40,9 @@ struct STabLayout {
     bool flip = true;     // "Switch page scenario" set
     int currentPage = -1;
     bool generator = false;  // a page generator as the tab's first child
+    // Objectives "Objective<n>" under the tab for the generator, whose one
+    // page area "Area" holds one entry of new labels per page.
+    int objectives = 0;
 };
 
 struct SWrittenTab {
@@ -50,6 +53,10 @@ struct SWrittenTab {
 // A log note under the owner for the event ("<event>_log").
 void LogEvent(ActionWorld& world, const zk::HierarchyObjectPtr& owner, const std::string& event);
 SWrittenTab WriteTab(ActionWorld& world, const STabLayout& layout);
+
+// Unlocks the objectives through the loaded generator, in order: one page
+// each.
+void UnlockObjectives(const ActionWorld& world, int count);
 
 // The loaded tab's parts.
 struct SLoadedTab {

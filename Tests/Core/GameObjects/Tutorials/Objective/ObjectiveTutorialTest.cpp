@@ -87,10 +87,10 @@ TEST(OtTargets, TheFirstGivenObjectivesLabelsBecomeTheTargets) {
         const char* target;
         Lines targets;
     } rows[] = {
-        {"completed, given, given", {2, 1, 1}, false, "Title2", {"Title2"}},
-        {"the description too", {2, 1, 1}, true, "Title2", {"Title2", "Desc2"}},
-        {"the first one given", {1, 1, 2}, true, "Title1", {"Title1", "Desc1"}},
-        {"not given, completed, given", {0, 2, 1}, false, "Title3", {"Title3"}},
+        {"completed, given, given", {2, 1, 1}, false, "title_Objective2", {"title_Objective2"}},
+        {"the description too", {2, 1, 1}, true, "title_Objective2", {"title_Objective2", "desc_Objective2"}},
+        {"the first one given", {1, 1, 2}, true, "title_Objective1", {"title_Objective1", "desc_Objective1"}},
+        {"not given, completed, given", {0, 2, 1}, false, "title_Objective3", {"title_Objective3"}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -107,6 +107,8 @@ TEST(OtTargets, TheFirstGivenObjectivesLabelsBecomeTheTargets) {
         std::shared_ptr<zk::CWidget> target = game.tutorial->m_Target.lock();
         ASSERT_TRUE(target);
         EXPECT_EQ(target->GetName(), row.target);
+        ASSERT_TRUE(target->GetParent());
+        EXPECT_EQ(target->GetParent()->GetName(), "Area") << "the generator's own label, laid out in its area";
         EXPECT_EQ(game.TargetNames(), row.targets);
         EXPECT_TRUE(game.world.IsAdmitted(*target)) << "the base tutorial lets its targets take input";
         game.tutorial->CloseTutorial(true);
@@ -124,7 +126,7 @@ TEST(OtTargets, LaterActivationsKeepTheFirstChoice) {
     game.Objective(2)->SetState(2);
     game.tutorial->ActivateTutorial();
     EXPECT_EQ(game.tutorial->m_Target.lock(), game.Title(2)) << "no second search";
-    EXPECT_EQ(game.TargetNames(), Lines{"Title2"});
+    EXPECT_EQ(game.TargetNames(), Lines{"title_Objective2"});
     EXPECT_EQ(game.TargetActionNames(), actions) << "no second copy";
     game.tutorial->CloseTutorial(true);
 }
@@ -138,10 +140,10 @@ TEST(OtArrow, PlacedAtTheMiddleOfTheTargetsRightEdgePlusTheOffset) {
         zk::vec2 offset;
         zk::vec2 local;  // the point of the target, from its corner
     } rows[] = {
-        {"plain target", 0.0f, {1, 1}, {0, 0}, {25, 0}, {125, 20}},
-        {"own offset", 0.0f, {1, 1}, {0, 0}, {-10, 8}, {90, 28}},
-        {"pivot inside", 0.0f, {1, 1}, {30, 10}, {25, 0}, {125, 20}},
-        {"rotated and scaled", 1.5707964f, {2, 0.5f}, {10, 5}, {25, 0}, {125, 20}},
+        {"plain target", 0.0f, {1, 1}, {0, 0}, {25, 0}, {125, 50}},
+        {"own offset", 0.0f, {1, 1}, {0, 0}, {-10, 8}, {90, 58}},
+        {"pivot inside", 0.0f, {1, 1}, {30, 10}, {25, 0}, {125, 50}},
+        {"rotated and scaled", 1.5707964f, {2, 0.5f}, {10, 5}, {25, 0}, {125, 50}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -149,8 +151,9 @@ TEST(OtArrow, PlacedAtTheMiddleOfTheTargetsRightEdgePlusTheOffset) {
         ASSERT_TRUE(game.started && game.tutorial);
         std::shared_ptr<zk::CLabel> title = game.Title(2);
         ASSERT_TRUE(title);
-        ASSERT_FLOAT_EQ(title->GetWidth(), 100.0f);
-        ASSERT_FLOAT_EQ(title->GetHeight(), 40.0f);
+        // The area's width, and a new label's height.
+        ASSERT_FLOAT_EQ(title->GetWidth(), kOtAreaSize.x);
+        ASSERT_FLOAT_EQ(title->GetHeight(), kOtLabelSize.y);
         title->SetPivot(row.pivot);
         title->SetRotation(row.rotation);
         title->SetScale(row.scale);

@@ -63,20 +63,24 @@ void AddOtActions(zk::CObjectiveTutorialObject& tutorial, OtActions actions) {
 
 }  // namespace
 
-zk::vec2 OtTitleAt(int index) { return zk::vec2{300.0f, 20.0f + 60.0f * static_cast<float>(index)}; }
-zk::vec2 OtDescriptionAt(int index) { return zk::vec2{420.0f, 20.0f + 60.0f * static_cast<float>(index)}; }
+zk::vec2 OtTitleAt(int index) { return kOtAreaAt + zk::vec2{0.0f, 2.0f * kOtLabelSize.y * static_cast<float>(index)}; }
+zk::vec2 OtDescriptionAt(int index) { return OtTitleAt(index) + zk::vec2{0.0f, kOtLabelSize.y}; }
 
 OtWorld::OtWorld(const OtSetUp& setUp) : world(OtOptions()) {
     const zk::HierarchyObjectPtr scene = world.RoomScene();
     auto panel = mgkit::AddWidget(scene, "CDiaryPageGenerator", "Generator", kOtGeneratorAt, {600, 400});
     EXPECT_TRUE(panel);
+    // Entries in the order given, all on the one page.
+    if (panel) mgkit::SetField(*mgkit::As<zk::CHierarchyObject>(panel), "Sort objectives", "false");
+    EXPECT_TRUE(mgkit::AddWidget(panel, "CDiaryPageGenerationArea", "Area", kOtAreaAt, kOtAreaSize));
     for (size_t i = 0; i < setUp.states.size(); ++i) {
         const std::string number = std::to_string(i + 1);
         auto objective = mgkit::MakeAs<zk::CDiaryObjective>(scene, "CDiaryObjective", "Objective" + number);
         EXPECT_TRUE(objective);
-        if (objective) mgkit::SetField(*objective, "Stan zadania", std::to_string(setUp.states[i]));
-        EXPECT_TRUE(mgkit::AddLabel(panel, "Title" + number, OtTitleAt(static_cast<int>(i)), {100, 40}));
-        EXPECT_TRUE(mgkit::AddLabel(panel, "Desc" + number, OtDescriptionAt(static_cast<int>(i)), {100, 40}));
+        if (!objective) continue;
+        mgkit::SetField(*objective, "Stan zadania", std::to_string(setUp.states[i]));
+        mgkit::SetField(*objective, "Title", "Task " + number);
+        mgkit::SetField(*objective, "Description", "Do thing " + number);
     }
     auto written = mgkit::As<zk::CWidget>(mgkit::AddWidget(scene, "CWidget", "Arrow", kOtArrowAt, {30, 30}));
     auto tutorial = mgkit::MakeAs<zk::CObjectiveTutorialObject>(scene, "CObjectiveTutorialObject", "Tutorial");
@@ -102,22 +106,21 @@ OtWorld::OtWorld(const OtSetUp& setUp) : world(OtOptions()) {
     arrow = world.Find<zk::CWidget>("Arrow");
     EXPECT_TRUE(this->tutorial && generator && arrow);
     if (!generator) return;
+    // As the game does it: every objective unlocked, then the completed
+    // ones completed; the generator makes each entry's labels.
     for (size_t i = 0; i < setUp.states.size(); ++i) generator->AddObjective(Objective(static_cast<int>(i + 1)));
-    const std::vector<zk::CDiaryPageGenerator::EntryPtr> entries = generator->GetEntries();
-    EXPECT_EQ(entries.size(), setUp.states.size());
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (!entries[i]->GetTitleLabel()) entries[i]->m_TitleLabel = Title(static_cast<int>(i + 1))->GetSelf();
-        if (!entries[i]->GetDescriptionLabel())
-            entries[i]->m_DescriptionLabel = Description(static_cast<int>(i + 1))->GetSelf();
-    }
+    for (size_t i = 0; i < setUp.states.size(); ++i)
+        if (setUp.states[i] == zk::CDiaryObjective::kStateCompleted)
+            generator->CompleteObjective(Objective(static_cast<int>(i + 1)));
+    EXPECT_EQ(generator->GetEntries().size(), setUp.states.size());
 }
 
 std::shared_ptr<zk::CLabel> OtWorld::Title(int number) const {
-    return world.Find<zk::CLabel>("Title" + std::to_string(number));
+    return world.Find<zk::CLabel>("title_Objective" + std::to_string(number));
 }
 
 std::shared_ptr<zk::CLabel> OtWorld::Description(int number) const {
-    return world.Find<zk::CLabel>("Desc" + std::to_string(number));
+    return world.Find<zk::CLabel>("desc_Objective" + std::to_string(number));
 }
 
 std::shared_ptr<zk::CDiaryObjective> OtWorld::Objective(int number) const {

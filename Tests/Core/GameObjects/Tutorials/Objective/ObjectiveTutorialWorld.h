@@ -1,13 +1,13 @@
 #pragma once
 // The objective tutorial's game: the kit's world (a real project over real
 // map files, the standard HUD, the player's profile) whose room holds a
-// diary page generator "Generator" with objectives "Objective<n>" in the
-// given states, title labels "Title<n>" and description labels "Desc<n>"
-// (100 x 40 each), the arrow widget "Arrow" and the hidden objective
-// tutorial "Tutorial" in the project's tutorial group "Intro", shown when
-// the check box "Ready" is ticked. Every objective is handed to the
-// generator in order once the game runs; entries the generator made
-// without labels get the room's labels.
+// diary page generator "Generator" (unsorted, one page area "Area") with
+// objectives "Objective<n>", the arrow widget "Arrow" and the hidden
+// objective tutorial "Tutorial" in the project's tutorial group "Intro",
+// shown when the check box "Ready" is ticked. Once the game runs every
+// objective is unlocked through the generator in order, which makes its
+// labels "title_Objective<n>" and "desc_Objective<n>", and those of state 2
+// are then completed.
 
 #include "Tests/Support/Minigames/KitWorld.h"
 
@@ -41,9 +41,14 @@ struct OtSetUp {
 };
 
 // Where the generator and the labels sit (the labels in the generator's
-// space, one row of title and description per objective).
+// space, as its layout stacks them: title over description per objective).
 inline const zk::vec2 kOtGeneratorAt{200, 100};
 inline const zk::vec2 kOtArrowAt{40, 40};
+// The generator's one page area, tall enough for three entries of labels
+// of a new label's size, one under the other.
+inline const zk::vec2 kOtAreaAt{300, 20};
+inline const zk::vec2 kOtAreaSize{100, 640};
+inline const zk::vec2 kOtLabelSize{100, 100};
 zk::vec2 OtTitleAt(int index);
 zk::vec2 OtDescriptionAt(int index);
 
