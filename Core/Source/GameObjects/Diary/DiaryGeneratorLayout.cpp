@@ -150,13 +150,9 @@ void CDiaryPageGenerator::ConnectEntry(const EntryPtr& entry) {
 
 std::shared_ptr<CDiaryTab> CDiaryPageGenerator::FindOwnerTab() {
     if (std::shared_ptr<CDiaryTab> cached = m_OwnerTab.lock()) return cached;
-    for (HierarchyObjectPtr at = GetParent(); at; at = at->GetParent()) {
-        if (std::shared_ptr<CDiaryTab> tab = HierarchyObjectAs<CDiaryTab>(at)) {
-            m_OwnerTab = tab;
-            return tab;
-        }
-    }
-    return nullptr;
+    std::shared_ptr<CDiaryTab> tab = HierarchyObjectAs<CDiaryTab>(FindAncestor(CDiaryTab::GetStaticTypeInfo()));
+    if (tab) m_OwnerTab = tab;
+    return tab;
 }
 
 void CDiaryPageGenerator::Uninitialize() {

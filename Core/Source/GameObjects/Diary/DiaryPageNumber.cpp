@@ -31,13 +31,8 @@ bool CDiaryPageNumber::DeclareFields(const ClassTypeInfoPtr& type) {
 
 void CDiaryPageNumber::FindTab() {
     m_Tab = reference_ptr<CDiaryTab>();
-    for (HierarchyObjectPtr at = GetParent(); at; at = at->GetParent()) {
-        CHierarchyObject* raw = CHierarchyObject::From(at);
-        if (std::shared_ptr<CDiaryTab> tab = raw ? rtti_pointer_cast<CDiaryTab>(raw->GetSelf()) : nullptr) {
-            m_Tab = tab;
-            return;
-        }
-    }
+    if (std::shared_ptr<CDiaryTab> tab = HierarchyObjectAs<CDiaryTab>(FindAncestor(CDiaryTab::GetStaticTypeInfo())))
+        m_Tab = tab;
 }
 
 void CDiaryPageNumber::UpdateText() {

@@ -118,16 +118,10 @@ int32_t CDiaryTab::GetPageCount() {
 }
 
 std::shared_ptr<CDiary> CDiaryTab::GetDiary() {
-    if (!m_Diary.lock()) {
-        for (HierarchyObjectPtr at = GetParent(); at; at = at->GetParent()) {
-            CHierarchyObject* raw = CHierarchyObject::From(at);
-            if (std::shared_ptr<CDiary> diary = raw ? rtti_pointer_cast<CDiary>(raw->GetSelf()) : nullptr) {
-                m_Diary = diary;
-                break;
-            }
-        }
-    }
-    return m_Diary.lock();
+    if (std::shared_ptr<CDiary> kept = m_Diary.lock()) return kept;
+    std::shared_ptr<CDiary> diary = HierarchyObjectAs<CDiary>(FindAncestor(CDiary::GetStaticTypeInfo()));
+    if (diary) m_Diary = diary;
+    return diary;
 }
 
 void CDiaryTab::ShowTemplatePage() {

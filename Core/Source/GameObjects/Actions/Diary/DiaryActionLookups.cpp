@@ -9,11 +9,7 @@ namespace zk::DiaryActions {
 
 std::shared_ptr<CDiaryPageGenerator> FindPageGeneratorAbove(const std::shared_ptr<CDiaryObjective>& objective) {
     if (!objective) return nullptr;
-    for (HierarchyObjectPtr at = objective->GetParent(); at; at = at->GetParent()) {
-        CHierarchyObject* raw = CHierarchyObject::From(at);
-        if (auto generator = raw ? rtti_pointer_cast<CDiaryPageGenerator>(raw->GetSelf()) : nullptr) return generator;
-    }
-    return nullptr;
+    return HierarchyObjectAs<CDiaryPageGenerator>(objective->FindAncestor(CDiaryPageGenerator::GetStaticTypeInfo()));
 }
 
 std::shared_ptr<CDiaryPageGenerator> KeepPageGenerator(reference_ptr<CDiaryPageGenerator>& kept,
