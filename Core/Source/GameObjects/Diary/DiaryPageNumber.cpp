@@ -3,6 +3,7 @@
 
 #include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
 
+#include "Core/Source/GameObjects/Diary/DiaryAncestorLookup.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -31,8 +32,7 @@ bool CDiaryPageNumber::DeclareFields(const ClassTypeInfoPtr& type) {
 
 void CDiaryPageNumber::FindTab() {
     m_Tab = reference_ptr<CDiaryTab>();
-    if (std::shared_ptr<CDiaryTab> tab = HierarchyObjectAs<CDiaryTab>(FindAncestor(CDiaryTab::GetStaticTypeInfo())))
-        m_Tab = tab;
+    KeepNearestAncestor(*this, m_Tab);
 }
 
 void CDiaryPageNumber::UpdateText() {

@@ -6,6 +6,7 @@
 #include "Core/Source/GameObjects/Actions/CustomAction.h"
 #include "Core/Source/GameObjects/Dialogs/PageContainer.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
+#include "Core/Source/GameObjects/Diary/DiaryAncestorLookup.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
@@ -117,12 +118,7 @@ int32_t CDiaryTab::GetPageCount() {
     return m_UnlockedPageCount;
 }
 
-std::shared_ptr<CDiary> CDiaryTab::GetDiary() {
-    if (std::shared_ptr<CDiary> kept = m_Diary.lock()) return kept;
-    std::shared_ptr<CDiary> diary = HierarchyObjectAs<CDiary>(FindAncestor(CDiary::GetStaticTypeInfo()));
-    if (diary) m_Diary = diary;
-    return diary;
-}
+std::shared_ptr<CDiary> CDiaryTab::GetDiary() { return KeepNearestAncestor(*this, m_Diary); }
 
 void CDiaryTab::ShowTemplatePage() {
     std::shared_ptr<CWidget> page = m_TemplatePage.lock();
