@@ -2,6 +2,7 @@
 // into pages, the page shown and the owner tab's page events, and what a new
 // entry gets (state image, connections, the profile's last objectives).
 
+#include "Core/Source/GameObjects/Diary/DiaryAncestorLookup.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerationArea.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
@@ -148,16 +149,7 @@ void CDiaryPageGenerator::ConnectEntry(const EntryPtr& entry) {
     if (m_DescriptionAlsoSwitches) connect(entry->GetDescriptionLabel());
 }
 
-std::shared_ptr<CDiaryTab> CDiaryPageGenerator::FindOwnerTab() {
-    if (std::shared_ptr<CDiaryTab> cached = m_OwnerTab.lock()) return cached;
-    for (HierarchyObjectPtr at = GetParent(); at; at = at->GetParent()) {
-        if (std::shared_ptr<CDiaryTab> tab = HierarchyObjectAs<CDiaryTab>(at)) {
-            m_OwnerTab = tab;
-            return tab;
-        }
-    }
-    return nullptr;
-}
+std::shared_ptr<CDiaryTab> CDiaryPageGenerator::FindOwnerTab() { return KeepNearestAncestor(*this, m_OwnerTab); }
 
 void CDiaryPageGenerator::Uninitialize() {
     CPanel::Uninitialize();

@@ -40,15 +40,6 @@ void SetBoolProperty(CRttiClass& object, const char* name, bool value) {
     if (std::shared_ptr<IProperty> property = object.GetPropertyByName(name)) property->SetBool(value);
 }
 
-template <class T>
-std::shared_ptr<T> AncestorOfClass(CHierarchyObject& object) {
-    for (HierarchyObjectPtr at = object.GetParent(); at; at = at->GetParent()) {
-        CHierarchyObject* raw = CHierarchyObject::From(at);
-        if (std::shared_ptr<T> found = raw ? rtti_pointer_cast<T>(raw->GetSelf()) : nullptr) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void CDiaryPage::OnLoad() {
@@ -66,7 +57,9 @@ void CDiaryPage::SetPageNumber(int32_t number) {
     if (std::shared_ptr<IProperty> property = GetPropertyByName("page_number")) property->SetInt32(number);
 }
 
-std::shared_ptr<CDiaryTab> CDiaryPage::GetTab() { return AncestorOfClass<CDiaryTab>(*this); }
+std::shared_ptr<CDiaryTab> CDiaryPage::GetTab() {
+    return HierarchyObjectAs<CDiaryTab>(FindAncestor(CDiaryTab::GetStaticTypeInfo()));
+}
 
 void CDiaryPageContent::OnLoad() {
     CWidget::OnLoad();
@@ -79,7 +72,9 @@ void CDiaryPageContent::Unlock() {
     if (std::shared_ptr<CDiaryPage> page = GetPage()) page->Unlock(GetSelf());
 }
 
-std::shared_ptr<CDiaryPage> CDiaryPageContent::GetPage() { return AncestorOfClass<CDiaryPage>(*this); }
+std::shared_ptr<CDiaryPage> CDiaryPageContent::GetPage() {
+    return HierarchyObjectAs<CDiaryPage>(FindAncestor(CDiaryPage::GetStaticTypeInfo()));
+}
 
 void CDiaryPage::Open() {
     if (std::shared_ptr<CDiaryTab> tab = GetTab()) tab->ShowPage(reference_ptr<CDiaryPage>(GetSelf()));

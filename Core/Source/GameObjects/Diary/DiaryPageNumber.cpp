@@ -3,6 +3,7 @@
 
 #include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
 
+#include "Core/Source/GameObjects/Diary/DiaryAncestorLookup.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -31,13 +32,7 @@ bool CDiaryPageNumber::DeclareFields(const ClassTypeInfoPtr& type) {
 
 void CDiaryPageNumber::FindTab() {
     m_Tab = reference_ptr<CDiaryTab>();
-    for (HierarchyObjectPtr at = GetParent(); at; at = at->GetParent()) {
-        CHierarchyObject* raw = CHierarchyObject::From(at);
-        if (std::shared_ptr<CDiaryTab> tab = raw ? rtti_pointer_cast<CDiaryTab>(raw->GetSelf()) : nullptr) {
-            m_Tab = tab;
-            return;
-        }
-    }
+    KeepNearestAncestor(*this, m_Tab);
 }
 
 void CDiaryPageNumber::UpdateText() {

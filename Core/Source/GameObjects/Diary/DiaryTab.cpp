@@ -6,6 +6,7 @@
 #include "Core/Source/GameObjects/Actions/CustomAction.h"
 #include "Core/Source/GameObjects/Dialogs/PageContainer.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
+#include "Core/Source/GameObjects/Diary/DiaryAncestorLookup.h"
 #include "Core/Source/GameObjects/Diary/DiaryPage.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageNumber.h"
@@ -117,18 +118,7 @@ int32_t CDiaryTab::GetPageCount() {
     return m_UnlockedPageCount;
 }
 
-std::shared_ptr<CDiary> CDiaryTab::GetDiary() {
-    if (!m_Diary.lock()) {
-        for (HierarchyObjectPtr at = GetParent(); at; at = at->GetParent()) {
-            CHierarchyObject* raw = CHierarchyObject::From(at);
-            if (std::shared_ptr<CDiary> diary = raw ? rtti_pointer_cast<CDiary>(raw->GetSelf()) : nullptr) {
-                m_Diary = diary;
-                break;
-            }
-        }
-    }
-    return m_Diary.lock();
-}
+std::shared_ptr<CDiary> CDiaryTab::GetDiary() { return KeepNearestAncestor(*this, m_Diary); }
 
 void CDiaryTab::ShowTemplatePage() {
     std::shared_ptr<CWidget> page = m_TemplatePage.lock();

@@ -99,6 +99,8 @@ private:
     // Page mode: the current page moved under "Active page widget", every
     // other child of that widget under "All pages widget".
     void MovePageWidgets();
+    // One page forward (step 1) or back (step -1) in either mode.
+    void TurnPage(int32_t step);
     // The list the page indices count in: every page in a tool hierarchy,
     // the unlocked ones in a game.
     const std::vector<reference_ptr<CDiaryPage>>& PageList() const;

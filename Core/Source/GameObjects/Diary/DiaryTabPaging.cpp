@@ -25,10 +25,14 @@ bool CDiaryTab::HasPreviousPage() {
     return m_CurrentPage > 0;
 }
 
-void CDiaryTab::ShowNextPage() {
+void CDiaryTab::ShowNextPage() { TurnPage(1); }
+
+void CDiaryTab::ShowPreviousPage() { TurnPage(-1); }
+
+void CDiaryTab::TurnPage(int32_t step) {
     if (std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock()) {
         // Unbounded here: SwitchPages clamps when the flip happens.
-        generator->SetRequestedPage(generator->GetRequestedPage() + 1);
+        generator->SetRequestedPage(generator->GetRequestedPage() + step);
         PlaySwitchPageScenario();
         return;
     }
@@ -40,26 +44,12 @@ void CDiaryTab::ShowNextPage() {
     // Without the animation no flip would ever show the new page, and a flip
     // in progress finishes first.
     std::shared_ptr<CScenario> scenario = m_SwitchPageScenario.lock();
-    if (!HasNextPage() || !scenario || scenario->IsPlaying()) return;
-    if (++m_CurrentPage == 1) FireActions("OnFirstPageLeaved");
-    PlaySwitchPageScenario();
-}
-
-void CDiaryTab::ShowPreviousPage() {
-    if (std::shared_ptr<CDiaryPageGenerator> generator = m_PageGenerator.lock()) {
-        generator->SetRequestedPage(generator->GetRequestedPage() - 1);
-        PlaySwitchPageScenario();
-        return;
-    }
-    if (m_CurrentPage < 0) {
-        ClampCurrentPage();
-        PlaySwitchPageScenario();
-        return;
-    }
-    std::shared_ptr<CScenario> scenario = m_SwitchPageScenario.lock();
-    if (!HasPreviousPage() || !scenario || scenario->IsPlaying()) return;
+    const bool hasPage = step > 0 ? HasNextPage() : HasPreviousPage();
+    if (!hasPage || !scenario || scenario->IsPlaying()) return;
     const bool leavesLast = m_CurrentPage + 1 == static_cast<int32_t>(m_UnlockedPages.size());
-    if (--m_CurrentPage >= 0 && leavesLast) FireActions("OnLastPageLeaved");
+    m_CurrentPage += step;
+    if (step > 0 && m_CurrentPage == 1) FireActions("OnFirstPageLeaved");
+    if (step < 0 && m_CurrentPage >= 0 && leavesLast) FireActions("OnLastPageLeaved");
     PlaySwitchPageScenario();
 }
 

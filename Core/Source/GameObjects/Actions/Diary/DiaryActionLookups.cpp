@@ -2,6 +2,7 @@
 
 #include "Core/Source/GameObjects/Actions/Diary/DiaryActionLookups.h"
 
+#include "Core/Source/GameObjects/Diary/DiaryAncestorLookup.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 
@@ -9,19 +10,12 @@ namespace zk::DiaryActions {
 
 std::shared_ptr<CDiaryPageGenerator> FindPageGeneratorAbove(const std::shared_ptr<CDiaryObjective>& objective) {
     if (!objective) return nullptr;
-    for (HierarchyObjectPtr at = objective->GetParent(); at; at = at->GetParent()) {
-        CHierarchyObject* raw = CHierarchyObject::From(at);
-        if (auto generator = raw ? rtti_pointer_cast<CDiaryPageGenerator>(raw->GetSelf()) : nullptr) return generator;
-    }
-    return nullptr;
+    return HierarchyObjectAs<CDiaryPageGenerator>(objective->FindAncestor(CDiaryPageGenerator::GetStaticTypeInfo()));
 }
 
 std::shared_ptr<CDiaryPageGenerator> KeepPageGenerator(reference_ptr<CDiaryPageGenerator>& kept,
                                                        const std::shared_ptr<CDiaryObjective>& objective) {
-    if (std::shared_ptr<CDiaryPageGenerator> generator = kept.lock()) return generator;
-    std::shared_ptr<CDiaryPageGenerator> generator = FindPageGeneratorAbove(objective);
-    if (generator) kept = generator;
-    return generator;
+    return objective ? KeepNearestAncestor(*objective, kept) : kept.lock();
 }
 
 }  // namespace zk::DiaryActions

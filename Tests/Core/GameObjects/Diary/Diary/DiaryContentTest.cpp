@@ -22,6 +22,8 @@
 namespace diarypaneltest {
 namespace {
 
+class DiaryPanelContent : public DiaryPanelLevel {};
+
 using ContentNames = std::vector<std::string>;
 
 const ContentNames kContentScenarios = {"TabANews", "TabBNews", "ButtonNewOn", "ButtonNewOff", "SecondaryNewOn"};
@@ -30,14 +32,10 @@ zk::reference_ptr<zk::CDiaryPage> PageRef(DiaryPanelGame& game, const std::strin
     return zk::reference_ptr<zk::CDiaryPage>(game.In<zk::CDiaryPage>(name));
 }
 
-TEST(DiaryPanelContent, PagesUnlockedInOneFrameQueueOneAnnouncementALaterPageAnother) {
-    DiaryPanelGame game;
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto diary = game.Diary();
-    auto button = game.Button();
+TEST_F(DiaryPanelContent, PagesUnlockedInOneFrameQueueOneAnnouncementALaterPageAnother) {
     auto tabA = game.In<zk::CDiaryTab>("TabA");
     auto tabB = game.In<zk::CDiaryTab>("TabB");
-    ASSERT_TRUE(diary && button && tabA && tabB);
+    ASSERT_TRUE(tabA && tabB);
     ASSERT_TRUE(tabA->IsVisibleLocal() && !tabB->IsVisibleLocal());
     game.Frames(2);
 
@@ -59,18 +57,13 @@ TEST(DiaryPanelContent, PagesUnlockedInOneFrameQueueOneAnnouncementALaterPageAno
     EXPECT_EQ(game.Started(20, kContentScenarios), (ContentNames{"ButtonNewOff", "TabBNews", "ButtonNewOn", "SecondaryNewOn"}));
 }
 
-TEST(DiaryPanelContent, PagesUnlockedThroughTheirTabsReachTheDiaryAndQueueOneAnnouncement) {
-    DiaryPanelGame game;
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto diary = game.Diary();
-    auto button = game.Button();
-    auto secondary = game.Button("Secondary");
+TEST_F(DiaryPanelContent, PagesUnlockedThroughTheirTabsReachTheDiaryAndQueueOneAnnouncement) {
     auto tabA = game.In<zk::CDiaryTab>("TabA");
     auto tabB = game.In<zk::CDiaryTab>("TabB");
     auto a1 = game.In<zk::CDiaryPage>("PageA1");
     auto a2 = game.In<zk::CDiaryPage>("PageA2");
     auto b1 = game.In<zk::CDiaryPage>("PageB1");
-    ASSERT_TRUE(diary && button && secondary && tabA && tabB && a1 && a2 && b1);
+    ASSERT_TRUE(tabA && tabB && a1 && a2 && b1);
     game.Frames(2);
     ASSERT_FALSE(diary->HasUnreadContent());
     ASSERT_EQ(tabA->GetPageCount(), 0) << "no page unlocked yet";
@@ -93,13 +86,7 @@ TEST(DiaryPanelContent, PagesUnlockedThroughTheirTabsReachTheDiaryAndQueueOneAnn
     EXPECT_TRUE(button->m_NewContent && secondary->m_NewContent);
 }
 
-TEST(DiaryPanelContent, ShowingTheDiaryMarksItsContentReadOnce) {
-    DiaryPanelGame game;
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto diary = game.Diary();
-    auto button = game.Button();
-    auto secondary = game.Button("Secondary");
-    ASSERT_TRUE(diary && button && secondary);
+TEST_F(DiaryPanelContent, ShowingTheDiaryMarksItsContentReadOnce) {
     // New content without a page changes no tab.
     diary->AddNewContent(game.In<zk::CDiaryTab>("TabB"), {});
     EXPECT_FALSE(game.In<zk::CDiaryTab>("TabB")->IsVisibleLocal());
@@ -118,12 +105,7 @@ TEST(DiaryPanelContent, ShowingTheDiaryMarksItsContentReadOnce) {
     EXPECT_FALSE(button->m_NewContent);
 }
 
-TEST(DiaryPanelContent, AButtonTakesTheDiarysUnreadFlagAfterItsScenarios) {
-    DiaryPanelGame game;
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto diary = game.Diary();
-    auto button = game.Button();
-    ASSERT_TRUE(diary && button);
+TEST_F(DiaryPanelContent, AButtonTakesTheDiarysUnreadFlagAfterItsScenarios) {
     // The flag comes from a saved diary without the buttons being told.
     diary->m_UnreadContent = true;
     game.Frames(4);

@@ -25,6 +25,8 @@
 namespace diarypaneltest {
 namespace {
 
+class DiaryPanelOpening : public DiaryPanelLevel {};
+
 using Names = std::vector<std::string>;
 using projecttest::TriggerLog;
 using zk::TestSupport::LogCapture;
@@ -40,13 +42,7 @@ void OpenWithClick(DiaryPanelGame& game) {
     game.Frames(20);
 }
 
-TEST(DiaryPanelOpening, AClickPlaysTheScenariosInTurnLocksTheBarAndAnotherClickCloses) {
-    DiaryPanelGame game;
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto diary = game.Diary();
-    auto button = game.Button();
-    auto bar = game.Bar();
-    ASSERT_TRUE(diary && button && bar);
+TEST_F(DiaryPanelOpening, AClickPlaysTheScenariosInTurnLocksTheBarAndAnotherClickCloses) {
     ASSERT_TRUE(game.audio && game.played.IsListening());
     bar->ForceOpen();
     game.Frames(4);
@@ -84,11 +80,7 @@ TEST(DiaryPanelOpening, AClickPlaysTheScenariosInTurnLocksTheBarAndAnotherClickC
     EXPECT_EQ(projecttest::LogNotes(log), (Names{"Button OnDiaryShow", "Button OnDiaryHide"}));
 }
 
-TEST(DiaryPanelOpening, TheButtonChecksItsStatesEveryFiftiethOfASecondOnly) {
-    DiaryPanelGame game;
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto button = game.Button();
-    ASSERT_TRUE(button);
+TEST_F(DiaryPanelOpening, TheButtonChecksItsStatesEveryFiftiethOfASecondOnly) {
     // Without highlight scenarios the hover changes the flag at once.
     button->m_HighlightEnableScenario = zk::reference_ptr<zk::CScenario>();
     button->m_HighlightDisableScenario = zk::reference_ptr<zk::CScenario>();
@@ -103,11 +95,7 @@ TEST(DiaryPanelOpening, TheButtonChecksItsStatesEveryFiftiethOfASecondOnly) {
     EXPECT_FALSE(button->m_HighlightState) << "switched off at once before opening";
 }
 
-TEST(DiaryPanelOpening, TheOpeningIsReportedWithThePathUpToItsFirstDot) {
-    DiaryPanelGame game;
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto diary = game.Diary();
-    ASSERT_TRUE(diary);
+TEST_F(DiaryPanelOpening, TheOpeningIsReportedWithThePathUpToItsFirstDot) {
     const std::string path = diary->GetPath();
     ASSERT_NE(path.find('.'), std::string::npos) << path;
     game.Tracker().Clear();
@@ -124,13 +112,9 @@ TEST(DiaryPanelOpening, TheOpeningIsReportedWithThePathUpToItsFirstDot) {
     EXPECT_NE(game.Fragments(), opened) << "the whole path would tell another place";
 }
 
-TEST(DiaryPanelOpening, AnItemInHandOrATouchClickKeepsTheDiaryShut) {
-    DiaryPanelGame game;
-    ASSERT_TRUE(game.Enter("Level1"));
-    auto button = game.Button();
-    auto bar = game.Bar();
+TEST_F(DiaryPanelOpening, AnItemInHandOrATouchClickKeepsTheDiaryShut) {
     auto key = game.In<zk::CItem>("Key");
-    ASSERT_TRUE(button && bar && key);
+    ASSERT_TRUE(key);
     TriggerLog heard;
     ASSERT_TRUE(heard.Listen(button, {"OnMouseLeftClick", "OnTouchClick"}));
 

@@ -180,4 +180,13 @@ std::vector<std::string> DiaryPanelGame::Started(int frames, const std::vector<s
     return started;
 }
 
+void DiaryPanelLevel::SetUp() {
+    ASSERT_TRUE(game.Enter("Level1"));
+    diary = game.Diary();
+    button = game.Button();
+    secondary = game.Button("Secondary");
+    bar = game.Bar();
+    ASSERT_TRUE(diary && button && secondary && bar);
+}
+
 }  // namespace diarypaneltest

@@ -33,6 +33,8 @@
 
 #include "Core/Source/EventReporter/EventReporter.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +78,19 @@ public:
 
     bool audio = false;
     ZarnelTest::PlayedSounds played;
+};
+
+// "Level1" entered before each test, with the diary, both buttons and the
+// bar found.
+class DiaryPanelLevel : public ::testing::Test {
+protected:
+    void SetUp() override;
+
+    DiaryPanelGame game;
+    std::shared_ptr<zk::CDiary> diary;
+    std::shared_ptr<zk::CDiaryButton> button;
+    std::shared_ptr<zk::CDiaryButton> secondary;
+    std::shared_ptr<zk::CInventory> bar;
 };
 
 }  // namespace diarypaneltest

@@ -54,6 +54,11 @@ public:
         if (setUp.imageColor) mgkit::SetField(*button, "Image Color", setUp.imageColor);
         started = world.Start();
         live = world.Find<CTarnwickMapButton>("MapButton");
+        if (live) {
+            up = live->GetUpImage();
+            over = live->GetOverImage();
+            down = live->GetDownImage();
+        }
         MoveTo(kTmbOutside);
     }
 
@@ -76,6 +81,10 @@ public:
     mgkit::World world;
     ::testing::AssertionResult started = ::testing::AssertionFailure();
     std::shared_ptr<CTarnwickMapButton> live;
+    // The button's three state images, found once it started.
+    std::shared_ptr<zk::IGfxImage2D> up;
+    std::shared_ptr<zk::IGfxImage2D> over;
+    std::shared_ptr<zk::IGfxImage2D> down;
 };
 
 TEST(TmbDeclaration, FadeTimeAndScaleAfterTheButtonsFields) {
@@ -220,12 +229,10 @@ TEST(TmbGamepad, OnlySelectAndDeselectWhichActAsThePointer) {
 
 TEST(TmbImages, HoverAndPressSwitchNoImage) {
     TmbWorld game;
-    ASSERT_TRUE(game.started && game.live);
-    auto up = game.live->GetUpImage();
-    auto over = game.live->GetOverImage();
-    auto down = game.live->GetDownImage();
-    ASSERT_TRUE(up && over && down);
-    const auto drawn = [&] { return std::vector<bool>{up->IsVisible(), over->IsVisible(), down->IsVisible()}; };
+    ASSERT_TRUE(game.started && game.live && game.up && game.over && game.down);
+    const auto drawn = [&] {
+        return std::vector<bool>{game.up->IsVisible(), game.over->IsVisible(), game.down->IsVisible()};
+    };
     const std::vector<bool> all = {true, true, true};
     EXPECT_EQ(drawn(), all);
     game.MoveTo(kTmbInside);
@@ -247,8 +254,8 @@ TEST(TmbImages, HoverAndPressSwitchNoImage) {
 
     // A down or over image hidden by other means stays hidden at the next
     // refresh; the normal image is shown whenever the button is.
-    over->SetVisible(false);
-    up->SetVisible(false);
+    game.over->SetVisible(false);
+    game.up->SetVisible(false);
     ASSERT_TRUE(game.live->OnGamepadAction(CTarnwickMapButton::kGamepadSelect));
     EXPECT_EQ(drawn(), (std::vector<bool>{true, false, true}));
     game.world.Frame();
@@ -257,45 +264,37 @@ TEST(TmbImages, HoverAndPressSwitchNoImage) {
 
 TEST(TmbImages, ColoursFollowTheButtonAndTheOverAlphaTheProgress) {
     TmbWorld game(TmbSetUp{0.3f, 1.0f, "1:1:1:0.5", "0.5:0.25:1:0.8"});
-    ASSERT_TRUE(game.started && game.live);
-    auto up = game.live->GetUpImage();
-    auto over = game.live->GetOverImage();
-    auto down = game.live->GetDownImage();
-    ASSERT_TRUE(up && over && down);
+    ASSERT_TRUE(game.started && game.live && game.up && game.over && game.down);
     ASSERT_FLOAT_EQ(game.live->GetColorAbsolute().a, 0.5f);
     game.live->UpdateGfxColor();
-    EXPECT_FLOAT_EQ(up->GetColor()->r, 0.5f) << "the normal image: the colour times the factors";
-    EXPECT_FLOAT_EQ(up->GetColor()->g, 0.25f);
-    EXPECT_FLOAT_EQ(up->GetColor()->a, 0.4f);
-    EXPECT_FLOAT_EQ(down->GetColor()->g, 1.0f) << "the down image: the absolute colour";
-    EXPECT_FLOAT_EQ(down->GetColor()->a, 0.5f);
-    EXPECT_FLOAT_EQ(over->GetColor()->a, 0.0f) << "no hover yet";
+    EXPECT_FLOAT_EQ(game.up->GetColor()->r, 0.5f) << "the normal image: the colour times the factors";
+    EXPECT_FLOAT_EQ(game.up->GetColor()->g, 0.25f);
+    EXPECT_FLOAT_EQ(game.up->GetColor()->a, 0.4f);
+    EXPECT_FLOAT_EQ(game.down->GetColor()->g, 1.0f) << "the down image: the absolute colour";
+    EXPECT_FLOAT_EQ(game.down->GetColor()->a, 0.5f);
+    EXPECT_FLOAT_EQ(game.over->GetColor()->a, 0.0f) << "no hover yet";
 
     game.MoveTo(kTmbInside);
     game.world.Advance(0.3f);
     ASSERT_FLOAT_EQ(game.live->GetHoverProgress(), 1.0f);
-    EXPECT_FLOAT_EQ(over->GetColor()->a, 0.5f) << "the absolute alpha times the progress";
+    EXPECT_FLOAT_EQ(game.over->GetColor()->a, 0.5f) << "the absolute alpha times the progress";
     game.live->UpdateGfxColor();
-    EXPECT_FLOAT_EQ(over->GetColor()->a, 0.5f);
+    EXPECT_FLOAT_EQ(game.over->GetColor()->a, 0.5f);
     // A colour change through the property interface keeps the rule.
     ASSERT_TRUE(mgkit::SetField(*game.live, "Image Color", "1:1:1:1"));
-    EXPECT_FLOAT_EQ(over->GetColor()->a, 0.5f);
-    EXPECT_FLOAT_EQ(up->GetColor()->a, 0.5f);
+    EXPECT_FLOAT_EQ(game.over->GetColor()->a, 0.5f);
+    EXPECT_FLOAT_EQ(game.up->GetColor()->a, 0.5f);
 }
 
 TEST(TmbImages, TheRefreshNumbersTheNormalImageRightAfterTheOverImage) {
     TmbWorld game;
-    ASSERT_TRUE(game.started && game.live);
-    auto up = game.live->GetUpImage();
-    auto over = game.live->GetOverImage();
-    auto down = game.live->GetDownImage();
-    ASSERT_TRUE(up && over && down);
+    ASSERT_TRUE(game.started && game.live && game.up && game.over && game.down);
     // A new render order refreshes the drawables' numbers.
     for (int32_t order : {40, 7}) {
         game.live->SetRenderOrder(order);
-        EXPECT_EQ(up->GetOrder(), over->GetOrder() + 1) << order;
-        EXPECT_GT(over->GetOrder(), down->GetOrder()) << order;
-        EXPECT_GT(over->GetOrder(), game.live->GetCaptionText() ? game.live->GetCaptionText()->GetOrder() : 0u)
+        EXPECT_EQ(game.up->GetOrder(), game.over->GetOrder() + 1) << order;
+        EXPECT_GT(game.over->GetOrder(), game.down->GetOrder()) << order;
+        EXPECT_GT(game.over->GetOrder(), game.live->GetCaptionText() ? game.live->GetCaptionText()->GetOrder() : 0u)
             << order;
     }
 }

@@ -215,12 +215,9 @@ TEST(OtActions, PrefixedActionsOfTheFirstTargetAreCopiedForTheSecond) {
         EXPECT_FALSE(copy->GetGuid() == show->GetGuid()) << "a fresh copy";
         EXPECT_EQ(copy->GetClassTypeInfo(), show->GetClassTypeInfo());
 
-        game.world.Click(*game.Title(2));
-        EXPECT_EQ(OtWorld::Actions(),
+        EXPECT_EQ(game.ActionsOfClick(game.Title(2)),
                   (Lines{"action OnClickTarget1_Show Tutorial", "action OnClickTarget1_Sound Tutorial"}));
-        mgkit::Journal::Clear();
-        game.world.Click(*game.Description(2));
-        EXPECT_EQ(OtWorld::Actions(),
+        EXPECT_EQ(game.ActionsOfClick(game.Description(2)),
                   description ? (Lines{"action OnClickTarget2_Show Tutorial", "action OnClickTarget2_Sound Tutorial"})
                               : Lines{})
             << "the second target runs the same actions";
@@ -246,11 +243,9 @@ TEST(OtActions, WithBothContainersTheSecondGetsCopiesOfTheFirstsActions) {
     EXPECT_EQ(inside, (Lines{"Show", "Sound"}));
     EXPECT_EQ(game.TargetActionNames(), (Lines{"OnClickTarget1", "OnClickTarget2"}));
 
-    game.world.Click(*game.Title(2));
-    EXPECT_EQ(OtWorld::Actions(), (Lines{"action Show OnClickTarget1", "action Sound OnClickTarget1"}));
-    mgkit::Journal::Clear();
-    game.world.Click(*game.Description(2));
-    EXPECT_EQ(OtWorld::Actions(), (Lines{"action Show OnClickTarget2", "action Sound OnClickTarget2"}));
+    EXPECT_EQ(game.ActionsOfClick(game.Title(2)), (Lines{"action Show OnClickTarget1", "action Sound OnClickTarget1"}));
+    EXPECT_EQ(game.ActionsOfClick(game.Description(2)),
+              (Lines{"action Show OnClickTarget2", "action Sound OnClickTarget2"}));
     game.tutorial->CloseTutorial(true);
 }
 
@@ -264,8 +259,7 @@ TEST(OtActions, AFirstContainerAloneFallsBackToThePrefixRule) {
     ASSERT_TRUE(game.tutorial->IsActive());
     EXPECT_EQ(game.TargetActionNames(), (Lines{"OnClickTarget1", "OnClickTarget1_Extra", "OnClickTarget2_Extra"}))
         << "no second container is made";
-    game.world.Click(*game.Description(2));
-    EXPECT_EQ(OtWorld::Actions(), (Lines{"action OnClickTarget2_Extra Tutorial"}));
+    EXPECT_EQ(game.ActionsOfClick(game.Description(2)), (Lines{"action OnClickTarget2_Extra Tutorial"}));
     game.tutorial->CloseTutorial(true);
 }
 

@@ -152,4 +152,11 @@ std::vector<std::string> OtWorld::TargetNames() const {
 
 std::vector<std::string> OtWorld::Actions() { return mgkit::Journal::Texts("action"); }
 
+std::vector<std::string> OtWorld::ActionsOfClick(const std::shared_ptr<zk::CLabel>& widget) {
+    mgkit::Journal::Clear();
+    EXPECT_TRUE(widget);
+    if (widget) world.Click(*widget);
+    return Actions();
+}
+
 }  // namespace ottest

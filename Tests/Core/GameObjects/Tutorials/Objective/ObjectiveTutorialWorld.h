@@ -68,6 +68,8 @@ public:
     std::vector<std::string> TargetNames() const;
     // The action lines of the kit's journal, from the last clear on.
     static std::vector<std::string> Actions();
+    // The action lines that a click on the widget journals.
+    std::vector<std::string> ActionsOfClick(const std::shared_ptr<zk::CLabel>& widget);
 
     mgkit::World world;
     ::testing::AssertionResult started = ::testing::AssertionFailure();
