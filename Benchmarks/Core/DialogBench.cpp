@@ -14,6 +14,7 @@
 // idle open dialog updates in 36 to 40 ns against 33 to 37 ns for the plain
 // panel, both with no allocation.
 
+#include "Benchmarks/Support/BenchObjects.h"
 #include "Benchmarks/Support/NullRendererHost.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -41,13 +42,6 @@ using namespace zk;
 constexpr int kDialogCycles = 10000;
 constexpr float kDialogFrame = 1.0f / 60.0f;
 
-template <class T>
-std::shared_ptr<T> MakeIn(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& name,
-                          const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made = CHierarchyObject::From(hierarchy->CreateObject(T::GetStaticTypeInfo(), name, parent));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
-
 // A home hierarchy with a dialog (two buttons inside) and a plain panel of
 // the same shape, and a map hierarchy with a scene; no project, so the
 // dialog shows where it is asked to.
@@ -59,12 +53,12 @@ struct SDialogWorld {
         map = root.CreateHierarchy(false, false);
         HierarchyObjectPtr homeScene = home->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Home", home->GetRoot());
         mapScene = map->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Level", map->GetRoot());
-        dialog = MakeIn<CDialog>(home, "Dialog", homeScene);
-        panel = MakeIn<CPanel>(home, "Panel", homeScene);
+        dialog = benchguard::MakeObject<CDialog>(*home, "Dialog", homeScene);
+        panel = benchguard::MakeObject<CPanel>(*home, "Panel", homeScene);
         for (const HierarchyObjectPtr& owner : {dialog ? dialog->GetObjectSelf() : nullptr,
                                                  panel ? panel->GetObjectSelf() : nullptr})
             for (const char* button : {"OK", "Cancel"})
-                if (owner) MakeIn<CWidget>(home, button, owner);
+                if (owner) benchguard::MakeObject<CWidget>(*home, button, owner);
     }
     ~SDialogWorld() {
         dialog.reset();

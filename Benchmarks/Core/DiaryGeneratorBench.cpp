@@ -14,6 +14,7 @@
 // 1,000-entry chunk saves and loads in 161 us against 239 us for the fwrite
 // and fread of its 84,000 bytes.
 
+#include "Benchmarks/Support/BenchObjects.h"
 #include "Benchmarks/Support/NullRendererHost.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerationArea.h"
@@ -38,13 +39,6 @@ namespace {
 
 using namespace zk;
 
-template <class T>
-std::shared_ptr<T> MakeIn(const std::shared_ptr<CHierarchy>& hierarchy, const std::string& name,
-                          const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made = CHierarchyObject::From(hierarchy->CreateObject(T::GetStaticTypeInfo(), name, parent));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
-
 // A generator with two page areas of ten entries each and the objectives
 // to give it, unsorted so that the last page is the one shown.
 struct SGeneratorBenchWorld {
@@ -53,17 +47,17 @@ struct SGeneratorBenchWorld {
         CreateRenderer(&host, nullptr);
         map = root.CreateHierarchy(false, false);
         HierarchyObjectPtr scene = map->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Level", map->GetRoot());
-        generator = MakeIn<CDiaryPageGenerator>(map, "Generator", scene);
+        generator = benchguard::MakeObject<CDiaryPageGenerator>(*map, "Generator", scene);
         if (!generator) return;
         generator->m_SortObjectives = false;
         for (const char* name : {"AreaA", "AreaB"}) {
-            auto area = MakeIn<CDiaryPageGenerationArea>(map, name, generator->GetObjectSelf());
+            auto area = benchguard::MakeObject<CDiaryPageGenerationArea>(*map, name, generator->GetObjectSelf());
             area->SetWidth(400.0f);
             area->SetHeight(2001.0f);  // ten entries of two 100-high labels
         }
         HierarchyObjectPtr quests = map->CreateObject(CWidget::GetStaticTypeInfo(), "Quests", scene);
         for (int i = 0; i < objectives; ++i)
-            this->objectives.push_back(MakeIn<CDiaryObjective>(map, "Quest" + std::to_string(i), quests));
+            this->objectives.push_back(benchguard::MakeObject<CDiaryObjective>(*map, "Quest" + std::to_string(i), quests));
         generator->OnLoad();
     }
     ~SGeneratorBenchWorld() {
@@ -165,7 +159,7 @@ void BM_DiarySaveLoad1000Entries(benchmark::State& state) {
         state.SkipWithError("the chunk did not load");
         return;
     }
-    auto reader = MakeIn<CDiaryPageGenerator>(world.map, "Reader", world.map->GetRoot());
+    auto reader = benchguard::MakeObject<CDiaryPageGenerator>(*world.map, "Reader", world.map->GetRoot());
     SLoadContext context;
     for (auto _ : state) {
         std::shared_ptr<IStream> stream = MemoryStream::Create();
