@@ -89,8 +89,7 @@ void CCutsceneInvoker::SetupInvoker() {
     vec2 origin{0.0f, 0.0f};
     if (std::shared_ptr<CBaseScene2D> scene = FindParentScene()) origin = scene->SceneToScreen(origin);
     SetPositionAbsolute(origin);
-    std::shared_ptr<CClassField> field = GetStaticTypeInfo()->FindField("Scenarios");
-    std::shared_ptr<IHierarchyObjectCollection> steps = CollectFieldObjects(GetObjectSelf(), field);
+    std::shared_ptr<IHierarchyObjectCollection> steps = CollectGroupObjects(GetObjectSelf(), "Scenarios");
     const int count = steps ? steps->GetCount() : 0;
     for (int index = 0; index < count; ++index)
         if (auto action = HierarchyObjectAs<CInvokeCutsceneAction>(steps->GetObject(index)))
