@@ -33,7 +33,10 @@ void LayOutCutscene(projecttest::MapGameLayout& layout, const CutsceneGame::Lay&
         auto bars = file.Add<zk::CWidget>("Blackbars", hud);
         bars->Hide();
         hud->m_BlackbarsWidget = bars;
-        auto skip = projecttest::AddPlaced<zk::CWidget>(file, "CutsceneSkip", cutsceneLayer,
+        // Above the cut-scene layer, as the skip button must be over the
+        // full-screen invoker to take the click.
+        auto skipLayer = file.Add<zk::CWidget>("SkipLayer", scene);
+        auto skip = projecttest::AddPlaced<zk::CWidget>(file, "CutsceneSkip", skipLayer,
                                                         zk::vec2{900.0f, 700.0f}, zk::vec2{100.0f, 50.0f});
         skip->Hide();
         hud->m_CutsceneSkipButton = skip;

@@ -3,7 +3,8 @@
 // project. Its location "Level1" (level1.morlmap, 1024 x 768 shown one to
 // one) holds the scene "Level1Scene" with:
 // - the HUD "HUD" with its hidden black bars "Blackbars", its cut-scene
-//   skip button "CutsceneSkip" (hidden, at 900:700, 100 x 50) and its
+//   skip button "CutsceneSkip" (hidden, at 900:700, 100 x 50, under
+//   "SkipLayer", which lies over "CutsceneLayer") and its
 //   cut-scene button "CutsceneButton" (hidden);
 // - "CutsceneLayer", a widget of the scene that the HUD names as its
 //   cut-scene parent;

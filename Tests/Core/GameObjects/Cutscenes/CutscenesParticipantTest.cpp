@@ -147,8 +147,9 @@ TEST(CutscenesInTheGame, AWorkingThreadNodeAlsoWantsTheSkipButtonShown) {
     auto invoker = game.In<zk::CCutsceneInvoker>("ThreadInvoker");
     ASSERT_TRUE(invoker);
     auto skipButton = game.In<zk::CWidget>("ThreadSkipButton");
-    skipButton->SetVisible(false);
     invoker->PlayCutscene();
+    // The play shows the button; hidden again, it keeps the back key out.
+    skipButton->SetVisible(false);
     game.Key(kBackKey);
     EXPECT_TRUE(invoker->IsPlaying()) << "its skip button is hidden";
     skipButton->SetVisible(true);
@@ -193,8 +194,9 @@ TEST(CutscenesInTheGame, OnTheExtrasScreenEscapeSkipsAPlayingCutSceneBeforeThePa
         auto invoker = game.In<zk::CCutsceneInvoker>("ExtrasInvoker");
         auto pages = game.In<zk::CExtrasPageContainer>("Pages");
         ASSERT_TRUE(invoker && pages);
-        game.In<zk::CWidget>("ExtrasSkipButton")->SetVisible(row.skipButtonShown);
         invoker->PlayCutscene();
+        // The play shows the button; the row decides whether it stays.
+        game.In<zk::CWidget>("ExtrasSkipButton")->SetVisible(row.skipButtonShown);
         game.Key(row.key);
         EXPECT_EQ(!invoker->IsPlaying(), row.skipped);
         EXPECT_EQ(pages->GetActivePage()->GetName(), "Child") << "the playing cut-scene held the key";
