@@ -129,7 +129,7 @@ TEST(CutsceneLooped, TheSkipButtonEndsEveryLoopStepsThroughAndReportsNothing) {
     ASSERT_GE(heard.size(), 3u);
     EXPECT_EQ(Heard(heard.end() - 3, heard.end()),
               (Heard{"Invoker.OnFinished", "OnFinished_note.OnFired", "OnSkip_note.OnFired"}));
-    EXPECT_EQ(reports->lines, (Heard{"start " + invoker->GetPath()})) << "no \"skipcutscene\"";
+    EXPECT_EQ(reports->lines, (Heard{"start level1.Level1Scene.CutsceneLayer.Invoker"})) << "no \"skipcutscene\"";
     reports->lines.clear();
     invoker->SkipCutscene();
     EXPECT_TRUE(game.Take().empty()) << "idle: nothing to skip";
