@@ -132,7 +132,9 @@ void CCutsceneInvoker::PlayCutscene() {
         gamepad->RegisterClassInstance(self);
     FireTrigger("OnCutscenePlay");
     FireActions("OnCutscenePlay");
-    if (!m_HostToken)
+    // A restart keeps the activity of the first start: the host hears of
+    // one play, ended once.
+    if (!restart)
         if (IHost* host = HostOf(GetCore())) m_HostToken = host->BeginActivity(("Cutscene: " + GetName()).c_str());
     if (m_StepForwardOnClick && hud)
         if (std::shared_ptr<CWidget> button = hud->m_CutsceneButtonRef.lock()) button->Show();

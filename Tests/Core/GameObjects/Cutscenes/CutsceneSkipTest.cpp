@@ -13,6 +13,7 @@
 #include "Core/Source/RTTI/Trigger.h"
 #include "Tests/Support/Game/AchievementEar.h"
 #include "Tests/Support/Game/ReporterScope.h"
+#include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,25 @@ public:
 
 private:
     projecttest::AchievementEar m_Ear;
+};
+
+// The process's host while it lives: it hears the activities begun and
+// ended.
+class ActivityHost : public zk::IHost {
+public:
+    ActivityHost() : m_Previous(zk::GetHost()) { zk::SetHost(this); }
+    ~ActivityHost() override { zk::SetHost(m_Previous); }
+    std::shared_ptr<void> BeginActivity(const char* name) override {
+        heard.push_back(std::string("begin ") + name);
+        return std::make_shared<int>(static_cast<int>(heard.size()));
+    }
+    void EndActivity(const std::shared_ptr<void>& activity) override {
+        heard.push_back(activity ? "end " + std::to_string(*static_cast<int*>(activity.get())) : "end none");
+    }
+    Heard heard;
+
+private:
+    zk::IHost* m_Previous;
 };
 
 CutsceneGame::Lay TwoLongSteps() {
@@ -107,6 +127,18 @@ TEST(CutsceneSkip, ANormalEndClosesTheAchievementsAndASecondPlayOpensThemAgain) 
         ASSERT_FALSE(invoker->IsPlaying());
     }
     EXPECT_EQ(achievements.heard, (Heard{"Enter", "Start", "Finish", "Leave", "Enter", "Start", "Finish", "Leave"}));
+}
+
+TEST(CutsceneSkip, APlayHoldsOneHostActivityThroughARestartUntilItsEnd) {
+    CutsceneGame game(TwoLongSteps());
+    ASSERT_TRUE(game.Entered());
+    ActivityHost host;
+    auto invoker = game.Invoker();
+    invoker->PlayCutscene();
+    invoker->PlayCutscene();
+    EXPECT_EQ(host.heard, (Heard{"begin Cutscene: Invoker"}));
+    invoker->SkipCutscene();
+    EXPECT_EQ(host.heard, (Heard{"begin Cutscene: Invoker", "end 1"})) << "the token of the first start, once";
 }
 
 TEST(CutsceneSkip, ASkipWhileIdleDoesNothing) {
