@@ -49,4 +49,13 @@ bool CCutsceneElement::IsLooped() {
     return (m_Panel && m_Panel->IsLooped()) || (m_Scenario && m_Scenario->IsLooped());
 }
 
+bool CCutsceneElement::GetFullScreenOccluder(uint32_t& layer, uint32_t& order) {
+    constexpr float kOpaqueAlpha = 0.99f;
+    if (!m_FullScreen || !m_Panel || !m_Panel->IsVisible() || m_Panel->GetColorAbsolute().a < kOpaqueAlpha)
+        return false;
+    layer = m_Panel->GetRenderLayer();
+    order = static_cast<uint32_t>(m_Panel->GetRenderOrder());
+    return true;
+}
+
 }  // namespace zk

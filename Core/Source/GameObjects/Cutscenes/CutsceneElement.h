@@ -3,6 +3,7 @@
 // as one thing the invoker plays, stops, watches and unloops. Made anew per
 // call, so it holds no state of its own beyond what it wraps.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ public:
     virtual void Stop();
     virtual void SetLooped(bool looped);
     virtual bool IsLooped();
+    // A full-screen step whose panel is shown and opaque hides everything
+    // sorted below it: writes the panel's render layer and draw number.
+    virtual bool GetFullScreenOccluder(uint32_t& layer, uint32_t& order);
 
     const std::shared_ptr<CPanel>& GetPanel() const { return m_Panel; }
     const std::shared_ptr<CScenario>& GetScenario() const { return m_Scenario; }

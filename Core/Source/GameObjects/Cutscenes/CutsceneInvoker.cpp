@@ -16,9 +16,11 @@
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
+#include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 
 namespace zk {
 
@@ -164,6 +166,19 @@ void CCutsceneInvoker::SetCutsceneInputFilter(bool on) {
     filter->AddBlockedClass("CWidget", FilterCutscene);
     filter->AddActiveWidget(rtti_pointer_cast<CWidget>(GetSelf()), FilterCutscene);
     if (std::shared_ptr<CWidget> button = GetSkipButton()) filter->AddActiveWidget(button, FilterCutscene);
+}
+
+// --- Drawing ---
+
+void CCutsceneInvoker::RefreshGfx(bool force) {
+    if (m_Playing)
+        if (std::shared_ptr<IGfxRenderer> renderer = GetRenderer())
+            if (std::shared_ptr<CCutsceneElement> element = GetCurrentElement()) {
+                uint32_t layer = 0;
+                uint32_t order = 0;
+                if (element->GetFullScreenOccluder(layer, order)) renderer->AdvanceOrderWatermark(layer, order);
+            }
+    CWidget::RefreshGfx(force);
 }
 
 // --- Input ---

@@ -76,6 +76,8 @@ public:
     void FastForward() override;
     void OnCreate(bool loading) override;
     void OnLoad() override;
+    // A full-screen step spares the renderer what lies behind it.
+    void RefreshGfx(bool force) override;
     int32_t GetGamepadInputTriggers(std::vector<std::pair<int32_t, std::string>>& triggers, int32_t type) override;
     void MouseClick(int32_t kind, const vec2& position) override;
     void GetSupportedGamepadActions(std::vector<int32_t>& actions) override;
