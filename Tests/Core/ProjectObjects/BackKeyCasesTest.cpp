@@ -7,6 +7,7 @@
 
 #include "Tests/Support/Game/MapGame.h"
 
+#include "Core/Source/GameObjects/Actions/Scene/InvokeCutsceneAction.h"
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryButton.h"
@@ -47,6 +48,8 @@ void LayOutLevel1(MapGameLayout& layout) {
     auto scene = level1Map.Add<zk::CNonWideScene2D>("Level1Scene");
     level1Map.Add<zk::CNonWideScene2D>("TopScene2D");
     auto invoker = level1Map.Add<zk::CCutsceneInvoker>("Invoker", scene);
+    // One step with nothing to play: the cut-scene plays until it is skipped.
+    level1Map.Add<zk::CInvokeCutsceneAction>("Scenarios_wait", invoker->GetObjectSelf());
     invoker->m_CustomSkipButton = level1Map.Add<zk::CWidget>("SkipButton", scene);
     level1Map.Add<zk::CTutorialObject>("Tutorial", scene);
     auto map = level1Map.Add<zk::CGameMap>("Map", scene);

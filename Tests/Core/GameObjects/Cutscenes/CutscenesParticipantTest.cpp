@@ -9,6 +9,7 @@
 
 #include "Tests/Support/Game/MapGame.h"
 
+#include "Core/Source/GameObjects/Actions/Scene/InvokeCutsceneAction.h"
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/GameObjects/ExtrasPageContainer.h"
@@ -27,11 +28,20 @@
 namespace projecttest {
 namespace {
 
+// An invoker whose one step has nothing to play: it plays until it is
+// skipped or clicked on.
+std::shared_ptr<zk::CCutsceneInvoker> AddWaitingInvoker(FileBuilder& map, const std::string& name,
+                                                        const zk::HierarchyObjectPtr& parent) {
+    auto invoker = map.Add<zk::CCutsceneInvoker>(name, parent);
+    map.Add<zk::CInvokeCutsceneAction>("Scenarios_wait", invoker->GetObjectSelf());
+    return invoker;
+}
+
 // A map whose scene holds a cut-scene invoker and its custom skip button.
 void WriteInvokerMap(const std::string& folder, const std::string& file, const std::string& prefix) {
     FileBuilder map;
     auto scene = map.Add<zk::CNonWideScene2D>(prefix + "Scene");
-    map.Add<zk::CCutsceneInvoker>(prefix + "Invoker", scene)->m_CustomSkipButton =
+    AddWaitingInvoker(map, prefix + "Invoker", scene)->m_CustomSkipButton =
         map.Add<zk::CWidget>(prefix + "SkipButton", scene);
     map.Save(folder, file);
 }
@@ -54,10 +64,10 @@ void LayOutCutscenes(MapGameLayout& layout) {
 
     FileBuilder level1Map;
     auto scene = level1Map.Add<zk::CNonWideScene2D>("Level1Scene");
-    level1Map.Add<zk::CCutsceneInvoker>("Invoker", scene)->m_CustomSkipButton =
+    AddWaitingInvoker(level1Map, "Invoker", scene)->m_CustomSkipButton =
         level1Map.Add<zk::CWidget>("SkipButton", scene);
     auto localDialog = level1Map.Add<zk::CDialog>("LocalDialog", scene);
-    level1Map.Add<zk::CCutsceneInvoker>("DialogInvoker", localDialog)->m_CustomSkipButton =
+    AddWaitingInvoker(level1Map, "DialogInvoker", localDialog)->m_CustomSkipButton =
         level1Map.Add<zk::CWidget>("DialogSkipButton", localDialog);
     level1Map.Add<zk::CZoomContent>("OtherZoom", scene)->SetVisible(false);
     auto hudScene = level1Map.Add<zk::CNonWideScene2D>("HUDScene");
@@ -75,7 +85,7 @@ void LayOutCutscenes(MapGameLayout& layout) {
     child->m_ParentPage = root;
     pages->m_DefaultPage = root;
     pages->m_ActivePage = child;
-    extras.Add<zk::CCutsceneInvoker>("ExtrasInvoker", extrasScene)->m_CustomSkipButton =
+    AddWaitingInvoker(extras, "ExtrasInvoker", extrasScene)->m_CustomSkipButton =
         extras.Add<zk::CWidget>("ExtrasSkipButton", extrasScene);
     extras.Save(layout.folder, "extras.morlmap");
 }
@@ -137,8 +147,9 @@ TEST(CutscenesInTheGame, AWorkingThreadNodeAlsoWantsTheSkipButtonShown) {
     auto invoker = game.In<zk::CCutsceneInvoker>("ThreadInvoker");
     ASSERT_TRUE(invoker);
     auto skipButton = game.In<zk::CWidget>("ThreadSkipButton");
-    skipButton->SetVisible(false);
     invoker->PlayCutscene();
+    // The play shows the button; hidden again, it keeps the back key out.
+    skipButton->SetVisible(false);
     game.Key(kBackKey);
     EXPECT_TRUE(invoker->IsPlaying()) << "its skip button is hidden";
     skipButton->SetVisible(true);
@@ -183,8 +194,9 @@ TEST(CutscenesInTheGame, OnTheExtrasScreenEscapeSkipsAPlayingCutSceneBeforeThePa
         auto invoker = game.In<zk::CCutsceneInvoker>("ExtrasInvoker");
         auto pages = game.In<zk::CExtrasPageContainer>("Pages");
         ASSERT_TRUE(invoker && pages);
-        game.In<zk::CWidget>("ExtrasSkipButton")->SetVisible(row.skipButtonShown);
         invoker->PlayCutscene();
+        // The play shows the button; the row decides whether it stays.
+        game.In<zk::CWidget>("ExtrasSkipButton")->SetVisible(row.skipButtonShown);
         game.Key(row.key);
         EXPECT_EQ(!invoker->IsPlaying(), row.skipped);
         EXPECT_EQ(pages->GetActivePage()->GetName(), "Child") << "the playing cut-scene held the key";

@@ -135,6 +135,16 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     {"CHighLight", "Height"},
     {"CHighLight", "Transformation.Pivot"},
     {"CHighLight", "Transformation.Position"},
+    // A cut-scene invoker covers the native resolution from its scene's
+    // origin (pivot 0, 0) whenever it is set up, loading included.
+    {"CCutsceneInvoker", "Width"},
+    {"CCutsceneInvoker", "Height"},
+    {"CCutsceneInvoker", "Transformation.Pivot"},
+    {"CCutsceneInvoker", "Transformation.Position"},
+    {"CCutsceneInvokerLooped", "Width"},
+    {"CCutsceneInvokerLooped", "Height"},
+    {"CCutsceneInvokerLooped", "Transformation.Pivot"},
+    {"CCutsceneInvokerLooped", "Transformation.Position"},
     // A new highlight sets the scene graph's bit 0x4 at its creation only,
     // so the value the test gives it is the class's own and is not written.
     {"CHighLight", "Force Color"},

@@ -35,6 +35,8 @@ SceneActGame::Lay CutsceneLayout() {
         auto scenario = map.Add("CScenario", "Intro");
         auto switcher = map.Add("CHierarchySwitcher", "Door");
         auto invoker = map.Add("CCutsceneInvoker", "Invoker");
+        // A step with nothing to play: the invoker plays until skipped.
+        map.Add("CInvokeCutsceneAction", "Scenarios_wait", invoker);
         auto movie = map.Add("CPanel", "Movie", nullptr, {{"Texture Name", map.WriteAnimation("movie")}});
         auto reel = map.Add("CPanel", "Reel", nullptr, {{"Texture Name", map.WriteAnimation("reel")}});
         map.Link(map.Add("CInvokeCutsceneAction", "OnScenario"), "Target", scenario);
