@@ -4,10 +4,13 @@
 // same links over index arrays, which gathers the same distinct texts.
 
 #include "Core/Source/GameObjects/PointClick/Chat.h"
+#include "Core/Source/GameObjects/PointClick/ChatOption.h"
 #include "Core/Source/GameObjects/PointClick/ChatPanel.h"
+#include "Core/Source/GameObjects/PointClick/ChatState.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Property.h"
+#include "Core/Source/Widgets/Label.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,10 +26,11 @@ using namespace zk;
 
 constexpr int kChatBenchStates = 2000;
 
-std::shared_ptr<CRttiClass> MakeChatBenchObject(CHierarchy& hierarchy, const char* className, const std::string& name,
+template <class T>
+std::shared_ptr<CRttiClass> MakeChatBenchObject(CHierarchy& hierarchy, const std::string& name,
                                                 const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made =
-        CHierarchyObject::From(hierarchy.CreateObject(className, name, parent ? parent : hierarchy.GetRoot()));
+    CHierarchyObject* made = CHierarchyObject::From(
+        hierarchy.CreateObject(T::GetStaticTypeInfo(), name, parent ? parent : hierarchy.GetRoot()));
     return made ? made->GetSelf() : nullptr;
 }
 
@@ -57,25 +61,26 @@ std::string ChatBenchText(int state, int option) {
 struct ChatBenchScene {
     ChatBenchScene() {
         hierarchy = root.CreateHierarchy(false, false);
-        auto panel = MakeChatBenchObject(*hierarchy, "CChatPanel", "Panel", nullptr);
-        auto header = MakeChatBenchObject(*hierarchy, "CLabel", "Header", nullptr);
+        hierarchy->CreateObject("CHierarchyRoot", "Root", {});
+        auto panel = MakeChatBenchObject<CChatPanel>(*hierarchy, "Panel", nullptr);
+        auto header = MakeChatBenchObject<CLabel>(*hierarchy, "Header", nullptr);
         bool made = SetChatBenchField(header, "Font Name", "DejaVuSans-Bold") &&
                     LinkChatBench(panel, "Header Label", header, false);
         for (const char* font : {"DejaVuSans", "DejaVuSerif"}) {
-            auto label = MakeChatBenchObject(*hierarchy, "CLabel", font, nullptr);
+            auto label = MakeChatBenchObject<CLabel>(*hierarchy, font, nullptr);
             made = made && SetChatBenchField(label, "Font Name", font) && LinkChatBench(panel, "Option Labels", label, true);
         }
         rtti_pointer_cast<CChatPanel>(panel)->OnLoad();
-        chat = rtti_pointer_cast<CChat>(MakeChatBenchObject(*hierarchy, "CChat", "Chat", nullptr));
+        chat = rtti_pointer_cast<CChat>(MakeChatBenchObject<CChat>(*hierarchy, "Chat", nullptr));
         std::vector<std::shared_ptr<CRttiClass>> states;
         for (int i = 0; i < kChatBenchStates; ++i) {
-            states.push_back(MakeChatBenchObject(*hierarchy, "CChatState", "S" + std::to_string(i), chat->GetObjectSelf()));
+            states.push_back(MakeChatBenchObject<CChatState>(*hierarchy, "S" + std::to_string(i), chat->GetObjectSelf()));
             made = made && SetChatBenchField(states.back(), "Header Text", ChatBenchHeader(i));
         }
         links.resize(kChatBenchStates);
         for (int i = 0; i < kChatBenchStates; ++i) {
             for (int o = 0; o < 2; ++o) {
-                auto option = MakeChatBenchObject(*hierarchy, "CChatOption", "O" + std::to_string(i) + "_" + std::to_string(o),
+                auto option = MakeChatBenchObject<CChatOption>(*hierarchy, "O" + std::to_string(i) + "_" + std::to_string(o),
                                                   chat->GetObjectSelf());
                 made = made && SetChatBenchField(option, "Text", ChatBenchText(i, o)) &&
                        LinkChatBench(states[static_cast<size_t>(i)], "Options", option, true);
