@@ -26,9 +26,7 @@ using Strings = std::vector<std::string>;
 class ChatBadInput : public ::testing::Test {
 protected:
     void Load(bool panel, const SChatLayout& layout) {
-        AddObject add = [this](const std::string& c, const std::string& n, const zk::HierarchyObjectPtr& p) {
-            return world.Add(c, n, p);
-        };
+        AddObject add = AddTo(world);
         if (panel) WritePanel(add, {});
         zk::HierarchyObjectPtr chat = WriteChat(add, layout);
         zk::HierarchyObjectPtr invoke = world.Add("CInvokeChatAction", "Invoke");

@@ -17,12 +17,6 @@ namespace {
 using namespace chattest;
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
-AddObject AddTo(actiontest::ActionWorld& world) {
-    return [&world](const std::string& c, const std::string& n, const zk::HierarchyObjectPtr& p) {
-        return world.Add(c, n, p);
-    };
-}
-
 // "B" -> "A" and "E" (behind a condition that fails); "A" -> "B" (the cycle,
 // with a text "B" also has) and "A" (itself); "E" has an empty header and an
 // empty option text. "Lost" is reached by nothing.

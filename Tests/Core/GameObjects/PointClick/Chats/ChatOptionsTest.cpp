@@ -22,12 +22,6 @@ namespace {
 using namespace chattest;
 using Strings = std::vector<std::string>;
 
-AddObject AddTo(actiontest::ActionWorld& world) {
-    return [&world](const std::string& c, const std::string& n, const zk::HierarchyObjectPtr& p) {
-        return world.Add(c, n, p);
-    };
-}
-
 // "Menu": "Plain" without conditions; "Either" and "Both" need one or both
 // flags; "NotNew" is offered while "NewContentAvailable" is not set; "Any"
 // has both flags, one of them reversed, and asks for one.

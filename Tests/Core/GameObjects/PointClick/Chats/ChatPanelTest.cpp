@@ -22,9 +22,7 @@ using Strings = std::vector<std::string>;
 class ChatPanelInstance : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddObject add = [this](const std::string& c, const std::string& n, const zk::HierarchyObjectPtr& p) {
-            return world.Add(c, n, p);
-        };
+        AddObject add = AddTo(world);
         WritePanel(add, {});
         WriteChat(add, GreetingChat());
         ASSERT_TRUE(world.SaveAndLoad("chat.morlmap"));

@@ -30,9 +30,7 @@ constexpr float kFrame = 0.125f;
 class ChatRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        AddObject add = [this](const std::string& c, const std::string& n, const zk::HierarchyObjectPtr& p) {
-            return world.Add(c, n, p);
-        };
+        AddObject add = AddTo(world);
         WritePanel(add, {});
         zk::HierarchyObjectPtr chat = WriteChat(add, GreetingChat());
         zk::HierarchyObjectPtr invoke = world.Add("CInvokeChatAction", "Invoke");

@@ -4,6 +4,7 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiClass.h"
 #include "Core/Source/Widgets/Label.h"
+#include "Tests/Support/Game/ActionWorld.h"
 #include "Tests/Support/Game/MapParts.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,12 @@ const zk::MORL_GUID* GuidOf(const zk::HierarchyObjectPtr& target) {
 }
 
 }  // namespace
+
+AddObject AddTo(actiontest::ActionWorld& world) {
+    return [&world](const std::string& className, const std::string& name, const zk::HierarchyObjectPtr& parent) {
+        return world.Add(className, name, parent);
+    };
+}
 
 bool Set(const zk::HierarchyObjectPtr& object, const std::string& field, const std::string& text) {
     std::shared_ptr<zk::IProperty> property = Property(object, field);

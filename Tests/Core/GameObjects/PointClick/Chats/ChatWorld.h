@@ -21,6 +21,10 @@ class CHierarchy;
 class CLabel;
 }  // namespace zk
 
+namespace actiontest {
+class ActionWorld;
+}  // namespace actiontest
+
 namespace chattest {
 
 // The has-condition's identifiers of the two boolean global flags.
@@ -76,6 +80,9 @@ struct SPanelLayout {
 // Makes an object of the class under the parent (the root when empty).
 using AddObject = std::function<zk::HierarchyObjectPtr(const std::string& className, const std::string& name,
                                                        const zk::HierarchyObjectPtr& parent)>;
+
+// Objects of the action world's hierarchy being written.
+AddObject AddTo(actiontest::ActionWorld& world);
 
 // A field by name from text; a reference field naming the target; an entry
 // naming the target appended to a list of references.
