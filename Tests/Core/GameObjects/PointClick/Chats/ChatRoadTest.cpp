@@ -14,6 +14,7 @@
 #include "Core/Source/GameObjects/PointClick/ChatState.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Tests/Support/Game/ActionWorld.h"
+#include "Tests/Support/Game/TriggerLog.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,22 @@ TEST_F(ChatRoad, OneChatFromInvokeToEnd) {
     ASSERT_TRUE(Invoke());
     EXPECT_EQ(Notes(log), (Strings{"Greet.OnShow", "Panel.OnStartChat", "Chat.OnStart"}));
     EXPECT_EQ(OptionCaptions(loaded), (Strings{"opt.ask", "opt.bye", ""}));
+}
+
+TEST_F(ChatRoad, EveryEventFiresItsTriggerToo) {
+    projecttest::TriggerLog triggers;
+    ASSERT_TRUE(triggers.Listen(Find<zk::CChat>(world.Loaded(), "Chat"), {"OnStart", "OnEnd"}));
+    ASSERT_TRUE(triggers.Listen(loaded.panel, {"OnStartChat", "OnEndChat"}));
+    for (const char* state : {"Greet", "Answer"})
+        ASSERT_TRUE(triggers.Listen(Find<zk::CChatState>(world.Loaded(), state), {"OnFirstShow", "OnShow"}));
+    ASSERT_TRUE(Invoke());
+    PhasesOver(5);
+    Click(loaded.options[0]);
+    PhasesOver(8);
+    Click(loaded.options[1]);
+    EXPECT_EQ(triggers.Heard(), (Strings{"Greet.OnFirstShow", "Greet.OnShow", "Panel.OnStartChat", "Chat.OnStart",
+                                         "Answer.OnFirstShow", "Answer.OnShow", "Chat.OnEnd", "Panel.OnEndChat"}));
+    EXPECT_EQ(Notes(log), triggers.Heard());
 }
 
 TEST_F(ChatRoad, AClickOnALabelWithoutAShownOptionDoesNothing) {
