@@ -93,9 +93,10 @@ TEST_F(ChatPanelInstance, ALoadRunTwiceConnectsEachLabelOnce) {
     auto chat = Find<zk::CChat>(world.Loaded(), "Chat");
     ASSERT_TRUE(chat && chat->Invoke());
     log.Clear();
-    // Once connected, one click ends the chat once.
-    Click(loaded.options[1]);
-    EXPECT_EQ(Notes(log), (Strings{"Chat.OnEnd", "Panel.OnEndChat"}));
+    // Once connected, one click moves the chat on once: a second connection
+    // would show the next state twice.
+    Click(loaded.options[0]);
+    EXPECT_EQ(Notes(log), (Strings{"Answer.OnFirstShow", "Answer.OnShow"}));
 }
 
 TEST_F(ChatPanelInstance, FontsAreReadFromHiddenLabelsAfterAChatEnded) {

@@ -101,6 +101,9 @@ TEST_F(ChatRoad, OneChatFromInvokeToEnd) {
     EXPECT_EQ(loaded.panel->GetColor().a, 1.0f);
     EXPECT_EQ(loaded.options[0]->GetColor().a, 1.0f);
     EXPECT_TRUE(loaded.panel->IsFading());
+    // The end of the panel's own fade-in gives the shown options input too.
+    loaded.panel->DisableOptionLabels();
+    EXPECT_EQ(OptionInput(loaded), (Flags{false, false, false}));
     EXPECT_EQ(PhasesOver(1), (std::vector<int>{0}));
     EXPECT_FALSE(loaded.panel->IsFading());
     EXPECT_EQ(OptionInput(loaded), (Flags{true, true, false}));
