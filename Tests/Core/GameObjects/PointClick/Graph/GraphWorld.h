@@ -14,11 +14,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace graphtest {
 
 struct SNodeSpec {
+    SNodeSpec(std::string nodeName, float atX, float atY, float characterScale = 1.0f)
+        : name(std::move(nodeName)), x(atX), y(atY), scale(characterScale) {}
     std::string name;
     float x = 0.0f;
     float y = 0.0f;
@@ -26,6 +29,14 @@ struct SNodeSpec {
 };
 
 struct SConnectionSpec {
+    SConnectionSpec(std::string connectionName, std::string start, std::string end, bool both = true,
+                    uint32_t custom = 0, std::string placedUnder = "")
+        : name(std::move(connectionName)),
+          from(std::move(start)),
+          to(std::move(end)),
+          bidirectional(both),
+          customDistance(custom),
+          parent(std::move(placedUnder)) {}
     std::string name;
     std::string from;
     std::string to;
