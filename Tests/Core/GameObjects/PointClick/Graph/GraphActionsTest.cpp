@@ -6,16 +6,15 @@
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/Counter.h"
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Tests/Core/GameObjects/PointClick/Graph/GraphWorld.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
-#include "Tests/Support/StbReference.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <ostream>
+
 
 namespace graphtest {
 
@@ -46,8 +45,6 @@ ZK_RTTI_IMPLEMENT_NO_FIELDS(CNoticedGraphNode, zk::CGraphNode, 0)
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CNoticedGraphConnection, zk::CGraphConnection, 0)
 
 namespace {
-
-using Names = std::vector<std::string>;
 
 // A(0,0) B(100,0) C(-100,0), joined to A, each 100 long; a counter "Steps"
 // at 10 that the invoke action "Go" (to B) counts down through its
@@ -155,12 +152,7 @@ TEST_F(GraphActions, AnUnreachableNodeFailsConnectsNothingAndFiresNothing) {
 }
 
 TEST_F(GraphActions, AnOrderForTheNodeJustReachedDuringTheArrivalTransitionFiresAtOnce) {
-    const uint8_t pixels[4 * 4 * 4] = {255};
-    std::vector<uint8_t> bytes;
-    ASSERT_TRUE(stbi_write_png_to_func(&ZarnelTest::AppendEncodedBytes, &bytes, 4, 4, 4, pixels, 16));
-    std::ofstream(world.World().Game() + "/walk_right_to_idle.png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    world.World().Project().fileSystem->Rescan(nullptr);
+    world.WriteImage("walk_right_to_idle.png");
     ASSERT_TRUE(hero->MoveToNode(world.Node("A")));
     ASSERT_TRUE(hero->MoveToNode(world.Node("B")));
     RunFrames(hero, 1.0f, 0.25f);
@@ -208,6 +200,8 @@ struct SSwitchRow {
     bool expectedActive;
     int expectedNotices;
 };
+
+void PrintTo(const SSwitchRow& row, std::ostream* out) { *out << row.title; }
 
 const SSwitchRow kSwitchRows[] = {
     {"DeactivateNode", "CDeactivateGraphNodeAction", true, true, false, 1},

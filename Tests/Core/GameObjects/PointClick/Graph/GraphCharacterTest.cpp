@@ -3,31 +3,15 @@
 // found through the engine's file system, the order of the walk's events,
 // node clicks and the dead ends of a graph switched under a walk.
 
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Tests/Core/GameObjects/PointClick/Graph/GraphWorld.h"
-#include "Tests/Support/StbReference.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <ostream>
+
 
 namespace graphtest {
 namespace {
-
-using Names = std::vector<std::string>;
-
-// A small opaque image written as a PNG into the game folder, then made
-// known to the file system.
-void WritePng(GraphWorld& world, const std::string& name) {
-    const uint8_t pixels[4 * 4 * 4] = {255};
-    std::vector<uint8_t> bytes;
-    ASSERT_TRUE(stbi_write_png_to_func(&ZarnelTest::AppendEncodedBytes, &bytes, 4, 4, 4, pixels, 16));
-    std::ofstream out(world.World().Game() + "/" + name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    world.World().Project().fileSystem->Rescan(nullptr);
-    ASSERT_TRUE(world.World().Project().fileSystem->HasFile(name));
-}
 
 // A(0,0) B(100,0) C(-100,0), A joined to B and to C, each 100 long.
 class GraphCharacterWalk : public ::testing::Test {
@@ -105,6 +89,8 @@ struct SSpeedCase {
     float frame;     // one frame of this length
     float expectedX;  // then the position
 };
+
+void PrintTo(const SSpeedCase& row, std::ostream* out) { *out << row.title; }
 
 // 400 units: speed 0 makes each unit take 0.001 s; both scales 0 move
 // evenly (u = t) instead of dividing by zero.
@@ -185,7 +171,7 @@ TEST_F(GraphCharacterWalk, AnOrderWhosePathBeginsWithTheCurrentSegmentKeepsWalki
 TEST_F(GraphCharacterWalk, ATransitionImagePlaysOnceBeforeTheWalkAndHoldsTheCharacter) {
     // Left from A to B, then right from B to C: walk_left -> walk_right.
     Build({{"A", 200, 0}, {"B", 100, 0}, {"C", 200, 10}}, {{"AB", "A", "B", true, 100}, {"BC", "B", "C", true, 100}});
-    WritePng(world, "walk_left_to_walk_right.png");
+    world.WriteImage("walk_left_to_walk_right.png");
     ASSERT_TRUE(Order("A"));
     ASSERT_TRUE(Order("C"));
     hero->Update(0.5f);
@@ -225,7 +211,7 @@ TEST_F(GraphCharacterWalk, ATransitionNameClimbingOutOfTheGameFolderIsRefused) {
 
 TEST_F(GraphCharacterWalk, AnOrderForTheNodeJustReachedDuringTheArrivalTransitionAnswersAtOnce) {
     BuildLine();
-    WritePng(world, "walk_right_to_idle.png");
+    world.WriteImage("walk_right_to_idle.png");
     ASSERT_TRUE(Order("A"));
     ASSERT_TRUE(Order("B"));
     hero->Update(1.0f);
@@ -248,6 +234,8 @@ struct SSwitchCase {
     const char* switchedNode;        // switched off mid-walk, or empty
     const char* switchedConnection;  // switched off mid-walk, or empty
 };
+
+void PrintTo(const SSwitchCase& row, std::ostream* out) { *out << row.title; }
 
 const SSwitchCase kSwitchCases[] = {
     {"NodeUnderTheCharacter", "B", ""},

@@ -1,13 +1,16 @@
 #include "Tests/Core/GameObjects/PointClick/Graph/GraphWorld.h"
 
+#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
+#include "Tests/Support/StbReference.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 namespace graphtest {
@@ -93,6 +96,17 @@ zk::HierarchyObjectPtr GraphWorld::AddCharacter(const std::string& name, float s
     EXPECT_TRUE(m_World.Set(character, "Backward Animation", "walk_down.png"));
     m_Written.emplace_back(name, character);
     return character;
+}
+
+void GraphWorld::WriteImage(const std::string& name) {
+    const uint8_t pixels[4 * 4 * 4] = {255};
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(stbi_write_png_to_func(&ZarnelTest::AppendEncodedBytes, &bytes, 4, 4, 4, pixels, 16));
+    std::ofstream out(m_World.Game() + "/" + name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    m_World.Project().fileSystem->Rescan(nullptr);
+    ASSERT_TRUE(m_World.Project().fileSystem->HasFile(name));
 }
 
 bool GraphWorld::Load(const std::string& fileName) { return m_World.SaveAndLoad(fileName) != nullptr; }

@@ -19,6 +19,8 @@
 
 namespace graphtest {
 
+using Names = std::vector<std::string>;
+
 struct SNodeSpec {
     SNodeSpec(std::string nodeName, float atX, float atY, float characterScale = 1.0f)
         : name(std::move(nodeName)), x(atX), y(atY), scale(characterScale) {}
@@ -65,6 +67,9 @@ public:
     zk::HierarchyObjectPtr AddCharacter(const std::string& name, float speed);
 
     bool Load(const std::string& fileName = "graph.morlmap");
+    // A small PNG written with stb_image_write into the game folder and
+    // made known to the file system.
+    void WriteImage(const std::string& name);
 
     std::shared_ptr<zk::CGraph> Graph() const;
     std::shared_ptr<zk::CGraphNode> Node(const std::string& name) const;

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 
 namespace graphtest {
 namespace {
-
-using Names = std::vector<std::string>;
 
 struct SPathCase {
     const char* title;
@@ -22,6 +22,8 @@ struct SPathCase {
     const char* to;
     Names expected;  // empty: no path
 };
+
+void PrintTo(const SPathCase& row, std::ostream* out) { *out << row.title; }
 
 // A square A(0,0) B(100,0) C(0,100) D(100,100): every side 100 long.
 std::vector<SNodeSpec> Square() { return {{"A", 0, 0}, {"B", 100, 0}, {"C", 0, 100}, {"D", 100, 100}}; }
@@ -155,6 +157,8 @@ struct SDistanceCase {
     uint32_t expected;
 };
 
+void PrintTo(const SDistanceCase& row, std::ostream* out) { *out << row.title; }
+
 // Nodes 500 apart (a 300, 400 offset).
 const SDistanceCase kDistanceCases[] = {
     {"Measured", 1.0f, 1.0f, 0, 500},
@@ -202,6 +206,8 @@ struct SDirectionCase {
     uint32_t forward;
     uint32_t backward;
 };
+
+void PrintTo(const SDirectionCase& row, std::ostream* out) { *out << row.title; }
 
 const SDirectionCase kDirectionCases[] = {
     {"Right", 100, 10, 3, 2},     {"Left", -100, 10, 2, 3},       {"Down", 10, 100, 1, 0},
