@@ -4,6 +4,7 @@
 #include "Core/Source/EnumerationTexts.h"
 #include "Core/Source/GameObjects/PointClick/GraphAnimation.h"
 #include "Tests/Core/GameObjects/PointClick/Graph/GraphWorld.h"
+#include "Tests/Support/Core/HierarchyBuilding.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,36 @@ TEST(WalkGraphBuild, ConnectionsAreCollectedDepthFirstAndPlayHierarchiesBuildOnc
     // index, which counts as switched off.
     world.Graph()->RemChild(world.Connection("BC")->GetObjectSelf());
     EXPECT_EQ(world.Graph()->GetConnectionCount(), 2u);
+}
+
+
+// A connection made at run time: an editor hierarchy rebuilds the graph when
+// it is added; a play hierarchy keeps the graph it built when loaded.
+TEST(WalkGraphBuild, OnlyEditHierarchiesTakeInConnectionsAddedLater) {
+    for (const bool editing : {true, false}) {
+        GraphWorld world;
+        world.AddNodes({{"A", 0, 0}, {"B", 100, 0}});
+        ASSERT_TRUE(world.Load());
+        std::shared_ptr<zk::CHierarchy> hierarchy = world.World().Loaded();
+        std::shared_ptr<zk::CHierarchy> edit = ZarnelTest::MakeHierarchy("Edit", true);
+        std::shared_ptr<zk::CHierarchy> target = editing ? edit : hierarchy;
+        zk::CHierarchyObject* graph = zk::CHierarchyObject::From(
+            target->CreateObject("CGraph", "Graph", editing ? target->GetRoot() : world.Graph()->GetParent()));
+        ASSERT_TRUE(graph);
+        zk::CHierarchyObject* made = zk::CHierarchyObject::From(
+            target->CreateObject("CGraphConnection", "Late", graph->GetObjectSelf()));
+        auto late = zk::rtti_pointer_cast<zk::CGraphConnection>(made ? made->GetSelf() : nullptr);
+        ASSERT_TRUE(late);
+        late->m_StartNode = world.Node("A")->GetSelf();
+        late->m_EndNode = world.Node("B")->GetSelf();
+        auto built = zk::rtti_pointer_cast<zk::CGraph>(graph->GetSelf());
+        EXPECT_EQ(built->GetConnectionCount(), editing ? 1u : 0u) << editing;
+        std::vector<zk::SGraphPathStep> steps;
+        EXPECT_FALSE(built->FindPath(world.Node("A"), world.Node("B"), steps)) << "built before the nodes were set";
+        built->BuildGraph();
+        EXPECT_TRUE(built->FindPath(world.Node("A"), world.Node("B"), steps)) << editing;
+        edit->Finalize();
+    }
 }
 
 }  // namespace
