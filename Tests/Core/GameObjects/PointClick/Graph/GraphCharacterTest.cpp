@@ -16,7 +16,7 @@ namespace {
 // A(0,0) B(100,0) C(-100,0), A joined to B and to C, each 100 long.
 class GraphCharacterWalk : public ::testing::Test {
 protected:
-    void Build(std::vector<SNodeSpec> nodes, std::vector<SConnectionSpec> connections, float speed = 100.0f) {
+    void Build(std::vector<SNodeLayout> nodes, std::vector<SConnectionLayout> connections, float speed = 100.0f) {
         world.AddNodes(nodes);
         world.AddConnections(connections);
         world.AddCharacter("Hero", speed);
@@ -24,7 +24,7 @@ protected:
         hero = world.Character();
         ASSERT_TRUE(hero);
         std::vector<std::shared_ptr<zk::CGraphNode>> loaded;
-        for (const SNodeSpec& node : nodes) loaded.push_back(world.Node(node.name));
+        for (const SNodeLayout& node : nodes) loaded.push_back(world.Node(node.name));
         ASSERT_TRUE(journal.ListenToNodes(loaded));
         ASSERT_TRUE(journal.ListenToCharacter(hero));
     }

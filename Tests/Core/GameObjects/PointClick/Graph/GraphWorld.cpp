@@ -57,30 +57,30 @@ zk::HierarchyObjectPtr GraphWorld::Written(const std::string& name) const {
     return name == "Graph" ? m_Graph : nullptr;
 }
 
-void GraphWorld::AddNodes(const std::vector<SNodeSpec>& nodes) {
-    for (const SNodeSpec& spec : nodes) {
-        zk::HierarchyObjectPtr node = m_World.Add("CGraphNode", spec.name);
-        ASSERT_TRUE(node) << spec.name;
-        EXPECT_TRUE(m_World.Set(node, "Transformation.Position", Text(spec.x) + ":" + Text(spec.y)));
-        EXPECT_TRUE(m_World.Set(node, "Character Scale", Text(spec.scale)));
-        m_Written.emplace_back(spec.name, node);
+void GraphWorld::AddNodes(const std::vector<SNodeLayout>& nodes) {
+    for (const SNodeLayout& layout : nodes) {
+        zk::HierarchyObjectPtr node = m_World.Add("CGraphNode", layout.name);
+        ASSERT_TRUE(node) << layout.name;
+        EXPECT_TRUE(m_World.Set(node, "Transformation.Position", Text(layout.x) + ":" + Text(layout.y)));
+        EXPECT_TRUE(m_World.Set(node, "Character Scale", Text(layout.scale)));
+        m_Written.emplace_back(layout.name, node);
     }
 }
 
-void GraphWorld::AddConnections(const std::vector<SConnectionSpec>& connections) {
-    for (const SConnectionSpec& spec : connections) {
-        zk::HierarchyObjectPtr parent = Written(spec.parent.empty() ? "Graph" : spec.parent);
+void GraphWorld::AddConnections(const std::vector<SConnectionLayout>& connections) {
+    for (const SConnectionLayout& layout : connections) {
+        zk::HierarchyObjectPtr parent = Written(layout.parent.empty() ? "Graph" : layout.parent);
         if (!parent) {
-            parent = m_World.Add("CHierarchyObject", spec.parent, m_Graph);
-            m_Written.emplace_back(spec.parent, parent);
+            parent = m_World.Add("CHierarchyObject", layout.parent, m_Graph);
+            m_Written.emplace_back(layout.parent, parent);
         }
-        zk::HierarchyObjectPtr connection = m_World.Add("CGraphConnection", spec.name, parent);
-        ASSERT_TRUE(connection) << spec.name;
-        EXPECT_TRUE(m_World.Link(connection, "Start Node", Written(spec.from))) << spec.name;
-        EXPECT_TRUE(m_World.Link(connection, "End Node", Written(spec.to))) << spec.name;
-        EXPECT_TRUE(m_World.Set(connection, "Bidirectional", spec.bidirectional ? "1" : "0"));
-        EXPECT_TRUE(m_World.Set(connection, "Custom Distance", std::to_string(spec.customDistance)));
-        m_Written.emplace_back(spec.name, connection);
+        zk::HierarchyObjectPtr connection = m_World.Add("CGraphConnection", layout.name, parent);
+        ASSERT_TRUE(connection) << layout.name;
+        EXPECT_TRUE(m_World.Link(connection, "Start Node", Written(layout.from))) << layout.name;
+        EXPECT_TRUE(m_World.Link(connection, "End Node", Written(layout.to))) << layout.name;
+        EXPECT_TRUE(m_World.Set(connection, "Bidirectional", layout.bidirectional ? "1" : "0"));
+        EXPECT_TRUE(m_World.Set(connection, "Custom Distance", std::to_string(layout.customDistance)));
+        m_Written.emplace_back(layout.name, connection);
     }
 }
 

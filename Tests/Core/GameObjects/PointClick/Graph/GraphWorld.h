@@ -21,8 +21,8 @@ namespace graphtest {
 
 using Names = std::vector<std::string>;
 
-struct SNodeSpec {
-    SNodeSpec(std::string nodeName, float atX, float atY, float characterScale = 1.0f)
+struct SNodeLayout {
+    SNodeLayout(std::string nodeName, float atX, float atY, float characterScale = 1.0f)
         : name(std::move(nodeName)), x(atX), y(atY), scale(characterScale) {}
     std::string name;
     float x = 0.0f;
@@ -30,8 +30,8 @@ struct SNodeSpec {
     float scale = 1.0f;
 };
 
-struct SConnectionSpec {
-    SConnectionSpec(std::string connectionName, std::string start, std::string end, bool both = true,
+struct SConnectionLayout {
+    SConnectionLayout(std::string connectionName, std::string start, std::string end, bool both = true,
                     uint32_t custom = 0, std::string placedUnder = "")
         : name(std::move(connectionName)),
           from(std::move(start)),
@@ -60,8 +60,8 @@ public:
     zk::HierarchyObjectPtr GraphObject() const { return m_Graph; }
     // Nodes at the root; a connection under its parent (made as a plain
     // hierarchy object below the graph when no object has that name yet).
-    void AddNodes(const std::vector<SNodeSpec>& nodes);
-    void AddConnections(const std::vector<SConnectionSpec>& connections);
+    void AddNodes(const std::vector<SNodeLayout>& nodes);
+    void AddConnections(const std::vector<SConnectionLayout>& connections);
     zk::HierarchyObjectPtr Written(const std::string& name) const;
     // A character using the graph, at the root.
     zk::HierarchyObjectPtr AddCharacter(const std::string& name, float speed);

@@ -17,8 +17,8 @@ namespace {
 
 struct SPathCase {
     const char* title;
-    std::vector<SNodeSpec> nodes;
-    std::vector<SConnectionSpec> connections;
+    std::vector<SNodeLayout> nodes;
+    std::vector<SConnectionLayout> connections;
     const char* from;
     const char* to;
     Names expected;  // empty: no path
@@ -27,7 +27,7 @@ struct SPathCase {
 void PrintTo(const SPathCase& row, std::ostream* out) { *out << row.title; }
 
 // A square A(0,0) B(100,0) C(0,100) D(100,100): every side 100 long.
-std::vector<SNodeSpec> Square() { return {{"A", 0, 0}, {"B", 100, 0}, {"C", 0, 100}, {"D", 100, 100}}; }
+std::vector<SNodeLayout> Square() { return {{"A", 0, 0}, {"B", 100, 0}, {"C", 0, 100}, {"D", 100, 100}}; }
 
 const SPathCase kPathCases[] = {
     {"OneWayForward", {{"A", 0, 0}, {"B", 100, 0}}, {{"AB", "A", "B", false}}, "A", "B", {"A", "B"}},
