@@ -88,11 +88,23 @@ bool CGraphCharacter::MoveToNode(const std::shared_ptr<CGraphNode>& node, bool& 
 }
 
 void CGraphCharacter::PlaceAt(const std::shared_ptr<CGraphNode>& node) {
+    // The node walked from has gone: a walk under way would carry on from a
+    // stale segment towards the old target, so it ends here as cut short.
+    const bool moving = walking || transitionPlaying;
+    walking = false;
+    transitionPlaying = false;
+    transitionPending = false;
+    walkAnimationPending = false;
+    segment.destination = node;
     currentNode = node;
     SetPosition(ToParentSpace(node));
     const float scale = node->GetCharacterScale();
     SetScale(vec2{scale, scale});
     ShowAnimation(m_IdleAnimation, true);
+    if (moving) {
+        targetNode = node;
+        FireOnMoveEnded(true);
+    }
 }
 
 vec2 CGraphCharacter::ToParentSpace(const std::shared_ptr<CGraphNode>& node) {

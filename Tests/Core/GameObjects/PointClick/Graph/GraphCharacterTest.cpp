@@ -3,6 +3,7 @@
 // found through the engine's file system, the order of the walk's events,
 // node clicks and the dead ends of a graph switched under a walk.
 
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Tests/Core/GameObjects/PointClick/Graph/GraphWorld.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +264,54 @@ TEST_P(GraphCharacterDeadEnd, AFailedReplanStopsIdleAndEndsTheMoveAsCutShort) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, GraphCharacterDeadEnd, ::testing::ValuesIn(kSwitchCases),
                          [](const ::testing::TestParamInfo<SSwitchCase>& info) { return info.param.title; });
+
+TEST_F(GraphCharacterWalk, ADestinationDestroyedUnderTheWalkEndsWithoutOnEnterAndAsCutShort) {
+    BuildLine();
+    ASSERT_TRUE(Order("A"));
+    ASSERT_TRUE(Order("B"));
+    hero->Update(0.5f);
+    std::weak_ptr<zk::CGraphNode> gone = world.Node("B");
+    {
+        std::shared_ptr<zk::CGraphNode> node = gone.lock();
+        ASSERT_TRUE(node && node->GetHierarchyRaw());
+        node->GetHierarchyRaw()->DestroyObject(std::static_pointer_cast<zk::CHierarchyObject>(node));
+    }
+    ASSERT_TRUE(gone.expired());
+    RunFrames(hero, 1.0f, 0.25f);
+    EXPECT_FALSE(hero->IsWalking());
+    EXPECT_FALSE(hero->GetCurrentNode());
+    EXPECT_EQ(hero->GetTextureName(), "idle.png");
+    EXPECT_EQ(journal.Heard(), (Names{"Hero.OnMoveEnded(1)", "A.OnLeave", "Hero.OnMoveEnded(1)"}));
+    // Without a node to stand at, the next order places the character.
+    bool walkStarted = true;
+    EXPECT_TRUE(Order("C", walkStarted));
+    EXPECT_FALSE(walkStarted);
+    EXPECT_TRUE(hero->IsInNode(world.Node("C")));
+}
+
+TEST_F(GraphCharacterWalk, AnOrderAfterTheOriginWasDestroyedMidWalkPlacesAndEndsTheOldWalk) {
+    BuildLine();
+    ASSERT_TRUE(Order("A"));
+    ASSERT_TRUE(Order("B"));
+    hero->Update(0.5f);
+    std::weak_ptr<zk::CGraphNode> gone = world.Node("A");
+    {
+        std::shared_ptr<zk::CGraphNode> node = gone.lock();
+        ASSERT_TRUE(node && node->GetHierarchyRaw());
+        node->GetHierarchyRaw()->DestroyObject(std::static_pointer_cast<zk::CHierarchyObject>(node));
+    }
+    ASSERT_TRUE(gone.expired());
+    bool walkStarted = true;
+    EXPECT_TRUE(Order("C", walkStarted));
+    EXPECT_FALSE(walkStarted);
+    EXPECT_FALSE(hero->IsWalking());
+    EXPECT_FLOAT_EQ(X(), -100.0f);
+    RunFrames(hero, 2.0f, 0.25f);
+    EXPECT_FLOAT_EQ(X(), -100.0f);
+    EXPECT_TRUE(hero->IsInNode(world.Node("C")));
+    EXPECT_EQ(hero->GetTextureName(), "idle.png");
+    EXPECT_EQ(journal.Heard(), (Names{"Hero.OnMoveEnded(1)", "A.OnLeave", "Hero.OnMoveEnded(1)"}));
+}
 
 TEST_F(GraphCharacterWalk, AnUnreachableOrderStillEndsTheOldMoveAndKeepsTheCharacterStanding) {
     Build({{"A", 0, 0}, {"B", 100, 0}, {"D", 300, 0}}, {{"AB", "A", "B", true, 100}});
