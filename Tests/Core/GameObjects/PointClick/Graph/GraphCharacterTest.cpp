@@ -4,6 +4,7 @@
 // node clicks and the dead ends of a graph switched under a walk.
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
 #include "Tests/Core/GameObjects/PointClick/Graph/GraphWorld.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +312,35 @@ TEST_F(GraphCharacterWalk, AnOrderAfterTheOriginWasDestroyedMidWalkPlacesAndEnds
     EXPECT_TRUE(hero->IsInNode(world.Node("C")));
     EXPECT_EQ(hero->GetTextureName(), "idle.png");
     EXPECT_EQ(journal.Heard(), (Names{"Hero.OnMoveEnded(1)", "A.OnLeave", "Hero.OnMoveEnded(1)"}));
+}
+
+// The render groups of the character's graphics items.
+std::vector<uint32_t> Groups(const std::shared_ptr<zk::CGraphCharacter>& character) {
+    std::vector<uint32_t> groups;
+    for (const auto& gfx : character->GetGfx())
+        if (gfx) groups.push_back(gfx->GetRenderGroup());
+    return groups;
+}
+
+TEST_F(GraphCharacterWalk, TheCharacterIsDrawnInTheLayerOfTheNodeItStandsAtOrWalkedFrom) {
+    BuildLine();
+    world.Node("A")->SetRenderLayer(3);
+    world.Node("B")->SetRenderLayer(5);
+    ASSERT_TRUE(Order("A"));
+    hero->RefreshGfx(true);
+    const std::vector<uint32_t> atA = Groups(hero);
+    ASSERT_FALSE(atA.empty());
+    EXPECT_EQ(atA, std::vector<uint32_t>(atA.size(), 3u));
+    ASSERT_TRUE(Order("B"));
+    hero->Update(0.5f);
+    hero->RefreshGfx(true);
+    const std::vector<uint32_t> walking = Groups(hero);
+    EXPECT_EQ(walking, std::vector<uint32_t>(walking.size(), 3u));
+    hero->Update(0.5f);
+    hero->RefreshGfx(true);
+    const std::vector<uint32_t> atB = Groups(hero);
+    ASSERT_FALSE(atB.empty());
+    EXPECT_EQ(atB, std::vector<uint32_t>(atB.size(), 5u));
 }
 
 TEST_F(GraphCharacterWalk, AnUnreachableOrderStillEndsTheOldMoveAndKeepsTheCharacterStanding) {
