@@ -83,7 +83,7 @@ public:
 private:
     // Whether the divisors of a step (own size, zooming rectangle) allow
     // it; a bad one is logged once per scroller.
-    bool HasUsableDivisor(float divisor, const char* what);
+    bool HasUsableDivisor(float divisor, const char* what, const char* method);
     // One glide step towards the destination, scaled by factor; reports the
     // glide's end when the step is short.
     void GlideStep(const vec2& position, float factor);

@@ -22,6 +22,8 @@ constexpr float kGlideArrivedDistance2 = 3.0f;
 constexpr float kGlideTimerNeutral = 1.3f;
 constexpr float kGlideTimerRestart = 0.3f;
 constexpr float kGlideSlowFactor = 0.2f;
+constexpr const char* kDragScrollMethod = "zk::CSceneScroller::DragScroll";
+constexpr const char* kMoveWithinBoundsMethod = "zk::CSceneScroller::MoveWithinBounds";
 
 float Distance2(const vec2& a, const vec2& b) {
     const float dx = a.x - b.x;
@@ -36,12 +38,12 @@ vec2 CSceneScroller::GetScreenSize() {
     return vec2{static_cast<float>(size.first), static_cast<float>(size.second)};
 }
 
-bool CSceneScroller::HasUsableDivisor(float divisor, const char* what) {
+bool CSceneScroller::HasUsableDivisor(float divisor, const char* what, const char* method) {
     if (divisor > 0.0f) return true;
     // Data errors repeat every frame; one line tells the designer.
     if (!m_BadDivisorLogged) {
         m_BadDivisorLogged = true;
-        LogWarning(__FILE__, __LINE__, "zk::CSceneScroller::MoveWithinBounds", 1,
+        LogWarning(__FILE__, __LINE__, method, 1,
                    "%s: %s is %g, scroll steps are skipped", GetPath().c_str(), what, static_cast<double>(divisor));
     }
     return false;
@@ -54,7 +56,8 @@ void CSceneScroller::DragScroll(float x, float y, float multiplierX, float multi
     const float left = rect[0], top = rect[1], right = rect[2], bottom = rect[3];
     const float width = GetWidth();
     const float height = GetHeight();
-    if (HasUsableDivisor(width, "the width") && HasUsableDivisor(height, "the height")) {
+    if (HasUsableDivisor(width, "the width", kDragScrollMethod) &&
+        HasUsableDivisor(height, "the height", kDragScrollMethod)) {
         const float dx = x - m_LastDragPoint.x;
         const float dy = y - m_LastDragPoint.y;
         const float moveX = (right - left) * multiplierX / width * dx;
@@ -67,8 +70,8 @@ void CSceneScroller::DragScroll(float x, float y, float multiplierX, float multi
 bool CSceneScroller::MoveWithinBounds(float dx, float dy, float left, float top, float right, float bottom) {
     // A step that cannot be bounded does not move: it counts as stopped, so
     // a waiting glide still reports its end.
-    if (!HasUsableDivisor(right - left, "the zooming rectangle's width") ||
-        !HasUsableDivisor(bottom - top, "the zooming rectangle's height"))
+    if (!HasUsableDivisor(right - left, "the zooming rectangle's width", kMoveWithinBoundsMethod) ||
+        !HasUsableDivisor(bottom - top, "the zooming rectangle's height", kMoveWithinBoundsMethod))
         return true;
     const vec2 position = GetPositionAbsolute();
     float nx = position.x + dx;

@@ -2,12 +2,16 @@
 // timer ("Duration" 1.3 makes it zero, more moves away first), the slow
 // step, the final jump that reports a pending end, a bound that stops the
 // glide short; and steps skipped (logged once) when the scroller's width
-// or the zooming rectangle's size leaves nothing to divide by.
+// or the zooming rectangle's size leaves nothing to divide by; in an editor
+// hierarchy it neither signs up nor centres nor glides.
 
 #include "Tests/Core/GameObjects/PointClick/Scroller/ScrollerGame.h"
 
 #include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
+
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,28 @@ TEST(ScrollerGlide, NothingToDivideBySkipsTheStepsWithOneWarning) {
         if (row.layout.withZoomArea)
             EXPECT_EQ(heard.Heard().size(), 1u) << "a step that cannot move ends the glide";
     }
+}
+
+TEST(ScrollerGlide, AnEditorHierarchySignsUpForNothingAndNeverMoves) {
+    ScrollerGame game({.scroller = {{"Constant Autocenter", "true"}}, .markerIsTarget = true});
+    ASSERT_TRUE(game.entered);
+    auto editor = zk::CMorl::Morl()->CreateHierarchy(true, false);
+    ASSERT_TRUE(editor && editor->Load(game.world.Game() + "/level1.morlmap", true));
+    auto scroller = projecttest::FindAs<zk::CSceneScroller>(editor, "Scroller");
+    ASSERT_TRUE(scroller);
+    scroller->EnterLocation();
+    EXPECT_FALSE(scroller->IsGesturesRegistered());
+    scroller->EnableInput();
+    EXPECT_FALSE(scroller->IsGesturesRegistered());
+    scroller->SetPositionAbsolute({-100, -50});
+    scroller->AutocenterOnTarget(true);
+    scroller->AutocenterOnPoint(true, 900, 100);
+    EXPECT_FALSE(scroller->IsAnimating());
+    EXPECT_EQ(scroller->GetDestination(), (zk::vec2{0, 0}));
+    for (int i = 0; i < 5; ++i) scroller->Update(0.05f);
+    EXPECT_EQ(scroller->GetPositionAbsolute(), (zk::vec2{-100, -50}));
+    EXPECT_FALSE(scroller->IsAnimating()) << "no constant centring either";
+    editor->Finalize();
 }
 
 }  // namespace
