@@ -151,8 +151,9 @@ void CSceneScroller::Update(float timeStep) {
         }
     }
     // The constant re-centring keeps a notification a waiting action asked
-    // for: without that the action would wait for ever.
-    if (!m_Dragging && m_ConstantAutocenter) AutocenterOnTarget(m_NotifyWhenDone);
+    // for: without that the action would wait for ever. Before any centring
+    // request the flag holds only its initial value, which nobody asked for.
+    if (!m_Dragging && m_ConstantAutocenter) AutocenterOnTarget(m_Animating && m_NotifyWhenDone);
 }
 
 }  // namespace zk

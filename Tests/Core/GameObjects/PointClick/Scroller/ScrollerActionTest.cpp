@@ -108,11 +108,13 @@ TEST(ScrollerAction, ConstantCentringKeepsTheWaitingActionsReport) {
     ScrollerGame game({.scroller = {{"Constant Autocenter", "true"}}, .markerIsTarget = true});
     ASSERT_TRUE(game.entered);
     auto scroller = game.Scroller();
+    ActionLog log;
     game.Settle(400);
     ASSERT_EQ(game.At(), kMarkerCentred) << "constant centring holds the marker in the middle";
+    EXPECT_EQ(log.Count("scroll finished"), 0u) << "nobody asked for a report";
+    EXPECT_FALSE(scroller->IsNotifyPending());
     // Moved away by the scene: the action asks for the centring and waits.
     scroller->SetPositionAbsolute({-200, -100});
-    ActionLog log;
     EXPECT_TRUE(game.Action()->FireAction());
     game.Frames(1, kScrollerFrame);
     EXPECT_TRUE(scroller->IsNotifyPending()) << "the frame's re-centring keeps the request";
@@ -120,9 +122,11 @@ TEST(ScrollerAction, ConstantCentringKeepsTheWaitingActionsReport) {
     game.Settle(400);
     EXPECT_EQ(game.At(), kMarkerCentred);
     EXPECT_EQ(log.Count("centring done"), 1u);
+    EXPECT_EQ(log.Count("scroll finished"), 1u);
     EXPECT_FALSE(scroller->IsNotifyPending());
     game.Frames(10, kScrollerFrame);
     EXPECT_EQ(log.Count("centring done"), 1u);
+    EXPECT_EQ(log.Count("scroll finished"), 1u);
 }
 
 }  // namespace
