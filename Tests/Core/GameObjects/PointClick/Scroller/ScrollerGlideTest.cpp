@@ -148,6 +148,37 @@ TEST(ScrollerGlide, NothingToDivideBySkipsTheStepsWithOneWarning) {
     }
 }
 
+TEST(ScrollerGlide, WithoutAParentSceneNoStepIsMade) {
+    ScrollerGame game;
+    ASSERT_TRUE(game.entered);
+    zk::CHierarchy* hierarchy = game.Scroller()->GetHierarchyRaw();
+    ASSERT_TRUE(hierarchy);
+    auto loose = zk::rtti_pointer_cast<zk::CSceneScroller>(
+        zk::CHierarchyObject::From(hierarchy->CreateObject("CSceneScroller", "Loose", hierarchy->GetRoot()))
+            ->GetSelf());
+    ASSERT_TRUE(loose);
+    ASSERT_FALSE(loose->FindParentScene());
+    loose->SetWidth(2560);
+    loose->SetHeight(1536);
+    loose->SetPositionAbsolute({-300, -200});
+    loose->DragScroll(100, 50, 2, 2);
+    EXPECT_EQ(loose->GetLastDragPoint(), (zk::vec2{0, 0})) << "no scene: the drag step changes nothing";
+    EXPECT_EQ(loose->GetPositionAbsolute(), (zk::vec2{-300, -200}));
+    // Far from its destination (the fast step) and five units off on each
+    // axis (the slow step): neither moves it.
+    const struct {
+        zk::vec2 point;
+    } rows[] = {{{-1000, -500}}, {{640 - 5, 384 - 5}}};
+    for (const auto& row : rows) {
+        loose->AutocenterOnPoint(true, row.point.x, row.point.y);
+        const float timer = loose->GetTimer();
+        for (int i = 0; i < 3; ++i) loose->Update(0.05f);
+        EXPECT_EQ(loose->GetPositionAbsolute(), (zk::vec2{-300, -200}));
+        EXPECT_TRUE(loose->IsNotifyPending());
+        EXPECT_EQ(loose->GetTimer(), timer);
+    }
+}
+
 TEST(ScrollerGlide, AnEditorHierarchySignsUpForNothingAndNeverMoves) {
     ScrollerGame game({.scroller = {{"Constant Autocenter", "true"}}, .markerIsTarget = true});
     ASSERT_TRUE(game.entered);
