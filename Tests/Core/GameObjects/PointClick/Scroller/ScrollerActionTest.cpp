@@ -50,7 +50,7 @@ TEST(ScrollerAction, ATargetWidgetIsCentredInsteadOfTheScrollersTarget) {
     ASSERT_TRUE(game.entered);
     ActionLog log;
     EXPECT_TRUE(game.Action()->FireAction());
-    // The HUD button's centre point (900, 20) brought to the middle, as far
+    // The HUD button's position (900, 20) brought to the middle, as far
     // as the bounds allow: the scroller cannot move right of 0.
     EXPECT_EQ(game.Scroller()->GetDestination(), (zk::vec2{640 - 900, 384 - 20}));
     game.Settle(400);
