@@ -257,7 +257,13 @@ inline constexpr int kCoreClassCount = 170
                                        // base with its three actions; the diary's page-number label and page
                                        // generation area, the diary map marker and map button, and the
                                        // objective tutorial.
-                                       + 12;
+                                       + 12
+                                       // The looped cut-scene invoker and the skip switch action; the chat, its
+                                       // states and options, the chat panel, the invoke-chat action and the
+                                       // state-reached condition; the walk graph, its nodes and connections, the
+                                       // graph character, the seven graph actions and the in-node condition; the
+                                       // scene scroller and its action.
+                                       + 22;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
