@@ -14,6 +14,7 @@
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
+#include "Core/Source/Objects/ZoomingRectangle.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Core/Source/Services/Services.h"

@@ -1,5 +1,6 @@
 #include "Core/Source/GameObjects/PointClick/PlayCharacterAnimationAction.h"
 
+#include "Core/Source/GameObjects/PointClick/GraphNode.h"
 #include "Core/Source/GameObjects/PointClick/GraphTargets.h"
 #include "Include/RTTI/ClassRegistration.h"
 
