@@ -4,6 +4,7 @@
 #include "Tests/Support/Host/HostTestSupport.h"
 
 #include "Core/Source/GameObjects/Actions/DelayAction.h"
+#include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -214,6 +215,37 @@ void PollPlayer(const Application& application, std::shared_ptr<PlayerAtStart> a
 
 }  // namespace
 
+std::shared_ptr<zk::CCutsceneInvoker> PlayingCutscene(const std::shared_ptr<zk::CProject>& project) {
+    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+    if (!map) return nullptr;
+    std::vector<zk::HierarchyObjectPtr> all;
+    map->GetAllObjects(all);
+    for (const zk::HierarchyObjectPtr& object : all)
+        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object))
+            if (auto invoker = zk::rtti_pointer_cast<zk::CCutsceneInvoker>(held->GetSelf());
+                invoker && invoker->IsPlaying())
+                return invoker;
+    return nullptr;
+}
+
+bool IntroSkip::Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project) {
+    // Passes a click through the queue may take before it is tried again.
+    constexpr int kClickAgainAfter = 10;
+    std::shared_ptr<zk::CCutsceneInvoker> invoker = PlayingCutscene(project);
+    if (!invoker) {
+        m_SinceClick = 0;
+        return false;
+    }
+    if (m_SinceClick++ % kClickAgainAfter != 0) return true;
+    std::shared_ptr<zk::CWidget> button = invoker->GetSkipButton();
+    // The demo's screen is its design 1:1.
+    if (button && button->IsVisible()) {
+        const zk::vec2 at = button->GetPositionAbsolute();
+        PushLeftClick(windowId, int(at.x + button->GetWidth() / 2), int(at.y + button->GetHeight() / 2));
+    }
+    return true;
+}
+
 void AfterPlayerAtStart(const Application& application, int frames, std::function<void()> action, int limit) {
     PollPlayer(application, std::make_shared<PlayerAtStart>(), frames, std::move(action), limit);
 }
@@ -244,6 +276,16 @@ bool DemoScript::Step() {
     if (m_AnswerPlayer) {
         // The script's own passes count from the moment the menu is free.
         m_AnswerPlayer = false;
+        m_Passes = 0;
+        return true;
+    }
+    if (m_SkipCutscenes && m_Intro.Pass(WindowId(), project)) {
+        m_InCutscene = true;
+        return true;
+    }
+    if (m_InCutscene) {
+        // The script's own passes count from the moment the cut-scene is over.
+        m_InCutscene = false;
         m_Passes = 0;
         return true;
     }
