@@ -7,7 +7,8 @@
 // the intro; a click steps on (and does nothing else: a click on the bell
 // does not ring it), the skip button ends it. Once it has ended the bars
 // and the button are gone and the courtyard takes clicks again. Neither a
-// second entry nor the next start plays it again.
+// second entry nor the next start plays it again. The courtyard's remark,
+// which every entry brings, waits for the intro's end the first time.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoScriptRun.h"
@@ -104,6 +105,7 @@ struct SIntroLook {
     bool barsVisible = false, barsHidden = true, skipVisible = false, goOnVisible = false, hudActive = false;
     std::string goOnText;
     bool skipIsHudButton = false;
+    bool remarkVisible = false;  // the courtyard's remark in the HUD's comment box
     SFrameLook frame;
 };
 
@@ -132,6 +134,7 @@ SIntroLook LookAtIntro(const std::shared_ptr<zk::CProject>& project) {
     look.goOnVisible = Visible(goOn);
     if (goOn) look.goOnText = goOn->BuildDisplayText();
     look.hudActive = hud->IsActive();
+    look.remarkVisible = Visible(InHud<zk::CWidget>("CommentBox"));
     look.frame = ReadFrame();
     return look;
 }
@@ -278,6 +281,7 @@ TEST(DemoCutscene, PlayStartsTheIntroBehindBlackBarsAClickStepsItAndTheSkipButto
     EXPECT_TRUE(begun.skipVisible);
     EXPECT_TRUE(begun.goOnVisible);
     EXPECT_EQ(begun.goOnText, "Click to go on");
+    EXPECT_FALSE(begun.remarkVisible) << "the remark waits for the intro's end";
     EXPECT_EQ(begun.frame.topBarBlack, 1);
     EXPECT_EQ(begun.frame.skyVeiled, 1);
     EXPECT_EQ(begun.frame.skipFace, 1);
@@ -308,6 +312,7 @@ TEST(DemoCutscene, PlayStartsTheIntroBehindBlackBarsAClickStepsItAndTheSkipButto
     EXPECT_FALSE(ended.skipVisible);
     EXPECT_FALSE(ended.goOnVisible);
     EXPECT_TRUE(ended.hudActive);
+    EXPECT_TRUE(ended.remarkVisible) << "the intro's end brings the remark";
     EXPECT_EQ(ended.frame.topBarBlack, 0);
     EXPECT_EQ(ended.frame.skyVeiled, 0);
     EXPECT_EQ(ended.frame.skipFace, 0);
@@ -428,6 +433,7 @@ TEST(DemoCutscene, ClickingThroughEveryLineEndsTheIntroAndTheNextStartDoesNotPla
     EXPECT_FALSE(ended.skipVisible);
     EXPECT_FALSE(ended.goOnVisible);
     EXPECT_TRUE(ended.hudActive);
+    EXPECT_TRUE(ended.remarkVisible);
     EXPECT_EQ(ended.frame.topBarBlack, 0);
     EXPECT_EQ(ended.frame.skyVeiled, 0);
 
@@ -441,6 +447,7 @@ TEST(DemoCutscene, ClickingThroughEveryLineEndsTheIntroAndTheNextStartDoesNotPla
     ASSERT_TRUE(second.ended.found);
     EXPECT_TRUE(second.ended.alreadyPlayed) << "kept in the saved game";
     EXPECT_FALSE(second.ended.barsVisible);
+    EXPECT_TRUE(second.ended.remarkVisible) << "a later entry brings the remark at once";
     EXPECT_EQ(second.ended.frame.topBarBlack, 0);
 }
 

@@ -228,21 +228,10 @@ std::shared_ptr<zk::CCutsceneInvoker> PlayingCutscene(const std::shared_ptr<zk::
     return nullptr;
 }
 
-bool IntroSkip::Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project) {
-    // Passes a click through the queue may take before it is tried again.
-    constexpr int kClickAgainAfter = 10;
+bool SkipPlayingCutscene(const std::shared_ptr<zk::CProject>& project) {
     std::shared_ptr<zk::CCutsceneInvoker> invoker = PlayingCutscene(project);
-    if (!invoker) {
-        m_SinceClick = 0;
-        return false;
-    }
-    if (m_SinceClick++ % kClickAgainAfter != 0) return true;
-    std::shared_ptr<zk::CWidget> button = invoker->GetSkipButton();
-    // The demo's screen is its design 1:1.
-    if (button && button->IsVisible()) {
-        const zk::vec2 at = button->GetPositionAbsolute();
-        PushLeftClick(windowId, int(at.x + button->GetWidth() / 2), int(at.y + button->GetHeight() / 2));
-    }
+    if (!invoker) return false;
+    invoker->SkipCutscene();
     return true;
 }
 
@@ -279,16 +268,9 @@ bool DemoScript::Step() {
         m_Passes = 0;
         return true;
     }
-    if (m_SkipCutscenes && m_Intro.Pass(WindowId(), project)) {
-        m_InCutscene = true;
-        return true;
-    }
-    if (m_InCutscene) {
-        // The script's own passes count from the moment the cut-scene is over.
-        m_InCutscene = false;
-        m_Passes = 0;
-        return true;
-    }
+    // In the same pass, so the script sees the game as if no cut-scene had
+    // come: its clocks and passes run on undisturbed.
+    if (m_SkipCutscenes) SkipPlayingCutscene(project);
     return Pass(project);
 }
 

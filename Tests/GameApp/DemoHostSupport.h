@@ -91,17 +91,9 @@ private:
 // intro at its first entry); empty when none does.
 std::shared_ptr<zk::CCutsceneInvoker> PlayingCutscene(const std::shared_ptr<zk::CProject>& project);
 
-// A player who has seen the intro before gets past it: while a cut-scene of
-// the current map plays, its skip button is clicked through the window
-// (again if the cut-scene still plays some passes later). A pass answers
-// true while a cut-scene holds the game.
-class IntroSkip {
-public:
-    bool Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project);
-
-private:
-    int m_SinceClick = 0;
-};
+// A player who has seen the intro before gets past it: the cut-scene that
+// plays is skipped as its skip button skips it. Whether one played.
+bool SkipPlayingCutscene(const std::shared_ptr<zk::CProject>& project);
 
 // Gets through the start-up's player dialogs (PlayerAtStart) over the frames
 // of the application's loop, then runs the action in the dispatch pass after
@@ -133,9 +125,8 @@ bool ReadPresentedFrame(PresentedFrame& frame);
 // closes the window. A start asks for a player first (the name dialog, or
 // the list of players at a later start): unless the script takes those
 // dialogs itself, they are answered before the first pass (PlayerAtStart),
-// within the same step limit. A cut-scene that plays is skipped
-// (IntroSkip) unless the script watches it itself; the script's passes count
-// anew once it is over.
+// within the same step limit. A cut-scene that plays is skipped before the
+// pass (SkipPlayingCutscene) unless the script watches it itself.
 class DemoScript : public std::enable_shared_from_this<DemoScript> {
 public:
     DemoScript(Application& application, int stepLimit, bool& gaveUp)
@@ -172,8 +163,6 @@ private:
     bool m_AnswerPlayer = true;
     PlayerAtStart m_Player;
     bool m_SkipCutscenes = true;
-    bool m_InCutscene = false;
-    IntroSkip m_Intro;
 };
 
 // A DemoScript that moves through the states of its enum `State`: each state
