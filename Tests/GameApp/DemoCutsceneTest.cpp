@@ -1,14 +1,15 @@
 // The courtyard's intro as a player meets it, in the real application beside
 // this program. The first entry after "PLAY" plays the cut-scene invoker
-// "Intro" (the courtyard logic's first-enter action): the HUD's black bars
-// come over the top and bottom of the screen, a dark veil over the courtyard
-// between them, the skip button in the bottom bar and "Click to go on"
-// beside it. Each of its three steps is a scenario that shows one line of
-// the intro; a click steps on (and does nothing else: a click on the bell
-// does not ring it), the skip button ends it. Once it has ended the bars
-// and the button are gone and the courtyard takes clicks again. Neither a
-// second entry nor the next start plays it again. The courtyard's remark,
-// which every entry brings, waits for the intro's end the first time.
+// "Intro" (the courtyard logic's entry action, held by the condition that it
+// has not played yet): the HUD's black bars come over the top and bottom of
+// the screen, a dark veil over the courtyard between them, the skip button in
+// the bottom bar and "Click to go on" beside it. Each of its three steps is a
+// scenario that shows one line of the intro; a click steps on (and does
+// nothing else: a click on the bell does not ring it), the skip button ends
+// it. Once it has ended the bars and the button are gone and the courtyard
+// takes clicks again. Neither a second entry nor the next start plays it
+// again. The courtyard's remark, which every entry brings, waits for the
+// intro's end the first time.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoScriptRun.h"
@@ -148,7 +149,7 @@ bool BellNoteShown(const std::shared_ptr<zk::CProject>& project) {
     return Visible(HostTest::InCurrentMap<zk::CWidget>(project, "BellNote"));
 }
 
-// The intro is under way once the arrival's first-enter actions have run.
+// The intro is under way once the arrival's entry actions have run.
 bool IntroPlays(const std::shared_ptr<zk::CProject>& project) {
     auto intro = HostTest::InCurrentMap<zk::CCutsceneInvoker>(project, "Intro");
     return intro && intro->IsPlaying();
@@ -171,7 +172,19 @@ struct SSkipSeen {
 };
 
 enum class ESkipState {
-    Menu, ToCourtyard, Begin, Begun, Stepping, Stepped, Skipping, Ended, Ringing, ToMenu, Menu2, ToCourtyard2, Again
+    Menu,
+    ToCourtyard,
+    Begin,
+    Begun,
+    Stepping,
+    Stepped,
+    Skipping,
+    Ended,
+    Ringing,
+    ToMenu,
+    Menu2,
+    ToCourtyard2,
+    Again
 };
 
 class SkipScript : public HostTest::DemoStageScript<ESkipState> {
