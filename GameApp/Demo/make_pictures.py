@@ -1384,6 +1384,11 @@ def map_veil():
     return Picture(16, 16, (12, 16, 36, 170), alpha=True)
 
 
+def blackbar():
+    # The HUD's black bars round a cut-scene; stretched across the screen.
+    return Picture(16, 16, (6, 6, 10))
+
+
 def mill():
     # The mill by the stream under a pale evening sky: green hills, the
     # timber house with its dark roof and, at its side, the big wheel in
@@ -1665,6 +1670,8 @@ def main():
     map_mill().save(os.path.join(GAME, "map_mill.png"))
     map_pin().save(os.path.join(GAME, "map_here.png"))
     map_veil().save(os.path.join(GAME, "map_veil.png"))
+    blackbar().save(os.path.join(GAME, "blackbar.png"))
+    button(160, 64, "SKIP", (110, 70, 140)).save(os.path.join(GAME, "skip.png"))
     mill().save(os.path.join(GAME, "mill.png"))
     extras_card(300).save(os.path.join(GAME, "extras_card.png"))
     extras_card(590).save(os.path.join(GAME, "credits_card.png"))

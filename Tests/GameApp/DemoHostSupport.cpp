@@ -4,6 +4,7 @@
 #include "Tests/Support/Host/HostTestSupport.h"
 
 #include "Core/Source/GameObjects/Actions/DelayAction.h"
+#include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -214,6 +215,26 @@ void PollPlayer(const Application& application, std::shared_ptr<PlayerAtStart> a
 
 }  // namespace
 
+std::shared_ptr<zk::CCutsceneInvoker> PlayingCutscene(const std::shared_ptr<zk::CProject>& project) {
+    auto map = project ? std::dynamic_pointer_cast<zk::CHierarchy>(project->GetCurrentHierarchy()) : nullptr;
+    if (!map) return nullptr;
+    std::vector<zk::HierarchyObjectPtr> all;
+    map->GetAllObjects(all);
+    for (const zk::HierarchyObjectPtr& object : all)
+        if (zk::CHierarchyObject* held = zk::CHierarchyObject::From(object))
+            if (auto invoker = zk::rtti_pointer_cast<zk::CCutsceneInvoker>(held->GetSelf());
+                invoker && invoker->IsPlaying())
+                return invoker;
+    return nullptr;
+}
+
+bool SkipPlayingCutscene(const std::shared_ptr<zk::CProject>& project) {
+    std::shared_ptr<zk::CCutsceneInvoker> invoker = PlayingCutscene(project);
+    if (!invoker) return false;
+    invoker->SkipCutscene();
+    return true;
+}
+
 void AfterPlayerAtStart(const Application& application, int frames, std::function<void()> action, int limit) {
     PollPlayer(application, std::make_shared<PlayerAtStart>(), frames, std::move(action), limit);
 }
@@ -247,6 +268,9 @@ bool DemoScript::Step() {
         m_Passes = 0;
         return true;
     }
+    // In the same pass, so the script sees the game as if no cut-scene had
+    // come: its clocks and passes run on undisturbed.
+    if (m_SkipCutscenes) SkipPlayingCutscene(project);
     return Pass(project);
 }
 

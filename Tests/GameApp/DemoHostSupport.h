@@ -15,6 +15,7 @@
 class Application;
 
 namespace zk {
+class CCutsceneInvoker;
 class CDialog;
 class CProject;
 }  // namespace zk
@@ -86,6 +87,14 @@ private:
     bool m_Done = false;
 };
 
+// The cut-scene invoker of the current map that plays (the courtyard's
+// intro at its first entry); empty when none does.
+std::shared_ptr<zk::CCutsceneInvoker> PlayingCutscene(const std::shared_ptr<zk::CProject>& project);
+
+// A player who has seen the intro before gets past it: the cut-scene that
+// plays is skipped as its skip button skips it. Whether one played.
+bool SkipPlayingCutscene(const std::shared_ptr<zk::CProject>& project);
+
 // Gets through the start-up's player dialogs (PlayerAtStart) over the frames
 // of the application's loop, then runs the action in the dispatch pass after
 // the given number of further frames; after `limit` frames without a free
@@ -116,7 +125,8 @@ bool ReadPresentedFrame(PresentedFrame& frame);
 // closes the window. A start asks for a player first (the name dialog, or
 // the list of players at a later start): unless the script takes those
 // dialogs itself, they are answered before the first pass (PlayerAtStart),
-// within the same step limit.
+// within the same step limit. A cut-scene that plays is skipped before the
+// pass (SkipPlayingCutscene) unless the script watches it itself.
 class DemoScript : public std::enable_shared_from_this<DemoScript> {
 public:
     DemoScript(Application& application, int stepLimit, bool& gaveUp)
@@ -139,6 +149,8 @@ protected:
     void TakePlayerDialogs() { m_AnswerPlayer = false; }
     // A later start's list of players is left for a new player of the name.
     void StartAsNewPlayer(const std::string& name) { m_Player = PlayerAtStart(name, true); }
+    // The script meets the cut-scenes itself.
+    void WatchCutscenes() { m_SkipCutscenes = false; }
 
 private:
     bool Step();
@@ -150,6 +162,7 @@ private:
     bool m_Closing = false;
     bool m_AnswerPlayer = true;
     PlayerAtStart m_Player;
+    bool m_SkipCutscenes = true;
 };
 
 // A DemoScript that moves through the states of its enum `State`: each state

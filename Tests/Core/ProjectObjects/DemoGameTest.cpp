@@ -8,6 +8,7 @@
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/JSON/JSONManager.h"
@@ -223,11 +224,12 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // dialog's title and default name, the list of players with its
     // buttons, the profile notices and the delete question; the diary's
     // title, the notice of a new objective and the courtyard's objective
-    // with its description.
+    // with its description; the three lines of the courtyard's intro and
+    // the line that asks for a click while a cut-scene plays.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 60}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 64}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -517,6 +519,19 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     ASSERT_TRUE(back->GetImage());
     EXPECT_EQ(back->GetImage()->GetTextureName(), "back.png");
     EXPECT_TRUE(FindAs<zk::CCursorObject>(courtyard, "CCursorObject")) << "the entered map gets the cursor object";
+
+    // The first entry plays the courtyard's intro, which takes every click
+    // but its skip button's: the button in the bottom bar, design (928, 720).
+    auto intro = FindAs<zk::CCutsceneInvoker>(courtyard, "Intro");
+    ASSERT_TRUE(intro);
+    EXPECT_TRUE(intro->IsPlaying());
+    ClickAt(game.input, zk::vec2{928.0f, 720.0f});
+    for (int frame = 0; frame < 5 && intro->IsPlaying(); ++frame) {
+        project->UpdateProject(1.0 / 60.0);
+        project->RenderProject();
+    }
+    EXPECT_FALSE(intro->IsPlaying());
+    EXPECT_TRUE(intro->IsSkipped());
 
     // The back button in the lower left corner: design (112, 704).
     ClickAt(game.input, zk::vec2{112.0f, 704.0f});
