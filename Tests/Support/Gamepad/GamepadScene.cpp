@@ -1,5 +1,6 @@
 #include "Tests/Support/Gamepad/GamepadScene.h"
 
+#include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
 #include "Core/Source/Morl.h"
 
 namespace gamepadtest {
@@ -86,6 +87,16 @@ CGamepadInput* AddLocationController(CHierarchy& h) {
     if (!controller) return nullptr;
     controller->SetActivationObject(location->GetSelf());
     return controller;
+}
+
+CWidgetGamepadInputAction* AddWidgetAction(CHierarchy& h, CGamepadInput* controller, CHierarchyObject* widget,
+                                           const std::string& name, int32_t button, int32_t action) {
+    auto* entry = AddAs<CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", name, controller);
+    if (!entry || !widget) return nullptr;
+    entry->SetInput(button, 0, 0);
+    entry->SetAction(action);
+    entry->SetActionWidget(widget->GetSelf());
+    return entry;
 }
 
 }  // namespace gamepadtest

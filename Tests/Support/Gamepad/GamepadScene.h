@@ -18,6 +18,10 @@
 #include <memory>
 #include <string>
 
+namespace zk {
+class CWidgetGamepadInputAction;
+}  // namespace zk
+
 namespace gamepadtest {
 
 class GamepadScene {
@@ -78,5 +82,17 @@ void AddProbe(zk::CHierarchy& h, zk::CHierarchyObject* object, const std::string
 // type, and its controller "LocationInput", which the owner activates. Null
 // when a part could not be made.
 zk::CGamepadInput* AddLocationController(zk::CHierarchy& h);
+
+// The engine's numbers of the controller buttons the scene tests press.
+inline constexpr int32_t kPadButtonA = 1;
+inline constexpr int32_t kPadButtonB = 2;
+inline constexpr int32_t kPadDpadLeft = 7;
+inline constexpr int32_t kPadDpadRight = 8;
+
+// A widget action under the controller: the button performs the widget's
+// gamepad action. Null when it could not be made.
+zk::CWidgetGamepadInputAction* AddWidgetAction(zk::CHierarchy& h, zk::CGamepadInput* controller,
+                                               zk::CHierarchyObject* widget, const std::string& name, int32_t button,
+                                               int32_t action);
 
 }  // namespace gamepadtest

@@ -9,7 +9,7 @@
 #include "Core/Source/GameObjects/Cutscenes/EnableCutsceneSkipAction.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/RTTI/TriggerDef.h"
+#include "Tests/Support/Game/DeclaredClass.h"
 #include "Tests/Support/Game/DeclaredFields.h"
 
 #include <gtest/gtest.h>
@@ -71,28 +71,17 @@ TEST(CutsceneDeclaration, TheDropDownsListTheStepActionsAndEveryAction) {
     }
 }
 
-// The class's own triggers and functions come last in its lists, after the
-// inherited ones.
-template <class T>
-std::vector<std::string> LastOf(const std::vector<T>& all, size_t count, bool withFlags) {
-    std::vector<std::string> names;
-    for (size_t index = all.size() > count ? all.size() - count : 0; index < all.size(); ++index) {
-        std::string name = all[index]->GetName();
-        if constexpr (requires { all[index]->GetFlags(); })
-            if (withFlags) name += ":" + std::to_string(all[index]->GetFlags());
-        names.push_back(name);
-    }
-    return names;
-}
-
 TEST(CutsceneDeclaration, TheInvokerDeclaresItsTriggersAndFunctionsInOrder) {
     const zk::ClassTypeInfoPtr& type = zk::CCutsceneInvoker::GetStaticTypeInfo();
     const zk::ClassTypeInfoPtr& looped = zk::CCutsceneInvokerLooped::GetStaticTypeInfo();
     ASSERT_TRUE(type && looped);
-    EXPECT_EQ(LastOf(type->GetTriggers(), 2, false), (std::vector<std::string>{"OnCutscenePlay", "OnFinished"}));
-    EXPECT_EQ(LastOf(type->GetFunctions(), 5, true),
-              (std::vector<std::string>{"ScenarioFinished:0", "SkipCutscene:2", "PlayCutscene:2", "DoStop:2",
-                                        "DoStart:2"}));
+    actiontest::ExpectOwnTriggersAndFunctions(
+        type, {"OnCutscenePlay", "OnFinished"},
+        {"ScenarioFinished", "SkipCutscene", "PlayCutscene", "DoStop", "DoStart"});
+    std::vector<uint32_t> flags;
+    for (const auto& function : type->GetOwnFunctions()) flags.push_back(function->GetFlags());
+    EXPECT_EQ(flags, (std::vector<uint32_t>{0, 2, 2, 2, 2}));
+    actiontest::ExpectOwnTriggersAndFunctions(looped, {}, {});
     EXPECT_EQ(looped->GetTriggers().size(), type->GetTriggers().size()) << "the looped invoker adds none";
     EXPECT_EQ(looped->GetFunctions().size(), type->GetFunctions().size());
 }

@@ -7,7 +7,6 @@
 
 #include "Core/Source/GameObjects/Actions/Scene/InvokeCutsceneAction.h"
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
-#include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Objects/Scenario.h"
 
@@ -17,18 +16,6 @@ namespace cutscenetest {
 namespace {
 
 using gamepadtest::AddAs;
-
-// The engine's numbers of the A and B buttons.
-constexpr int32_t kCutscenePadButtonA = 1;
-constexpr int32_t kCutscenePadButtonB = 2;
-
-void AddCutscenePadAction(zk::CHierarchy& h, zk::CGamepadInput* controller, zk::CWidget* widget, const char* name,
-                          int32_t button, int32_t action) {
-    auto* entry = AddAs<zk::CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", name, controller);
-    entry->SetInput(button, 0, 0);
-    entry->SetAction(action);
-    entry->SetActionWidget(widget->GetSelf());
-}
 
 // The invoker "Invoker" with three steps of empty scenarios: the scene's
 // frames run only the input, so a started scenario plays until stopped.
@@ -43,10 +30,10 @@ void BuildCutscenePadScene(zk::CHierarchy& h) {
         step->m_Target = std::static_pointer_cast<zk::CHierarchyObject>(scenario->GetSelf());
     }
     invoker->m_StepsCount = 3;
-    AddCutscenePadAction(h, controller, invoker, "Gamepad Actions_Step", kCutscenePadButtonA,
-                         zk::CCutsceneInvoker::kGamepadStep);
-    AddCutscenePadAction(h, controller, invoker, "Gamepad Actions_Skip", kCutscenePadButtonB,
-                         zk::CCutsceneInvoker::kGamepadSkip);
+    gamepadtest::AddWidgetAction(h, controller, invoker, "Gamepad Actions_Step", gamepadtest::kPadButtonA,
+                                 zk::CCutsceneInvoker::kGamepadStep);
+    gamepadtest::AddWidgetAction(h, controller, invoker, "Gamepad Actions_Skip", gamepadtest::kPadButtonB,
+                                 zk::CCutsceneInvoker::kGamepadSkip);
 }
 
 TEST(CutsceneVirtualPad, AStepsAndBSkipsWhileThePlayRuns) {

@@ -10,7 +10,6 @@
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
-#include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/Widgets/Panel.h"
 
@@ -22,18 +21,6 @@ namespace {
 
 using namespace zk;
 using gamepadtest::AddAs;
-
-// The engine's numbers of the d-pad's left and right buttons.
-constexpr int32_t kBarPadDpadLeft = 7;
-constexpr int32_t kBarPadDpadRight = 8;
-
-void AddBarPadSlideAction(CHierarchy& h, CGamepadInput* controller, CWidget* bar, const char* name, int32_t button,
-                          int32_t action) {
-    auto* slide = AddAs<CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", name, controller);
-    slide->SetInput(button, 0, 0);
-    slide->SetAction(action);
-    slide->SetActionWidget(bar->GetSelf());
-}
 
 void BuildBarPadScene(CHierarchy& h) {
     CGamepadInput* controller = gamepadtest::AddLocationController(h);
@@ -50,8 +37,10 @@ void BuildBarPadScene(CHierarchy& h) {
     slot->SetPivot(vec2{32.0f, 32.0f});
     slot->SetPosition(vec2{40.0f, 40.0f});
     for (int k = 0; k < 3; ++k) AddAs<CItem>(h, "CItem", "PadItem" + std::to_string(k), scene);
-    AddBarPadSlideAction(h, controller, bar, "Gamepad Actions_Left", kBarPadDpadLeft, CInventoryBase::kPadSlideLeft);
-    AddBarPadSlideAction(h, controller, bar, "Gamepad Actions_Right", kBarPadDpadRight, CInventoryBase::kPadSlideRight);
+    gamepadtest::AddWidgetAction(h, controller, bar, "Gamepad Actions_Left", gamepadtest::kPadDpadLeft,
+                                 CInventoryBase::kPadSlideLeft);
+    gamepadtest::AddWidgetAction(h, controller, bar, "Gamepad Actions_Right", gamepadtest::kPadDpadRight,
+                                 CInventoryBase::kPadSlideRight);
 }
 
 TEST(BarRowVirtualPad, TheDpadMovesTheFocusedSlotAlongTheItems) {

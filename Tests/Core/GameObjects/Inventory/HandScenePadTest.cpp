@@ -10,7 +10,6 @@
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/GameObjects/Inventory/Item.h"
 #include "Core/Source/GameObjects/Inventory/ItemObject.h"
-#include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/Widgets/Panel.h"
@@ -23,19 +22,8 @@ namespace {
 
 using gamepadtest::AddAs;
 
-// The engine's numbers of the A and B buttons and the item object's
-// gamepad action Grab.
-constexpr int32_t kHandPadButtonA = 1;
-constexpr int32_t kHandPadButtonB = 2;
+// The item object's gamepad action Grab.
 constexpr int32_t kHandPadGrab = 15;
-
-void AddHandPadAction(zk::CHierarchy& h, zk::CGamepadInput* controller, zk::CWidget* widget, const char* name,
-                      int32_t button, int32_t action) {
-    auto* entry = AddAs<zk::CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", name, controller);
-    entry->SetInput(button, 0, 0);
-    entry->SetAction(action);
-    entry->SetActionWidget(widget->GetSelf());
-}
 
 void BuildHandPadScene(zk::CHierarchy& h) {
     zk::CGamepadInput* controller = gamepadtest::AddLocationController(h);
@@ -52,7 +40,8 @@ void BuildHandPadScene(zk::CHierarchy& h) {
     slot->SetPivot(zk::vec2{32.0f, 32.0f});
     slot->SetPosition(zk::vec2{40.0f, 40.0f});
     for (int k = 0; k < 2; ++k) AddAs<zk::CItem>(h, "CItem", "HandPadItem" + std::to_string(k), scene);
-    AddHandPadAction(h, controller, bar, "Gamepad Actions_Select", kHandPadButtonA, zk::CInventoryBase::kPadSelect);
+    gamepadtest::AddWidgetAction(h, controller, bar, "Gamepad Actions_Select", gamepadtest::kPadButtonA,
+                                 zk::CInventoryBase::kPadSelect);
     // The static item and its object, linked by the object's reference.
     auto* statue = AddAs<zk::CItem>(h, "CItem", "HandPadStatue", scene);
     statue->m_Collectable = false;
@@ -62,7 +51,7 @@ void BuildHandPadScene(zk::CHierarchy& h) {
     object->SetPosition(zk::vec2{400.0f, 200.0f});
     std::shared_ptr<zk::IProperty> reference = object->FindProperty("Item reference", "");
     if (reference) reference->SetString(zk::MORL_GUID::ToString(*statue->GetGuid()));
-    AddHandPadAction(h, controller, object, "Gamepad Actions_Grab", kHandPadButtonB, kHandPadGrab);
+    gamepadtest::AddWidgetAction(h, controller, object, "Gamepad Actions_Grab", gamepadtest::kPadButtonB, kHandPadGrab);
 }
 
 TEST(HandVirtualPad, TheAButtonTakesTheFocusedSlotsItemToTheHandAsAGamepadTake) {

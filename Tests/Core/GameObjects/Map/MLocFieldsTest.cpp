@@ -4,6 +4,7 @@
 // carries, and the registered methods.
 
 #include "Tests/Core/GameObjects/Map/MapTestParts.h"
+#include "Tests/Support/Game/DeclaredClass.h"
 #include "Tests/Support/Game/MapGame.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
@@ -29,7 +30,7 @@ using Names = std::vector<std::string>;
 struct SMLocClassRow {
     const char* name;
     const char* base;
-    std::vector<maptest::SMapFieldRow> fields;
+    std::vector<actiontest::SFieldRow> fields;
     Names methods;
 };
 
@@ -122,11 +123,9 @@ TEST_P(MLocFields, TheRegistryHoldsTheClassAsDeclared) {
     const bool abstractBase = std::string(row.name) == "CGameMapLocationBase";
     const ClassTypeInfoPtr made = abstractBase ? CRTTISystem::FindType("CGameMapLocation", false) : type;
     ASSERT_TRUE(made);
-    maptest::ExpectOwnFieldTable(type, row.fields, made);
+    actiontest::ExpectOwnFieldTable(type, row.fields, {maptest::kMapCheckedFlags}, made);
 
-    Names methods;
-    for (const auto& function : type->GetOwnFunctions()) methods.push_back(function->GetName());
-    EXPECT_EQ(methods, row.methods);
+    EXPECT_EQ(actiontest::OwnFunctionNames(type), row.methods);
 }
 
 INSTANTIATE_TEST_SUITE_P(MLoc, MLocFields, ::testing::ValuesIn(MLocClassRows()),

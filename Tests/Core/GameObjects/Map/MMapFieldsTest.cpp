@@ -4,6 +4,7 @@
 // methods, the gamepad declaration; and the map pointer's one field.
 
 #include "Tests/Core/GameObjects/Map/MapTestParts.h"
+#include "Tests/Support/Game/DeclaredClass.h"
 #include "Tests/Support/Game/MapGame.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
@@ -38,7 +39,7 @@ constexpr const char* kMMapQueueText =
     "Define render texture's priority. Lower index position in vector means lower priority. All textures whose "
     "depth has not been defined will be added to the bottom of queue (lowest priority).";
 
-std::vector<maptest::SMapFieldRow> MMapFieldRows() {
+std::vector<actiontest::SFieldRow> MMapFieldRows() {
     const char* event = "Events";
     return {
         {"", "Action Available Texture", "", "", kMMapImage, true, ""},
@@ -91,16 +92,14 @@ TEST(MMapFields, TheRegistryHoldsTheMapAsDeclared) {
     ASSERT_TRUE(type);
     ASSERT_TRUE(type->GetBaseClass());
     EXPECT_EQ(type->GetBaseClass()->GetName(), "CHierarchyObject");
-    maptest::ExpectOwnFieldTable(type, MMapFieldRows());
+    actiontest::ExpectOwnFieldTable(type, MMapFieldRows(), {maptest::kMapCheckedFlags});
 }
 
 TEST(MMapFields, TheMapDeclaresItsTriggersMethodsAndGamepadUse) {
     projecttest::MapGame game({});
     const ClassTypeInfoPtr type = CGameMap::GetStaticTypeInfo();
     ASSERT_TRUE(type);
-    std::vector<std::string> triggers;
-    for (const auto& trigger : type->GetOwnTriggers()) triggers.push_back(trigger->GetName());
-    EXPECT_EQ(triggers, (std::vector<std::string>{"Show Start Action", "Hide Start Action"}));
+    EXPECT_EQ(actiontest::OwnTriggerNames(type), (actiontest::Names{"Show Start Action", "Hide Start Action"}));
 
     const struct {
         const char* name;

@@ -4,8 +4,6 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/ProjectObjects/ProjectNodes.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RTTI/Property.h"
-#include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Tests/Support/Game/MapParts.h"
 
 #include <gtest/gtest.h>
@@ -43,54 +41,5 @@ void AdvanceInFrames(projecttest::MapGame& game, double seconds, double frame) {
 
 const uint32_t kMapCheckedFlags =
     zk::kFieldFlag1 | zk::kFieldResourceName | zk::kFieldDisplayedText | zk::kFieldNamedValues | zk::kFieldDropDown;
-
-std::string KeyOf(const SMapFieldRow& row) {
-    return std::string(row.group).empty() ? row.name : std::string(row.group) + "." + row.name;
-}
-
-namespace {
-
-void ExpectEvent(const zk::CClassField& field) {
-    EXPECT_LE(field.GetTypeCode(), 1) << "an event holds no value";
-    const zk::DropDownProvider provider = field.GetDropDownProvider();
-    ASSERT_TRUE(provider);
-    const std::shared_ptr<zk::CDropDownList> list = provider();
-    ASSERT_TRUE(list);
-    EXPECT_GT(list->GetCount(), 1) << "the event offers the action classes";
-}
-
-}  // namespace
-
-void ExpectOwnFieldTable(const zk::ClassTypeInfoPtr& type, const std::vector<SMapFieldRow>& rows,
-                         const zk::ClassTypeInfoPtr& made) {
-    ASSERT_TRUE(type);
-    std::vector<std::string> keys, expectedKeys;
-    for (const zk::FieldPtr& field : type->GetOwnFields()) keys.push_back(field->GetFullName());
-    for (const SMapFieldRow& row : rows) expectedKeys.push_back(KeyOf(row));
-    EXPECT_EQ(keys, expectedKeys);
-
-    std::shared_ptr<zk::CRttiClass> fresh;
-    (made ? made : type)->CreateInstance(fresh, zk::MORL_GUID(), "Fresh");
-    ASSERT_TRUE(fresh);
-    for (size_t i = 0; i < rows.size() && i < type->GetOwnFields().size(); ++i) {
-        const SMapFieldRow& expected = rows[i];
-        const zk::FieldPtr& field = type->GetOwnFields()[i];
-        SCOPED_TRACE(KeyOf(expected));
-        EXPECT_EQ(field->GetGroup(), expected.group);
-        EXPECT_EQ(field->GetCategory(), expected.category);
-        EXPECT_EQ(field->GetDescription(), expected.description);
-        EXPECT_EQ(field->GetFlags() & kMapCheckedFlags, expected.flags);
-        EXPECT_EQ(field->GetFileFilter(), expected.image ? std::string(zk::kImageFileFilter) : std::string());
-        if (!expected.defaultText) {
-            ExpectEvent(*field);
-            continue;
-        }
-        if (expected.flags & zk::kFieldNamedValues)
-            EXPECT_FALSE(field->GetDropDownProvider()) << "no provider for choices";
-        std::shared_ptr<zk::IProperty> property = fresh->GetProperty(field);
-        ASSERT_TRUE(property);
-        EXPECT_EQ(property->GetString(), expected.defaultText);
-    }
-}
 
 }  // namespace maptest

@@ -5,14 +5,12 @@
 // value names, the events, the triggers and the methods; and each class
 // written and read back by the engine's writers.
 
-#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "Core/Source/RTTI/TriggerDef.h"
 #include "Core/Source/SchemaAndProperty/DropDownList.h"
 #include "Tests/Support/Game/ActionWorld.h"
+#include "Tests/Support/Game/DeclaredClass.h"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +26,10 @@ namespace {
 using namespace zk;
 using Names = std::vector<std::string>;
 
-// One own field: its group, name, editor category, description, the flags
-// it carries (within kCheckedFlags exactly these) and the default's text
-// (nullptr: a field without a value, such as an event).
-struct SFieldRow {
-    const char* group;
-    const char* name;
-    const char* category;
-    const char* description;
-    uint32_t flags;
-    const char* defaultText;
-};
-
 struct SClassRow {
     const char* name;
     const char* base;
-    std::vector<SFieldRow> fields;
+    std::vector<actiontest::SFieldRow> fields;
     Names triggers;
     Names methods;
 };
@@ -177,10 +163,6 @@ std::vector<SClassRow> ClassRows() {
 
 void PrintTo(const SClassRow& row, std::ostream* out) { *out << row.name; }
 
-std::string KeyOf(const SFieldRow& row) {
-    return std::string(row.group).empty() ? row.name : std::string(row.group) + "." + row.name;
-}
-
 class ZContentFields : public ::testing::TestWithParam<SClassRow> {};
 
 TEST_P(ZContentFields, TheRegistryHoldsTheClassAsDeclared) {
@@ -189,37 +171,10 @@ TEST_P(ZContentFields, TheRegistryHoldsTheClassAsDeclared) {
     ASSERT_TRUE(type);
     ASSERT_TRUE(type->GetBaseClass());
     EXPECT_EQ(type->GetBaseClass()->GetName(), row.base);
-    Names keys, expectedKeys;
-    for (const FieldPtr& field : type->GetOwnFields()) keys.push_back(field->GetFullName());
-    for (const SFieldRow& field : row.fields) expectedKeys.push_back(KeyOf(field));
-    EXPECT_EQ(keys, expectedKeys);
-
-    std::shared_ptr<CRttiClass> fresh;
-    type->CreateInstance(fresh, MORL_GUID(), "Fresh");
-    ASSERT_TRUE(fresh);
-    for (size_t i = 0; i < row.fields.size() && i < type->GetOwnFields().size(); ++i) {
-        const SFieldRow& expected = row.fields[i];
-        const FieldPtr& field = type->GetOwnFields()[i];
-        SCOPED_TRACE(KeyOf(expected));
-        EXPECT_EQ(field->GetGroup(), expected.group);
-        EXPECT_EQ(field->GetName(), expected.name);
-        EXPECT_EQ(field->GetCategory(), expected.category);
-        EXPECT_EQ(field->GetDescription(), expected.description);
-        EXPECT_EQ(field->GetFlags() & kCheckedFlags, expected.flags);
-        if (!expected.defaultText) {
-            EXPECT_LE(field->GetTypeCode(), 1) << "an event holds no value";
-            continue;
-        }
-        std::shared_ptr<IProperty> property = fresh->GetProperty(field);
-        ASSERT_TRUE(property);
-        EXPECT_EQ(property->GetString(), expected.defaultText);
-    }
-
-    Names triggers, methods;
-    for (const auto& trigger : type->GetOwnTriggers()) triggers.push_back(trigger->GetName());
-    for (const auto& function : type->GetOwnFunctions()) methods.push_back(function->GetName());
-    EXPECT_EQ(triggers, row.triggers);
-    EXPECT_EQ(methods, row.methods);
+    // Their choices come with providers and the zoom group's file with its
+    // own filter, which ZContentChoices follows.
+    actiontest::ExpectOwnFieldTable(type, row.fields, {kCheckedFlags, false, false});
+    actiontest::ExpectOwnTriggersAndFunctions(type, row.triggers, row.methods);
 }
 
 INSTANTIATE_TEST_SUITE_P(ZContent, ZContentFields, ::testing::ValuesIn(ClassRows()),

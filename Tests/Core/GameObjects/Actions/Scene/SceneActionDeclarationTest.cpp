@@ -4,12 +4,7 @@
 // registry round trip of each class.
 
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/RTTI/Guid.h"
-#include "Core/Source/RTTI/RttiClass.h"
-#include "Core/Source/RTTI/RttiSystem.h"
-#include "Tests/Support/Game/ActionWorld.h"
-#include "Tests/Support/Game/FieldRoundTrip.h"
+#include "Tests/Support/Game/DeclaredClass.h"
 
 #include <gtest/gtest.h>
 
@@ -21,32 +16,26 @@ namespace {
 
 using namespace zk;
 
-struct SSceneField {
-    std::string name;
-    std::string defaultText;
-    std::string description;
-    uint32_t flags = 0;  // lists are marked for the editor
-};
-
-struct SSceneDeclaration {
-    const char* className;
-    std::vector<SSceneField> fields;
-    projecttest::FieldTexts values;  // differ from the defaults
-};
-
-const std::vector<SSceneDeclaration>& SceneDeclarations() {
-    static const std::vector<SSceneDeclaration> cases = {
+const std::vector<actiontest::SClassDeclaration>& SceneDeclarations() {
+    static const std::vector<actiontest::SClassDeclaration> cases = {
         {"CInvokeCutsceneAction",
+         "CActionLogic",
          {{"Target", "", ""},
           {"Movie", "", ""},
           {"Treat as full screen element", "0", "When selected, no objects behind object will render."}},
+         {},
+         {},
          {{"Treat as full screen element", "1"}}},
         {"CInvokeMultiFlightAction",
+         "CActionLogic",
          {{"MultiFlight", "", "[Required] Target MultiFlight to invoke by this action."},
           {"Flight Root", "", "[Required] Root of created flight"},
           {"Reference Point Objects", "", "[Required] Reference points from start to end", kFieldMarked}},
+         {},
+         {},
          {}},
         {"CTriggerWaverAction",
+         "CActionLogic",
          {{"Waver", "", ""},
           {"Activate", "1", ""},
           {"Change Amplitude", "0", ""},
@@ -56,6 +45,8 @@ const std::vector<SSceneDeclaration>& SceneDeclarations() {
           {"Frequency", "0", ""},
           {"Change Time", "0", ""},
           {"Change Delay", "0", ""}},
+         {},
+         {},
          {{"Activate", "0"},
           {"Change Amplitude", "1"},
           {"Change Frequency", "1"},
@@ -65,6 +56,7 @@ const std::vector<SSceneDeclaration>& SceneDeclarations() {
           {"Change Time", "3"},
           {"Change Delay", "0.5"}}},
         {"CTriggerFaderAction",
+         "CActionLogic",
          {{"Activate", "1", ""},
           {"Fader", "", ""},
           {"Set Damping", "0", ""},
@@ -72,6 +64,8 @@ const std::vector<SSceneDeclaration>& SceneDeclarations() {
           {"Set Fade", "0", ""},
           {"Minimum Fade", "0", ""},
           {"Maximum Fade", "0", ""}},
+         {},
+         {},
          {{"Activate", "0"},
           {"Set Damping", "1"},
           {"Damping Time", "2.5"},
@@ -79,6 +73,7 @@ const std::vector<SSceneDeclaration>& SceneDeclarations() {
           {"Minimum Fade", "0.25"},
           {"Maximum Fade", "0.75"}}},
         {"CForceImpulseAction",
+         "CActionLogic",
          {{"Target", "", "The force will be applied to target PhysicsObject."},
           {"Randomize value", "0", "Toggles randomization of the impulse force vector value."},
           {"Min value", "10000", "Lower bound of the random force value."},
@@ -86,6 +81,8 @@ const std::vector<SSceneDeclaration>& SceneDeclarations() {
           {"Value", "100000", "Fixed value of the generated impulse."},
           {"Randomize direction", "0", "Toggles randomization of the impulse force vector direction."},
           {"Direction", "0:0", "Direction vector of the generated impulse."}},
+         {},
+         {},
          {{"Randomize value", "1"},
           {"Min value", "5"},
           {"Max value", "7.5"},
@@ -93,56 +90,26 @@ const std::vector<SSceneDeclaration>& SceneDeclarations() {
           {"Randomize direction", "1"},
           {"Direction", "1.5:-2"}}},
         {"CChangeClothParams",
+         "CActionLogic",
          {{"Target", "", ""}, {"Points Description Relative", "", ""}},
+         {},
+         {},
          {{"Points Description Relative", "0,0; 10; 2; 0; 0; 0; 0"}}},
-        {"CSwapStaticAction", {{"Target", "", ""}}, {}},
-        {"CSwapBackgroundAction", {{"Target", "", ""}}, {}},
+        {"CSwapStaticAction", "CActionLogic", {{"Target", "", ""}}, {}, {}, {}},
+        {"CSwapBackgroundAction", "CActionLogic", {{"Target", "", ""}}, {}, {}, {}},
     };
     return cases;
 }
 
 TEST(SceneActionDeclarationTest, OwnFieldsFollowTheBaseInOrderWithDefaultsAndTexts) {
-    for (const SSceneDeclaration& c : SceneDeclarations()) {
-        SCOPED_TRACE(c.className);
-        ClassTypeInfoPtr type = CRTTISystem::FindType(c.className, false);
-        ASSERT_TRUE(type);
-        ASSERT_TRUE(type->GetBaseClass());
-        EXPECT_EQ(type->GetBaseClass()->GetName(), "CActionLogic");
-        std::shared_ptr<CRttiClass> object;
-        type->CreateInstance(object, MORL_GUID(), "probe");
-        ASSERT_TRUE(object);
-        ASSERT_EQ(type->GetFieldCount() - type->GetBaseClass()->GetFieldCount(), c.fields.size());
-        for (size_t i = 0; i < c.fields.size(); ++i) {
-            FieldPtr field = type->GetField(type->GetBaseClass()->GetFieldCount() + i);
-            const SSceneField& expected = c.fields[i];
-            EXPECT_EQ(field->GetFullName(), expected.name);
-            std::string text;
-            field->ToString(object.get(), text);
-            // An empty reference prints as the null identity.
-            if (text == MORL_GUID::ToString(MORL_GUID())) text.clear();
-            EXPECT_EQ(text, expected.defaultText) << expected.name;
-            EXPECT_EQ(field->GetDescription(), expected.description) << expected.name;
-            EXPECT_EQ(field->GetFlags(), expected.flags) << expected.name;
-        }
-    }
+    actiontest::ExpectClassDeclarations(SceneDeclarations(), actiontest::kCheckDescriptionsAndFlags);
 }
 
 TEST(SceneActionDeclarationTest, ValuesComeBackThroughTheMapFile) {
-    for (const SSceneDeclaration& c : SceneDeclarations()) {
-        if (c.values.empty()) continue;
-        SCOPED_TRACE(c.className);
-        ClassTypeInfoPtr type = CRTTISystem::FindType(c.className, false);
-        ASSERT_TRUE(type);
-        projecttest::ExpectTextFieldsComeBack(type, c.values);
-    }
+    actiontest::ExpectValuesComeBack(SceneDeclarations());
 }
 
-TEST(SceneActionDeclarationTest, RegistryRoundTrip) {
-    for (const SSceneDeclaration& c : SceneDeclarations()) {
-        SCOPED_TRACE(c.className);
-        actiontest::ExpectClassRoundTrip(c.className);
-    }
-}
+TEST(SceneActionDeclarationTest, RegistryRoundTrip) { actiontest::ExpectRoundTrips(SceneDeclarations()); }
 
 }  // namespace
 }  // namespace sceneacttest

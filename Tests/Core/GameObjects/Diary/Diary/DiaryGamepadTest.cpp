@@ -17,7 +17,6 @@
 #include "Core/Source/GameObjects/Diary/DiaryPageGenerator.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"
-#include "Core/Source/InputObjects/WidgetGamepadInputAction.h"
 #include "Core/Source/Objects/FireActionsTrack.h"
 #include "Core/Source/Objects/Key.h"
 #include "Core/Source/Objects/NonWideScene2D.h"
@@ -42,15 +41,7 @@ constexpr float kDiaryFlipLength = 0.6f;
 constexpr int kDiaryQuests = 3;
 
 // The engine's numbers of the pad's buttons.
-constexpr int32_t kDiaryDpadLeft = 7, kDiaryDpadRight = 8, kDiaryLeftShoulder = 11, kDiaryRightShoulder = 12;
-
-void AddDiaryPadAction(CHierarchy& h, CGamepadInput* controller, CDiary* diary, const char* name, int32_t button,
-                       int32_t action) {
-    auto* pad = AddAs<CWidgetGamepadInputAction>(h, "CWidgetGamepadInputAction", name, controller);
-    pad->SetInput(button, 0, 0);
-    pad->SetAction(action);
-    pad->SetActionWidget(diary->GetSelf());
-}
+constexpr int32_t kDiaryLeftShoulder = 11, kDiaryRightShoulder = 12;
 
 CDiaryTab* AddPadTab(CHierarchy& h, CDiary* diary, const std::string& name, bool active, bool shown, int pages) {
     auto* tab = AddAs<CDiaryTab>(h, "CDiaryTab", name, diary);
@@ -98,10 +89,12 @@ void BuildDiaryPadScene(CHierarchy& h) {
         AddAs<CDiaryObjective>(h, "CDiaryObjective", "Quest" + std::to_string(i), quests);
     auto* controller = AddAs<CGamepadInput>(h, "CGamepadInput", "DiaryInput");
     controller->SetActivationObject(diary->GetSelf());
-    AddDiaryPadAction(h, controller, diary, "Gamepad Actions_TabLeft", kDiaryLeftShoulder, kDiaryTabLeft);
-    AddDiaryPadAction(h, controller, diary, "Gamepad Actions_TabRight", kDiaryRightShoulder, kDiaryTabRight);
-    AddDiaryPadAction(h, controller, diary, "Gamepad Actions_Left", kDiaryDpadLeft, kDiarySlideLeft);
-    AddDiaryPadAction(h, controller, diary, "Gamepad Actions_Right", kDiaryDpadRight, kDiarySlideRight);
+    gamepadtest::AddWidgetAction(h, controller, diary, "Gamepad Actions_TabLeft", kDiaryLeftShoulder, kDiaryTabLeft);
+    gamepadtest::AddWidgetAction(h, controller, diary, "Gamepad Actions_TabRight", kDiaryRightShoulder, kDiaryTabRight);
+    gamepadtest::AddWidgetAction(h, controller, diary, "Gamepad Actions_Left", gamepadtest::kPadDpadLeft,
+                                 kDiarySlideLeft);
+    gamepadtest::AddWidgetAction(h, controller, diary, "Gamepad Actions_Right", gamepadtest::kPadDpadRight,
+                                 kDiarySlideRight);
 }
 
 // The names of the diary's tabs that are shown.

@@ -3,15 +3,8 @@
 // their triggers and registered methods; values through the engine's writer
 // and reader; the registry round trip of each class.
 
-#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/ClassField.h"
-#include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Core/Source/RTTI/Guid.h"
-#include "Core/Source/RTTI/RttiClass.h"
-#include "Core/Source/RTTI/RttiSystem.h"
-#include "Core/Source/RTTI/TriggerDef.h"
-#include "Tests/Support/Game/ActionWorld.h"
-#include "Tests/Support/Game/FieldRoundTrip.h"
+#include "Tests/Support/Game/DeclaredClass.h"
 
 #include <gtest/gtest.h>
 
@@ -22,29 +15,12 @@ namespace chatdecltest {
 namespace {
 
 using namespace zk;
-using Strings = std::vector<std::string>;
 
 // Event entries: an action drop-down without storage.
 constexpr uint32_t kEventFlags = kFieldMarked | kFieldDropDown | kFieldNotStored;
 
-struct SChatField {
-    std::string name;
-    std::string defaultText;
-    std::string description;
-    uint32_t flags = 0;
-};
-
-struct SChatDeclaration {
-    const char* className;
-    const char* baseName;
-    std::vector<SChatField> fields;
-    Strings triggers;
-    Strings functions;
-    projecttest::FieldTexts values;  // differ from the defaults
-};
-
-const std::vector<SChatDeclaration>& ChatDeclarations() {
-    static const std::vector<SChatDeclaration> cases = {
+const std::vector<actiontest::SClassDeclaration>& ChatDeclarations() {
+    static const std::vector<actiontest::SClassDeclaration> cases = {
         {"CChat",
          "CHierarchyObject",
          {{"Starting State", "", ""}, {"Events.OnStart", "", "", kEventFlags}, {"Events.OnEnd", "", "", kEventFlags}},
@@ -87,56 +63,15 @@ const std::vector<SChatDeclaration>& ChatDeclarations() {
 }
 
 TEST(ChatDeclaration, OwnFieldsTriggersAndMethodsFollowTheBase) {
-    for (const SChatDeclaration& c : ChatDeclarations()) {
-        SCOPED_TRACE(c.className);
-        ClassTypeInfoPtr type = CRTTISystem::FindType(c.className, false);
-        ASSERT_TRUE(type);
-        ASSERT_TRUE(type->GetBaseClass());
-        EXPECT_EQ(type->GetBaseClass()->GetName(), c.baseName);
-        std::shared_ptr<CRttiClass> object;
-        type->CreateInstance(object, MORL_GUID(), "probe");
-        ASSERT_TRUE(object);
-        const size_t first = type->GetBaseClass()->GetFieldCount();
-        ASSERT_EQ(type->GetFieldCount() - first, c.fields.size());
-        for (size_t i = 0; i < c.fields.size(); ++i) {
-            FieldPtr field = type->GetField(first + i);
-            const SChatField& expected = c.fields[i];
-            EXPECT_EQ(field->GetFullName(), expected.name);
-            std::string text;
-            field->ToString(object.get(), text);
-            // An empty reference prints as the null identity.
-            if (text == MORL_GUID::ToString(MORL_GUID())) text.clear();
-            EXPECT_EQ(text, expected.defaultText) << expected.name;
-            EXPECT_EQ(field->GetDescription(), expected.description) << expected.name;
-            EXPECT_EQ(field->GetFlags(), expected.flags) << expected.name;
-        }
-        Strings triggers;
-        for (const auto& trigger : type->GetOwnTriggers()) triggers.push_back(trigger->GetName());
-        EXPECT_EQ(triggers, c.triggers);
-        Strings functions;
-        for (const auto& function : type->GetOwnFunctions()) functions.push_back(function->GetName());
-        EXPECT_EQ(functions, c.functions);
-    }
+    actiontest::ExpectClassDeclarations(ChatDeclarations());
 }
 
-TEST(ChatDeclaration, ValuesComeBackThroughTheMapFile) {
-    for (const SChatDeclaration& c : ChatDeclarations()) {
-        if (c.values.empty()) continue;
-        SCOPED_TRACE(c.className);
-        ClassTypeInfoPtr type = CRTTISystem::FindType(c.className, false);
-        ASSERT_TRUE(type);
-        projecttest::ExpectTextFieldsComeBack(type, c.values);
-    }
-}
+TEST(ChatDeclaration, ValuesComeBackThroughTheMapFile) { actiontest::ExpectValuesComeBack(ChatDeclarations()); }
 
 TEST(ChatDeclaration, RegistryRoundTrip) {
-    for (const SChatDeclaration& c : ChatDeclarations()) {
-        // The panel hides itself and clears its alpha when it loads, so its
-        // visibility and colour cannot come back as written.
-        if (std::string(c.className) == "CChatPanel") continue;
-        SCOPED_TRACE(c.className);
-        actiontest::ExpectClassRoundTrip(c.className);
-    }
+    // The panel hides itself and clears its alpha when it loads, so its
+    // visibility and colour cannot come back as written.
+    actiontest::ExpectRoundTrips(ChatDeclarations(), {"CChatPanel"});
 }
 
 }  // namespace

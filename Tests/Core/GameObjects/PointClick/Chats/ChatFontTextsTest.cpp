@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace chatfonttest {
 namespace {
 
@@ -24,7 +29,9 @@ SChatLayout CyclicChat() {
     SChatLayout layout;
     layout.start = "B";
     layout.states = {
-        {"B", "h.b", {Option("BA", "t.z", "A"), Option("BE", "t.y", "E", {{kFlagNewContent}, {kFlagNewContent, true}}, true)}},
+        {"B",
+         "h.b",
+         {Option("BA", "t.z", "A"), Option("BE", "t.y", "E", {{kFlagNewContent}, {kFlagNewContent, true}}, true)}},
         {"A", "h.a", {Option("AB", "t.z", "B"), Option("AA", "t.x", "A")}},
         {"E", "", {Option("EEnd", "", "")}},
         {"Lost", "h.lost", {Option("LostEnd", "t.lost", "")}},
@@ -32,32 +39,44 @@ SChatLayout CyclicChat() {
     return layout;
 }
 
-TEST(ChatFontTexts, EveryReachableTextOnceInByteOrderWithItsFonts) {
+struct SGathered {
+    Pairs texts;
+    std::vector<std::string> errors;
+};
+
+// The panel (when given) and the chat written and loaded; the loaded chat's
+// texts gathered after an entry that must be kept, and the errors logged.
+SGathered Gather(const std::optional<SPanelLayout>& panel, const SChatLayout& layout) {
     actiontest::ActionWorld world;
-    WritePanel(AddTo(world), {.labels = 3, .optionFonts = {"DejaVuSerif", "DejaVuSans", "DejaVuSerif"}});
-    WriteChat(AddTo(world), CyclicChat());
-    ASSERT_TRUE(world.SaveAndLoad());
+    if (panel) WritePanel(AddTo(world), *panel);
+    WriteChat(AddTo(world), layout);
+    SGathered gathered;
+    if (!world.SaveAndLoad()) {
+        ADD_FAILURE() << "the chat does not load";
+        return gathered;
+    }
     auto chat = Find<zk::CChat>(world.Loaded(), "Chat");
-    ASSERT_TRUE(chat);
+    if (!chat) {
+        ADD_FAILURE() << "no loaded chat";
+        return gathered;
+    }
     actiontest::LogLines lines;
-    Pairs out = {{"kept", "before"}};
-    chat->GatherFontTexts(out);
+    gathered.texts = {{"kept", "before"}};
+    chat->GatherFontTexts(gathered.texts);
+    gathered.errors = lines.Errors();
+    return gathered;
+}
+
+TEST(ChatFontTexts, EveryReachableTextOnceInByteOrderWithItsFonts) {
+    const SGathered gathered =
+        Gather(SPanelLayout{.labels = 3, .optionFonts = {"DejaVuSerif", "DejaVuSans", "DejaVuSerif"}}, CyclicChat());
     const Pairs expected = {
-        {"kept", "before"},
-        {"DejaVuSans-Bold", ""},
-        {"DejaVuSans-Bold", "h.a"},
-        {"DejaVuSans-Bold", "h.b"},
-        {"DejaVuSans", ""},
-        {"DejaVuSerif", ""},
-        {"DejaVuSans", "t.x"},
-        {"DejaVuSerif", "t.x"},
-        {"DejaVuSans", "t.y"},
-        {"DejaVuSerif", "t.y"},
-        {"DejaVuSans", "t.z"},
-        {"DejaVuSerif", "t.z"},
+        {"kept", "before"},    {"DejaVuSans-Bold", ""}, {"DejaVuSans-Bold", "h.a"}, {"DejaVuSans-Bold", "h.b"},
+        {"DejaVuSans", ""},    {"DejaVuSerif", ""},     {"DejaVuSans", "t.x"},      {"DejaVuSerif", "t.x"},
+        {"DejaVuSans", "t.y"}, {"DejaVuSerif", "t.y"},  {"DejaVuSans", "t.z"},      {"DejaVuSerif", "t.z"},
     };
-    EXPECT_EQ(out, expected);
-    EXPECT_TRUE(lines.Errors().empty());
+    EXPECT_EQ(gathered.texts, expected);
+    EXPECT_TRUE(gathered.errors.empty());
 }
 
 TEST(ChatFontTexts, AMissingPanelOrLabelAddsNothingAndSaysWhy) {
@@ -74,30 +93,18 @@ TEST(ChatFontTexts, AMissingPanelOrLabelAddsNothingAndSaysWhy) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        actiontest::ActionWorld world;
-        if (row.panel) WritePanel(AddTo(world), {.labels = row.labels, .header = row.header});
-        WriteChat(AddTo(world), CyclicChat());
-        ASSERT_TRUE(world.SaveAndLoad());
-        auto chat = Find<zk::CChat>(world.Loaded(), "Chat");
-        ASSERT_TRUE(chat);
-        actiontest::LogLines lines;
-        Pairs out = {{"kept", "before"}};
-        chat->GatherFontTexts(out);
-        EXPECT_EQ(out, (Pairs{{"kept", "before"}}));
-        EXPECT_EQ(lines.Errors(), (std::vector<std::string>{row.error}));
+        std::optional<SPanelLayout> panel;
+        if (row.panel) panel = SPanelLayout{.labels = row.labels, .header = row.header};
+        const SGathered gathered = Gather(panel, CyclicChat());
+        EXPECT_EQ(gathered.texts, (Pairs{{"kept", "before"}}));
+        EXPECT_EQ(gathered.errors, (std::vector<std::string>{row.error}));
     }
 }
 
 TEST(ChatFontTexts, AChatWithoutAStartGathersNothing) {
-    actiontest::ActionWorld world;
-    WritePanel(AddTo(world), {});
     SChatLayout layout = CyclicChat();
     layout.start.clear();
-    WriteChat(AddTo(world), layout);
-    ASSERT_TRUE(world.SaveAndLoad());
-    Pairs out;
-    Find<zk::CChat>(world.Loaded(), "Chat")->GatherFontTexts(out);
-    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(Gather(SPanelLayout{}, layout).texts, (Pairs{{"kept", "before"}}));
 }
 
 }  // namespace

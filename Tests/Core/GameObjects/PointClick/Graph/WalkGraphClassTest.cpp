@@ -3,11 +3,10 @@
 // triggers and functions each class declares of its own.
 
 #include "Core/Source/EnumerationTexts.h"
-#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/RttiSystem.h"
-#include "Core/Source/RTTI/TriggerDef.h"
+#include "Tests/Support/Game/DeclaredClass.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +19,9 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-template <class List>
-Names NamesOf(const List& items) {
+Names OwnFieldNames(const zk::ClassTypeInfoPtr& type) {
     Names names;
-    for (const auto& item : items) names.push_back(item->GetName());
+    for (const zk::FieldPtr& field : type->GetOwnFields()) names.push_back(field->GetName());
     return names;
 }
 
@@ -73,10 +71,9 @@ TEST_P(WalkGraphClasses, RegisterTheirFieldsTriggersAndFunctionsInOrder) {
     const zk::ClassTypeInfoPtr base = zk::CRTTISystem::FindType(row.base, false);
     ASSERT_TRUE(base) << row.base;
     EXPECT_EQ(type->GetBaseClass(), base);
-    EXPECT_EQ(NamesOf(type->GetOwnFields()), row.fields);
+    EXPECT_EQ(OwnFieldNames(type), row.fields);
     for (const zk::FieldPtr& field : type->GetOwnFields()) EXPECT_EQ(field->GetDescription(), "") << field->GetName();
-    EXPECT_EQ(NamesOf(type->GetOwnTriggers()), row.triggers);
-    EXPECT_EQ(NamesOf(type->GetOwnFunctions()), row.functions);
+    actiontest::ExpectOwnTriggersAndFunctions(type, row.triggers, row.functions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, WalkGraphClasses, ::testing::ValuesIn(kClassRows),

@@ -32,8 +32,8 @@ TEST(ScrollerAction, FinishedActionsFireOnceAndTheConnectionGoes) {
     EXPECT_TRUE(scroller->IsNotifyPending());
     game.Settle(400);
     EXPECT_EQ(game.At(), kMarkerCentred);
-    EXPECT_EQ(heard.Heard(), (std::vector<std::string>{"Centre.OnFired", "Centre.OnFired",
-                                                       "Scroller.OnScrollFinished"}));
+    EXPECT_EQ(heard.Heard(),
+              (std::vector<std::string>{"Centre.OnFired", "Centre.OnFired", "Scroller.OnScrollFinished"}));
     EXPECT_EQ(log.Count("centring done"), 1u);
     EXPECT_EQ(log.Count("scroll finished"), 1u);
     // Disconnected: a later report of the scroller leaves the action.

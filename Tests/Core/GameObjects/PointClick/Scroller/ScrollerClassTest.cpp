@@ -7,7 +7,7 @@
 #include "Core/Source/GameObjects/PointClick/SetSceneScrollerAction.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
-#include "Tests/Support/Game/ActionWorld.h"
+#include "Tests/Support/Game/DeclaredClass.h"
 #include "Tests/Support/Game/DeclaredFields.h"
 
 #include <gtest/gtest.h>
@@ -17,15 +17,6 @@
 
 namespace scrollertest {
 namespace {
-
-// The last count functions of the class: its own come after the bases'.
-std::vector<std::string> OwnFunctionNames(const zk::ClassTypeInfoPtr& type, size_t count) {
-    const auto& functions = type->GetFunctions();
-    std::vector<std::string> names;
-    for (size_t i = functions.size() < count ? 0 : functions.size() - count; i < functions.size(); ++i)
-        names.push_back(functions[i]->GetName());
-    return names;
-}
 
 TEST(ScrollerClasses, DeclareTheirFieldsInOrder) {
     actiontest::ExpectDeclaredFields({
@@ -41,7 +32,8 @@ TEST(ScrollerClasses, DeclareTheirFieldsInOrder) {
               "Bigger values will make screen scroll further for the same drag. Set ot 0 to disable. This property "
               "can be animated."},
              {"Enable Scrolling", 0, "When selected, player will be able to scroll the scene manually."},
-             {"Constant Autocenter", 0, "When selected, the Scroller will try to keep Target in the center constantly."},
+             {"Constant Autocenter", 0,
+              "When selected, the Scroller will try to keep Target in the center constantly."},
              {"Events.OnScrollFinished", zk::kFieldDropDown, ""},
          }},
         {"CSetSceneScrollerAction",
@@ -50,7 +42,8 @@ TEST(ScrollerClasses, DeclareTheirFieldsInOrder) {
              {"Target Widget", 0, "If set, the Scroller will center on specified object, instead of default."},
              {"Disable Scrolling", 0,
               "If set, the Scroller will not respond to input, and will have to be enabled by this action."},
-             {"AutoScrolling", zk::kFieldNamedValues, "Allows to select Constant Autocenter behavior in SceneScroller."},
+             {"AutoScrolling", zk::kFieldNamedValues,
+              "Allows to select Constant Autocenter behavior in SceneScroller."},
              {"On Finished Actions", zk::kFieldDropDown, ""},
          }},
     });
@@ -59,12 +52,14 @@ TEST(ScrollerClasses, DeclareTheirFieldsInOrder) {
 TEST(ScrollerClasses, FunctionsEventAndDefaults) {
     const zk::ClassTypeInfoPtr scrollerType = zk::CSceneScroller::GetStaticTypeInfo();
     ASSERT_TRUE(scrollerType);
-    EXPECT_EQ(OwnFunctionNames(scrollerType, 5), (std::vector<std::string>{"AutocenterScreen", "DisableInput", "EnableInput",
-                                                                     "DisableConstant", "EnableConstant"}));
-    EXPECT_TRUE(scrollerType->FindTriggerDef("OnScrollFinished"));
+    actiontest::ExpectOwnTriggersAndFunctions(
+        scrollerType, {"OnScrollFinished"},
+        {"AutocenterScreen", "DisableInput", "EnableInput", "DisableConstant", "EnableConstant"});
     const zk::ClassTypeInfoPtr actionType = zk::CSetSceneScrollerAction::GetStaticTypeInfo();
     ASSERT_TRUE(actionType);
-    EXPECT_EQ(OwnFunctionNames(actionType, 2), (std::vector<std::string>{"FireActions", "OnActionEnded"}));
+    // The ended hook is its own; the actions are fired through the base's.
+    actiontest::ExpectOwnTriggersAndFunctions(actionType, {}, {"OnActionEnded"});
+    EXPECT_TRUE(actionType->FindFunction("FireActions", nullptr));
 
     const zk::CSceneScroller scroller;
     EXPECT_EQ(scroller.m_Duration, 1.0f);
@@ -79,8 +74,7 @@ TEST(ScrollerClasses, FunctionsEventAndDefaults) {
 }
 
 TEST(ScrollerClasses, RoundTripThroughTheWriterAndTheLoader) {
-    actiontest::ExpectClassRoundTrip("CSceneScroller");
-    actiontest::ExpectClassRoundTrip("CSetSceneScrollerAction");
+    actiontest::ExpectRoundTrips(actiontest::Names{"CSceneScroller", "CSetSceneScrollerAction"});
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "Tests/Core/GameObjects/PointClick/Scroller/ScrollerGame.h"
 
-#include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/ProjectObjects/Project.h"
@@ -24,8 +23,7 @@ TEST(ScrollerDrag, FollowsThePointerAndGlidesBackToTheOrigin) {
     auto scroller = game.Scroller();
     ASSERT_TRUE(scroller);
     EXPECT_TRUE(scroller->IsGesturesRegistered()) << "entering signs up with \"Enable Scrolling\" set";
-    projecttest::TriggerLog heard;
-    ASSERT_TRUE(heard.Listen(scroller, {"OnScrollFinished"}));
+    ASSERT_TRUE(game.HearTheEnd());
     DragLog log;
     game.Drag({600, 400}, {400, 300}, false);
     EXPECT_TRUE(scroller->IsDragging());
@@ -40,7 +38,7 @@ TEST(ScrollerDrag, FollowsThePointerAndGlidesBackToTheOrigin) {
     EXPECT_LT(firstStep.x, 0.0f);
     game.Settle();
     EXPECT_EQ(game.At(), (zk::vec2{0, 0}));
-    EXPECT_TRUE(heard.Heard().empty()) << "a drag's glide reports nothing";
+    EXPECT_TRUE(game.finished.Heard().empty()) << "a drag's glide reports nothing";
     EXPECT_EQ(log.Count("scroll finished"), 0u);
 }
 

@@ -39,8 +39,7 @@ void SetText(zk::CHierarchyObject& object, const std::string& field, const std::
     EXPECT_TRUE(property && property->SetString(text)) << field;
 }
 
-void AddNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent,
-             const std::string& text) {
+void AddNote(FileBuilder& map, const std::string& name, const zk::HierarchyObjectPtr& parent, const std::string& text) {
     zk::CHierarchyObject* note =
         zk::CHierarchyObject::From(map.Get()->CreateObject("CLogDebugInfoAction", name, parent));
     ASSERT_TRUE(note) << name;
@@ -129,5 +128,7 @@ void ScrollerGame::Settle(int limit) {
         last = now;
     }
 }
+
+bool ScrollerGame::HearTheEnd() { return entered && finished.Listen(Scroller(), {"OnScrollFinished"}); }
 
 }  // namespace scrollertest

@@ -13,6 +13,7 @@
 
 #include "Tests/Support/Core/PointerInputSource.h"
 #include "Tests/Support/Game/MapGame.h"
+#include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/PointClick/SceneScroller.h"
 #include "Core/Source/GameObjects/PointClick/SetSceneScrollerAction.h"
@@ -54,9 +55,7 @@ public:
     ~ScrollerGame();
 
     std::shared_ptr<zk::CSceneScroller> Scroller() const { return In<zk::CSceneScroller>("Scroller"); }
-    std::shared_ptr<zk::CSetSceneScrollerAction> Action() const {
-        return In<zk::CSetSceneScrollerAction>("Centre");
-    }
+    std::shared_ptr<zk::CSetSceneScrollerAction> Action() const { return In<zk::CSetSceneScrollerAction>("Centre"); }
     void BindZoomArea();
     zk::vec2 At() const;
     // A mouse drag with the left button: down at from, then the moves of
@@ -66,9 +65,12 @@ public:
     void Release(const zk::vec2& at);
     // Frames until the scroller stops moving (at most limit).
     void Settle(int limit = 200);
+    // Listens to the scroller's "OnScrollFinished" into finished.
+    bool HearTheEnd();
 
     std::shared_ptr<ZarnelTest::PointerInputSource> source;
     bool entered = false;
+    projecttest::TriggerLog finished;
 };
 
 }  // namespace scrollertest

@@ -7,7 +7,6 @@
 
 #include "Tests/Core/GameObjects/PointClick/Scroller/ScrollerGame.h"
 
-#include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -24,7 +23,8 @@ using GlideLog = ::ZK_NS::TestSupport::LogCapture;
 
 size_t SkipWarnings(const GlideLog& log) {
     size_t count = 0;
-    for (const std::string& line : log.Messages('w')) count += line.find("scroll steps are skipped") != std::string::npos;
+    for (const std::string& line : log.Messages('w'))
+        count += line.find("scroll steps are skipped") != std::string::npos;
     return count;
 }
 
@@ -63,26 +63,25 @@ TEST(ScrollerGlide, NearTheDestinationItStepsByAFifthThenJumps) {
     ScrollerGame game;
     ASSERT_TRUE(game.entered);
     auto scroller = game.Scroller();
-    projecttest::TriggerLog heard;
-    ASSERT_TRUE(heard.Listen(scroller, {"OnScrollFinished"}));
+    ASSERT_TRUE(game.HearTheEnd());
     GlideLog log;
     scroller->SetPositionAbsolute({-8, -6});  // squared distance 100
     scroller->AutocenterOnTarget(true);
     game.Frames(1, kScrollerFrame);
     EXPECT_NEAR(game.At().x, -6.4f, 1e-4f);
     EXPECT_NEAR(game.At().y, -4.8f, 1e-4f);
-    EXPECT_TRUE(heard.Heard().empty()) << "a step of two units goes on";
+    EXPECT_TRUE(game.finished.Heard().empty()) << "a step of two units goes on";
     EXPECT_EQ(scroller->GetTimer(), 1.0f) << "the slow step leaves the timer";
     int frames = 0;
-    while (heard.Heard().empty() && frames < 20) {
+    while (game.finished.Heard().empty() && frames < 20) {
         game.Frames(1, kScrollerFrame);
         ++frames;
     }
-    EXPECT_EQ(heard.Heard(), (std::vector<std::string>{"Scroller.OnScrollFinished"}));
+    EXPECT_EQ(game.finished.Heard(), (std::vector<std::string>{"Scroller.OnScrollFinished"}));
     EXPECT_EQ(log.Count("scroll finished"), 1u);
     game.Frames(5, kScrollerFrame);
     EXPECT_EQ(game.At(), (zk::vec2{0, 0}));
-    EXPECT_EQ(heard.Heard().size(), 1u) << "reported once";
+    EXPECT_EQ(game.finished.Heard().size(), 1u) << "reported once";
     EXPECT_FALSE(scroller->IsNotifyPending());
 }
 
@@ -90,28 +89,26 @@ TEST(ScrollerGlide, WithinASquaredDistanceOfThreeItJumpsAndReportsAtOnce) {
     ScrollerGame game;
     ASSERT_TRUE(game.entered);
     auto scroller = game.Scroller();
-    projecttest::TriggerLog heard;
-    ASSERT_TRUE(heard.Listen(scroller, {"OnScrollFinished"}));
+    ASSERT_TRUE(game.HearTheEnd());
     scroller->SetPositionAbsolute({-1, -1.4f});
     scroller->AutocenterOnTarget(true);
     game.Frames(1, kScrollerFrame);
     EXPECT_EQ(game.At(), (zk::vec2{0, 0}));
-    EXPECT_EQ(heard.Heard().size(), 1u);
+    EXPECT_EQ(game.finished.Heard().size(), 1u);
 }
 
 TEST(ScrollerGlide, ABoundThatStopsTheGlideShortReportsTheEnd) {
     ScrollerGame game;
     ASSERT_TRUE(game.entered);
     auto scroller = game.Scroller();
-    projecttest::TriggerLog heard;
-    ASSERT_TRUE(heard.Listen(scroller, {"OnScrollFinished"}));
+    ASSERT_TRUE(game.HearTheEnd());
     // A point left of the scene's right edge can never come to the middle:
     // the scroller stops at its least x.
     scroller->AutocenterOnPoint(true, 2400, 384);
     EXPECT_EQ(scroller->GetDestination(), (zk::vec2{640 - 2400, 0}));
     game.Settle(400);
     EXPECT_EQ(game.At(), (zk::vec2{kScrollerLeast.x, 0}));
-    EXPECT_EQ(heard.Heard().size(), 1u);
+    EXPECT_EQ(game.finished.Heard().size(), 1u);
 }
 
 TEST(ScrollerGlide, NothingToDivideBySkipsTheStepsWithOneWarning) {
@@ -129,8 +126,7 @@ TEST(ScrollerGlide, NothingToDivideBySkipsTheStepsWithOneWarning) {
         ASSERT_TRUE(game.entered);
         if (row.layout.withZoomArea) game.BindZoomArea();
         auto scroller = game.Scroller();
-        projecttest::TriggerLog heard;
-        ASSERT_TRUE(heard.Listen(scroller, {"OnScrollFinished"}));
+        ASSERT_TRUE(game.HearTheEnd());
         const zk::vec2 start = game.At();
         GlideLog log;
         game.Drag({600, 400}, {400, 300}, false);
@@ -144,7 +140,7 @@ TEST(ScrollerGlide, NothingToDivideBySkipsTheStepsWithOneWarning) {
         const zk::vec2 at = game.At();
         EXPECT_TRUE(at.x == at.x && at.y == at.y) << "no NaN position";
         if (row.layout.withZoomArea)
-            EXPECT_EQ(heard.Heard().size(), 1u) << "a step that cannot move ends the glide";
+            EXPECT_EQ(game.finished.Heard().size(), 1u) << "a step that cannot move ends the glide";
     }
 }
 
@@ -166,9 +162,7 @@ TEST(ScrollerGlide, WithoutAParentSceneNoStepIsMade) {
     EXPECT_EQ(loose->GetPositionAbsolute(), (zk::vec2{-300, -200}));
     // Far from its destination (the fast step) and five units off on each
     // axis (the slow step): neither moves it.
-    const struct {
-        zk::vec2 point;
-    } rows[] = {{{-1000, -500}}, {{640 - 5, 384 - 5}}};
+    const struct { zk::vec2 point; } rows[] = {{{-1000, -500}}, {{640 - 5, 384 - 5}}};
     for (const auto& row : rows) {
         loose->AutocenterOnPoint(true, row.point.x, row.point.y);
         const float timer = loose->GetTimer();
