@@ -16,9 +16,10 @@
 #include <memory>
 #include <string>
 
-namespace scenariotest {
+namespace scenariocopytest {
 namespace {
 
+using namespace scenariotest;
 using projecttest::FileBuilder;
 using projecttest::MapGame;
 using projecttest::MapGameLayout;
@@ -161,4 +162,4 @@ TEST(ScenarioCloneAfterSaveChain, CopiesOfCopiesAcrossTwoSavesKeepTheirKeys) {
 }
 
 }  // namespace
-}  // namespace scenariotest
+}  // namespace scenariocopytest
