@@ -266,8 +266,10 @@ bool CTrack::IsReplacedByKeyStore(const CHierarchyObject& parent, const CHierarc
 
 bool CTrack::SaveCustomData(const std::shared_ptr<IStreamWriter>& blob) {
     if (!CHierarchyObject::SaveCustomData(blob)) return false;
-    if (!blob || !CanCompactKeys()) return true;
-    if (!m_KeyData && BuildKeyStore()) RemoveConvertedKeys();
+    if (!blob) return true;
+    if (!m_KeyData && CanCompactKeys() && BuildKeyStore()) RemoveConvertedKeys();
+    // Once made, the store is the only copy of the keys: every form writes
+    // it (an XML copy made after a game save among them).
     if (m_KeyData) m_KeyData->Save(*blob);
     return true;
 }

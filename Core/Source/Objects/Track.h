@@ -167,8 +167,9 @@ public:
     using CHierarchyObject::SaveCustomData;
     bool LoadCustomData(const std::shared_ptr<IStreamReader>& blob, const SLoadContext& context) override;
     bool SaveCustomData(const std::shared_ptr<IStreamWriter>& blob) override;
-    // Binary saves write the key store; XML saves keep the key objects.
-    bool HasCustomData(bool binary) override { return binary; }
+    // Binary saves write the key store; XML saves keep the key objects, or
+    // write the store once a binary save has replaced them by it.
+    bool HasCustomData(bool binary) override { return binary || m_KeyData != nullptr; }
 
 protected:
     // Sorts the lists when they are known to be out of order.
