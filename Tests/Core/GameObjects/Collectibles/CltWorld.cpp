@@ -22,7 +22,7 @@ namespace clttest {
 
 namespace {
 
-void SetList(zk::CHierarchyObject& object, const std::string& field, const std::vector<zk::MORL_GUID>& targets) {
+void CltSetList(zk::CHierarchyObject& object, const std::string& field, const std::vector<zk::MORL_GUID>& targets) {
     std::shared_ptr<zk::IProperty> property = object.FindProperty(field, std::string());
     ASSERT_TRUE(property) << object.GetName() << " has no " << field;
     ASSERT_TRUE(property->Resize(targets.size()));
@@ -85,7 +85,7 @@ std::shared_ptr<zk::CCollectibleGroupPanel> CltLayout::Group(projecttest::FileBu
     auto panel = projecttest::AddPlaced<zk::CCollectibleGroupPanel>(map, name, scene, {600.0f, 20.0f}, {200.0f, 60.0f});
     EXPECT_TRUE(panel) << name;
     if (!panel) return panel;
-    SetList(*panel, "Achievements", entries);
+    CltSetList(*panel, "Achievements", entries);
     auto caption =
         projecttest::AddPlaced<zk::CLabel>(map, name + "Caption", scene, {600.0f, 100.0f}, {200.0f, 40.0f});
     ZarnelTest::SetField(*caption, "Font Name", "Arial");
