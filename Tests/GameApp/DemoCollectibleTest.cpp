@@ -207,6 +207,9 @@ TEST(DCltCollectible, AClickInTheCourtyardCollectsTheShellAndTheExtrasCountIt) {
     EXPECT_FALSE(seen.taken.visible) << "put away once collected";
     EXPECT_FALSE(seen.taken.queuedForPresentation);
     EXPECT_TRUE(log.Has('t', "Achievement \"SeaShell\": Presentation was disabled."));
+    for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
+        if (entry.kind == 'e' || entry.kind == 'w')
+            EXPECT_EQ(entry.function.find("Collect"), std::string::npos) << entry.function << ": " << entry.message;
 
     ASSERT_TRUE(seen.after.found);
     EXPECT_TRUE(seen.after.shown);
