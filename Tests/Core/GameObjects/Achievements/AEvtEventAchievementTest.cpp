@@ -8,7 +8,7 @@
 #include "Tests/Core/GameObjects/Achievements/AEvtWorld.h"
 
 #include "Core/Source/AchievementEventInfo.h"
-#include "Core/Source/GameObjects/Achievements/Collectible.h"
+#include "Core/Source/GameObjects/Collectibles/Collectible.h"
 #include "Core/Source/GameObjects/Achievements/EventAchievement.h"
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Widgets/Widget.h"

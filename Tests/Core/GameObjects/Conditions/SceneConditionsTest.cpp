@@ -7,7 +7,7 @@
 // skipped tutorial groups and collectibles). Deleted targets answer as unset
 // ones, never crash.
 
-#include "Core/Source/GameObjects/Achievements/Collectible.h"
+#include "Core/Source/GameObjects/Collectibles/Collectible.h"
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 #include "Core/Source/GameObjects/Conditions/Scene/DiaryTutorialConditions.h"

@@ -2,7 +2,7 @@
 
 #include "Core/Source/GameObjects/Actions/Help/CollectCollectibleAction.h"
 
-#include "Core/Source/GameObjects/Achievements/Collectible.h"
+#include "Core/Source/GameObjects/Collectibles/Collectible.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FieldTable.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"

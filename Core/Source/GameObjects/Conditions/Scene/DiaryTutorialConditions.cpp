@@ -4,7 +4,7 @@
 
 #include "Core/Source/GameObjects/Conditions/Scene/DiaryTutorialConditions.h"
 
-#include "Core/Source/GameObjects/Achievements/Collectible.h"
+#include "Core/Source/GameObjects/Collectibles/Collectible.h"
 #include "Core/Source/GameObjects/Diary/Diary.h"
 #include "Core/Source/GameObjects/Diary/DiaryObjective.h"
 #include "Core/Source/GameObjects/Diary/DiaryTab.h"

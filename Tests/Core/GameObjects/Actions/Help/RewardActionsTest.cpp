@@ -6,7 +6,7 @@
 
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
-#include "Core/Source/GameObjects/Achievements/Collectible.h"
+#include "Core/Source/GameObjects/Collectibles/Collectible.h"
 #include "Core/Source/GameObjects/Achievements/EventAchievement.h"
 #include "Core/Source/GameObjects/Actions/Help/TestCollectAchievementAction.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
