@@ -1,8 +1,13 @@
 // The strategy guide's page build for one chapter of 500 steps in DejaVu
-// Sans at size 20 (a 400 x 250 content label, about six steps a page):
-// BuildPages, whose fit test lays out the growing page text in the real
-// label once per joined step, against one layout of the whole joined text in
-// the same label.
+// Sans at size 20 (a 400 x 250 content label; 207 pages): BuildPages, whose
+// fit test lays out the growing page text in the real label once per joined
+// step, against one layout of the whole joined text (1,341 lines) in the
+// same label.
+//
+// Release build, this machine (shared with other builds), medians of five in
+// one run: BuildPages 7.1 ms (6.3 ms of CPU) against 1.6 ms for the one
+// layout: the per-step fit test costs about four and a half whole layouts,
+// once, on the first entry into the guide's location.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Benchmarks/Support/FontGameFolder.h"
