@@ -15,6 +15,7 @@
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
 #include "Tests/Core/GameObjects/StrategyGuide/GuidePlayWorld.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Support/Game/ReporterScope.h"
 
 #include <gtest/gtest.h>
@@ -192,7 +193,7 @@ TEST(GuidePlay, AFailingConditionRefusesChaptersThatAreNotAlwaysAvailable) {
 }
 
 TEST(GuidePlay, ImageSlotsShowThumbnailsAndOpenThePopUpWithTheFullImage) {
-    GuideGame game;
+    GuideGame game(guidetest::SPlayOptions{.fileRenderer = true});
     ASSERT_TRUE(game.Ready());
     auto guide = game.Guide();
     auto photo = game.Get<zk::CZoomContent>("Photo");
@@ -217,10 +218,14 @@ TEST(GuidePlay, ImageSlotsShowThumbnailsAndOpenThePopUpWithTheFullImage) {
     EXPECT_TRUE(first->IsVisible());
     EXPECT_FALSE(second->IsVisible()) << "one image, the other slot hidden";
     EXPECT_EQ(first->GetTextureName(), "gate_thumb.png");
+    ASSERT_TRUE(first->GetImage());
+    EXPECT_FLOAT_EQ(first->GetImage()->GetImageWidth(), 16.0f) << "the thumbnail file was read";
     game.TakeNotes();
     game.Click(CentreOf(first));
     ASSERT_TRUE(zswtest::IsOpen(photo));
     EXPECT_EQ(photo->GetTextureName(), "gate.png") << "the full-size image";
+    ASSERT_TRUE(photo->GetImage());
+    EXPECT_FLOAT_EQ(photo->GetImage()->GetImageWidth(), 64.0f);
     EXPECT_EQ(game.TakeNotes(), (Names{"Photo.OnShow", "Slot0.OnCloseUp"}));
 
     game.Zooms()->CloseOpenedZoom(false);

@@ -102,7 +102,8 @@ void LayOutGuide(zswtest::ZSwRoom& room, const SPlayOptions& options) {
 }  // namespace
 
 GuideGame::GuideGame(const SPlayOptions& options)
-    : ZSwGame([options](zswtest::ZSwRoom& room) { LayOutGuide(room, options); }) {}
+    : ZSwGame([options](zswtest::ZSwRoom& room) { LayOutGuide(room, options); },
+              zswtest::ZSwSettings{.fileRenderer = options.fileRenderer}) {}
 
 std::shared_ptr<zk::CStrategyGuide> GuideGame::Guide() const { return Get<zk::CStrategyGuide>("Guide"); }
 

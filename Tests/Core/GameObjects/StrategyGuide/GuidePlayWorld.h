@@ -38,6 +38,9 @@ namespace guidetest {
 struct SPlayOptions {
     bool useFlick = true;
     bool contents = true;
+    // The null renderer reads the pictures through the file layer (16 x 12
+    // thumbnails, 64 x 48 images).
+    bool fileRenderer = false;
 };
 
 class GuideGame : public zswtest::ZSwGame {
