@@ -115,6 +115,44 @@ TEST(GuidePlay, WithoutPageCountTheNumberIsThePageAlone) {
     EXPECT_EQ(game.PageNumber(), "4");
 }
 
+TEST(GuidePlay, WithoutATableOfContentsTheBackButtonHidesAndDoesNothing) {
+    GuideGame game(guidetest::SPlayOptions{.contents = false});
+    ASSERT_TRUE(game.Ready());
+    auto guide = game.Guide();
+    EXPECT_EQ(guide->GetPages().size(), 5u);
+    EXPECT_EQ(guide->GetCurrentPageWidget(), guide->GetPageInstance(1)) << "page 0 is a content page";
+    EXPECT_EQ(game.ShownText(), "map\\nwell");
+    EXPECT_EQ(game.VisibleButtons(), Names{"Next"});
+    ASSERT_TRUE(guide->ShowPage(2, true));
+    EXPECT_EQ(game.VisibleButtons(), (Names{"Prev", "Next"}));
+    EXPECT_FALSE(guide->HasTableOfContents());
+    EXPECT_FALSE(guide->ShowTableOfContents(true));
+    guide->OnBackToTableWidgetClick();
+    EXPECT_EQ(game.SettledPage(), 2u);
+}
+
+TEST(GuidePlay, AGoneCloneShowsNoPageButTheIndexButtonsAndNumberMoveOn) {
+    GuideGame game;
+    ASSERT_TRUE(game.Ready());
+    auto guide = game.Guide();
+    auto clone = guide->GetPageInstance(1);
+    ASSERT_TRUE(clone);
+    clone->GetHierarchyRaw()->DestroyObject(clone->GetObjectSelf());
+    clone.reset();
+    game.Frames(1);
+    ASSERT_FALSE(guide->GetPageInstance(1));
+    EXPECT_TRUE(guide->ShowPage(1, false));
+    EXPECT_FALSE(guide->GetCurrentPageWidget());
+    EXPECT_TRUE(game.Page("Contents")->IsFading()) << "the old page still goes";
+    EXPECT_EQ(game.SettledPage(), 1u);
+    EXPECT_FALSE(game.Page("Contents")->IsVisible());
+    EXPECT_EQ(game.PageNumber(), "2 / 6");
+    EXPECT_EQ(game.VisibleButtons(), (Names{"Prev", "Back", "Next"}));
+    // The template takes the next page.
+    EXPECT_TRUE(guide->ShowPage(2, true));
+    EXPECT_EQ(guide->GetCurrentPageWidget(), guide->GetPageInstance(0));
+}
+
 TEST(GuidePlay, HorizontalFlicksOnTheGuideTurnPagesAndOthersDoNothing) {
     GuideGame game;
     ASSERT_TRUE(game.Ready());
