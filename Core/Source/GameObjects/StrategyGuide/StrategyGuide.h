@@ -104,17 +104,17 @@ public:
     void Hide() override;
 
     // --- Fields ---
-    reference_ptr<CDynamicLabel> m_PageNumberLabel;        // "Page Number Label"
-    reference_ptr<CWidget> m_PrevPageWidget;               // "Prev Page Widget"
-    reference_ptr<CWidget> m_NextPageWidget;               // "Next Page Widget"
-    reference_ptr<CWidget> m_BackToTableWidget;            // "Back To Table Of Content Widget"
-    reference_ptr<CStrategyGuidePage> m_TableOfContents;   // "Table Of Contents Page"
-    reference_ptr<CStrategyGuidePage> m_TemplatePage;      // "Template Page"
-    float m_PageFadeTime = 0.125f;                         // "Page Fade Time"
-    float m_ButtonFadeTime = 0.125f;                       // "Button Fade Time"
-    bool m_UseFlickGesture = true;                         // "Use Flick Gesture"
-    bool m_DisplayTotalPageCount = true;                   // "Display Total Page Count"
-    std::string m_PageCountDivider = " / ";                // "Page Count Divider"
+    reference_ptr<CDynamicLabel> m_PageNumberLabel;       // "Page Number Label"
+    reference_ptr<CWidget> m_PrevPageWidget;              // "Prev Page Widget"
+    reference_ptr<CWidget> m_NextPageWidget;              // "Next Page Widget"
+    reference_ptr<CWidget> m_BackToTableWidget;           // "Back To Table Of Content Widget"
+    reference_ptr<CStrategyGuidePage> m_TableOfContents;  // "Table Of Contents Page"
+    reference_ptr<CStrategyGuidePage> m_TemplatePage;     // "Template Page"
+    float m_PageFadeTime = 0.125f;                        // "Page Fade Time"
+    float m_ButtonFadeTime = 0.125f;                      // "Button Fade Time"
+    bool m_UseFlickGesture = true;                        // "Use Flick Gesture"
+    bool m_DisplayTotalPageCount = true;                  // "Display Total Page Count"
+    std::string m_PageCountDivider = " / ";               // "Page Count Divider"
 
 private:
     // Shows or hides the widget as wanted, with a fade unless instant.

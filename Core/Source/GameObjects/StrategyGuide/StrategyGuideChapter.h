@@ -22,10 +22,10 @@ public:
     int32_t GetOrdinal() const { return m_Ordinal; }
     void SetOrdinal(int32_t ordinal) { m_Ordinal = ordinal; }
 
-    std::string m_ChapterTitle;                 // "Chapter Title"
-    std::vector<std::string> m_ChapterSteps;    // "Chapter Steps"
-    bool m_ShowTitleOnEveryPage = true;         // "Show Title On Every Page"
-    bool m_ChapterIsAlwaysAvailable = false;    // "Chapter Is Always Available"
+    std::string m_ChapterTitle;               // "Chapter Title"
+    std::vector<std::string> m_ChapterSteps;  // "Chapter Steps"
+    bool m_ShowTitleOnEveryPage = true;       // "Show Title On Every Page"
+    bool m_ChapterIsAlwaysAvailable = false;  // "Chapter Is Always Available"
 
 private:
     int32_t m_Ordinal = 0;

@@ -38,8 +38,8 @@ public:
     // empty thumbnail hides it. False for a slot past the list or unset.
     bool SetPopupImage(uint32_t slot, const std::string& thumbnail, const std::string& image);
 
-    reference_ptr<CDynamicLabel> m_TitleLabel;                              // "Title Label"
-    reference_ptr<CDynamicLabel> m_ContentLabel;                            // "Content Label"
+    reference_ptr<CDynamicLabel> m_TitleLabel;                             // "Title Label"
+    reference_ptr<CDynamicLabel> m_ContentLabel;                           // "Content Label"
     std::vector<reference_ptr<CStrategyGuidePopupSwitcher>> m_ImageSlots;  // "Image Popup Switchers"
 };
 

@@ -3,11 +3,11 @@
 // are empty, step keys that climb out of the game folder or are absolute,
 // and the chapter action before any build.
 
+#include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/GameObjects/StrategyGuide/ShowStrategyGuideChapterAction.h"
 #include "Core/Source/GameObjects/StrategyGuide/StrategyGuide.h"
 #include "Core/Source/GameObjects/StrategyGuide/StrategyGuideChapter.h"
 #include "Core/Source/GameObjects/StrategyGuide/StrategyGuidePage.h"
-#include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/Services/Services.h"
 #include "Tests/Core/GameObjects/StrategyGuide/GuideBuildWorld.h"
 #include "Tests/Support/FileContents.h"
@@ -87,7 +87,8 @@ TEST_P(GuideBadLabel, EveryStepGetsAPageOfItsOwnAndEachJoinIsLogged) {
 INSTANTIATE_TEST_SUITE_P(
     Labels, GuideBadLabel,
     ::testing::Values(SLabelCase{"Unset", false, 1, "Content Label in StrategyGuidePage not set! "},
-                      SLabelCase{"AlignNone", true, 0, "Content Label in StrategyGuidePage have unsupported Vertical Align! "}),
+                      SLabelCase{"AlignNone", true, 0,
+                                 "Content Label in StrategyGuidePage have unsupported Vertical Align! "}),
     [](const ::testing::TestParamInfo<SLabelCase>& info) { return info.param.name; });
 
 TEST(GuideBadInput, StepsWithEmptyTextsAreLeftOutWithTheirImages) {
@@ -100,7 +101,8 @@ TEST(GuideBadInput, StepsWithEmptyTextsAreLeftOutWithTheirImages) {
     GuideBuildWorld world(options);
     ASSERT_TRUE(world.Ready());
     // "S_BLANK" names an image too: it goes with its empty text.
-    ASSERT_TRUE(ZarnelTest::WriteFileBytes(world.world.Game() + "/S_BLANK.png", ZarnelTest::SolidPng(8, 8, 0xFFFFFFFFu)));
+    ASSERT_TRUE(
+        ZarnelTest::WriteFileBytes(world.world.Game() + "/S_BLANK.png", ZarnelTest::SolidPng(8, 8, 0xFFFFFFFFu)));
     if (std::shared_ptr<zk::IFileSystem> files = zk::GetFileSystem()) files->Rescan(nullptr);
     std::string image;
     ASSERT_TRUE(zk::CStrategyGuide::ResolveStepImage("S_BLANK", image));
@@ -127,11 +129,9 @@ TEST(GuideBadInput, StepKeysThatClimbOutOrAreAbsoluteAreRefusedAndLogged) {
     EXPECT_TRUE(world.guide->GetImages().empty());
     // Their texts are the keys themselves, kept as text steps.
     ASSERT_EQ(world.guide->GetPages().size(), 1u);
-    EXPECT_EQ(world.guide->GetPages()[0].text,
-              "../outside\\nsub/../../outside\\nWalk to the gate.\\n" + absolute);
+    EXPECT_EQ(world.guide->GetPages()[0].text, "../outside\\nsub/../../outside\\nWalk to the gate.\\n" + absolute);
     for (const std::string& name : {std::string("../outside.png"), std::string("sub/../../outside.png"), outside}) {
-        const std::string refusal =
-            "Refused to open \"" + name + "\": data may only name files inside the game folder";
+        const std::string refusal = "Refused to open \"" + name + "\": data may only name files inside the game folder";
         EXPECT_EQ(log.Count('e', refusal), 1u) << refusal;
     }
     std::string out = "stale";

@@ -20,9 +20,9 @@
 namespace guidetest_build {
 namespace {
 
+using guidetest::Chapter;
 using guidetest::GuideBuildWorld;
 using guidetest::SBuildOptions;
-using guidetest::Chapter;
 using Rows = std::vector<std::string>;
 
 const std::vector<std::string> kSevenSteps = {"S_1", "S_2", "S_3", "S_4", "S_5", "S_6", "S_7"};
@@ -69,8 +69,7 @@ TEST_P(GuideBuildExactTable, ThreeLinesAPageWithTheTableOfContentsFirst) {
     EXPECT_EQ(world.ContentLabel()->GetLineCount(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Aligns, GuideBuildExactTable,
-                         ::testing::Values(SAlignCase{"Top", 1}, SAlignCase{"Center", 2}),
+INSTANTIATE_TEST_SUITE_P(Aligns, GuideBuildExactTable, ::testing::Values(SAlignCase{"Top", 1}, SAlignCase{"Center", 2}),
                          [](const ::testing::TestParamInfo<SAlignCase>& info) { return info.param.name; });
 
 TEST(GuideBuild, ALabelOfMoreLinesTakesMoreStepsAndTheLastChapterMayEndEmpty) {
@@ -141,12 +140,13 @@ TEST(GuideBuild, TwoImageSlotsTakeAtMostTwoImagesAPage) {
     GuideBuildWorld world(options);
     ASSERT_TRUE(world.Ready());
     ASSERT_TRUE(world.guide->BuildPages());
-    EXPECT_EQ(world.Table(), (Rows{
-                                 "Getting started|Walk to the gate.\\nLook at the map.\\nDraw water from the well.|0..2",
-                                 "Getting started|Oil the gate.|2..3",
-                                 // The range starts at the third step's image.
-                                 "The garden|Take the key.\\nOpen the door.\\nEnter the tower.\\nWatch the sky.|3..5",
-                             }));
+    EXPECT_EQ(world.Table(),
+              (Rows{
+                  "Getting started|Walk to the gate.\\nLook at the map.\\nDraw water from the well.|0..2",
+                  "Getting started|Oil the gate.|2..3",
+                  // The range starts at the third step's image.
+                  "The garden|Take the key.\\nOpen the door.\\nEnter the tower.\\nWatch the sky.|3..5",
+              }));
     EXPECT_EQ(world.guide->GetImages(), (Rows{"map.png", "well.png", "gate.png", "tower.png", "sky.png"}))
         << "the last only in the atlas";
 }
@@ -154,7 +154,8 @@ TEST(GuideBuild, TwoImageSlotsTakeAtMostTwoImagesAPage) {
 TEST(GuideBuild, WithoutImageSlotsImageStepsJoinAndThePageKeepsItsFirstImage) {
     SBuildOptions options;
     options.lines = 10;
-    options.chapters = {Chapter("Intro", "T_INTRO", {"map", "well", "S_1"}), Chapter("Garden", "T_GARDEN", {"S_2", "gate"})};
+    options.chapters = {Chapter("Intro", "T_INTRO", {"map", "well", "S_1"}),
+                        Chapter("Garden", "T_GARDEN", {"S_2", "gate"})};
     GuideBuildWorld world(options);
     ASSERT_TRUE(world.Ready());
     ASSERT_TRUE(world.guide->BuildPages());
@@ -165,10 +166,8 @@ TEST(GuideBuild, WithoutImageSlotsImageStepsJoinAndThePageKeepsItsFirstImage) {
 
 TEST(GuideBuild, ChaptersAreNumberedInTreeOrderWithNestedChaptersAfterTheirParent) {
     SBuildOptions options;
-    options.chapters = {Chapter("A", "T_INTRO", {"S_1"}),
-                        Chapter("B", "T_GARDEN", {"S_2"}, true, false, "A"),
-                        Chapter("C", "T_TOWER", {"S_3"}),
-                        Chapter("D", "T_EMPTY", {"S_4"}, true, false, "B")};
+    options.chapters = {Chapter("A", "T_INTRO", {"S_1"}), Chapter("B", "T_GARDEN", {"S_2"}, true, false, "A"),
+                        Chapter("C", "T_TOWER", {"S_3"}), Chapter("D", "T_EMPTY", {"S_4"}, true, false, "B")};
     GuideBuildWorld world(options);
     ASSERT_TRUE(world.Ready());
     std::vector<std::shared_ptr<zk::CStrategyGuideChapter>> found;
@@ -253,14 +252,15 @@ TEST(GuideBuild, TheBuildLogsAndPreparesTwoHiddenPageInstancesThatSurviveRebuild
 
 TEST(GuideBuild, TheGuideGathersFontTextsAndTexturesOfItsSteps) {
     SBuildOptions options;
-    options.chapters = {Chapter("Intro", "T_INTRO", {"S_1", "map", "sky"}), Chapter("Garden", "T_GARDEN", {"nothing", "gate"})};
+    options.chapters = {Chapter("Intro", "T_INTRO", {"S_1", "map", "sky"}),
+                        Chapter("Garden", "T_GARDEN", {"nothing", "gate"})};
     GuideBuildWorld world(options);
     ASSERT_TRUE(world.Ready());
     std::vector<std::pair<std::string, std::string>> texts;
     world.guide->GatherFontTexts(texts);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {guidetest::kSans, "T_INTRO"},   {guidetest::kMono, "S_1"},     {guidetest::kMono, "map"},
-        {guidetest::kMono, "sky"},       {guidetest::kSans, "T_GARDEN"}, {guidetest::kMono, "nothing"},
+        {guidetest::kSans, "T_INTRO"}, {guidetest::kMono, "S_1"},      {guidetest::kMono, "map"},
+        {guidetest::kMono, "sky"},     {guidetest::kSans, "T_GARDEN"}, {guidetest::kMono, "nothing"},
         {guidetest::kMono, "gate"}};
     // The base's own pairs come first; the guide's keys follow as stored.
     ASSERT_GE(texts.size(), expected.size());

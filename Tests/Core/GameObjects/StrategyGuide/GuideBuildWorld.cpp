@@ -26,8 +26,9 @@ namespace {
 constexpr const char* kGuideMap = "guide.morlmap";
 
 std::string FontScript() {
-    return std::string("<fontscript>\n") + "  <font name=\"" + kMono + "\" source=\"DejaVuSansMono.ttf\" size=\"13\"/>\n" +
-           "  <font name=\"" + kSans + "\" source=\"DejaVuSans.ttf\" size=\"13\"/>\n</fontscript>\n";
+    return std::string("<fontscript>\n") + "  <font name=\"" + kMono +
+           "\" source=\"DejaVuSansMono.ttf\" size=\"13\"/>\n" + "  <font name=\"" + kSans +
+           "\" source=\"DejaVuSans.ttf\" size=\"13\"/>\n</fontscript>\n";
 }
 
 std::string OneTextureAtlas(const std::string& texture) {
@@ -42,9 +43,9 @@ std::string OneTextureAtlas(const std::string& texture) {
     return writer.GetBytes();
 }
 
-zk::HierarchyObjectPtr AddLabel(actiontest::ActionWorld& world, const std::string& name,
-                                const zk::HierarchyObjectPtr& parent, const std::string& font, float width,
-                                int32_t align) {
+zk::HierarchyObjectPtr AddBuildLabel(actiontest::ActionWorld& world, const std::string& name,
+                                     const zk::HierarchyObjectPtr& parent, const std::string& font, float width,
+                                     int32_t align) {
     auto label = projecttest::HeldAs<zk::CDynamicLabel>(world.Add("CDynamicLabel", name, parent));
     if (!label) return nullptr;
     label->SetFont(font);
@@ -96,7 +97,8 @@ GuideBuildWorld::~GuideBuildWorld() {
 
 void GuideBuildWorld::WriteGameFiles() {
     const std::string game = world.Game();
-    ASSERT_TRUE(ZarnelTest::WriteFileBytes(game + "/DejaVuSansMono.ttf", ZarnelTest::DejaVuFontFile("DejaVuSansMono.ttf")));
+    ASSERT_TRUE(
+        ZarnelTest::WriteFileBytes(game + "/DejaVuSansMono.ttf", ZarnelTest::DejaVuFontFile("DejaVuSansMono.ttf")));
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(game + "/DejaVuSans.ttf", ZarnelTest::DejaVuFontFile("DejaVuSans.ttf")));
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(game + "/fonts.morlfont", FontScript()));
     ASSERT_TRUE(ZarnelTest::WriteFileBytes(game + "/text.xml", ZarnelTest::DictionaryWorkbook(GuideDictionary())));
@@ -105,7 +107,8 @@ void GuideBuildWorld::WriteGameFiles() {
         ASSERT_TRUE(
             ZarnelTest::WriteFileBytes(game + "/" + key + "_thumb.png", ZarnelTest::SolidPng(16, 12, 0xFF00FF00u)));
     }
-    ASSERT_TRUE(ZarnelTest::WriteFileBytes(game + "/atlas.zarnelatlas", OneTextureAtlas(std::string(kAtlasImage) + ".png")));
+    ASSERT_TRUE(
+        ZarnelTest::WriteFileBytes(game + "/atlas.zarnelatlas", OneTextureAtlas(std::string(kAtlasImage) + ".png")));
     if (std::shared_ptr<zk::IFileSystem> files = zk::GetFileSystem()) files->Rescan(nullptr);
     // The engine root of the world makes no atlas manager; one is installed
     // as the game's start-up installs it.
@@ -139,10 +142,10 @@ void GuideBuildWorld::Build(const SBuildOptions& options) {
         auto heldPage = projecttest::HeldAs<zk::CStrategyGuidePage>(page);
         ASSERT_TRUE(heldPage);
         heldPage->m_TitleLabel = projecttest::HeldAs<zk::CDynamicLabel>(
-            AddLabel(world, "Title", page, kSans, options.labelWidth, zk::EVerticalAlign::Top));
+            AddBuildLabel(world, "Title", page, kSans, options.labelWidth, zk::EVerticalAlign::Top));
         if (options.contentLabel)
             heldPage->m_ContentLabel = projecttest::HeldAs<zk::CDynamicLabel>(
-                AddLabel(world, "Content", page, options.font, options.labelWidth, options.verticalAlign));
+                AddBuildLabel(world, "Content", page, options.font, options.labelWidth, options.verticalAlign));
         for (int i = 0; i < options.slots; ++i) {
             auto slot = projecttest::HeldAs<zk::CStrategyGuidePopupSwitcher>(
                 world.Add("CStrategyGuidePopupSwitcher", "Slot" + std::to_string(i), page));
@@ -152,15 +155,16 @@ void GuideBuildWorld::Build(const SBuildOptions& options) {
         held->m_TemplatePage = heldPage;
     }
     std::map<std::string, zk::HierarchyObjectPtr> written;
-    for (const SChapterSpec& spec : options.chapters) {
-        const zk::HierarchyObjectPtr parent = spec.parent.empty() ? made : written[spec.parent];
-        auto chapter = projecttest::HeldAs<zk::CStrategyGuideChapter>(world.Add("CStrategyGuideChapter", spec.name, parent));
-        ASSERT_TRUE(chapter) << spec.name;
-        chapter->m_ChapterTitle = spec.title;
-        chapter->m_ChapterSteps = spec.steps;
-        chapter->m_ShowTitleOnEveryPage = spec.titleOnEveryPage;
-        chapter->m_ChapterIsAlwaysAvailable = spec.alwaysAvailable;
-        written[spec.name] = chapter->GetObjectSelf();
+    for (const SChapterPlan& plan : options.chapters) {
+        const zk::HierarchyObjectPtr parent = plan.parent.empty() ? made : written[plan.parent];
+        auto chapter =
+            projecttest::HeldAs<zk::CStrategyGuideChapter>(world.Add("CStrategyGuideChapter", plan.name, parent));
+        ASSERT_TRUE(chapter) << plan.name;
+        chapter->m_ChapterTitle = plan.title;
+        chapter->m_ChapterSteps = plan.steps;
+        chapter->m_ShowTitleOnEveryPage = plan.titleOnEveryPage;
+        chapter->m_ChapterIsAlwaysAvailable = plan.alwaysAvailable;
+        written[plan.name] = chapter->GetObjectSelf();
     }
     hierarchy = world.SaveAndLoad(kGuideMap);
     ASSERT_TRUE(hierarchy);
@@ -195,9 +199,10 @@ float GuideBuildWorld::LinesHeight(const std::string& font, int n) const {
     probe->SetVerticalAlign(zk::EVerticalAlign::Top);
     // n - 1 steps from one line's top to the next, then a line's own height.
     probe->SetTranslatedCaption("x\\nx");
-    const float height = probe->GetLineCount() == 2u ? static_cast<float>(n - 1) * (probe->GetLineTop(1) - probe->GetLineTop(0)) +
-                                                           probe->GetLineBottom(0) - probe->GetLineTop(0)
-                                                     : 0.0f;
+    const float height = probe->GetLineCount() == 2u
+                             ? static_cast<float>(n - 1) * (probe->GetLineTop(1) - probe->GetLineTop(0)) +
+                                   probe->GetLineBottom(0) - probe->GetLineTop(0)
+                             : 0.0f;
     hierarchy->DestroyObject(probe->GetObjectSelf());
     return height;
 }
@@ -206,8 +211,8 @@ std::vector<std::string> GuideBuildWorld::Table() const {
     std::vector<std::string> rows;
     if (!guide) return rows;
     for (const zk::SStrategyGuidePage& page : guide->GetPages()) {
-        std::string row = page.title + "|" + page.text + "|" + std::to_string(page.firstImage) + ".." +
-                          std::to_string(page.imageEnd);
+        std::string row =
+            page.title + "|" + page.text + "|" + std::to_string(page.firstImage) + ".." + std::to_string(page.imageEnd);
         if (!page.contentPage) row += " toc";
         if (page.chapterAlwaysAvailable && page.contentPage) row += " always";
         rows.push_back(row);

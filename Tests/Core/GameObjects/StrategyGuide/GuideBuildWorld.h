@@ -38,7 +38,7 @@ inline const std::vector<std::string> kFileImages = {"map", "well", "gate", "tow
 // The key whose "<key>.png" only the atlas holds.
 inline constexpr const char* kAtlasImage = "sky";
 
-struct SChapterSpec {
+struct SChapterPlan {
     std::string name;
     std::string title;               // a dictionary key
     std::vector<std::string> steps;  // dictionary keys
@@ -48,17 +48,17 @@ struct SChapterSpec {
     std::string parent;
 };
 
-inline SChapterSpec Chapter(const std::string& name, const std::string& title, const std::vector<std::string>& steps,
+inline SChapterPlan Chapter(const std::string& name, const std::string& title, const std::vector<std::string>& steps,
                             bool titleOnEveryPage = true, bool alwaysAvailable = false,
                             const std::string& parent = "") {
-    SChapterSpec spec;
-    spec.name = name;
-    spec.title = title;
-    spec.steps = steps;
-    spec.titleOnEveryPage = titleOnEveryPage;
-    spec.alwaysAvailable = alwaysAvailable;
-    spec.parent = parent;
-    return spec;
+    SChapterPlan plan;
+    plan.name = name;
+    plan.title = title;
+    plan.steps = steps;
+    plan.titleOnEveryPage = titleOnEveryPage;
+    plan.alwaysAvailable = alwaysAvailable;
+    plan.parent = parent;
+    return plan;
 }
 
 struct SBuildOptions {
@@ -74,7 +74,7 @@ struct SBuildOptions {
     // (22 for the Sans Mono) exceeds its step (20).
     int lines = 3;
     float slack = 2.0f;
-    std::vector<SChapterSpec> chapters;
+    std::vector<SChapterPlan> chapters;
 };
 
 // The dictionary of every guide world: keys "T_*" are titles, "S_*" steps.

@@ -14,8 +14,8 @@
 #include "Core/Source/GameObjects/StrategyGuide/StrategyGuidePopupSwitcher.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
-#include "Tests/Core/GameObjects/StrategyGuide/GuidePlayWorld.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "Tests/Core/GameObjects/StrategyGuide/GuidePlayWorld.h"
 #include "Tests/Support/Game/ReporterScope.h"
 
 #include <gtest/gtest.h>

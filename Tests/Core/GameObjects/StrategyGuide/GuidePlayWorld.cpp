@@ -12,8 +12,8 @@
 #include "Core/Source/Widgets/DynamicLabel.h"
 #include "Tests/Support/Core/SceneEditing.h"
 #include "Tests/Support/FileContents.h"
-#include "Tests/Support/GameFiles.h"
 #include "Tests/Support/Game/PointerPaths.h"
+#include "Tests/Support/GameFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +43,9 @@ void WriteHall(zswtest::ZSwRoom& room) {
     hall.Save(room.layout.folder, "hall.morlmap");
 }
 
-std::shared_ptr<zk::CDynamicLabel> AddLabel(zswtest::ZSwRoom& room, const std::string& name,
-                                            const zk::HierarchyObjectPtr& parent, const zk::vec2& at,
-                                            const zk::vec2& size) {
+std::shared_ptr<zk::CDynamicLabel> AddPlayLabel(zswtest::ZSwRoom& room, const std::string& name,
+                                                const zk::HierarchyObjectPtr& parent, const zk::vec2& at,
+                                                const zk::vec2& size) {
     auto label = AddPlaced<zk::CDynamicLabel>(room.map, name, parent, at, size);
     label->SetVerticalAlign(zk::EVerticalAlign::Top);
     return label;
@@ -63,30 +63,30 @@ void LayOutGuide(zswtest::ZSwRoom& room, const SPlayOptions& options) {
     WriteImages(room.layout.folder);
     WriteHall(room);
     const zk::HierarchyObjectPtr scene = room.scene->GetObjectSelf();
-    auto photo = room.AddContent("Photo", {300.0f, 250.0f}, {300.0f, 200.0f}, nullptr,
-                                 zk::CPopUpContent::GetStaticTypeInfo());
+    auto photo =
+        room.AddContent("Photo", {300.0f, 250.0f}, {300.0f, 200.0f}, nullptr, zk::CPopUpContent::GetStaticTypeInfo());
     auto gatekeeper = AddPlaced<zk::CWidget>(room.map, "Gatekeeper", scene, {1000.0f, 740.0f}, {10.0f, 10.0f});
     auto guide = AddPlaced<zk::CStrategyGuide>(room.map, "Guide", scene, {100.0f, 100.0f}, {600.0f, 500.0f});
     const zk::HierarchyObjectPtr under = guide->GetObjectSelf();
     guide->m_UseFlickGesture = options.useFlick;
     if (options.contents)
-        guide->m_TableOfContents = AddPlaced<zk::CStrategyGuidePage>(room.map, "Contents", under, {0.0f, 0.0f},
-                                                                     {600.0f, 400.0f});
+        guide->m_TableOfContents =
+            AddPlaced<zk::CStrategyGuidePage>(room.map, "Contents", under, {0.0f, 0.0f}, {600.0f, 400.0f});
     auto page = AddPlaced<zk::CStrategyGuidePage>(room.map, "Template", under, {0.0f, 0.0f}, {600.0f, 400.0f});
-    page->m_TitleLabel = AddLabel(room, "Title", page->GetObjectSelf(), {20.0f, 20.0f}, {300.0f, 60.0f});
-    page->m_ContentLabel = AddLabel(room, "Content", page->GetObjectSelf(), {20.0f, 100.0f}, {300.0f, 60.0f});
+    page->m_TitleLabel = AddPlayLabel(room, "Title", page->GetObjectSelf(), {20.0f, 20.0f}, {300.0f, 60.0f});
+    page->m_ContentLabel = AddPlayLabel(room, "Content", page->GetObjectSelf(), {20.0f, 100.0f}, {300.0f, 60.0f});
     for (const char* slot : {"Slot0", "Slot1"}) {
         const zk::vec2 at{slot[4] == '0' ? 20.0f : 120.0f, 200.0f};
-        page->m_ImageSlots.emplace_back(room.AddSwitcher<zk::CStrategyGuidePopupSwitcher>(
-            slot, at, {80.0f, 60.0f}, photo, page->GetObjectSelf()));
+        page->m_ImageSlots.emplace_back(
+            room.AddSwitcher<zk::CStrategyGuidePopupSwitcher>(slot, at, {80.0f, 60.0f}, photo, page->GetObjectSelf()));
     }
     guide->m_TemplatePage = page;
     guide->m_PrevPageWidget = AddPlaced<zk::CWidget>(room.map, "Prev", under, {20.0f, 440.0f}, {80.0f, 40.0f});
     guide->m_BackToTableWidget = AddPlaced<zk::CWidget>(room.map, "Back", under, {260.0f, 440.0f}, {80.0f, 40.0f});
     guide->m_NextPageWidget = AddPlaced<zk::CWidget>(room.map, "Next", under, {500.0f, 440.0f}, {80.0f, 40.0f});
-    guide->m_PageNumberLabel = AddLabel(room, "Number", under, {260.0f, 410.0f}, {80.0f, 20.0f});
-    auto condition = room.map.Add<zk::CIsActiveCondition>(
-        zk::CStrategyGuide::ChaptersAvailableConditionsName() + "_Gate", under);
+    guide->m_PageNumberLabel = AddPlayLabel(room, "Number", under, {260.0f, 410.0f}, {80.0f, 20.0f});
+    auto condition =
+        room.map.Add<zk::CIsActiveCondition>(zk::CStrategyGuide::ChaptersAvailableConditionsName() + "_Gate", under);
     ZarnelTest::SetField(*condition, "Target", projecttest::IdOf(*gatekeeper));
     projecttest::AddLogNote(room.map, zk::CStrategyGuide::OnChapterNotAvailableName() + "_note", under,
                             "Guide.OnChapterNotAvailable");

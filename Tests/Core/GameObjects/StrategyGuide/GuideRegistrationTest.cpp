@@ -74,8 +74,8 @@ TEST(GuideRegistry, TheFieldTablesListTheirFieldsInOrder) {
     EXPECT_TRUE(guide->GetOwnTriggers().empty()) << "no triggers of its own";
 
     const auto chapter = zk::CRTTISystem::FindType("CStrategyGuideChapter", false);
-    EXPECT_EQ(OwnFieldNames(chapter), (Names{"Chapter Title", "Chapter Steps", "Show Title On Every Page",
-                                             "Chapter Is Always Available"}));
+    EXPECT_EQ(OwnFieldNames(chapter),
+              (Names{"Chapter Title", "Chapter Steps", "Show Title On Every Page", "Chapter Is Always Available"}));
     for (const char* key : {"Chapter Title", "Chapter Steps"})
         EXPECT_NE(chapter->FindField(key)->GetFlags() & zk::kFieldDisplayedText, 0u) << key;
     EXPECT_EQ(chapter->FindField("Chapter Is Always Available")->GetDescription(),
