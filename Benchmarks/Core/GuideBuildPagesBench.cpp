@@ -1,0 +1,129 @@
+// The strategy guide's page build for one chapter of 500 steps in DejaVu
+// Sans at size 20 (a 400 x 250 content label; 207 pages): BuildPages, whose
+// fit test lays out the growing page text in the real label once per joined
+// step, against one layout of the whole joined text (1,341 lines) in the
+// same label.
+//
+// Release build, this machine (shared with other builds), medians of five in
+// one run: BuildPages 7.1 ms (6.3 ms of CPU) against 1.6 ms for the one
+// layout: the per-step fit test costs about four and a half whole layouts,
+// once, on the first entry into the guide's location.
+
+#include "Benchmarks/Support/BenchGuard.h"
+#include "Benchmarks/Support/FontGameFolder.h"
+#include "Benchmarks/Support/NullRendererHost.h"
+#include "Core/Source/GameObjects/StrategyGuide/StrategyGuide.h"
+#include "Core/Source/GameObjects/StrategyGuide/StrategyGuideChapter.h"
+#include "Core/Source/GameObjects/StrategyGuide/StrategyGuidePage.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
+#include "Core/Source/RendererFactory.h"
+#include "Core/Source/Widgets/DynamicLabel.h"
+#include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace zk;
+
+constexpr int kGuideBenchSteps = 500;
+
+template <class T>
+std::shared_ptr<T> MakeGuideBenchObject(CHierarchy& h, const std::string& name, const HierarchyObjectPtr& parent) {
+    CHierarchyObject* made = CHierarchyObject::From(h.CreateObject(T::GetStaticTypeInfo(), name, parent));
+    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
+}
+
+// Without a dictionary a step's text is its key.
+std::string GuideBenchStep(int i) {
+    return "Step " + std::to_string(i) + ": walk to the " + std::string(static_cast<size_t>(i % 7 + 3), 'o') +
+           "ld gate and use the key.";
+}
+
+struct SGuideBenchWorld {
+    SGuideBenchWorld() {
+        if (!game.Ready()) return;
+        root.LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
+        SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
+        CreateRenderer(&host, &root);
+        font = root.GetFont("Default");
+        hierarchy = root.CreateHierarchy(false, false);
+        HierarchyObjectPtr scene =
+            hierarchy->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Scene", hierarchy->GetRoot());
+        guide = MakeGuideBenchObject<CStrategyGuide>(*hierarchy, "Guide", scene);
+        if (!guide) return;
+        auto page = MakeGuideBenchObject<CStrategyGuidePage>(*hierarchy, "Template", guide->GetObjectSelf());
+        content = MakeGuideBenchObject<CDynamicLabel>(*hierarchy, "Content", page->GetObjectSelf());
+        content->SetFont("Default");
+        content->SetLineSpacing(0.0f);
+        content->SetWidth(400.0f);
+        content->SetHeight(250.0f);
+        content->SetVerticalAlign(EVerticalAlign::Top);
+        page->m_ContentLabel = content;
+        guide->m_TemplatePage = page;
+        auto chapter = MakeGuideBenchObject<CStrategyGuideChapter>(*hierarchy, "Chapter", guide->GetObjectSelf());
+        for (int i = 0; i < kGuideBenchSteps; ++i) {
+            chapter->m_ChapterSteps.push_back(GuideBenchStep(i));
+            joined += (i == 0 ? "" : "\\n") + chapter->m_ChapterSteps.back();
+        }
+    }
+    ~SGuideBenchWorld() {
+        content.reset();
+        guide.reset();
+        if (hierarchy) hierarchy->Finalize();
+        hierarchy.reset();
+        font.reset();
+        ReleaseRenderer();
+        game.Release();
+    }
+    bool Ready() const { return font && guide && content; }
+
+    benchguard::CFontGameFolder game{"zarnel-guide-pages-bench", "Default"};
+    benchguard::CNullBenchHost host;
+    CMorl root;
+    std::shared_ptr<IGfxFont> font;
+    std::shared_ptr<CHierarchy> hierarchy;
+    std::shared_ptr<CStrategyGuide> guide;
+    std::shared_ptr<CDynamicLabel> content;
+    std::string joined;
+};
+
+void BM_GuideBuildPages500(benchmark::State& state) {
+    SGuideBenchWorld world;
+    if (!benchguard::BenchExpect(state, world.Ready(), "no font, guide or label")) return;
+    for (auto _ : state) {
+        world.guide->BuildPages();
+        benchmark::DoNotOptimize(world.guide->GetPages().data());
+    }
+    const size_t pages = world.guide->GetPages().size();
+    benchguard::BenchExpect(state, pages > 1 && pages < kGuideBenchSteps, "the steps were not laid out into pages");
+    state.counters["pages"] = static_cast<double>(pages);
+    state.SetItemsProcessed(state.iterations() * kGuideBenchSteps);
+}
+BENCHMARK(BM_GuideBuildPages500)->Unit(benchmark::kMillisecond);
+
+// The baseline: the 500 joined steps laid out once in the same label.
+void BM_GuideOneLayoutOfTheJoinedText(benchmark::State& state) {
+    SGuideBenchWorld world;
+    if (!benchguard::BenchExpect(state, world.Ready(), "no font, guide or label")) return;
+    unsigned lines = 0;
+    for (auto _ : state) {
+        world.content->SetTranslatedCaption(world.joined);
+        lines = world.content->GetLineCount();
+        world.content->Clear();
+        benchmark::DoNotOptimize(lines);
+    }
+    benchguard::BenchExpect(state, lines >= kGuideBenchSteps, "the text was not laid out");
+    state.counters["lines"] = static_cast<double>(lines);
+    state.SetItemsProcessed(state.iterations() * kGuideBenchSteps);
+}
+BENCHMARK(BM_GuideOneLayoutOfTheJoinedText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
