@@ -190,7 +190,8 @@ bool CBook::IsAnyPageDragged() const {
 
 bool CBook::IsAnyPageFlippingLeft() const {
     bool flipping = false;
-    ForEachPage([&](int32_t, const std::shared_ptr<CBookPage>& page) { flipping = flipping || page->IsFlippingLeft(); });
+    ForEachPage(
+        [&](int32_t, const std::shared_ptr<CBookPage>& page) { flipping = flipping || page->IsFlippingLeft(); });
     return flipping;
 }
 

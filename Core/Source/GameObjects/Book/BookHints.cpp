@@ -45,9 +45,7 @@ bool CBook::HasPageToShowBehind() {
     return false;
 }
 
-bool CBook::CanOpenForHint() {
-    return !HasUnfinishedActivePage() && m_CurrentPageNumber == 0 && HasPageToShowAhead();
-}
+bool CBook::CanOpenForHint() { return !HasUnfinishedActivePage() && m_CurrentPageNumber == 0 && HasPageToShowAhead(); }
 
 bool CBook::OpenForHint() {
     if (HasUnfinishedActivePage() || m_CurrentPageNumber != 0) return false;

@@ -21,7 +21,8 @@ ZK_RTTI_IMPLEMENT(CBookPage, CPanel, 0)
 bool CBookPage::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CBookPage;
     FieldTable<C> fields(type);
-    fields.Field("Requied", &C::m_Required).Description("If page is requied then hint will indicate that you must show it");
+    fields.Field("Requied", &C::m_Required)
+        .Description("If page is requied then hint will indicate that you must show it");
     fields.Field("Cursor", &C::m_Cursor, kFieldNamedValues).DropDown(nullptr);
     fields.Field("Custom Cursor", &C::m_CustomCursor, kFieldResourceName).FileFilter(kImageFilter);
     fields.Field("Visited", &C::m_Visited, kFieldFlag1);

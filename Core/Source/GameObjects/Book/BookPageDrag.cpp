@@ -74,8 +74,8 @@ void CBookPage::FinishDrag(SDragGestureEventInfo* info) {
     const float progress = DragProgress(d.x);
     // 90 degrees for a purely horizontal drag, 0 or 180 for a vertical one.
     const float angle = std::fabs(std::atan2(d.x, d.y)) * 180.0f / std::numbers::pi_v<float>;
-    const bool flick = m_DragElapsed < kFlickTime && progress > 0.0f && angle > kFlickMinAngle &&
-                       angle < kFlickMaxAngle;
+    const bool flick =
+        m_DragElapsed < kFlickTime && progress > 0.0f && angle > kFlickMinAngle && angle < kFlickMaxAngle;
     if (flick) LogMessage(__FILE__, __LINE__, "zk::CBookPage::DragEnd", 0, "Flick page");
     if (std::shared_ptr<CBook> book = GetBook()) book->EndPageDrag(m_PageIndex, progress, TowardLeft(), flick);
     m_Dragging = false;

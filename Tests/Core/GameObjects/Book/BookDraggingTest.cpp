@@ -6,8 +6,8 @@
 
 #include "Core/Source/GameObjects/Book/Book.h"
 #include "Core/Source/GameObjects/Book/BookPage.h"
-#include "Core/Source/GameObjects/Book/BookPassiveElement.h"
 #include "Core/Source/GameObjects/Book/BookPageSwitcher.h"
+#include "Core/Source/GameObjects/Book/BookPassiveElement.h"
 #include "Tests/Core/GameObjects/Book/BookWorld.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -30,7 +30,7 @@ void FramesUntilSettled(BookGame& game) {
 
 TEST(BookDragging, AQuarterDragReleasedSlowlyFallsBackAndShowsTheSpreadAgain) {
     BookOptions options;
-    options.flipSound = "Page flip";
+    options.flipSound = "flip.snd";
     BookGame game(options);
     ASSERT_TRUE(game.Entered());
     std::shared_ptr<zk::CBook> book = game.Book();
@@ -48,7 +48,8 @@ TEST(BookDragging, AQuarterDragReleasedSlowlyFallsBackAndShowsTheSpreadAgain) {
     EXPECT_TRUE(book->AreOnSameSpread(book->GetCurrentPageNumber(), 1));
     EXPECT_EQ(game.Notes(), (Notes{"show 1", "show 2"}));
     EXPECT_EQ(game.Page(2)->GetScale(), (zk::vec2{1.0f, 1.0f}));
-    if (game.HasAudio()) EXPECT_EQ(game.played.Names(), Notes{"Page flip"});
+    ASSERT_TRUE(game.HasAudio());
+    EXPECT_EQ(game.Sounds(), Notes{"flip.snd"});
 }
 
 TEST(BookDragging, AQuickHorizontalReleaseFlicksTheLeafOver) {
@@ -77,7 +78,7 @@ TEST(BookDragging, SteepOrBackwardDragsNeverTurnTheLeaf) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         BookOptions options;
-        options.flipSound = "Page flip";
+        options.flipSound = "flip.snd";
         BookGame game(options);
         ASSERT_TRUE(game.Entered());
         std::shared_ptr<zk::CBook> book = game.Book();
@@ -87,7 +88,8 @@ TEST(BookDragging, SteepOrBackwardDragsNeverTurnTheLeaf) {
         FramesUntilSettled(game);
         EXPECT_TRUE(book->AreOnSameSpread(book->GetCurrentPageNumber(), 1));
         EXPECT_EQ(game.Notes(), (Notes{"hide 2", "hide 1", "show 1", "show 2"}));
-        if (game.HasAudio()) EXPECT_EQ(game.played.Names().size(), each.sound ? 1u : 0u);
+        ASSERT_TRUE(game.HasAudio());
+        EXPECT_EQ(game.Sounds().size(), each.sound ? 1u : 0u);
     }
 }
 
@@ -168,12 +170,11 @@ TEST(BookDragging, APassiveElementOnAPageHandsItsDragOverAndOneOutsideIgnoresIt)
     BookGame game({}, [](BookMap& map) {
         ZarnelTest::WriteFileBytes(map.folder + "/deco.png", ZarnelTest::SolidPng(8, 8, 0xFF00FF00u));
         auto page = projecttest::FindNamed(map.file.Get(), "Page2");
-        auto deco = projecttest::AddPlaced<zk::CBookPassiveElement>(map.file, "Deco", page, {100.0f, 100.0f},
-                                                                   {100.0f, 100.0f});
+        auto deco =
+            projecttest::AddPlaced<zk::CBookPassiveElement>(map.file, "Deco", page, {100.0f, 100.0f}, {100.0f, 100.0f});
         ASSERT_TRUE(deco);
         deco->SetTextureName("deco.png");
-        projecttest::AddPlaced<zk::CBookPassiveElement>(map.file, "Loose", map.scene, {920.0f, 150.0f},
-                                                        {50.0f, 50.0f});
+        projecttest::AddPlaced<zk::CBookPassiveElement>(map.file, "Loose", map.scene, {920.0f, 150.0f}, {50.0f, 50.0f});
     });
     ASSERT_TRUE(game.Entered());
     std::shared_ptr<zk::CBook> book = game.Book();

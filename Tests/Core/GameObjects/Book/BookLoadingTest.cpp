@@ -116,7 +116,8 @@ TEST(BookLoading, AChangedCurrentPageIsCorrectedToTheListAndReported) {
         for (int i = 0; i < 6; ++i)
             EXPECT_EQ(game.Page(i)->IsVisibleLocal(), i % 2 ? i <= each.corrected : i >= each.corrected) << i;
     }
-    EXPECT_FALSE(game.In<zk::CWidget>("Next")->IsNoInput()) << "spread (3, 4) has a next page";
+    EXPECT_TRUE(game.In<zk::CWidget>("Next")->IsNoInput()) << "spread (3, 4) is the last inner one of six pages";
+    EXPECT_FALSE(game.In<zk::CWidget>("Previous")->IsNoInput());
 }
 
 TEST(BookLoading, FlipsOfUnconnectedPagesAndTurnEndsOutsideTheListAreLogged) {

@@ -24,7 +24,7 @@ void FramesUntilStill(BookGame& game) {
 
 TEST(BookTurning, TwoQuickClicksTurnTwoLeavesAndOnlyTheLastSpreadComesIntoView) {
     BookOptions options;
-    options.flipSound = "Page flip";
+    options.flipSound = "flip.snd";
     BookGame game(options);
     ASSERT_TRUE(game.Entered());
     std::shared_ptr<zk::CBook> book = game.Book();
@@ -47,7 +47,8 @@ TEST(BookTurning, TwoQuickClicksTurnTwoLeavesAndOnlyTheLastSpreadComesIntoView) 
     EXPECT_EQ(game.Page(5)->GetScale(), (zk::vec2{1.0f, 1.0f}));
     EXPECT_TRUE(game.Page(5)->m_Active && game.Page(5)->m_Visited && game.Page(6)->m_Active);
     EXPECT_FALSE(game.Page(1)->m_Active || game.Page(3)->m_Visited) << "page 3 only passed by";
-    if (game.HasAudio()) EXPECT_EQ(game.played.Names(), (Notes{"Page flip", "Page flip"}));
+    ASSERT_TRUE(game.HasAudio());
+    EXPECT_EQ(game.Sounds(), (Notes{"flip.snd", "flip.snd"}));
 }
 
 TEST(BookTurning, TheSqueezeHidesBothSidesAtHalfWayAndTheLeftPageClicksBack) {
@@ -96,7 +97,7 @@ TEST(BookTurning, TurnsOntoACoverThatMayNotCloseOrIsMissingAreRefused) {
         options.allowFront = each.allowFront;
         options.allowBack = each.allowBack;
         options.emptyEntries = each.empty;
-        options.flipSound = "Page flip";
+        options.flipSound = "flip.snd";
         BookGame game(options);
         ASSERT_TRUE(game.Entered());
         std::shared_ptr<zk::CBook> book = game.Book();
@@ -106,7 +107,7 @@ TEST(BookTurning, TurnsOntoACoverThatMayNotCloseOrIsMissingAreRefused) {
         EXPECT_EQ(book->GetCurrentPageNumber(), each.current);
         EXPECT_FALSE(book->IsAnyPageFlippingLeft() || book->IsAnyPageFlippingRight());
         EXPECT_EQ(game.Notes(), Notes{});
-        EXPECT_EQ(game.played.Names(), Notes{});
+        EXPECT_EQ(game.Sounds(), Notes{});
     }
 }
 

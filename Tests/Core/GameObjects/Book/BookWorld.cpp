@@ -7,10 +7,12 @@
 #include "Core/Source/GameObjects/Book/BookPage.h"
 #include "Core/Source/GameObjects/Book/BookPageSwitcher.h"
 #include "Core/Source/Input/LowLevelInput.h"
+#include "Core/Source/Morl.h"
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/PointerPaths.h"
+#include "Tests/Support/Renderer/NullRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +26,13 @@ namespace {
 std::shared_ptr<zk::CBookPage> AddPage(FileBuilder& file, const std::shared_ptr<zk::CBook>& book, int index,
                                        float width) {
     const bool odd = index % 2 != 0;
-    auto page = AddPlaced<zk::CBookPage>(file, "Page" + std::to_string(index), book->GetObjectSelf(),
-                                         {kPageSize, 0.0f}, {width, kPageSize});
+    auto page = AddPlaced<zk::CBookPage>(file, "Page" + std::to_string(index), book->GetObjectSelf(), {kPageSize, 0.0f},
+                                         {width, kPageSize});
     if (!page) return page;
-    // Left pages fold about their right edge, right pages about their left.
+    // Left pages fold about their right edge, right pages about their left;
+    // the pivot lands on the spine.
     page->SetPivot(odd ? zk::vec2{width, 0.0f} : zk::vec2{});
+    page->SetPosition({kPageSize, 0.0f});
     projecttest::AddLogNote(file, "OnShow_note", page->GetObjectSelf(), "show " + std::to_string(index));
     projecttest::AddLogNote(file, "OnHide_note", page->GetObjectSelf(), "hide " + std::to_string(index));
     return page;
@@ -76,9 +80,10 @@ std::shared_ptr<zk::CBook> LayOutBook(FileBuilder& file, const zk::HierarchyObje
 }
 
 BookGame::BookGame(const BookOptions& options, const Extra& extra)
-    : m_Game([options, extra](projecttest::MapGameLayout& layout) {
+    : m_Window(std::make_unique<ZarnelTest::FixedSizeHost>(1024, 768)),
+      m_Game([options, extra](projecttest::MapGameLayout& layout) {
+          layout.file.project->m_NativeResolution = 0;
           layout.content->m_StartupHierarchy = layout.Location("Level1", "level1.morlmap");
-          projecttest::AddMechanicsSounds(layout.file, {{"Page flip", "flip.snd"}});
           ZarnelTest::WriteFileBytes(layout.folder + "/tone.wav", audiotest::SquareWave(0.1f, 40, 9000));
           ZarnelTest::WriteFileBytes(layout.folder + "/flip.snd",
                                      "<Sound><CSample><CSampleFile FileName=\"tone.wav\"/></CSample></Sound>");
@@ -88,11 +93,14 @@ BookGame::BookGame(const BookOptions& options, const Extra& extra)
           if (extra) extra(map);
           file.Save(layout.folder, "level1.morlmap");
       }) {
+    EXPECT_TRUE(ZarnelTest::UseNullRendererOverEngineFiles(m_Window.get(), zk::CMorl::Instance()));
     m_Audio = m_Device.Open(m_Game.world.fileSystem);
     m_Entered = static_cast<bool>(m_Game.Enter("Level1"));
-    played.Clear();
+    m_Played = std::make_unique<ZarnelTest::PlayedSounds>();
     log.Clear();
 }
+
+std::vector<std::string> BookGame::Sounds() const { return m_Played ? m_Played->Names() : std::vector<std::string>{}; }
 
 std::shared_ptr<zk::CBook> BookGame::Book() const { return In<zk::CBook>("Book"); }
 

@@ -10,9 +10,10 @@
 // cover x 100 to 500, the right pages x 500 to 900, y 100 to 500. Each page
 // has the notes "OnShow_note" ("show <i>") and "OnHide_note" ("hide <i>").
 // With switchers: "Next" (type 0) at (910, 450) and "Previous" (type 1) at
-// (40, 450), 50 x 50 each, in the scene. The project's mechanics sound
-// "Page flip" plays "flip.snd" over the dummy audio driver.
+// (40, 450), 50 x 50 each, in the scene. The sound file "flip.snd" plays
+// a short tone over the dummy audio driver.
 
+#include "Tests/Support/Core/FixedSizeHost.h"
 #include "Tests/Support/Game/GameAudioDevice.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Game/PlayedSounds.h"
@@ -83,18 +84,24 @@ public:
     void Release(const zk::vec2& at);
     // The page notes logged since the last call ("show 5", "hide 2", ...).
     std::vector<std::string> Notes();
-    bool HasAudio() const { return m_Audio; }
+    // Whether plays can be heard: the audio device opened and the sound
+    // manager logs its plays.
+    bool HasAudio() const { return m_Audio && m_Played && m_Played->IsListening(); }
+    // The names of the sounds played since the game entered the level.
+    std::vector<std::string> Sounds() const;
 
     zk::TestSupport::LogCapture log;
 
 private:
+    // Declared before the game: the window outlives the renderer drawn into
+    // it, and the audio device the sound manager.
+    std::unique_ptr<ZarnelTest::FixedSizeHost> m_Window;
     ZarnelTest::GameAudioDevice m_Device;
     projecttest::MapGame m_Game;
     bool m_Entered = false;
     bool m_Audio = false;
-
-public:
-    ZarnelTest::PlayedSounds played;
+    // Made once the sound manager exists.
+    std::unique_ptr<ZarnelTest::PlayedSounds> m_Played;
 };
 
 // Screen points: the middle of the right page, of the left page.
