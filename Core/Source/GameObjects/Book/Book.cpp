@@ -93,6 +93,8 @@ void CBook::AttachHintHook() {
     hook->m_Book = GetSelf();
 }
 
+std::shared_ptr<CHintLogicObjectHook> CBook::GetHintHook() const { return m_HintHook.lock(); }
+
 void CBook::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CPanel::OnPropertyChange(field);
     if (!field) return;

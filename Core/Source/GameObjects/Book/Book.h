@@ -92,7 +92,7 @@ public:
     bool HasUnfinishedActivePage();
     bool HasPageToShowAhead();
     bool HasPageToShowBehind();
-    std::shared_ptr<CHintLogicObjectHook> GetHintHook() const { return m_HintHook.lock(); }
+    std::shared_ptr<CHintLogicObjectHook> GetHintHook() const;
 
     // --- Drags of pages and the end of a turn ---
     bool CanStartPageDrag(int32_t index) const;
