@@ -197,5 +197,30 @@ TEST(BookDragging, APassiveElementOnAPageHandsItsDragOverAndOneOutsideIgnoresIt)
     EXPECT_EQ(game.Notes(), (Notes{"hide 2", "hide 1", "show 3", "show 4"}));
 }
 
+TEST(BookDragging, DraggingTheFrontCoverMovesTheBookAndAFallBackSlidesItHome) {
+    BookOptions options;
+    options.current = 0;
+    options.customPositions = true;
+    BookGame game(options);
+    ASSERT_TRUE(game.Entered());
+    std::shared_ptr<zk::CBook> book = game.Book();
+    ASSERT_TRUE(book);
+    ASSERT_EQ(book->GetPosition(), (zk::vec2{-300.0f, 100.0f}));
+    // The closed book's cover lies at x 100 to 500 on screen.
+    game.Drag({450.0f, 300.0f}, {350.0f, 300.0f}, 12, false);
+    ASSERT_TRUE(game.Page(0)->IsDragging());
+    const float dragged = book->GetPosition().x;
+    EXPECT_GT(dragged, -300.0f) << "the book follows the opening cover";
+    EXPECT_LT(dragged, 100.0f);
+    game.Release({350.0f, 300.0f});
+    EXPECT_TRUE(book->IsSliding()) << "in step with the falling leaf";
+    FramesUntilSettled(game);
+    game.Frames(1);
+    EXPECT_FALSE(book->IsSliding());
+    EXPECT_EQ(book->GetCurrentPageNumber(), 0);
+    EXPECT_EQ(book->GetPosition(), (zk::vec2{-300.0f, 100.0f}));
+    EXPECT_EQ(game.Notes(), (Notes{"hide 0", "show 0"}));
+}
+
 }  // namespace
 }  // namespace booktest
