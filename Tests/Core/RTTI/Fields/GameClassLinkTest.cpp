@@ -375,6 +375,7 @@ const SelfSetLink kMadeAtLoadLinks[] = {
     {"CToolInventory", "Slot Layout", "the tool inventory makes its tool slot layout as its child at its first load"},
     {"CHOGameItem", "Hint", "the HO game item makes its hint as its child"},
     {"CHONestedGameItem", "Hint", "the nested HO game item makes its hint as its child"},
+    {"CBook", "Hint Hook", "the book makes its hint hook as its child"},
     {"CZoomScene", "ZoomContentNode template",
      "a zoom scene of the old layout makes its template node at its first load"},
     {"CZoomScene", "Zooms cache node", "a zoom scene of the old layout makes its cache node at its first load"},

@@ -183,6 +183,12 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     {"CTutorialArrow", "Original scale"},
     {"CTutorialArrow", "Original saved"},
     {"CTutorialArrow", "Fader Settings.Ampl Multipler"},
+    // A book makes its hint hook when the stored one does not resolve, puts
+    // a current page outside its (here empty) list back to 0, and with
+    // custom positions takes the position of its current page.
+    {"CBook", "Hint Hook"},
+    {"CBook", "Current page number"},
+    {"CBook", "Transformation.Position"},
 };
 
 // Fields a class sets on a new object only, so the value the test gives
