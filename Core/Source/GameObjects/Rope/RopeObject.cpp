@@ -76,7 +76,7 @@ bool CRopeObject::DeclareFields(const ClassTypeInfoPtr& type) {
     fields.Field("Hint", &C::m_Hint);
     fields.Field("CursorType", &C::m_CursorType, kFieldNamedValues);
     fields.Field(kHintHookName, &C::m_HintHook).Flags(kFieldFlag1);
-    fields.Plain("", "OnRopeAttached", kFieldDropDown).DropDown(&ActionClassDropDownProvider);
+    fields.Plain("Events", "OnRopeAttached", kFieldDropDown).DropDown(&ActionClassDropDownProvider);
     return true;
 }
 
@@ -193,7 +193,9 @@ void CRopeObject::OnLoad() {
 void CRopeObject::Update(float timeStep) {
     CGameObject::Update(timeStep);
     if (m_DeferredVisibility) {
+        m_ApplyingVisibility = true;
         OnVisibilityChange();
+        m_ApplyingVisibility = false;
         m_DeferredVisibility = false;
     }
     if (!m_Simulation) return;
@@ -212,8 +214,10 @@ void CRopeObject::UpdateHighlightPulse(float elapsed) {
 
 void CRopeObject::OnVisibilityChange() {
     CGameObject::OnVisibilityChange();
-    // A played rope takes the change at its next frame.
-    if (!m_DeferredVisibility && !InEditMode(*this)) {
+    // A played rope takes the change at its next frame. A change reaches
+    // the object more than once (its own and its subtree's notice), so
+    // only the frame's own call applies it.
+    if (!m_ApplyingVisibility && !InEditMode(*this)) {
         m_DeferredVisibility = true;
         return;
     }

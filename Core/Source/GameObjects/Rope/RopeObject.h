@@ -138,6 +138,7 @@ private:
     int m_ConstraintType = 1;
     bool m_PointerOver = false;
     bool m_DeferredVisibility = false;
+    bool m_ApplyingVisibility = false;
     std::shared_ptr<IGfxCustom2D> m_WhiteGlow;
     std::shared_ptr<IGfxCustom2D> m_GoldGlow;
     color m_GlowColor{0.75f, 0.66f, 0.008f, 1.0f};
