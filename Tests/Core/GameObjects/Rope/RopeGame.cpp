@@ -119,4 +119,18 @@ void RopeGame::MouseClick(const zk::vec2& at) {
     Frames(1, kRopeFrame);
 }
 
+void RopeGame::QuickDrag(const zk::vec2& from, const zk::vec2& to) {
+    constexpr double kQuickFrame = 0.02;
+    source->cursor = from;
+    Low().MouseMove(from, 0);
+    Frames(1, kQuickFrame);
+    Low().MouseDown(from, 0, 0);
+    Frames(1, kQuickFrame);
+    source->cursor = to;
+    Low().MouseMove(to, 0);
+    Frames(1, kQuickFrame);
+    Low().MouseUp(to, 0, 0);
+    Frames(1, kQuickFrame);
+}
+
 }  // namespace ropetest

@@ -61,6 +61,9 @@ public:
     void Release(const zk::vec2& at);
     // A left click through the queue: a move there, down, up, a frame each.
     void MouseClick(const zk::vec2& at);
+    // A press, a short move and a release within 0.1 s: the input turns a
+    // drag that quick into a click grab.
+    void QuickDrag(const zk::vec2& from, const zk::vec2& to);
     // The device's drag offset the rope adds to the pointer.
     static zk::vec2 DragOffset();
 

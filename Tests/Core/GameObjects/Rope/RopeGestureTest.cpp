@@ -2,7 +2,8 @@
 // a drag released over the target attaches once and stays, released
 // elsewhere it flies home in half a second, a cancel puts it home at once;
 // a touch grab (mode 3) glows and pulses until it ends, a mouse grab (mode
-// 0) does not glow and carries on when put down far from home.
+// 0, made from a quick drag) does not glow and carries on when put down far
+// from home.
 
 #include "Tests/Core/GameObjects/Rope/RopeGame.h"
 
@@ -134,7 +135,7 @@ TEST(RopeGrab, AMouseGrabDoesNotGlowAndCarriesOnWhenPutDownFarFromHome) {
     ASSERT_TRUE(game.entered);
     auto rope = game.Rope();
     RopeLog log;
-    game.MouseClick(game.Screen(kRopeGrip));
+    game.QuickDrag(game.Screen(kRopeGrip), game.Screen({kRopeGrip.x + 30, kRopeGrip.y}));
     EXPECT_FALSE(rope->IsGlowing()) << "mode 0";
     EXPECT_EQ(game.Strip()->GetRenderGroup(), 14u);
     const vec2 far{600, 420};
