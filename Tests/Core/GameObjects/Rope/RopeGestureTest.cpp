@@ -11,7 +11,9 @@
 #include "Core/Source/GameObjects/Rope/RopeSimulation.h"
 #include "Tests/Support/LogCapture.h"
 
+#include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Input/Input.h"
+#include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
@@ -155,6 +157,40 @@ TEST(RopeGrab, AMouseGrabDoesNotGlowAndCarriesOnWhenPutDownFarFromHome) {
     game.Frames(11, kRopeFrame);
     EXPECT_EQ(game.At(), kRopeHome);
     EXPECT_TRUE(projecttest::LogNotes(log).empty());
+}
+
+// The cursor layer 5 name while the pointer is over the rope.
+std::string RopeCursorName() {
+    std::shared_ptr<zk::ICursor> cursor = zk::GetCursor();
+    return cursor ? cursor->GetCursor(zk::CRopeObject::kCursorLayer).Name : "(no cursor)";
+}
+
+TEST(RopeCursor, TheCursorTypeShowsOnLayerFiveWhileThePointerIsOverTheRope) {
+    struct SCursorCase {
+        const char* cursorType;
+        const char* over;
+    };
+    for (const SCursorCase& c : {SCursorCase{"Use", "Use"}, SCursorCase{"Take", "Take"}, SCursorCase{"", ""}}) {
+        SCOPED_TRACE(c.cursorType);
+        RopeGame game(SRopeLayout{{{"CursorType", c.cursorType}}});
+        ASSERT_TRUE(game.entered);
+        const vec2 away = game.Screen({900, 700});
+        const vec2 over = game.Screen(kRopeGrip);
+        game.source->cursor = away;
+        game.Low().MouseMove(away, 0);
+        game.Frames(1, kRopeFrame);
+        EXPECT_FALSE(game.Rope()->IsPointerOver());
+        game.source->cursor = over;
+        game.Low().MouseMove(over, 0);
+        game.Frames(1, kRopeFrame);
+        EXPECT_TRUE(game.Rope()->IsPointerOver());
+        EXPECT_EQ(RopeCursorName(), c.over);
+        game.source->cursor = away;
+        game.Low().MouseMove(away, 0);
+        game.Frames(1, kRopeFrame);
+        EXPECT_FALSE(game.Rope()->IsPointerOver());
+        EXPECT_EQ(RopeCursorName(), "");
+    }
 }
 
 }  // namespace
