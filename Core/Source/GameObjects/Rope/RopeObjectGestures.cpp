@@ -14,8 +14,10 @@ namespace zk {
 
 namespace {
 
-// The grab modes the rope tells apart.
-constexpr int32_t kGrabModeOne = 1;
+// The grab modes the rope tells apart: a right-button drop always sends the
+// end home; a mode-3 grab (touch) glows and leaves the end where it is
+// dropped far from home.
+constexpr int32_t kGrabModeRightButton = 1;
 constexpr int32_t kGrabModeGlowing = 3;
 constexpr char kAttachedEvent[] = "OnRopeAttached";
 
@@ -107,7 +109,7 @@ void CRopeObject::GrabEnd(SGrabGestureEventInfo* info) {
     SetDrawablesLayer(kRestingLayer);
     EndGlow();
     if (!info) return;
-    if (info->Mode != kGrabModeOne) {
+    if (info->Mode != kGrabModeRightButton) {
         if (IsOnTarget(m_TargetWidget.lock(), info->TargetWidget)) {
             FireActions(kAttachedEvent);
             return;
