@@ -3,7 +3,8 @@
 // elsewhere it flies home in half a second, a cancel puts it home at once;
 // a touch grab (mode 3) glows and pulses until it ends, a mouse grab (mode
 // 0, made from a quick drag) does not glow and carries on when put down far
-// from home.
+// from home, and a right-button drop sends the end home; the cursor type
+// shows on its layer while the pointer is over the rope.
 
 #include "Tests/Core/GameObjects/Rope/RopeGame.h"
 
@@ -157,6 +158,27 @@ TEST(RopeGrab, AMouseGrabDoesNotGlowAndCarriesOnWhenPutDownFarFromHome) {
     game.Frames(11, kRopeFrame);
     EXPECT_EQ(game.At(), kRopeHome);
     EXPECT_TRUE(projecttest::LogNotes(log).empty());
+}
+
+TEST(RopeGrab, ARightButtonDropSendsTheEndHomeEvenOverTheTarget) {
+    RopeGame game;
+    ASSERT_TRUE(game.entered);
+    auto rope = game.Rope();
+    RopeLog log;
+    game.QuickDrag(game.Screen(kRopeGrip), game.Screen({kRopeGrip.x + 30, kRopeGrip.y}));
+    const vec2 socket = game.Screen(kSocketMiddle);
+    game.source->cursor = socket;
+    game.Low().MouseMove(socket, 0);
+    game.Frames(1, kRopeFrame);
+    ASSERT_EQ(game.At(), kSocketMiddle);
+    game.Low().MouseDown(socket, 1, 0);
+    game.Frames(1, kRopeFrame);
+    game.Low().MouseUp(socket, 1, 0);
+    game.Frames(1, kRopeFrame);
+    EXPECT_TRUE(projecttest::LogNotes(log).empty()) << "mode 1 never attaches";
+    EXPECT_TRUE(rope->IsFlying());
+    game.Frames(11, kRopeFrame);
+    EXPECT_EQ(game.At(), kRopeHome);
 }
 
 // The cursor layer 5 name while the pointer is over the rope.
