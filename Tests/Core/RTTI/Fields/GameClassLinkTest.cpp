@@ -376,6 +376,7 @@ const SelfSetLink kMadeAtLoadLinks[] = {
     {"CHOGameItem", "Hint", "the HO game item makes its hint as its child"},
     {"CHONestedGameItem", "Hint", "the nested HO game item makes its hint as its child"},
     {"CBook", "Hint Hook", "the book makes its hint hook as its child"},
+    {"CRopeObject", "HintHook", "the rope makes its hint hook as its child in a played hierarchy"},
     {"CZoomScene", "ZoomContentNode template",
      "a zoom scene of the old layout makes its template node at its first load"},
     {"CZoomScene", "Zooms cache node", "a zoom scene of the old layout makes its cache node at its first load"},

@@ -153,6 +153,9 @@ const SRecomputedAtLoad kRecomputedAtLoad[] = {
     {"CItemBox", "m_DisplayPanel"},
     // An HO game item whose hint does not resolve makes its own when it loads.
     {"CHOGameItem", "Hint"},
+    // A rope whose hint hook does not resolve makes its own when it loads
+    // in a game.
+    {"CRopeObject", "HintHook"},
     // A new item owner or item widget puts its pivot in its centre at its
     // creation only, so the value the test gives "Pivot In Center" is the
     // class's own and is not written, and a loaded one, made without it,
