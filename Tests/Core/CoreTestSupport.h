@@ -263,7 +263,12 @@ inline constexpr int kCoreClassCount = 170
                                        // state-reached condition; the walk graph, its nodes and connections, the
                                        // graph character, the seven graph actions and the in-node condition; the
                                        // scene scroller and its action.
-                                       + 22;
+                                       + 22
+                                       // The book, its pages, page switchers, passive elements and hint hook, the
+                                       // show-page action and the page-visible condition; the rope object and its
+                                       // hint hook; the strategy guide, its chapters, pages, pop-up slots and
+                                       // show-chapter action; the collectible item and group panels.
+                                       + 16;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 

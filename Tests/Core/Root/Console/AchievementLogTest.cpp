@@ -93,11 +93,13 @@ TEST_F(AchievementLog, ListsEveryActiveAchievementOfTheContainer) {
     EXPECT_EQ(container->GetActiveAchievements().size(), 2u);
 }
 
-TEST_F(AchievementLog, ListsTheDemosOwnAchievement) {
+TEST_F(AchievementLog, ListsTheDemosOwnAchievements) {
     ASSERT_TRUE(game.Start());
+    // The sea shell is the demo's collectible, kept by the same container.
     EXPECT_EQ(Run("achievlog"),
               (Lines{"Listing achievements : ",
-                     "  [01/01] = IsValid = 1 , IsCompleted = 0 , Progress = 0.000000 , Name = FirstSteps"}));
+                     "  [01/02] = IsValid = 1 , IsCompleted = 0 , Progress = 0.000000 , Name = FirstSteps",
+                     "  [02/02] = IsValid = 1 , IsCompleted = 0 , Progress = 0.000000 , Name = SeaShell"}));
     EXPECT_TRUE(Run("achievlog", 'e').empty());
 }
 
