@@ -115,7 +115,7 @@ TEST(GuideBadInput, StepsWithEmptyTextsAreLeftOutWithTheirImages) {
 TEST(GuideBadInput, StepKeysThatClimbOutOrAreAbsoluteAreRefusedAndLogged) {
     SBuildOptions options;
     options.lines = 10;
-    options.chapters = {Chapter("Intro", "T_INTRO", {"../outside", "sub/../../outside", "S_1"})};
+    options.chapters = {Chapter("Intro", "T_INTRO", {"../outside", "sub/../../outside", "..\\outside", "S_1"})};
     GuideBuildWorld world(options);
     ASSERT_TRUE(world.Ready());
     // A picture lies just outside the game folder, where the climbing keys
@@ -129,8 +129,10 @@ TEST(GuideBadInput, StepKeysThatClimbOutOrAreAbsoluteAreRefusedAndLogged) {
     EXPECT_TRUE(world.guide->GetImages().empty());
     // Their texts are the keys themselves, kept as text steps.
     ASSERT_EQ(world.guide->GetPages().size(), 1u);
-    EXPECT_EQ(world.guide->GetPages()[0].text, "../outside\\nsub/../../outside\\nWalk to the gate.\\n" + absolute);
-    for (const std::string& name : {std::string("../outside.png"), std::string("sub/../../outside.png"), outside}) {
+    EXPECT_EQ(world.guide->GetPages()[0].text,
+              "../outside\\nsub/../../outside\\n..\\outside\\nWalk to the gate.\\n" + absolute);
+    for (const std::string& name : {std::string("../outside.png"), std::string("sub/../../outside.png"),
+                                    std::string("..\\outside.png"), outside}) {
         const std::string refusal = "Refused to open \"" + name + "\": data may only name files inside the game folder";
         EXPECT_EQ(log.Count('e', refusal), 1u) << refusal;
     }
@@ -154,6 +156,72 @@ TEST(GuideBadInput, TheChapterActionBeforeAnyBuildShowsNothingAndAnswersTrue) {
     EXPECT_TRUE(action->FireAction());
     EXPECT_EQ(world.guide->GetCurrentPageIndex(), 0u);
     EXPECT_FALSE(world.guide->GetCurrentPageWidget());
+}
+
+TEST(GuideBadInput, TheChapterActionOnAnEmptyLastChapterShowsNothingAndAnswersTrue) {
+    SBuildOptions options;
+    options.chapters = {Chapter("Intro", "T_INTRO", {"S_1", "S_2"}), Chapter("Last", "T_EMPTY", {"S_BLANK"})};
+    GuideBuildWorld world(options);
+    ASSERT_TRUE(world.Ready());
+    ASSERT_TRUE(world.guide->BuildStrategyGuide());
+    ASSERT_EQ(world.guide->GetChapterFirstPages(), (std::vector<int32_t>{0, 1})) << "the last starts at the count";
+    ASSERT_TRUE(world.guide->ShowPage(0, true));
+    const auto shown = world.guide->GetCurrentPageWidget();
+    ASSERT_TRUE(shown);
+    auto action = zk::HierarchyObjectAs<zk::CShowStrategyGuideChapterAction>(world.hierarchy->CreateObject(
+        zk::CShowStrategyGuideChapterAction::GetStaticTypeInfo(), "ShowLast", world.guide->GetObjectSelf()));
+    ASSERT_TRUE(action);
+    action->m_Target = world.guide;
+    action->m_Chapter = world.Chapter("Last");
+    EXPECT_TRUE(action->FireAction());
+    EXPECT_EQ(world.guide->GetCurrentPageIndex(), 0u);
+    EXPECT_EQ(world.guide->GetCurrentPageWidget(), shown);
+    EXPECT_TRUE(shown->IsVisible());
+}
+
+TEST(GuideBadInput, OperationsMissingWhatTheyNeedAnswerFalse) {
+    SBuildOptions options;
+    options.contents = true;
+    options.slots = 1;
+    options.chapters = {Chapter("Intro", "T_INTRO", {"S_1"})};
+    GuideBuildWorld world(options);
+    ASSERT_TRUE(world.Ready());
+    ASSERT_TRUE(world.guide->BuildStrategyGuide());
+    ASSERT_EQ(world.guide->GetPages().size(), 2u);
+    zk::CStrategyGuide& guide = *world.guide;
+    const std::shared_ptr<zk::CStrategyGuidePage> page = world.Template();
+    // The table of contents has no labels; its one slot does not lock.
+    const auto contents = world.world.FindAs<zk::CStrategyGuidePage>("Contents");
+    ASSERT_TRUE(page && contents);
+    contents->m_ImageSlots.emplace_back();
+    std::string font = "kept";
+    struct SAnswer {
+        const char* what;
+        bool answer;
+        bool expected;
+    };
+    // Braced lists run left to right, so the rows run in this order.
+    const SAnswer answers[] = {
+        {"FillPage without a page", guide.FillPage(nullptr, 1), false},
+        {"FillPage past the table", guide.FillPage(page, 2), false},
+        {"FillPage", guide.FillPage(page, 1), true},
+        {"GetPageWidget past the table", guide.GetPageWidget(2) != nullptr, false},
+        {"UpdateNavigationWidgets past the table", guide.UpdateNavigationWidgets(2, true), false},
+        {"UpdateNavigationWidgets", guide.UpdateNavigationWidgets(1, true), true},
+        {"UpdatePageNumber without its label", guide.UpdatePageNumber(1), false},
+        {"ShowPage past the table", guide.ShowPage(2, true), false},
+        {"SetPopupImage past the slots", page->SetPopupImage(1, "map_thumb.png", "map.png"), false},
+        {"SetPopupImage of a slot that does not lock", contents->SetPopupImage(0, "map_thumb.png", "map.png"), false},
+        {"SetPopupImage", page->SetPopupImage(0, "map_thumb.png", "map.png"), true},
+        {"SetContentText without its label", contents->SetContentText("text"), false},
+        {"SetTitleText without its label", contents->SetTitleText("text"), false},
+        {"GetTitleFont without its label", contents->GetTitleFont(font), false},
+        {"GetContentFont without its label", contents->GetContentFont(font), false},
+        {"GetTitleFont", page->GetTitleFont(font), true},
+    };
+    for (const SAnswer& row : answers) EXPECT_EQ(row.answer, row.expected) << row.what;
+    EXPECT_EQ(font, guidetest::kSans);
+    EXPECT_EQ(guide.GetCurrentPageIndex(), 0u) << "nothing was shown";
 }
 
 }  // namespace

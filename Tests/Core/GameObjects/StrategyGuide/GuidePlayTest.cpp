@@ -190,6 +190,26 @@ TEST(GuidePlay, HorizontalFlicksOnTheGuideTurnPagesAndOthersDoNothing) {
     EXPECT_EQ(game.SettledPage(), 2u) << "shown again";
 }
 
+TEST(GuidePlay, BecomingInvisibleStopsListeningAndBecomingVisibleListensAgain) {
+    GuideGame game;
+    ASSERT_TRUE(game.Ready());
+    auto guide = game.Guide();
+    ASSERT_TRUE(guide->IsFlickListenerRegistered());
+    guide->SetVisible(false);
+    EXPECT_FALSE(guide->IsFlickListenerWanted());
+    EXPECT_FALSE(guide->IsFlickListenerRegistered());
+    game.Frames(1);
+    EXPECT_FALSE(guide->IsFlickListenerRegistered()) << "not wanted while invisible";
+    guide->SetVisible(true);
+    EXPECT_TRUE(guide->IsFlickListenerWanted());
+    EXPECT_FALSE(guide->IsFlickListenerRegistered()) << "until the next update";
+    game.Frames(1);
+    EXPECT_TRUE(guide->IsFlickListenerRegistered());
+    ASSERT_TRUE(guide->ShowPage(2, true));
+    game.Stroke(kOnTheGuide, {-300.0f, 0.0f});
+    EXPECT_EQ(game.SettledPage(), 3u);
+}
+
 TEST(GuidePlay, AGuideWithoutFlicksNeverListens) {
     GuideGame game(guidetest::SPlayOptions{.useFlick = false});
     ASSERT_TRUE(game.Ready());

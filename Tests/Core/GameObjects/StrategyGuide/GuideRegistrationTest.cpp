@@ -5,6 +5,7 @@
 // and loader in both forms.
 
 #include "Core/Source/GameObjects/StrategyGuide/StrategyGuide.h"
+#include "Core/Source/GameObjects/StrategyGuide/StrategyGuideChapter.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiSystem.h"
@@ -69,6 +70,12 @@ TEST(GuideRegistry, TheFieldTablesListTheirFieldsInOrder) {
               "Custom divider string used when displaying PageCount.\n Default: ' / ' ");
     EXPECT_NE(guide->FindField("Chapters Available Conditions")->GetFlags() & zk::kFieldDropDown, 0u);
     EXPECT_NE(guide->FindField("Events.OnChapterNotAvailable")->GetFlags() & zk::kFieldDropDown, 0u);
+    for (const char* entry : {"Chapters Available Conditions", "Events.OnChapterNotAvailable"})
+        EXPECT_EQ(guide->FindField(entry)->GetDescription(), "") << entry;
+    // The plain fields carry no flags.
+    for (const char* plain : {"Page Number Label", "Template Page", "Page Fade Time", "Use Flick Gesture",
+                              "Display Total Page Count", "Page Count Divider"})
+        EXPECT_EQ(guide->FindField(plain)->GetFlags() & (zk::kFieldDropDown | zk::kFieldDisplayedText), 0u) << plain;
     for (const char* method : {"OnNextWidgetClick", "OnPrevWidgetClick", "OnBackToTableWidgetClick"})
         EXPECT_TRUE(guide->FindFunction(method, nullptr)) << method;
     EXPECT_TRUE(guide->GetOwnTriggers().empty()) << "no triggers of its own";
@@ -107,6 +114,23 @@ TEST(GuideRegistry, TheDefaultsOfANewGuideAndChapter) {
     EXPECT_EQ(guide.m_PageCountDivider, " / ");
     EXPECT_EQ(guide.GetCurrentPageIndex(), 0u);
     EXPECT_TRUE(guide.GetPages().empty());
+    EXPECT_FALSE(guide.IsFlickListenerWanted());
+    EXPECT_FALSE(guide.IsFlickListenerRegistered());
+
+    zk::CStrategyGuideChapter chapter;
+    EXPECT_TRUE(chapter.m_ChapterTitle.empty());
+    EXPECT_TRUE(chapter.m_ChapterSteps.empty());
+    EXPECT_TRUE(chapter.m_ShowTitleOnEveryPage);
+    EXPECT_FALSE(chapter.m_ChapterIsAlwaysAvailable);
+    EXPECT_EQ(chapter.GetOrdinal(), 0) << "before the first build";
+
+    const zk::SStrategyGuidePage page;
+    EXPECT_EQ(page.firstImage, 0);
+    EXPECT_EQ(page.imageEnd, 0);
+    EXPECT_TRUE(page.contentPage);
+    EXPECT_TRUE(page.chapterAlwaysAvailable);
+    const zk::SStrategyGuideStep step;
+    EXPECT_EQ(step.imageIndex, -1);
 }
 
 // The slot is left out: like every pop-up switcher made anew it takes the
