@@ -14,6 +14,9 @@
 #include "Core/Source/GameObjects/StrategyGuide/StrategyGuidePopupSwitcher.h"
 #include "Core/Source/GameObjects/Zoom/ZoomContent.h"
 #include "Core/Source/GameObjects/Zoom/ZoomScene.h"
+#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/Morl.h"
+#include "Core/Source/Objects/NonWideScene2D.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Core/GameObjects/StrategyGuide/GuidePlayWorld.h"
 #include "Tests/Support/Game/ReporterScope.h"
@@ -208,6 +211,44 @@ TEST(GuidePlay, BecomingInvisibleStopsListeningAndBecomingVisibleListensAgain) {
     ASSERT_TRUE(guide->ShowPage(2, true));
     game.Stroke(kOnTheGuide, {-300.0f, 0.0f});
     EXPECT_EQ(game.SettledPage(), 3u);
+}
+
+template <class T>
+std::shared_ptr<T> MakeIn(zk::CHierarchy& hierarchy, const std::string& name, const zk::HierarchyObjectPtr& parent) {
+    return zk::HierarchyObjectAs<T>(hierarchy.CreateObject(T::GetStaticTypeInfo(), name, parent));
+}
+
+// The same guide in a hierarchy the tools opened, beside the played one.
+TEST(GuidePlay, InTheToolsTheButtonsStayUnconnectedAndFlicksAreNeverRegistered) {
+    GuideGame game;
+    ASSERT_TRUE(game.Ready());
+    ASSERT_TRUE(game.Guide()->IsFlickListenerRegistered()) << "the played guide listens";
+    std::shared_ptr<zk::CHierarchy> tools = zk::CMorl::Morl()->CreateHierarchy(true, false);
+    ASSERT_TRUE(tools && tools->IsEditorMode());
+    const zk::HierarchyObjectPtr scene =
+        tools->CreateObject(zk::CNonWideScene2D::GetStaticTypeInfo(), "Scene", tools->GetRoot());
+    auto guide = MakeIn<zk::CStrategyGuide>(*tools, "Guide", scene);
+    ASSERT_TRUE(guide);
+    auto page = MakeIn<zk::CStrategyGuidePage>(*tools, "Template", guide->GetObjectSelf());
+    auto next = MakeIn<zk::CWidget>(*tools, "Next", guide->GetObjectSelf());
+    auto chapter = MakeIn<zk::CStrategyGuideChapter>(*tools, "Intro", guide->GetObjectSelf());
+    ASSERT_TRUE(page && next && chapter);
+    chapter->m_ChapterSteps = {"S_1", "S_2"};
+    guide->m_TemplatePage = page;
+    guide->m_NextPageWidget = next;
+    guide->OnLoad();
+    ASSERT_TRUE(guide->BuildPages());
+    ASSERT_EQ(guide->GetPages().size(), 2u) << "no content label: a page a step";
+    ASSERT_TRUE(guide->ShowPage(0, true));
+    // A left click, as the input delivers it.
+    next->MouseClick(0, zk::vec2{1.0f, 1.0f});
+    EXPECT_EQ(guide->GetCurrentPageIndex(), 0u) << "not connected in the tools";
+    guide->RegisterFlickListener(false);
+    EXPECT_TRUE(guide->IsFlickListenerWanted());
+    EXPECT_FALSE(guide->IsFlickListenerRegistered());
+    guide->Update(0.016f);
+    EXPECT_FALSE(guide->IsFlickListenerRegistered()) << "nor by the update";
+    tools->Finalize();
 }
 
 TEST(GuidePlay, AGuideWithoutFlicksNeverListens) {
