@@ -169,9 +169,11 @@ TEST(BookDragging, APageOfNoWidthFallsBackInsteadOfTurning) {
 TEST(BookDragging, APassiveElementOnAPageHandsItsDragOverAndOneOutsideIgnoresIt) {
     BookGame game({}, [](BookMap& map) {
         ZarnelTest::WriteFileBytes(map.folder + "/deco.png", ZarnelTest::SolidPng(8, 8, 0xFF00FF00u));
+        // Past the page's outer edge (screen x 920 to 970, y 250 to 300), so
+        // only the element itself takes the press there.
         auto page = projecttest::FindNamed(map.file.Get(), "Page2");
         auto deco =
-            projecttest::AddPlaced<zk::CBookPassiveElement>(map.file, "Deco", page, {100.0f, 100.0f}, {100.0f, 100.0f});
+            projecttest::AddPlaced<zk::CBookPassiveElement>(map.file, "Deco", page, {420.0f, 150.0f}, {50.0f, 50.0f});
         ASSERT_TRUE(deco);
         deco->SetTextureName("deco.png");
         projecttest::AddPlaced<zk::CBookPassiveElement>(map.file, "Loose", map.scene, {920.0f, 150.0f}, {50.0f, 50.0f});
@@ -190,7 +192,8 @@ TEST(BookDragging, APassiveElementOnAPageHandsItsDragOverAndOneOutsideIgnoresIt)
     EXPECT_EQ(book->GetCurrentPageNumber(), 1);
     EXPECT_EQ(game.Notes(), Notes{}) << "the loose element turned nothing";
 
-    game.Drag({650.0f, 250.0f}, {450.0f, 250.0f});
+    ASSERT_FALSE(game.Page(2)->HitTest({945.0f, 275.0f}));
+    game.Drag({945.0f, 275.0f}, {745.0f, 275.0f});
     EXPECT_TRUE(game.log.Has('m', "Flick page"));
     FramesUntilSettled(game);
     EXPECT_EQ(book->GetCurrentPageNumber(), 3);

@@ -99,5 +99,28 @@ TEST_F(BookEditor, SwitchersAreSetAtOnceAndNoHookIsMade) {
     EXPECT_EQ(book->GetPosition(), (zk::vec2{100.0f, 100.0f})) << "closed on the front cover";
 }
 
+TEST_F(BookEditor, ThePagesActiveAreaOffsetCountsOnlyOutsideTheEditor) {
+    auto page = zk::HierarchyObjectAs<zk::CBookPage>(book->FindChild("Page1"));
+    ASSERT_TRUE(page);
+    page->SetWidth(100.0f);
+    page->SetHeight(100.0f);
+    page->SetActiveAreaOffset({20.0f, -10.0f});
+    const zk::vec2 corner = page->LocalToGlobal({0.0f, 0.0f}, true);
+    struct Case {
+        const char* name;
+        zk::vec2 local;
+        bool hitsInEditor;
+    };
+    const Case cases[] = {
+        {"inside the page", {50.0f, 50.0f}, true},
+        {"past the left page's outer edge, within the offset", {-10.0f, 50.0f}, false},
+        {"below the page, within the offset", {50.0f, 105.0f}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(page->HitTest({corner.x + each.local.x, corner.y + each.local.y}), each.hitsInEditor);
+    }
+}
+
 }  // namespace
 }  // namespace booktest

@@ -52,5 +52,36 @@ TEST(BookPointer, PagesAndSwitchersShowTheirCursorsOnTheirLayers) {
     }
 }
 
+TEST(BookPointer, TheLeftButtonAndTouchTurnPagesAndSwitchersButTheRightButtonDoesNot) {
+    enum class Press { Left, Right, Tap };
+    struct Case {
+        const char* name;
+        Press press;
+        bool onSwitcher;
+        bool turns;
+    };
+    const Case cases[] = {
+        {"left click on the right page", Press::Left, false, true},
+        {"right click on the right page", Press::Right, false, false},
+        {"tap on the right page", Press::Tap, false, true},
+        {"left click on the next switcher", Press::Left, true, true},
+        {"right click on the next switcher", Press::Right, true, false},
+        {"tap on the next switcher", Press::Tap, true, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        BookOptions options;
+        options.switchers = true;
+        BookGame game(options);
+        ASSERT_TRUE(game.Entered());
+        const zk::vec2 at = each.onSwitcher ? zk::vec2{935.0f, 475.0f} : kRightPage;
+        if (each.press == Press::Tap)
+            game.Game().Tap(at);
+        else
+            game.Click(at, each.press == Press::Right ? 1 : 0);
+        EXPECT_EQ(game.Page(2)->IsFlippingLeft(), each.turns);
+    }
+}
+
 }  // namespace
 }  // namespace booktest

@@ -75,7 +75,7 @@ public:
     std::shared_ptr<zk::CBook> Book() const;
     std::shared_ptr<zk::CBookPage> Page(int index) const;
     void Frames(int count, double step = 0.05) { m_Game.Frames(count, step); }
-    void Click(const zk::vec2& at) { m_Game.Click(at); }
+    void Click(const zk::vec2& at, int button = 0) { m_Game.Click(at, button); }
     // A left-button drag through the input queue, a frame per step: press
     // at from, move to to along the mouse's drag path, hold for the frames,
     // release (unless not asked).
