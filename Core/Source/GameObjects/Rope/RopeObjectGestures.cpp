@@ -43,7 +43,7 @@ void CRopeObject::Lift() {
 
 void CRopeObject::FlyHome(const vec2& releasedAt) {
     SetPositionAbsolute(releasedAt);
-    FlyTo(GetPosition(), m_Home, kFlyHomeSeconds, false, 0);
+    FlyTo(GetPosition(), m_Home, kFlyHomeSeconds, false, kFlightByTime);
 }
 
 void CRopeObject::PutHome() {

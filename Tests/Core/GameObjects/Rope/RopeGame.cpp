@@ -3,6 +3,7 @@
 
 #include "Tests/Core/GameObjects/Rope/RopeGame.h"
 
+#include "Core/Source/GameObjects/GameObject.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
@@ -32,7 +33,10 @@ void LayOutRope(MapGameLayout& layout, const SRopeLayout& setup) {
     ASSERT_TRUE(scene);
     const zk::HierarchyObjectPtr sceneObject = scene->GetObjectSelf();
     auto start = AddPlaced<zk::CWidget>(map, "HoseStart", sceneObject, kStartAt, {20, 20});
-    auto socket = AddPlaced<zk::CWidget>(map, "Socket", sceneObject, {700, 200}, {80, 80});
+    std::shared_ptr<zk::CWidget> socket =
+        setup.socketIsGameObject ? std::shared_ptr<zk::CWidget>(
+                                       AddPlaced<zk::CGameObject>(map, "Socket", sceneObject, {700, 200}, {80, 80}))
+                                 : AddPlaced<zk::CWidget>(map, "Socket", sceneObject, {700, 200}, {80, 80});
     auto rope = AddPlaced<zk::CRopeObject>(map, "Hose", sceneObject, kRopeHome, {40, 40});
     ASSERT_TRUE(start && socket && rope);
     rope->m_RopeLength = 300.0f;

@@ -36,6 +36,8 @@ struct SRopeLayout {
     bool withStart = true;
     bool withTarget = true;
     bool withHints = true;
+    // "Socket" as a game object, whose activity counts for the hint.
+    bool socketIsGameObject = false;
 };
 
 class RopeGame : public projecttest::MapGame {

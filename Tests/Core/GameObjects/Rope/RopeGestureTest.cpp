@@ -133,6 +133,68 @@ TEST(RopeGrab, ATouchGrabGlowsAndPulsesUntilItEnds) {
     EXPECT_GT(rope->GetGlowPhase(), 0.5f);
 }
 
+// A touch grab (mode 3) put down away from the target: far from home (more
+// than half the rope's 40 x 40 diagonal) the end stays where it was put,
+// near home it flies back; the glow ends either way. A touch grab gets no
+// moves between its two taps, so the test carries the end itself.
+struct STouchDropCase {
+    const char* name;
+    vec2 dropAt;
+    bool fliesHome;
+};
+
+class RopeTouchDrop : public ::testing::TestWithParam<STouchDropCase> {};
+
+TEST_P(RopeTouchDrop, FarFromHomeTheEndStaysNearHomeItFliesBack) {
+    const STouchDropCase& c = GetParam();
+    RopeGame game;
+    ASSERT_TRUE(game.entered);
+    auto rope = game.Rope();
+    RopeLog log;
+    game.Tap(game.Screen(kRopeGrip), kRopeFrame);
+    ASSERT_TRUE(rope->IsGlowing());
+    rope->SetPosition(c.dropAt);
+    game.Tap(game.Screen(c.dropAt), kRopeFrame);
+    EXPECT_FALSE(rope->IsGlowing());
+    EXPECT_TRUE(projecttest::LogNotes(log).empty()) << "not over the target";
+    EXPECT_EQ(rope->IsFlying(), c.fliesHome);
+    EXPECT_EQ(game.Strip()->GetRenderGroup(), 7u);
+    game.Frames(12, kRopeFrame);
+    EXPECT_EQ(game.At(), c.fliesHome ? kRopeHome : c.dropAt);
+    EXPECT_FALSE(rope->IsFlying());
+    game.Frames(1, kRopeFrame);
+    EXPECT_FALSE(game.GoldGlow()->IsVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, RopeTouchDrop,
+                         ::testing::Values(STouchDropCase{"FarFromHome", {600, 420}, false},
+                                           STouchDropCase{"NearHome", {kRopeHome.x + 10, kRopeHome.y + 10}, true}),
+                         [](const ::testing::TestParamInfo<STouchDropCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(RopeGrab, ACancelledTouchGrabPutsTheEndHomeAtOnceAndEndsTheGlow) {
+    RopeGame game;
+    ASSERT_TRUE(game.entered);
+    auto rope = game.Rope();
+    game.Tap(game.Screen(kRopeGrip), kRopeFrame);
+    ASSERT_TRUE(rope->IsGlowing());
+    const vec2 away{600, 420};
+    game.source->cursor = game.Screen(away);
+    game.Low().MouseMove(game.Screen(away), 0);
+    game.Frames(1, kRopeFrame);
+    std::shared_ptr<zk::IInput> input = zk::GetInput();
+    ASSERT_TRUE(input && input->GetWidgetsInputManager());
+    input->GetWidgetsInputManager()->ResetInput();
+    EXPECT_FALSE(rope->IsGlowing());
+    EXPECT_EQ(game.At(), kRopeHome);
+    EXPECT_FALSE(rope->IsFlying());
+    EXPECT_EQ(game.Strip()->GetRenderGroup(), 7u);
+    game.Frames(1, kRopeFrame);
+    EXPECT_FALSE(game.GoldGlow()->IsVisible());
+    EXPECT_FALSE(game.WhiteGlow()->IsVisible());
+}
+
 TEST(RopeGrab, AMouseGrabDoesNotGlowAndCarriesOnWhenPutDownFarFromHome) {
     RopeGame game;
     ASSERT_TRUE(game.entered);

@@ -91,6 +91,38 @@ INSTANTIATE_TEST_SUITE_P(
                       SUnavailableCase{"NoTarget", [](RopeGame& g) { g.Rope()->m_TargetWidget.reset(); }}),
     [](const ::testing::TestParamInfo<SUnavailableCase>& info) { return std::string(info.param.name); });
 
+// A disabled target: a plain widget still takes the rope, a game object
+// counts only while it is active.
+struct STargetKindCase {
+    const char* name;
+    bool gameObject;
+    bool disabled;
+    bool available;
+};
+
+class RopeHintTargetKind : public ::testing::TestWithParam<STargetKindCase> {};
+
+TEST_P(RopeHintTargetKind, AGameObjectTargetMustBeActive) {
+    const STargetKindCase& c = GetParam();
+    SRopeLayout layout;
+    layout.socketIsGameObject = c.gameObject;
+    RopeGame game(layout);
+    ASSERT_TRUE(game.entered);
+    ASSERT_EQ(static_cast<bool>(zk::rtti_pointer_cast<zk::CGameObject>(game.Socket())), c.gameObject);
+    if (c.disabled) game.Socket()->SetEnabled(false);
+    EXPECT_EQ(game.Rope()->IsHintAvailable(), c.available);
+    EXPECT_EQ(game.Rope()->GetHintHook()->CheckUseHint(), c.available);
+    EXPECT_EQ(static_cast<bool>(RopeRecord(game)), c.available);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RopeHintTargetKind,
+    ::testing::Values(STargetKindCase{"Widget", false, false, true},
+                      STargetKindCase{"DisabledWidget", false, true, true},
+                      STargetKindCase{"GameObject", true, false, true},
+                      STargetKindCase{"DisabledGameObject", true, true, false}),
+    [](const ::testing::TestParamInfo<STargetKindCase>& info) { return std::string(info.param.name); });
+
 TEST(RopeHint, AHookWithoutItsRopeAnswersFalseAndNamesItself) {
     RopeGame game;
     ASSERT_TRUE(game.entered);

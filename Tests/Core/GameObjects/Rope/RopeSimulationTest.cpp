@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,121 @@ TEST(RopeSimStep, JointsOnOnePointAreSkippedAndGiveAZeroNormalInsteadOfNaN) {
         EXPECT_TRUE(std::isfinite(joint.EdgeA.x) && std::isfinite(joint.EdgeB.y));
     }
 }
+
+// The step written out plainly, to hold the simulation against: the ends
+// set, the passes alternating forwards and backwards with half the
+// correction to each free joint (a pinned partner does not take the other
+// half), then the free joints moved by 0.8 of their velocity plus the
+// acceleration times the step once. The variants are the slips the
+// comparison must tell apart from it.
+enum ERefVariant { kPlain = 0, kForwardsOnly = 1, kPinnedGivesAll = 2, kStepSquared = 4 };
+struct SRefJoint {
+    float x, y, px, py;
+    bool pinned;
+};
+
+std::vector<SRefJoint> ReferenceSteps(const CRopeSimulation& start, const vec2& first, const vec2& last, float dt,
+                                      int steps, int variant = kPlain) {
+    std::vector<SRefJoint> j;
+    for (const zk::SRopeJoint& joint : start.GetJoints())
+        j.push_back({joint.Position.x, joint.Position.y, joint.PreviousPosition.x, joint.PreviousPosition.y,
+                     joint.Pinned});
+    const std::vector<zk::SRopeConstraint>& cs = start.GetConstraints();
+    const float ax = start.GetGravity().x / 3.0f;
+    const float ay = start.GetGravity().y / 3.0f;
+    const float kick = (variant & kStepSquared) ? dt * dt : dt;
+    for (int s = 0; s < steps; ++s) {
+        j.front().x = first.x;
+        j.front().y = first.y;
+        j.back().x = last.x;
+        j.back().y = last.y;
+        for (int pass = 0; pass < start.GetIterations(); ++pass) {
+            const bool backwards = !(variant & kForwardsOnly) && pass % 2 == 1;
+            for (size_t k = 0; k < cs.size(); ++k) {
+                const zk::SRopeConstraint& c = cs[backwards ? cs.size() - 1 - k : k];
+                SRefJoint& a = j[static_cast<size_t>(c.First)];
+                SRefJoint& b = j[static_cast<size_t>(c.Second)];
+                const float dx = b.x - a.x;
+                const float dy = b.y - a.y;
+                const float len = std::sqrt(dx * dx + dy * dy);
+                if (len == 0.0f) continue;
+                const float g = 1.0f - c.RestLength / len;
+                const bool whole = (variant & kPinnedGivesAll) && (a.pinned || b.pinned);
+                const float share = whole ? 1.0f : 0.5f;
+                if (!a.pinned) {
+                    a.x += dx * g * share;
+                    a.y += dy * g * share;
+                }
+                if (!b.pinned) {
+                    b.x -= dx * g * share;
+                    b.y -= dy * g * share;
+                }
+            }
+        }
+        for (SRefJoint& r : j) {
+            if (r.pinned) continue;
+            const float nx = r.x + (r.x - r.px) * 0.8f + ax * kick;
+            const float ny = r.y + (r.y - r.py) * 0.8f + ay * kick;
+            r.px = r.x;
+            r.py = r.y;
+            r.x = nx;
+            r.y = ny;
+        }
+    }
+    return j;
+}
+
+float FarthestApart(const CRopeSimulation& rope, const std::vector<SRefJoint>& ref) {
+    float worst = 0.0f;
+    for (size_t i = 0; i < ref.size(); ++i) {
+        const zk::SRopeJoint& joint = rope.GetJoints()[i];
+        worst = std::max({worst, std::fabs(joint.Position.x - ref[i].x), std::fabs(joint.Position.y - ref[i].y),
+                          std::fabs(joint.PreviousPosition.x - ref[i].px),
+                          std::fabs(joint.PreviousPosition.y - ref[i].py)});
+    }
+    return worst;
+}
+
+struct SStepCase {
+    const char* name;
+    int joints, iterations, type;
+    float gravityX, gravityY;
+    vec2 first, last;
+    float dt;
+    int steps;
+    int tellsApart;  // the variants this case must disagree with
+};
+
+void PrintTo(const SStepCase& c, std::ostream* os) { *os << c.name; }
+
+class RopeSimAgainstPlainStep : public ::testing::TestWithParam<SStepCase> {};
+
+TEST_P(RopeSimAgainstPlainStep, StepsMatchThePlainArithmetic) {
+    const SStepCase& c = GetParam();
+    CRopeSimulation rope(vec2{0, 0}, 100, 10, c.joints, c.iterations, c.type, c.gravityX, c.gravityY);
+    const std::vector<SRefJoint> ref = ReferenceSteps(rope, c.first, c.last, c.dt, c.steps);
+    CRopeSimulation built = rope;
+    for (int s = 0; s < c.steps; ++s) rope.Step(c.first, c.last.x, c.last.y, c.dt);
+    EXPECT_LT(FarthestApart(rope, ref), 1e-3f);
+    for (int variant : {kForwardsOnly, kPinnedGivesAll, kStepSquared}) {
+        if (!(c.tellsApart & variant)) continue;
+        EXPECT_GT(FarthestApart(rope, ReferenceSteps(built, c.first, c.last, c.dt, c.steps, variant)), 1e-2f)
+            << "variant " << variant;
+    }
+    EXPECT_EQ(rope.GetJoints().front().PreviousPosition, (vec2{0, 0})) << "a pinned end keeps its previous position";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RopeSimAgainstPlainStep,
+    ::testing::Values(SStepCase{"PulledAdjacentOnly", 6, 3, 1, 0, 0, {-40, 10}, {100, 0}, 0.35f, 1,
+                                kForwardsOnly | kPinnedGivesAll},
+                      SStepCase{"SaggingTypeTwo", 9, 4, 2, 30, 20, {0, 0}, {70, 0}, 0.35f, 5,
+                                kStepSquared | kForwardsOnly},
+                      SStepCase{"SwungTypeThree", 12, 5, 3, 0, 60, {-20, 30}, {90, -10}, 0.5f, 8,
+                                kForwardsOnly | kPinnedGivesAll | kStepSquared},
+                      SStepCase{"AllFamilies", 15, 8, 4, 30, 20, {10, 0}, {80, 20}, 0.35f, 12,
+                                kForwardsOnly | kPinnedGivesAll | kStepSquared}),
+    [](const ::testing::TestParamInfo<SStepCase>& info) { return std::string(info.param.name); });
 
 TEST(RopeSimGeometry, FifteenJointsGiveThirtyVerticesAndTwentyEightTriangles) {
     CRopeSimulation rope(vec2{100, 200}, 140, 10, 15, 8, 1, 30, 20);
