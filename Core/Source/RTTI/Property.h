@@ -129,6 +129,9 @@ public:
     virtual const std::string& GetExtraText() = 0;
     virtual bool AcceptsClass(IClassChecker& checker) = 0;
     virtual ClassTypeInfoPtr GetReferenceClass() = 0;
+    // How the editor shows the property (two flags). Only the editor's own
+    // property classes act on it.
+    virtual void SetEditorState(bool first, bool second) = 0;
 };
 
 class cFieldPropertyBase : public IProperty {
@@ -225,6 +228,8 @@ public:
     const std::string& GetExtraText() override;
     bool AcceptsClass(IClassChecker& checker) override;
     ClassTypeInfoPtr GetReferenceClass() override;
+    // The running game has no property grid to tell.
+    void SetEditorState(bool, bool) override {}
 
     // The member as text (simple properties).
     virtual bool GetText(std::string&) { return false; }

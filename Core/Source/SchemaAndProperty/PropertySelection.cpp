@@ -202,6 +202,10 @@ ClassTypeInfoPtr CPropertySelection::GetReferenceClass() {
     return First() ? First()->GetReferenceClass() : ClassTypeInfoPtr();
 }
 
+void CPropertySelection::SetEditorState(bool first, bool second) {
+    for (const std::shared_ptr<IProperty>& property : m_Properties) property->SetEditorState(first, second);
+}
+
 bool CPropertySelection::HasDifferentValues() {
     if (m_Properties.size() < 2) return false;
     auto* first = dynamic_cast<cFieldPropertyBase*>(First());

@@ -111,6 +111,8 @@ public:
     const std::string& GetExtraText() override;
     bool AcceptsClass(IClassChecker& checker) override;
     ClassTypeInfoPtr GetReferenceClass() override;
+    // Passed on to every held property, in selection order.
+    void SetEditorState(bool first, bool second) override;
 
     // The held properties, one per selected object, in selection order.
     int32_t GetPropertyCount() const { return static_cast<int32_t>(m_Properties.size()); }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace reftest {
@@ -346,6 +347,71 @@ TEST(PropertySelection, AnEmptyMergedPropertyAnswersNeutrally) {
     EXPECT_EQ(c.r, 0.0f);
     EXPECT_EQ(c.a, 1.0f);
     EXPECT_FALSE(empty.GetDeclaringClass());
+}
+
+// A field property that keeps the editor states it is given, so the merged
+// property's forwarding can be seen; the game's own properties ignore them.
+class SelEditorStateProperty final : public cFieldPropertyBase {
+public:
+    SelEditorStateProperty(std::string label, std::vector<std::string>& calls)
+        : m_Label(std::move(label)), m_Calls(calls) {}
+    void SetEditorState(bool first, bool second) override {
+        m_Calls.push_back(m_Label + (first ? " 1" : " 0") + (second ? "1" : "0"));
+    }
+
+private:
+    std::string m_Label;
+    std::vector<std::string>& m_Calls;
+};
+
+// The editor state reaches every held property in selection order, through
+// a merged property held by another; the field properties of the selected
+// objects leave their values and objects alone.
+TEST(PropertySelection, TheEditorStateReachesEveryHeldPropertyInOrder) {
+    std::vector<std::shared_ptr<CTestBasicTypes>> objects;
+    std::shared_ptr<CSchemaSelection> selection = CreateSchemaSelection();
+    for (int i = 0; i < 2; ++i) {
+        objects.push_back(CreateSelectionObject<CTestBasicTypes>());
+        objects.back()->m_Int32 = 40;
+        selection->AddObject(objects.back());
+    }
+    auto merged = std::static_pointer_cast<CPropertySelection>(selection->FindProperty("Int32", ""));
+    ASSERT_TRUE(merged);
+    ASSERT_EQ(merged->GetPropertyCount(), 2);
+    const FieldPtr field = CTestBasicTypes::GetStaticTypeInfo()->FindField("Int32");
+    ASSERT_TRUE(field);
+
+    std::vector<std::string> calls;
+    auto recording = [&](const std::string& name) {
+        objects.push_back(CreateSelectionObject<CTestBasicTypes>(name));
+        auto property = std::make_shared<SelEditorStateProperty>(name, calls);
+        property->Bind(property, objects.back(), field);
+        return property;
+    };
+    CPropertySelection outer;
+    outer.AddProperty(recording("first"));
+    outer.AddProperty(merged);
+    merged->AddProperty(recording("inner"));
+    outer.AddProperty(recording("last"));
+
+    const struct {
+        bool first;
+        bool second;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {true, true, {"first 11", "inner 11", "last 11"}},
+        {false, true, {"first 01", "inner 01", "last 01"}},
+        {true, false, {"first 10", "inner 10", "last 10"}},
+    };
+    for (const auto& row : rows) {
+        calls.clear();
+        outer.SetEditorState(row.first, row.second);
+        EXPECT_EQ(calls, row.calls) << row.first << row.second;
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(objects[i]->m_Int32, 40);
+        EXPECT_EQ(objects[i]->ChangeCount(), 0);
+    }
 }
 
 }  // namespace

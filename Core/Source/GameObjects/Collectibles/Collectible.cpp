@@ -47,9 +47,24 @@ void CCollectible::OnLoad() {
     SetupAchievementProperties();
 }
 
+// The forced flags and the fields a collectible does not use are locked in
+// the editor. The fields have no group, so each is found by its name alone.
 void CCollectible::SetupAchievementProperties() {
-    ForceFlag(*this, kPresentOnCompletion, std::string(), false);
-    ForceFlag(*this, kNoPresentation, std::string(), true);
+    const std::string noGroup;
+    if (const std::shared_ptr<IProperty> present = FindProperty(kPresentOnCompletion, noGroup)) {
+        present->SetBool(false);
+        present->SetEditorState(true, true);
+    }
+    if (const std::shared_ptr<IProperty> noPresentation = FindProperty(kNoPresentation, noGroup)) {
+        noPresentation->SetBool(true);
+        noPresentation->SetEditorState(true, true);
+    }
+    static constexpr const char* kLocked[] = {
+        "Count", "Unique", "Title", "Description", "Completed Description", "Icon Name", "Completed Icon Name",
+        "Score", "Hidden", "Present On Next Enter Event"};
+    for (const char* name : kLocked)
+        if (const std::shared_ptr<IProperty> property = FindProperty(name, noGroup))
+            property->SetEditorState(true, true);
 }
 
 // The property write reports its own change, so the second pass finds the

@@ -47,6 +47,25 @@ void CCollectibleItemPanel::EnterLocation() {
     collectible->SetAlreadySeen(true);
 }
 
+void CCollectibleItemPanel::OnCreate(bool loading) {
+    CAchievementItemPanel::OnCreate(loading);
+    if (!loading) SetupPanelProperties();
+}
+
+void CCollectibleItemPanel::OnLoad() {
+    CAchievementItemPanel::OnLoad();
+    SetupPanelProperties();
+}
+
+void CCollectibleItemPanel::SetupPanelProperties() {
+    static constexpr const char* kLocked[] = {"Achievement",     "Progress Bar",           "Progress Max Value",
+                                              "Progress Label",  "Was Posted Icon",        "Progress Visualizations",
+                                              "Progressive Visualization"};
+    for (const char* name : kLocked)
+        if (const std::shared_ptr<IProperty> property = FindProperty(name, std::string()))
+            property->SetEditorState(true, true);
+}
+
 void CCollectibleItemPanel::OnPropertyChange(const std::shared_ptr<CClassField>& field) {
     CWidget::OnPropertyChange(field);
     if (!field || field->GetName() != kCollectibleField) return;

@@ -22,12 +22,17 @@ public:
     ~CCollectibleItemPanel() override;
 
     void EnterLocation() override;
+    void OnCreate(bool loading) override;
+    void OnLoad() override;
     // An edited "Collectible" becomes the "Achievement" too.
     void OnPropertyChange(const std::shared_ptr<CClassField>& field) override;
 
     const reference_ptr<CCollectible>& GetCollectible() const { return m_Collectible; }
 
 protected:
+    // Locks the inherited fields the collectible decides in the editor.
+    virtual void SetupPanelProperties();
+
     reference_ptr<CCollectible> m_Collectible;  // "Collectible"
 };
 
