@@ -1591,13 +1591,13 @@ def diary_book():
     return picture
 
 
-# The courtyard's almanac, a small book lying between the two houses: a
+# The courtyard's almanac, a small book lying on the paving: a
 # leather cover with its title in gold, parchment pages that darken towards
 # the spine, a drawing on every right-hand page (the sun, a rain cloud, the
 # moon in a night sky) and a plain back cover. Every page is the same size,
 # as the book's leaves fold about the spine.
-ALMANAC_WIDTH = 110
-ALMANAC_HEIGHT = 140
+ALMANAC_WIDTH = 100
+ALMANAC_HEIGHT = 120
 ALMANAC_LEATHER = (110, 52, 30)
 ALMANAC_GOLD = (214, 170, 72)
 ALMANAC_PARCHMENT = (238, 226, 192)
@@ -1606,14 +1606,14 @@ ALMANAC_PARCHMENT = (238, 226, 192)
 def almanac_cover(title):
     picture = Picture(ALMANAC_WIDTH, ALMANAC_HEIGHT, ALMANAC_LEATHER)
     # A gold line round the edge, a little in.
-    for left, top, right, bottom in ((6, 6, ALMANAC_WIDTH - 6, 8), (6, ALMANAC_HEIGHT - 8, ALMANAC_WIDTH - 6,
-                                      ALMANAC_HEIGHT - 6), (6, 6, 8, ALMANAC_HEIGHT - 6),
-                                     (ALMANAC_WIDTH - 8, 6, ALMANAC_WIDTH - 6, ALMANAC_HEIGHT - 6)):
+    inset, w, h = 4, ALMANAC_WIDTH, ALMANAC_HEIGHT
+    for left, top, right, bottom in ((inset, inset, w - inset, inset + 2), (inset, h - inset - 2, w - inset, h - inset),
+                                     (inset, inset, inset + 2, h - inset), (w - inset - 2, inset, w - inset, h - inset)):
         picture.rect(left, top, right, bottom, ALMANAC_GOLD)
     if title:
         width = Picture.text_width(title, 2)
-        picture.text((ALMANAC_WIDTH - width) // 2, 40, title, 2, ALMANAC_GOLD)
-        picture.disc(ALMANAC_WIDTH // 2, 96, 10, ALMANAC_GOLD)
+        picture.text((ALMANAC_WIDTH - width) // 2, 34, title, 2, ALMANAC_GOLD)
+        picture.disc(ALMANAC_WIDTH // 2, 84, 10, ALMANAC_GOLD)
     return picture
 
 

@@ -1,6 +1,6 @@
 // The courtyard's almanac as a player leafs through it, in the real
 // application beside this program. "PLAY" leads into the courtyard, where
-// the almanac lies closed between the two houses: only its front cover
+// the almanac lies closed on the paving right of the key: only its front cover
 // shows, on the right of the spine. A click on the cover opens it on its
 // first spread (a line of spring text on the left, the sun on the right),
 // a click on the right page turns a leaf (summer and the rain cloud), and
@@ -33,17 +33,17 @@ namespace dbook {
 namespace {
 
 constexpr int kDBkStepLimit = 600;
-// The almanac: 220 x 140 at (410, 280) of the 1024 x 768 window, its spine
-// at x 520, so its left pages cover x 410 to 520 and its right pages x 520
-// to 630, y 280 to 420. The drawings of the right pages fill their middle;
+// The almanac: 200 x 120 at (650, 432) of the 1024 x 768 window, its spine
+// at x 750, so its left pages cover x 650 to 750 and its right pages x 750
+// to 850, y 432 to 552. The drawings of the right pages fill their middle;
 // the left pages are read below their lines of text.
-constexpr int kDBkRightX = 575, kDBkLeftX = 465, kDBkPageY = 350, kDBkLeftReadY = 412;
+constexpr int kDBkRightX = 800, kDBkLeftX = 700, kDBkPageY = 492, kDBkLeftReadY = 546;
 // A drag of the right page: pressed near its outer edge, carried past the
 // spine (more than one page width, so more than half a turn), a few pixels
 // per frame.
-constexpr int kDBkEdgeX = 624;
-constexpr int kDBkFarX = 430;
-constexpr int kDBkShortX = 594;
+constexpr int kDBkEdgeX = 846;
+constexpr int kDBkFarX = 652;
+constexpr int kDBkShortX = 816;
 constexpr int kDBkDragStep = 12;
 // A release within half a second of the press, nearly horizontal, is a
 // flick that completes the turn; the short drag is held longer than that.
