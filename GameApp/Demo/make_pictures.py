@@ -1591,6 +1591,78 @@ def diary_book():
     return picture
 
 
+# The courtyard's almanac, a small book lying on the paving: a
+# leather cover with its title in gold, parchment pages that darken towards
+# the spine, a drawing on every right-hand page (the sun, a rain cloud, the
+# moon in a night sky) and a plain back cover. Every page is the same size,
+# as the book's leaves fold about the spine.
+ALMANAC_WIDTH = 100
+ALMANAC_HEIGHT = 120
+ALMANAC_LEATHER = (110, 52, 30)
+ALMANAC_GOLD = (214, 170, 72)
+ALMANAC_PARCHMENT = (238, 226, 192)
+
+
+def almanac_cover(title):
+    picture = Picture(ALMANAC_WIDTH, ALMANAC_HEIGHT, ALMANAC_LEATHER)
+    # A gold line round the edge, a little in.
+    inset, w, h = 4, ALMANAC_WIDTH, ALMANAC_HEIGHT
+    for left, top, right, bottom in ((inset, inset, w - inset, inset + 2), (inset, h - inset - 2, w - inset, h - inset),
+                                     (inset, inset, inset + 2, h - inset), (w - inset - 2, inset, w - inset, h - inset)):
+        picture.rect(left, top, right, bottom, ALMANAC_GOLD)
+    if title:
+        width = Picture.text_width(title, 2)
+        picture.text((ALMANAC_WIDTH - width) // 2, 34, title, 2, ALMANAC_GOLD)
+        picture.disc(ALMANAC_WIDTH // 2, 84, 10, ALMANAC_GOLD)
+    return picture
+
+
+def almanac_page(spine_right):
+    picture = Picture(ALMANAC_WIDTH, ALMANAC_HEIGHT, ALMANAC_PARCHMENT)
+    for step in range(10):
+        shade = tuple(c - 5 * (10 - step) for c in ALMANAC_PARCHMENT)
+        x = ALMANAC_WIDTH - 1 - step if spine_right else step
+        picture.rect(x, 0, x + 1, ALMANAC_HEIGHT, shade)
+    return picture
+
+
+def almanac_sun():
+    picture = almanac_page(False)
+    cx, cy = ALMANAC_WIDTH // 2, ALMANAC_HEIGHT // 2
+    for ray in range(8):
+        angle = ray * math.pi / 4
+        for r in range(30, 42):
+            x, y = cx + round(r * math.cos(angle)), cy + round(r * math.sin(angle))
+            picture.rect(x - 1, y - 1, x + 2, y + 2, (236, 150, 40))
+    picture.disc(cx, cy, 24, (246, 196, 64))
+    return picture
+
+
+def almanac_rain():
+    picture = almanac_page(False)
+    cx, cy = ALMANAC_WIDTH // 2, ALMANAC_HEIGHT // 2
+    for x in range(cx - 26, cx + 27, 12):
+        for drop in range(3):
+            top = cy + 22 + drop * 14 + (x % 7)
+            picture.rect(x, top, x + 2, top + 7, (70, 110, 190))
+    for dx, dy, r in ((-18, 6, 14), (0, -4, 20), (18, 6, 14)):
+        picture.disc(cx + dx, cy + dy, r, (150, 156, 170))
+    picture.rect(cx - 32, cy + 6, cx + 33, cy + 20, (150, 156, 170))
+    return picture
+
+
+def almanac_moon():
+    picture = almanac_page(False)
+    cx, cy = ALMANAC_WIDTH // 2, ALMANAC_HEIGHT // 2
+    picture.rect(cx - 38, cy - 38, cx + 38, cy + 38, (40, 48, 96))
+    # A crescent: a pale disc with a night-coloured one over its right.
+    picture.disc(cx + 8, cy, 22, (240, 236, 200))
+    picture.disc(cx + 18, cy - 6, 20, (40, 48, 96))
+    for x, y in ((cx - 26, cy - 26), (cx + 24, cy + 24), (cx - 20, cy + 28)):
+        picture.rect(x, y, x + 2, y + 2, (240, 236, 200))
+    return picture
+
+
 def main():
     os.makedirs(GAME, exist_ok=True)
     cursor().save(os.path.join(GAME, "cursor.png"))
@@ -1692,6 +1764,12 @@ def main():
         os.path.join(GAME, "diary_button_over.png"))
     diary_glow().save(os.path.join(GAME, "diary_glow.png"))
     diary_book().save(os.path.join(GAME, "diary_book.png"))
+    almanac_cover("ALMANAC").save(os.path.join(GAME, "almanac_cover.png"))
+    almanac_cover("").save(os.path.join(GAME, "almanac_back.png"))
+    almanac_page(True).save(os.path.join(GAME, "almanac_page.png"))
+    almanac_sun().save(os.path.join(GAME, "almanac_sun.png"))
+    almanac_rain().save(os.path.join(GAME, "almanac_rain.png"))
+    almanac_moon().save(os.path.join(GAME, "almanac_moon.png"))
 
 
 if __name__ == "__main__":

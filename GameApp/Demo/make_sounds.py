@@ -13,7 +13,8 @@ courtyard's window close-up "Zoom_in" as it opens and "Zoom_out" as it
 closes; the HUD's hint button "Hint_Invoking" as it gives a hint. The
 courtyard's stone dial plays its own two through sound scripts: a dry tick
 while a ring is turned (dial_tick.snd) and a heavy clunk with a bright
-chime when it opens (dial_clunk.snd); the dialogs play the buttons' two
+chime when it opens (dial_clunk.snd); the courtyard's almanac a flutter
+for each leaf turned (page_flip.snd); the dialogs play the buttons' two
 through button_over.snd and button_click.snd. The mill
 has a short tune, its location's music, and the loop of its stream, its
 ambient sound (played through mill_stream.snd, which loops it); both are
@@ -135,7 +136,9 @@ def main():
     # closes.
     save("diary_open.wav", tone(0.18, 420, 880, 0.2, 10))
     save("diary_close.wav", tone(0.18, 880, 420, 0.2, 10))
-    for name in ("dial_tick", "dial_clunk", "button_over", "button_click"):
+    # A quick papery flutter as a leaf of the courtyard's almanac turns.
+    save("page_flip.wav", tone(0.06, 1800, 900, 0.18, 30) + tone(0.08, 1200, 600, 0.14, 24))
+    for name in ("dial_tick", "dial_clunk", "button_over", "button_click", "page_flip"):
         with open(os.path.join(GAME, name + ".snd"), "w") as out:
             out.write('<Sound><CSample><CSampleFile FileName="%s.wav"/></CSample></Sound>\n' % name)
     save("mill_tune.wav", tune(), LOW_RATE)

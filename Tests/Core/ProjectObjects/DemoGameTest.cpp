@@ -229,7 +229,7 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 64}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 67}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);

@@ -282,7 +282,7 @@ TEST_F(ResourceTools, GatheringWalksEveryMapOfTheProject) {
                   items + "</table></body></html>");
     EXPECT_EQ(ReadText(m_Dumps + "/usedSoundsAndMusic.html"),
               "<h3>Used sounds and music</h3>dial_clunk.snd</br>dial_clunk.wav</br>dial_tick.snd</br>dial_tick.wav</br>"
-              "mill_stream.snd</br>mill_stream.wav</br>mill_tune.wav</br>");
+              "mill_stream.snd</br>mill_stream.wav</br>mill_tune.wav</br>page_flip.snd</br>page_flip.wav</br>");
     const std::string sheet = ReadText(m_Dumps + "/usedTexts.xml");
     EXPECT_NE(sheet.find(">GAME_TITLE<"), std::string::npos) << sheet;
     EXPECT_EQ(sheet.find(">B_KEY<"), std::string::npos) << "named by no map";
