@@ -85,13 +85,13 @@ private:
             case State::Menu:
                 return ClickWhenMenuTakesClicks(project, State::ToExtras);
             case State::ToExtras:
-                if (HostTest::ArrivedAt(project, "Extras")) Enter(State::Extras);
-                return true;
+                return EnterAtExtras(project, State::Extras);
             case State::Extras:
-                return Settled([] {}, HostTest::kExtrasAchievementsX, HostTest::kExtrasAchievementsY, State::Achievements);
+                return Settled([] {}, HostTest::kExtrasAchievementsX, HostTest::kExtrasAchievementsY,
+                               State::Achievements);
             case State::Achievements:
-                return Settled([&] { ReadCount(project, m_Seen.before); }, HostTest::kExtrasPageBackX, HostTest::kExtrasPageBackY,
-                               State::ToMenu);
+                return Settled([&] { ReadCount(project, m_Seen.before); }, HostTest::kExtrasPageBackX,
+                               HostTest::kExtrasPageBackY, State::ToMenu);
             case State::ToMenu:
                 return Settled([] {}, HostTest::kExtrasToMenuX, HostTest::kExtrasToMenuY, State::ToCourtyard);
             case State::ToCourtyard:
@@ -108,10 +108,10 @@ private:
             case State::BackToMenu:
                 return ClickWhenMenuTakesClicks(project, State::ToExtrasAgain);
             case State::ToExtrasAgain:
-                if (HostTest::ArrivedAt(project, "Extras")) Enter(State::MainAgain);
-                return true;
+                return EnterAtExtras(project, State::MainAgain);
             case State::MainAgain:
-                return Settled([] {}, HostTest::kExtrasAchievementsX, HostTest::kExtrasAchievementsY, State::AchievementsAgain);
+                return Settled([] {}, HostTest::kExtrasAchievementsX, HostTest::kExtrasAchievementsY,
+                               State::AchievementsAgain);
             case State::AchievementsAgain:
                 if (Passes() < HostTest::kExtrasSettlePasses) return true;
                 ReadCount(project, m_Seen.after);

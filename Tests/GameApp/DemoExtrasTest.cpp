@@ -184,11 +184,10 @@ private:
             case State::Menu:
                 return ClickWhenMenuTakesClicks(project, State::ToExtras);
             case State::ToExtras:
-                if (HostTest::ArrivedAt(project, "Extras")) Enter(State::Extras);
-                return true;
+                return EnterAtExtras(project, State::Extras);
             case State::Extras:
-                return Settled([&] { ReadPages(project, m_Seen.arrived); }, HostTest::kExtrasCreditsX, HostTest::kExtrasCreditsY,
-                               State::Credits);
+                return Settled([&] { ReadPages(project, m_Seen.arrived); }, HostTest::kExtrasCreditsX,
+                               HostTest::kExtrasCreditsY, State::Credits);
             case State::Credits:
                 return CreditsOpened(project);
             case State::Rolling:
@@ -205,8 +204,8 @@ private:
                     },
                     HostTest::kExtrasPageBackX, HostTest::kExtrasPageBackY, State::ToMenu);
             case State::ToMenu:
-                return Settled([&] { ReadPages(project, m_Seen.backFromAchievements); }, HostTest::kExtrasToMenuX, HostTest::kExtrasToMenuY,
-                               State::ToCourtyard);
+                return Settled([&] { ReadPages(project, m_Seen.backFromAchievements); }, HostTest::kExtrasToMenuX,
+                               HostTest::kExtrasToMenuY, State::ToCourtyard);
             case State::ToCourtyard:
                 if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::Courtyard);
                 return true;
@@ -217,11 +216,10 @@ private:
             case State::BackToMenu:
                 return ClickWhenMenuTakesClicks(project, State::ToExtrasAgain);
             case State::ToExtrasAgain:
-                if (HostTest::ArrivedAt(project, "Extras")) Enter(State::MainAgain);
-                return true;
+                return EnterAtExtras(project, State::MainAgain);
             case State::MainAgain:
-                return Settled([&] { ReadPages(project, m_Seen.returned); }, HostTest::kExtrasAchievementsX, HostTest::kExtrasAchievementsY,
-                               State::AchievementsAgain);
+                return Settled([&] { ReadPages(project, m_Seen.returned); }, HostTest::kExtrasAchievementsX,
+                               HostTest::kExtrasAchievementsY, State::AchievementsAgain);
             case State::AchievementsAgain:
                 if (Passes() < HostTest::kExtrasSettlePasses) return true;
                 ReadPanel(project, m_Seen.unlockedLook);

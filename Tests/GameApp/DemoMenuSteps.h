@@ -1,8 +1,8 @@
 #pragma once
 // Steps shared by the demo scripts that walk the main menu and the extras
 // screen: the buttons' middles on the 1024 x 768 window, a click on the
-// menu's "EXTRAS" once the menu takes clicks, and a read-then-click once the
-// pages' fades have run out.
+// menu's "EXTRAS" once the menu takes clicks, the arrival on the extras
+// screen, and a read-then-click once the pages' fades have run out.
 
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoWalk.h"
@@ -38,6 +38,12 @@ protected:
         if (!MenuTakesClicks(project, this->Passes())) return true;
         PushLeftClick(this->WindowId(), kMenuExtrasX, kMenuExtrasY);
         this->Enter(next);
+        return true;
+    }
+
+    // Goes on to `next` once the extras screen stands.
+    bool EnterAtExtras(const std::shared_ptr<zk::CProject>& project, State next) {
+        if (ArrivedAt(project, "Extras")) this->Enter(next);
         return true;
     }
 
