@@ -10,18 +10,12 @@
 // once, on the first entry into the guide's location.
 
 #include "Benchmarks/Support/BenchGuard.h"
-#include "Benchmarks/Support/FontGameFolder.h"
-#include "Benchmarks/Support/NullRendererHost.h"
+#include "Benchmarks/Support/BenchObjects.h"
+#include "Benchmarks/Support/FontSceneWorld.h"
 #include "Core/Source/GameObjects/StrategyGuide/StrategyGuide.h"
 #include "Core/Source/GameObjects/StrategyGuide/StrategyGuideChapter.h"
 #include "Core/Source/GameObjects/StrategyGuide/StrategyGuidePage.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/Morl.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/RendererFactory.h"
 #include "Core/Source/Widgets/DynamicLabel.h"
-#include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
-#include "Tests/Support/Renderer/NullRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,11 +29,7 @@ using namespace zk;
 
 constexpr int kGuideBenchSteps = 500;
 
-template <class T>
-std::shared_ptr<T> MakeGuideBenchObject(CHierarchy& h, const std::string& name, const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made = CHierarchyObject::From(h.CreateObject(T::GetStaticTypeInfo(), name, parent));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
+using benchguard::MakeObject;
 
 // Without a dictionary a step's text is its key.
 std::string GuideBenchStep(int i) {
@@ -49,18 +39,12 @@ std::string GuideBenchStep(int i) {
 
 struct SGuideBenchWorld {
     SGuideBenchWorld() {
-        if (!game.Ready()) return;
-        root.LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
-        SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-        CreateRenderer(&host, &root);
-        font = root.GetFont("Default");
-        hierarchy = root.CreateHierarchy(false, false);
-        HierarchyObjectPtr scene =
-            hierarchy->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Scene", hierarchy->GetRoot());
-        guide = MakeGuideBenchObject<CStrategyGuide>(*hierarchy, "Guide", scene);
+        if (!base.Ready()) return;
+        CHierarchy& hierarchy = *base.hierarchy;
+        guide = MakeObject<CStrategyGuide>(hierarchy, "Guide", base.scene);
         if (!guide) return;
-        auto page = MakeGuideBenchObject<CStrategyGuidePage>(*hierarchy, "Template", guide->GetObjectSelf());
-        content = MakeGuideBenchObject<CDynamicLabel>(*hierarchy, "Content", page->GetObjectSelf());
+        auto page = MakeObject<CStrategyGuidePage>(hierarchy, "Template", guide->GetObjectSelf());
+        content = MakeObject<CDynamicLabel>(hierarchy, "Content", page->GetObjectSelf());
         content->SetFont("Default");
         content->SetLineSpacing(0.0f);
         content->SetWidth(400.0f);
@@ -68,28 +52,15 @@ struct SGuideBenchWorld {
         content->SetVerticalAlign(EVerticalAlign::Top);
         page->m_ContentLabel = content;
         guide->m_TemplatePage = page;
-        auto chapter = MakeGuideBenchObject<CStrategyGuideChapter>(*hierarchy, "Chapter", guide->GetObjectSelf());
+        auto chapter = MakeObject<CStrategyGuideChapter>(hierarchy, "Chapter", guide->GetObjectSelf());
         for (int i = 0; i < kGuideBenchSteps; ++i) {
             chapter->m_ChapterSteps.push_back(GuideBenchStep(i));
             joined += (i == 0 ? "" : "\\n") + chapter->m_ChapterSteps.back();
         }
     }
-    ~SGuideBenchWorld() {
-        content.reset();
-        guide.reset();
-        if (hierarchy) hierarchy->Finalize();
-        hierarchy.reset();
-        font.reset();
-        ReleaseRenderer();
-        game.Release();
-    }
-    bool Ready() const { return font && guide && content; }
+    bool Ready() const { return base.Ready() && guide && content; }
 
-    benchguard::CFontGameFolder game{"zarnel-guide-pages-bench", "Default"};
-    benchguard::CNullBenchHost host;
-    CMorl root;
-    std::shared_ptr<IGfxFont> font;
-    std::shared_ptr<CHierarchy> hierarchy;
+    benchguard::CFontSceneWorld base{"zarnel-guide-pages-bench", "Default"};
     std::shared_ptr<CStrategyGuide> guide;
     std::shared_ptr<CDynamicLabel> content;
     std::string joined;

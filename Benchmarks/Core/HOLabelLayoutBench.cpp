@@ -9,18 +9,12 @@
 // keep, so it costs less than measuring their captions once.
 
 #include "Benchmarks/Support/BenchGuard.h"
-#include "Benchmarks/Support/FontGameFolder.h"
-#include "Benchmarks/Support/NullRendererHost.h"
-#include "Tests/Support/Renderer/NullRenderer.h"
+#include "Benchmarks/Support/BenchObjects.h"
+#include "Benchmarks/Support/FontSceneWorld.h"
 #include "Core/Source/GameObjects/HO/HOEffects.h"
 #include "Core/Source/GameObjects/HO/HOInventory.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
-#include "Core/Source/Morl.h"
-#include "Core/Source/Objects/NonWideScene2D.h"
-#include "Core/Source/RendererFactory.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
-#include "NewRenderer/Source/Interfaces/Resources/GfxFontInterface.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,30 +28,18 @@ using namespace zk;
 
 constexpr int kHOLayoutLabels = 60;
 
-template <class T>
-std::shared_ptr<T> MakeHOLayoutObject(CHierarchy& h, const ClassTypeInfoPtr& type, const std::string& name,
-                                      const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made = CHierarchyObject::From(h.CreateObject(type, name, parent));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
+using benchguard::MakeObject;
 
 // A game folder with DejaVu Sans in a font script, the null renderer making
 // the root's fonts, and an inventory whose 1000 x 300 labels area holds 60
 // item names of 6 to 13 characters, fitted to their text.
 struct SHOLayoutWorld {
     SHOLayoutWorld() {
-        if (!game.Ready()) return;
-        root.LoadFontScriptFile("fonts.morlfont", "en", 1.0f, false, false);
-        SetRendererFactory(&ZarnelTest::CreateNullRendererOverEngineFiles);
-        CreateRenderer(&host, &root);
-        font = root.GetFont("Default");
-        hierarchy = root.CreateHierarchy(false, false);
-        HierarchyObjectPtr scene =
-            hierarchy->CreateObject(CNonWideScene2D::GetStaticTypeInfo(), "Scene", hierarchy->GetRoot());
-        inventory = MakeHOLayoutObject<CHOInventory>(*hierarchy, CHOInventory::GetStaticTypeInfo(), "Inv", scene);
+        if (!base.Ready()) return;
+        CHierarchy& hierarchy = *base.hierarchy;
+        inventory = MakeObject<CHOInventory>(hierarchy, "Inv", base.scene);
         if (!inventory) return;
-        auto area =
-            MakeHOLayoutObject<CPanel>(*hierarchy, CPanel::GetStaticTypeInfo(), "Labels", inventory->GetObjectSelf());
+        auto area = MakeObject<CPanel>(hierarchy, "Labels", inventory->GetObjectSelf());
         area->SetWidth(1000.0f);
         area->SetHeight(300.0f);
         inventory->m_LabelsArea = area;
@@ -66,8 +48,7 @@ struct SHOLayoutWorld {
         effects = std::dynamic_pointer_cast<CHOStdEffects>(inventory->GetEffects());
         std::vector<CHOStdEffects::SPlacedLabel> placed;
         for (int i = 0; i < kHOLayoutLabels; ++i) {
-            auto label = MakeHOLayoutObject<CLabel>(*hierarchy, CLabel::GetStaticTypeInfo(),
-                                                    "Label" + std::to_string(i), area->GetObjectSelf());
+            auto label = MakeObject<CLabel>(hierarchy, "Label" + std::to_string(i), area->GetObjectSelf());
             if (!label) continue;
             const std::string caption = "Item " + std::string(static_cast<size_t>(i % 8), 'w') + std::to_string(i);
             label->SetFont("Default");
@@ -78,25 +59,12 @@ struct SHOLayoutWorld {
         }
         if (effects) effects->SetPlacedLabels(placed);
     }
-    ~SHOLayoutWorld() {
-        effects.reset();
-        inventory.reset();
-        if (hierarchy) hierarchy->Finalize();
-        hierarchy.reset();
-        font.reset();
-        ReleaseRenderer();
-        game.Release();
-    }
     bool Ready() const {
-        return font && effects && effects->GetPlacedLabels().size() == size_t(kHOLayoutLabels) &&
+        return base.Ready() && effects && effects->GetPlacedLabels().size() == size_t(kHOLayoutLabels) &&
                effects->GetPlacedLabels().front().label->GetWidth() > 0.0f;
     }
 
-    benchguard::CFontGameFolder game{"zarnel-ho-layout-bench", "Default"};
-    benchguard::CNullBenchHost host;
-    CMorl root;
-    std::shared_ptr<IGfxFont> font;
-    std::shared_ptr<CHierarchy> hierarchy;
+    benchguard::CFontSceneWorld base{"zarnel-ho-layout-bench", "Default"};
     std::shared_ptr<CHOInventory> inventory;
     std::shared_ptr<CHOStdEffects> effects;
     std::vector<std::string> captions;
@@ -126,7 +94,7 @@ void BM_HOLabelRawMeasureText60(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& caption : world.captions) {
             float top = 0.0f, bottom = 0.0f;
-            sum += world.font->MeasureText(caption, top, bottom);
+            sum += world.base.font->MeasureText(caption, top, bottom);
         }
         benchmark::DoNotOptimize(sum);
     }

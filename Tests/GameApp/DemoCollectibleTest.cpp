@@ -6,6 +6,7 @@
 // ("1/1"). The collectible is never presented as an achievement.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
+#include "Tests/GameApp/DemoMenuSteps.h"
 #include "Tests/GameApp/DemoScriptRun.h"
 #include "Tests/GameApp/DemoWalk.h"
 #include "Tests/Support/LogCapture.h"
@@ -28,19 +29,8 @@ namespace dclt {
 namespace {
 
 constexpr int kDCltStepLimit = 600;
-// On the 1024 x 768 window: the menu's "EXTRAS" (240 x 92 at 392, 540), the
-// default page's "ACHIEVEMENTS" (320 x 92 at 352, 380), the achievements
-// page's "BACK" (240 x 92 at 392, 652) and the default page's "BACK" (at 352,
-// 560); in the courtyard the shell (48 x 40 at 150, 420) and the "BACK" sign
-// (160 x 64 at 32, 672).
-constexpr int kDCltMenuExtrasX = 512, kDCltMenuExtrasY = 586;
-constexpr int kDCltAchievementsX = 512, kDCltAchievementsY = 426;
-constexpr int kDCltPageBackX = 512, kDCltPageBackY = 698;
-constexpr int kDCltToMenuX = 512, kDCltToMenuY = 606;
+// The courtyard's shell (48 x 40 at 150, 420 of the 1024 x 768 window).
 constexpr int kDCltShellX = 174, kDCltShellY = 440;
-constexpr int kDCltCourtyardBackX = 112, kDCltCourtyardBackY = 704;
-// Passes before a page is read: the pages fade for 0.2 s.
-constexpr int kDCltSettlePasses = 30;
 // Passes in the courtyard before the shell is clicked.
 constexpr int kDCltLookAroundPasses = 20;
 
@@ -82,10 +72,10 @@ enum class EDCltState {
     AchievementsAgain
 };
 
-class DCltScript : public HostTest::DemoStageScript<EDCltState> {
+class DCltScript : public HostTest::DemoMenuScript<EDCltState> {
 public:
     DCltScript(Application& application, SDCltSeen& seen)
-        : DemoStageScript(application, kDCltStepLimit, seen.gaveUp, seen.stage, EDCltState::Menu), m_Seen(seen) {}
+        : DemoMenuScript(application, kDCltStepLimit, seen.gaveUp, seen.stage, EDCltState::Menu), m_Seen(seen) {}
 
 private:
     using State = EDCltState;
@@ -95,15 +85,15 @@ private:
             case State::Menu:
                 return ClickWhenMenuTakesClicks(project, State::ToExtras);
             case State::ToExtras:
-                if (HostTest::ArrivedAt(project, "Extras")) Enter(State::Extras);
-                return true;
+                return EnterAtExtras(project, State::Extras);
             case State::Extras:
-                return Settled([] {}, kDCltAchievementsX, kDCltAchievementsY, State::Achievements);
+                return Settled([] {}, HostTest::kExtrasAchievementsX, HostTest::kExtrasAchievementsY,
+                               State::Achievements);
             case State::Achievements:
-                return Settled([&] { ReadCount(project, m_Seen.before); }, kDCltPageBackX, kDCltPageBackY,
-                               State::ToMenu);
+                return Settled([&] { ReadCount(project, m_Seen.before); }, HostTest::kExtrasPageBackX,
+                               HostTest::kExtrasPageBackY, State::ToMenu);
             case State::ToMenu:
-                return Settled([] {}, kDCltToMenuX, kDCltToMenuY, State::ToCourtyard);
+                return Settled([] {}, HostTest::kExtrasToMenuX, HostTest::kExtrasToMenuY, State::ToCourtyard);
             case State::ToCourtyard:
                 if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::Courtyard);
                 return true;
@@ -118,33 +108,17 @@ private:
             case State::BackToMenu:
                 return ClickWhenMenuTakesClicks(project, State::ToExtrasAgain);
             case State::ToExtrasAgain:
-                if (HostTest::ArrivedAt(project, "Extras")) Enter(State::MainAgain);
-                return true;
+                return EnterAtExtras(project, State::MainAgain);
             case State::MainAgain:
-                return Settled([] {}, kDCltAchievementsX, kDCltAchievementsY, State::AchievementsAgain);
+                return Settled([] {}, HostTest::kExtrasAchievementsX, HostTest::kExtrasAchievementsY,
+                               State::AchievementsAgain);
             case State::AchievementsAgain:
-                if (Passes() < kDCltSettlePasses) return true;
+                if (Passes() < HostTest::kExtrasSettlePasses) return true;
                 ReadCount(project, m_Seen.after);
                 Close();
                 return false;
         }
         return false;
-    }
-
-    bool ClickWhenMenuTakesClicks(const std::shared_ptr<zk::CProject>& project, State next) {
-        if (!HostTest::MenuTakesClicks(project, Passes())) return true;
-        HostTest::PushLeftClick(WindowId(), kDCltMenuExtrasX, kDCltMenuExtrasY);
-        Enter(next);
-        return true;
-    }
-
-    template <class Read>
-    bool Settled(Read read, int x, int y, State next) {
-        if (Passes() < kDCltSettlePasses) return true;
-        read();
-        HostTest::PushLeftClick(WindowId(), x, y);
-        Enter(next);
-        return true;
     }
 
     // Frames until the collect event is delivered; then a while for the
@@ -156,9 +130,9 @@ private:
             if (now.collected) m_Seen.passesToCollected = Passes();
             return true;
         }
-        if (Passes() < m_Seen.passesToCollected + kDCltSettlePasses) return true;
+        if (Passes() < m_Seen.passesToCollected + HostTest::kExtrasSettlePasses) return true;
         ReadShell(project, m_Seen.taken);
-        HostTest::PushLeftClick(WindowId(), kDCltCourtyardBackX, kDCltCourtyardBackY);
+        HostTest::PushLeftClick(WindowId(), HostTest::kCourtyardBackX, HostTest::kCourtyardBackY);
         Enter(State::BackToMenu);
         return true;
     }

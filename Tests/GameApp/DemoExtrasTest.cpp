@@ -14,6 +14,7 @@
 // it as completed.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
+#include "Tests/GameApp/DemoMenuSteps.h"
 #include "Tests/GameApp/DemoScriptRun.h"
 #include "Tests/GameApp/DemoWalk.h"
 #include "Tests/Support/LogCapture.h"
@@ -49,20 +50,6 @@ namespace dxtr {
 namespace {
 
 constexpr int kDXtrStepLimit = 600;
-// The buttons' middles on the 1024 x 768 window: the menu's "EXTRAS"
-// (240 x 92 at 392, 540), the default page's "CREDITS" (320 x 92 at 352, 260),
-// "ACHIEVEMENTS" (at 352, 380) and "BACK" (at 352, 560), and the pages'
-// own "BACK" (at 392, 652).
-constexpr int kDXtrMenuExtrasX = 512, kDXtrMenuExtrasY = 586;
-constexpr int kDXtrCreditsX = 512, kDXtrCreditsY = 306;
-constexpr int kDXtrAchievementsX = 512, kDXtrAchievementsY = 426;
-constexpr int kDXtrToMenuX = 512, kDXtrToMenuY = 606;
-constexpr int kDXtrPageBackX = 512, kDXtrPageBackY = 698;
-// The courtyard's "BACK" sign (160 x 64 at 32, 672).
-constexpr int kDXtrCourtyardBackX = 112, kDXtrCourtyardBackY = 704;
-// Passes after a click before the page's look is read: the pages fade
-// for 0.2 s (13 passes of 16 ms).
-constexpr int kDXtrSettlePasses = 30;
 // Passes between the two readings of the rolling credits.
 constexpr int kDXtrRollPasses = 40;
 // A point of the panel's medal face beside its padlock and its shine: the
@@ -184,10 +171,10 @@ int DXtrCountFileLines() {
     return lines;
 }
 
-class DXtrScript : public HostTest::DemoStageScript<EDXtrState> {
+class DXtrScript : public HostTest::DemoMenuScript<EDXtrState> {
 public:
     DXtrScript(Application& application, SDXtrSeen& seen)
-        : DemoStageScript(application, kDXtrStepLimit, seen.gaveUp, seen.stage, EDXtrState::Menu), m_Seen(seen) {}
+        : DemoMenuScript(application, kDXtrStepLimit, seen.gaveUp, seen.stage, EDXtrState::Menu), m_Seen(seen) {}
 
 private:
     using State = EDXtrState;
@@ -197,18 +184,17 @@ private:
             case State::Menu:
                 return ClickWhenMenuTakesClicks(project, State::ToExtras);
             case State::ToExtras:
-                if (HostTest::ArrivedAt(project, "Extras")) Enter(State::Extras);
-                return true;
+                return EnterAtExtras(project, State::Extras);
             case State::Extras:
-                return Settled([&] { ReadPages(project, m_Seen.arrived); }, kDXtrCreditsX, kDXtrCreditsY,
-                               State::Credits);
+                return Settled([&] { ReadPages(project, m_Seen.arrived); }, HostTest::kExtrasCreditsX,
+                               HostTest::kExtrasCreditsY, State::Credits);
             case State::Credits:
                 return CreditsOpened(project);
             case State::Rolling:
                 return Rolling(project);
             case State::BackToMain:
-                return Settled([&] { ReadPages(project, m_Seen.backFromCredits); }, kDXtrAchievementsX,
-                               kDXtrAchievementsY, State::Achievements);
+                return Settled([&] { ReadPages(project, m_Seen.backFromCredits); }, HostTest::kExtrasAchievementsX,
+                               HostTest::kExtrasAchievementsY, State::Achievements);
             case State::Achievements:
                 return Settled(
                     [&] {
@@ -216,10 +202,10 @@ private:
                         ReadPanel(project, m_Seen.lockedLook);
                         ReadAchievement(project, m_Seen.before);
                     },
-                    kDXtrPageBackX, kDXtrPageBackY, State::ToMenu);
+                    HostTest::kExtrasPageBackX, HostTest::kExtrasPageBackY, State::ToMenu);
             case State::ToMenu:
-                return Settled([&] { ReadPages(project, m_Seen.backFromAchievements); }, kDXtrToMenuX, kDXtrToMenuY,
-                               State::ToCourtyard);
+                return Settled([&] { ReadPages(project, m_Seen.backFromAchievements); }, HostTest::kExtrasToMenuX,
+                               HostTest::kExtrasToMenuY, State::ToCourtyard);
             case State::ToCourtyard:
                 if (HostTest::PlayFromMenu(project, Passes(), WindowId())) Enter(State::Courtyard);
                 return true;
@@ -230,13 +216,12 @@ private:
             case State::BackToMenu:
                 return ClickWhenMenuTakesClicks(project, State::ToExtrasAgain);
             case State::ToExtrasAgain:
-                if (HostTest::ArrivedAt(project, "Extras")) Enter(State::MainAgain);
-                return true;
+                return EnterAtExtras(project, State::MainAgain);
             case State::MainAgain:
-                return Settled([&] { ReadPages(project, m_Seen.returned); }, kDXtrAchievementsX, kDXtrAchievementsY,
-                               State::AchievementsAgain);
+                return Settled([&] { ReadPages(project, m_Seen.returned); }, HostTest::kExtrasAchievementsX,
+                               HostTest::kExtrasAchievementsY, State::AchievementsAgain);
             case State::AchievementsAgain:
-                if (Passes() < kDXtrSettlePasses) return true;
+                if (Passes() < HostTest::kExtrasSettlePasses) return true;
                 ReadPanel(project, m_Seen.unlockedLook);
                 ReadAchievement(project, m_Seen.after);
                 Close();
@@ -245,25 +230,8 @@ private:
         return false;
     }
 
-    bool ClickWhenMenuTakesClicks(const std::shared_ptr<zk::CProject>& project, State next) {
-        if (!HostTest::MenuTakesClicks(project, Passes())) return true;
-        HostTest::PushLeftClick(WindowId(), kDXtrMenuExtrasX, kDXtrMenuExtrasY);
-        Enter(next);
-        return true;
-    }
-
-    // Once the fades have run out: reads, then clicks and goes on.
-    template <class Read>
-    bool Settled(Read read, int x, int y, State next) {
-        if (Passes() < kDXtrSettlePasses) return true;
-        read();
-        HostTest::PushLeftClick(WindowId(), x, y);
-        Enter(next);
-        return true;
-    }
-
     bool CreditsOpened(const std::shared_ptr<zk::CProject>& project) {
-        if (Passes() < kDXtrSettlePasses) return true;
+        if (Passes() < HostTest::kExtrasSettlePasses) return true;
         ReadPages(project, m_Seen.onCredits);
         ReadCredits(project, m_Seen.credits);
         m_Seen.creditsFileLines = DXtrCountFileLines();
@@ -296,8 +264,8 @@ private:
 
     bool Presented(const std::shared_ptr<zk::CProject>& project) {
         LookForPopup(project);
-        if (Passes() < kDXtrSettlePasses) return true;
-        HostTest::PushLeftClick(WindowId(), kDXtrCourtyardBackX, kDXtrCourtyardBackY);
+        if (Passes() < HostTest::kExtrasSettlePasses) return true;
+        HostTest::PushLeftClick(WindowId(), HostTest::kCourtyardBackX, HostTest::kCourtyardBackY);
         Enter(State::BackToMenu);
         return true;
     }

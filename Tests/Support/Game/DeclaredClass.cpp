@@ -149,4 +149,15 @@ void ExpectOwnFieldTable(const zk::ClassTypeInfoPtr& type, const std::vector<SFi
     }
 }
 
+void ExpectCreatedByNameOnBase(ActionWorld& world, const char* className, const char* baseName) {
+    SCOPED_TRACE(className);
+    const zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(className, false);
+    ASSERT_TRUE(type);
+    ASSERT_TRUE(type->GetBaseClass());
+    EXPECT_EQ(type->GetBaseClass()->GetName(), baseName);
+    const zk::HierarchyObjectPtr made = world.Add(className, std::string("Made") + className);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(zk::CHierarchyObject::From(made)->GetClassTypeInfo(), type);
+}
+
 }  // namespace actiontest

@@ -17,6 +17,8 @@ class CClassField;
 
 namespace actiontest {
 
+class ActionWorld;
+
 using Names = std::vector<std::string>;
 
 // The field's text on the object as the writer stores it (bools as 1 and 0);
@@ -114,5 +116,9 @@ struct SFieldTableChecks {
 // defaults; an event holds no value and offers the action classes.
 void ExpectOwnFieldTable(const zk::ClassTypeInfoPtr& type, const std::vector<SFieldRow>& rows,
                          const SFieldTableChecks& checks, const zk::ClassTypeInfoPtr& made = nullptr);
+
+// The registry knows the class by its name on the base, and the world's
+// hierarchy creates an object of exactly that class by the name.
+void ExpectCreatedByNameOnBase(ActionWorld& world, const char* className, const char* baseName);
 
 }  // namespace actiontest

@@ -22,18 +22,11 @@ namespace {
 
 using Notes = std::vector<std::string>;
 
-void FramesUntilSettled(BookGame& game) {
-    std::shared_ptr<zk::CBook> book = game.Book();
-    for (int i = 0; i < 30 && book && (book->IsAnyPageFlippingLeft() || book->IsAnyPageFlippingRight()); ++i)
-        game.Frames(1);
-}
-
 TEST(BookDragging, AQuarterDragReleasedSlowlyFallsBackAndShowsTheSpreadAgain) {
     BookOptions options;
     options.flipSound = "flip.snd";
     BookGame game(options);
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     // A quarter of twice the page's width, to the left.
     game.Drag({800.0f, 300.0f}, {600.0f, 300.0f}, 12, false);
@@ -44,7 +37,7 @@ TEST(BookDragging, AQuarterDragReleasedSlowlyFallsBackAndShowsTheSpreadAgain) {
     EXPECT_FALSE(game.Page(2)->IsDragging());
     EXPECT_TRUE(game.Page(2)->IsFlippingRight()) << "turned back from three quarters";
     EXPECT_FALSE(game.log.Has('m', "Flick page"));
-    FramesUntilSettled(game);
+    game.FramesUntilStill();
     EXPECT_TRUE(book->AreOnSameSpread(book->GetCurrentPageNumber(), 1));
     EXPECT_EQ(game.Notes(), (Notes{"show 1", "show 2"}));
     EXPECT_EQ(game.Page(2)->GetScale(), (zk::vec2{1.0f, 1.0f}));
@@ -54,13 +47,12 @@ TEST(BookDragging, AQuarterDragReleasedSlowlyFallsBackAndShowsTheSpreadAgain) {
 
 TEST(BookDragging, AQuickHorizontalReleaseFlicksTheLeafOver) {
     BookGame game;
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     game.Drag({800.0f, 300.0f}, {600.0f, 310.0f});
     EXPECT_TRUE(game.log.Has('m', "Flick page"));
     EXPECT_TRUE(game.Page(2)->IsFlippingLeft());
-    FramesUntilSettled(game);
+    game.FramesUntilStill();
     EXPECT_EQ(book->GetCurrentPageNumber(), 3);
     EXPECT_EQ(game.Notes(), (Notes{"hide 2", "hide 1", "show 3", "show 4"}));
 }
@@ -85,7 +77,7 @@ TEST(BookDragging, SteepOrBackwardDragsNeverTurnTheLeaf) {
         ASSERT_TRUE(book);
         game.Drag(each.from, each.to);
         EXPECT_FALSE(game.log.Has('m', "Flick page"));
-        FramesUntilSettled(game);
+        game.FramesUntilStill();
         EXPECT_TRUE(book->AreOnSameSpread(book->GetCurrentPageNumber(), 1));
         EXPECT_EQ(game.Notes(), (Notes{"hide 2", "hide 1", "show 1", "show 2"}));
         ASSERT_TRUE(game.HasAudio());
@@ -131,13 +123,12 @@ TEST(BookDragging, ThePreviousSwitcherDragsTheLeftPageBack) {
     options.current = 3;
     options.switchers = true;
     BookGame game(options);
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     game.Drag({65.0f, 475.0f}, {265.0f, 475.0f});
     EXPECT_TRUE(game.log.Has('m', "Flick page"));
     EXPECT_TRUE(game.Page(3)->IsFlippingRight());
-    FramesUntilSettled(game);
+    game.FramesUntilStill();
     EXPECT_TRUE(book->AreOnSameSpread(book->GetCurrentPageNumber(), 1));
     EXPECT_EQ(game.Notes(), (Notes{"hide 3", "hide 4", "show 1", "show 2"}));
 }
@@ -152,8 +143,7 @@ TEST(BookDragging, APageOfNoWidthFallsBackInsteadOfTurning) {
         ASSERT_TRUE(page);
         page->SetWidth(0.0f);
     });
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     game.Drag({935.0f, 475.0f}, {735.0f, 475.0f}, 0, false);
     ASSERT_TRUE(game.Page(2)->IsDragging());
@@ -162,7 +152,7 @@ TEST(BookDragging, APageOfNoWidthFallsBackInsteadOfTurning) {
     EXPECT_EQ(game.Page(3)->GetScale(), (zk::vec2{0.0f, 0.0f})) << "no progress, nothing arrives";
     game.Release({735.0f, 475.0f});
     EXPECT_FALSE(game.log.Has('m', "Flick page"));
-    FramesUntilSettled(game);
+    game.FramesUntilStill();
     EXPECT_TRUE(book->AreOnSameSpread(book->GetCurrentPageNumber(), 1));
 }
 
@@ -188,14 +178,14 @@ TEST(BookDragging, APassiveElementOnAPageHandsItsDragOverAndOneOutsideIgnoresIt)
     EXPECT_FALSE(loose->GetPage());
 
     game.Drag({945.0f, 175.0f}, {745.0f, 175.0f});
-    FramesUntilSettled(game);
+    game.FramesUntilStill();
     EXPECT_EQ(book->GetCurrentPageNumber(), 1);
     EXPECT_EQ(game.Notes(), Notes{}) << "the loose element turned nothing";
 
     ASSERT_FALSE(game.Page(2)->HitTest({945.0f, 275.0f}));
     game.Drag({945.0f, 275.0f}, {745.0f, 275.0f});
     EXPECT_TRUE(game.log.Has('m', "Flick page"));
-    FramesUntilSettled(game);
+    game.FramesUntilStill();
     EXPECT_EQ(book->GetCurrentPageNumber(), 3);
     EXPECT_EQ(game.Notes(), (Notes{"hide 2", "hide 1", "show 3", "show 4"}));
 }
@@ -205,8 +195,7 @@ TEST(BookDragging, DraggingTheFrontCoverMovesTheBookAndAFallBackSlidesItHome) {
     options.current = 0;
     options.customPositions = true;
     BookGame game(options);
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     ASSERT_EQ(book->GetPosition(), (zk::vec2{-300.0f, 100.0f}));
     // The closed book's cover lies at x 100 to 500 on screen.
@@ -217,7 +206,7 @@ TEST(BookDragging, DraggingTheFrontCoverMovesTheBookAndAFallBackSlidesItHome) {
     EXPECT_LT(dragged, 100.0f);
     game.Release({350.0f, 300.0f});
     EXPECT_TRUE(book->IsSliding()) << "in step with the falling leaf";
-    FramesUntilSettled(game);
+    game.FramesUntilStill();
     game.Frames(1);
     EXPECT_FALSE(book->IsSliding());
     EXPECT_EQ(book->GetCurrentPageNumber(), 0);

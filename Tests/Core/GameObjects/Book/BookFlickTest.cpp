@@ -13,12 +13,6 @@
 namespace booktest {
 namespace {
 
-void FramesUntilLeavesRest(BookGame& game) {
-    std::shared_ptr<zk::CBook> book = game.Book();
-    for (int i = 0; i < 30 && book && (book->IsAnyPageFlippingLeft() || book->IsAnyPageFlippingRight()); ++i)
-        game.Frames(1);
-}
-
 TEST(BookFlick, OnlyQuickNearlyHorizontalReleasesFlick) {
     struct Case {
         const char* name;
@@ -50,7 +44,7 @@ TEST(BookFlick, OnlyQuickNearlyHorizontalReleasesFlick) {
         game.Release(each.to);
         EXPECT_EQ(game.log.Has('m', "Flick page"), each.flick);
         EXPECT_EQ(game.Page(2)->IsFlippingLeft(), each.flick) << "a flick completes the turn, else it falls back";
-        FramesUntilLeavesRest(game);
+        game.FramesUntilStill();
         EXPECT_EQ(book->GetCurrentPageNumber(), each.flick ? 3 : 2);
     }
 }
@@ -60,14 +54,13 @@ TEST(BookFlick, AnInnerLeafDraggedWithCustomPositionsLeavesTheBookInPlace) {
     options.current = 3;
     options.customPositions = true;
     BookGame game(options);
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     ASSERT_EQ(book->GetPosition(), kBookAt);
     game.Drag({800.0f, 300.0f}, {600.0f, 300.0f});
     ASSERT_TRUE(game.log.Has('m', "Flick page"));
     EXPECT_FALSE(book->IsSliding()) << "no slide for a leaf between the covers";
-    FramesUntilLeavesRest(game);
+    game.FramesUntilStill();
     EXPECT_EQ(book->GetCurrentPageNumber(), 5);
     EXPECT_EQ(book->GetPosition(), kBookAt);
 }
@@ -96,7 +89,7 @@ TEST(BookFlick, TurningBackOffAndOntoTheCoversSlidesTheBook) {
         ASSERT_TRUE(book->FlipBack());
         game.Frames(5);  // half the 0.5 s turn
         EXPECT_NEAR(book->GetPosition().x, (each.start.x + each.end.x) / 2.0f, 0.01f);
-        FramesUntilLeavesRest(game);
+        game.FramesUntilStill();
         game.Frames(1);
         EXPECT_FALSE(book->IsSliding());
         EXPECT_EQ(book->GetPosition(), each.end);

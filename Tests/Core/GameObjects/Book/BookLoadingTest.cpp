@@ -61,8 +61,7 @@ TEST(BookLoading, AnOddPageCountEndsOnARightPageThatTurnsNoFurther) {
     options.current = 7;
     options.switchers = true;
     BookGame game(options);
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     EXPECT_FALSE(book->HasNextPage());
     EXPECT_FALSE(book->FlipForward());
@@ -74,8 +73,7 @@ TEST(BookLoading, AnOddPageCountEndsOnARightPageThatTurnsNoFurther) {
 
 TEST(BookLoading, TheHintHookIsMadeOnceAndNamesTheBook) {
     BookGame game;
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     auto hook = zk::rtti_pointer_cast<zk::CBookHintHook>(book->GetHintHook());
     ASSERT_TRUE(hook);
@@ -99,8 +97,7 @@ TEST(BookLoading, AChangedCurrentPageIsCorrectedToTheListAndReported) {
     options.pages = 6;
     options.switchers = true;
     BookGame game(options);
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     std::shared_ptr<zk::CClassField> field = book->GetClassTypeInfo()->FindField("Current page number");
     ASSERT_TRUE(field);

@@ -15,19 +15,11 @@ namespace {
 
 using Notes = std::vector<std::string>;
 
-// Frames until no page of the book flips, at most a second and a half.
-void FramesUntilStill(BookGame& game) {
-    std::shared_ptr<zk::CBook> book = game.Book();
-    for (int i = 0; i < 30 && book && (book->IsAnyPageFlippingLeft() || book->IsAnyPageFlippingRight()); ++i)
-        game.Frames(1);
-}
-
 TEST(BookTurning, TwoQuickClicksTurnTwoLeavesAndOnlyTheLastSpreadComesIntoView) {
     BookOptions options;
     options.flipSound = "flip.snd";
     BookGame game(options);
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     ASSERT_EQ(book->GetCurrentPageNumber(), 1);
     EXPECT_EQ(game.Notes(), Notes{});
@@ -37,7 +29,7 @@ TEST(BookTurning, TwoQuickClicksTurnTwoLeavesAndOnlyTheLastSpreadComesIntoView) 
     game.Game().ClickInOneFrame(kRightPage);
     EXPECT_TRUE(game.Page(4)->IsFlippingLeft() && game.Page(5)->IsFlippingLeft()) << "the next leaf is in flight too";
     EXPECT_EQ(book->GetCurrentPageNumber(), 1) << "nothing has arrived yet";
-    FramesUntilStill(game);
+    game.FramesUntilStill();
 
     EXPECT_EQ(book->GetCurrentPageNumber(), 5);
     EXPECT_EQ(game.Notes(), (Notes{"hide 2", "hide 1", "show 5", "show 6"}))
@@ -62,12 +54,12 @@ TEST(BookTurning, TheSqueezeHidesBothSidesAtHalfWayAndTheLeftPageClicksBack) {
     game.Frames(3);  // half way: both sides have no width
     EXPECT_NEAR(game.Page(2)->GetScale().x, 0.0f, 1e-4f);
     EXPECT_NEAR(game.Page(3)->GetScale().x, 0.0f, 1e-4f);
-    FramesUntilStill(game);
+    game.FramesUntilStill();
     ASSERT_EQ(book->GetCurrentPageNumber(), 3);
     game.Notes();
 
     game.Click(kLeftPage);
-    FramesUntilStill(game);
+    game.FramesUntilStill();
     EXPECT_EQ(book->GetCurrentPageNumber(), 2) << "the arriving right page names the spread";
     EXPECT_EQ(game.Notes(), (Notes{"hide 3", "hide 4", "show 1", "show 2"}));
 }
@@ -117,7 +109,7 @@ TEST(BookTurning, TheOppositeTurnWaitsForTheLeafInFlight) {
     std::shared_ptr<zk::CBook> book = game.Book();
     ASSERT_TRUE(book && book->FlipForward());
     EXPECT_FALSE(book->FlipBack()) << "a page flips to the left";
-    FramesUntilStill(game);
+    game.FramesUntilStill();
     ASSERT_TRUE(book->FlipBack());
     EXPECT_FALSE(book->FlipForward()) << "a page flips to the right";
 }
@@ -142,7 +134,7 @@ TEST(BookTurning, TheSwitchersFadeOutForATurnAndBackInOnTheNewSpread) {
     game.Frames(3);
     EXPECT_FLOAT_EQ(next->GetColor().a, 0.0f) << "faded out within a tenth of a second";
     EXPECT_TRUE(next->IsVisible()) << "it stays in the hierarchy, transparent";
-    FramesUntilStill(game);
+    game.FramesUntilStill();
     ASSERT_EQ(book->GetCurrentPageNumber(), 3);
     EXPECT_FALSE(next->IsNoInput() || previous->IsNoInput());
     game.Frames(3);
@@ -150,7 +142,7 @@ TEST(BookTurning, TheSwitchersFadeOutForATurnAndBackInOnTheNewSpread) {
     EXPECT_FLOAT_EQ(previous->GetColor().a, 1.0f);
 
     game.Click(previous->LocalToGlobal({25.0f, 25.0f}, true));
-    FramesUntilStill(game);
+    game.FramesUntilStill();
     game.Frames(3);
     EXPECT_EQ(book->GetCurrentPageNumber(), 2) << "the previous switcher turned back";
     EXPECT_TRUE(previous->IsNoInput());
@@ -182,8 +174,7 @@ TEST(BookTurning, TheNextSwitcherHidesOnTheFrontCoverAndTheLastInnerSpread) {
 
 TEST(BookTurning, ShowingAPageTurnsEveryLeafAtOnce) {
     BookGame game;
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     EXPECT_TRUE(book->ShowPage(game.Page(2))) << "already on the spread";
     EXPECT_FALSE(book->IsAnyPageFlippingLeft());
@@ -199,13 +190,12 @@ TEST(BookTurning, ShowingAPageTurnsEveryLeafAtOnce) {
 
 TEST(BookTurning, ShowingTheFrontCoverFromAnOddSpreadAnswersFalseAndTurnsAtNormalSpeed) {
     BookGame game;
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     EXPECT_FALSE(book->ShowPage(game.Page(0)));
     EXPECT_TRUE(game.Page(1)->IsFlippingRight()) << "the started turn runs on";
     EXPECT_EQ(book->GetCurrentPageNumber(), 1);
-    FramesUntilStill(game);
+    game.FramesUntilStill();
     EXPECT_EQ(book->GetCurrentPageNumber(), 0);
     EXPECT_EQ(game.Notes(), (Notes{"hide 1", "hide 2", "show 0"}));
 }
@@ -215,8 +205,7 @@ TEST(BookTurning, CustomPositionsSlideTheBookOpenAndAFastForwardEndsTheSlide) {
     options.current = 0;
     options.customPositions = true;
     BookGame game(options);
-    ASSERT_TRUE(game.Entered());
-    std::shared_ptr<zk::CBook> book = game.Book();
+    std::shared_ptr<zk::CBook> book = game.EnteredBook();
     ASSERT_TRUE(book);
     EXPECT_EQ(book->GetPosition(), (zk::vec2{-300.0f, 100.0f})) << "closed on the front cover";
     ASSERT_TRUE(book->FlipForward());
@@ -226,7 +215,7 @@ TEST(BookTurning, CustomPositionsSlideTheBookOpenAndAFastForwardEndsTheSlide) {
     book->FastForward();
     EXPECT_FALSE(book->IsSliding());
     EXPECT_EQ(book->GetPosition(), kBookAt);
-    FramesUntilStill(game);
+    game.FramesUntilStill();
     EXPECT_EQ(book->GetCurrentPageNumber(), 1);
     EXPECT_EQ(book->GetPosition(), kBookAt);
 

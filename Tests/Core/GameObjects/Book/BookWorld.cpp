@@ -104,6 +104,11 @@ std::vector<std::string> BookGame::Sounds() const { return m_Played ? m_Played->
 
 std::shared_ptr<zk::CBook> BookGame::Book() const { return In<zk::CBook>("Book"); }
 
+void BookGame::FramesUntilStill() {
+    std::shared_ptr<zk::CBook> book = Book();
+    for (int i = 0; i < 30 && book && (book->IsAnyPageFlippingLeft() || book->IsAnyPageFlippingRight()); ++i) Frames(1);
+}
+
 std::shared_ptr<zk::CBookPage> BookGame::Page(int index) const {
     return In<zk::CBookPage>("Page" + std::to_string(index));
 }

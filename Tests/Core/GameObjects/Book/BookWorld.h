@@ -73,8 +73,12 @@ public:
         return m_Game.In<T>(name);
     }
     std::shared_ptr<zk::CBook> Book() const;
+    // The book once the game entered the level; empty otherwise.
+    std::shared_ptr<zk::CBook> EnteredBook() const { return m_Entered ? Book() : nullptr; }
     std::shared_ptr<zk::CBookPage> Page(int index) const;
     void Frames(int count, double step = 0.05) { m_Game.Frames(count, step); }
+    // Frames until no leaf of the book flips, at most a second and a half.
+    void FramesUntilStill();
     void Click(const zk::vec2& at, int button = 0) { m_Game.Click(at, button); }
     // A left-button drag through the input queue, a frame per step: press
     // at from, move to to along the mouse's drag path, hold for the frames,

@@ -9,6 +9,7 @@
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Support/Game/ActionWorld.h"
+#include "Tests/Support/Game/DeclaredClass.h"
 
 #include <gtest/gtest.h>
 
@@ -69,16 +70,7 @@ std::vector<std::string> FieldNames(const zk::ClassTypeInfoPtr& type, bool ownOn
 TEST(DiaryBookCatalogue, EachNameCreatesItsClassOnItsBase) {
     actiontest::ActionWorld world;
     EXPECT_EQ(std::size(kCatalogue), 28u);
-    for (const SCatalogueRow& row : kCatalogue) {
-        SCOPED_TRACE(row.name);
-        const zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(row.name, false);
-        ASSERT_TRUE(type);
-        ASSERT_TRUE(type->GetBaseClass());
-        EXPECT_EQ(type->GetBaseClass()->GetName(), row.base);
-        const zk::HierarchyObjectPtr made = world.Add(row.name, std::string("Made") + row.name);
-        ASSERT_TRUE(made);
-        EXPECT_EQ(zk::CHierarchyObject::From(made)->GetClassTypeInfo(), type);
-    }
+    for (const SCatalogueRow& row : kCatalogue) actiontest::ExpectCreatedByNameOnBase(world, row.name, row.base);
 }
 
 TEST(DiaryBookCatalogue, ClassesWithoutATableOfTheirOwnListTheirBasesFields) {

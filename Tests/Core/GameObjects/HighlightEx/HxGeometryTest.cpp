@@ -9,13 +9,11 @@
 #include "Core/Source/GameObjects/Highlight/HighLightSpot.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
-#include "NewRenderer/Source/LowLevel/RendererRes.h"
-#include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
 #include "Tests/Core/GameObjects/HighlightEx/HxGame.h"
+#include "Tests/Support/Renderer/UploadedVertices.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <ostream>
 #include <vector>
 
@@ -89,20 +87,6 @@ CGfxCustom2D* HxOverlay(const std::shared_ptr<CHighLightEx>& highlight) {
     return highlight ? dynamic_cast<CGfxCustom2D*>(highlight->GetOverlay().get()) : nullptr;
 }
 
-// The vertices the drawable uploaded, read back from the null back end.
-std::vector<CGfxCustom2D::SVertex> HxUploaded(CGfxCustom2D& overlay) {
-    const zk::CGfxBufferHandle& range = overlay.GetVertexRange();
-    std::vector<CGfxCustom2D::SVertex> vertices;
-    if (!range.HasValidVertices()) return vertices;
-    auto buffer = range.GetVertexBuffer();
-    const void* data = buffer->Lock(range.GetOffset(), range.GetCount());
-    if (!data) return vertices;
-    vertices.resize(static_cast<size_t>(range.GetCount()));
-    std::memcpy(vertices.data(), data, vertices.size() * sizeof(CGfxCustom2D::SVertex));
-    buffer->Unlock();
-    return vertices;
-}
-
 TEST(HighlightExGeometry, OneSpotIsFourDarkRectanglesAndTheSpot) {
     HxGame game([](HxMap& map) { map.Spot("LampSpot", map.lamp, 50.0f); });
     ASSERT_TRUE(game.Entered());
@@ -117,7 +101,7 @@ TEST(HighlightExGeometry, OneSpotIsFourDarkRectanglesAndTheSpot) {
     EXPECT_EQ(overlay->GetIndices().size(), 30u);
     EXPECT_EQ(overlay->GetTextureName(), "spot.png");
     EXPECT_EQ(overlay->GetAlphaMode(), 1);
-    const std::vector<CGfxCustom2D::SVertex> uploaded = HxUploaded(*overlay);
+    const std::vector<CGfxCustom2D::SVertex> uploaded = ZarnelTest::UploadedVertices(*overlay);
     ASSERT_EQ(uploaded.size(), 20u);
     // The spot first, then the darkness above, left, right and below it.
     const float expected[20][4] = {

@@ -8,14 +8,12 @@
 #include "Core/Source/GameObjects/Rope/RopeHintHook.h"
 #include "Core/Source/GameObjects/Rope/RopeSimulation.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
-#include "NewRenderer/Source/LowLevel/RendererRes.h"
-#include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
+#include "Tests/Support/Renderer/UploadedVertices.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace ropetest {
@@ -23,20 +21,6 @@ namespace {
 
 using zk::CGfxCustom2D;
 using zk::vec2;
-
-// The vertices the strip uploaded, read back from the null back end.
-std::vector<CGfxCustom2D::SVertex> RopeUploaded(CGfxCustom2D& strip) {
-    const zk::CGfxBufferHandle& range = strip.GetVertexRange();
-    std::vector<CGfxCustom2D::SVertex> vertices;
-    if (!range.HasValidVertices()) return vertices;
-    auto buffer = range.GetVertexBuffer();
-    const void* data = buffer->Lock(range.GetOffset(), range.GetCount());
-    if (!data) return vertices;
-    vertices.resize(static_cast<size_t>(range.GetCount()));
-    std::memcpy(vertices.data(), data, vertices.size() * sizeof(CGfxCustom2D::SVertex));
-    buffer->Unlock();
-    return vertices;
-}
 
 TEST(RopeObjectLoad, BuildsTheRopeInsideItsStartWidgetAndGainsAHintHook) {
     RopeGame game;
@@ -87,7 +71,7 @@ TEST(RopeObjectStrip, TheRecordedStripIsTheSimulationsEdgesAndTheUploadMatches) 
     ASSERT_EQ(strip->GetPositions().size(), 30u);
     EXPECT_EQ(strip->GetPrimitiveCount(), 28);
     EXPECT_EQ(strip->GetIndices().size(), 84u);
-    const std::vector<CGfxCustom2D::SVertex> uploaded = RopeUploaded(*strip);
+    const std::vector<CGfxCustom2D::SVertex> uploaded = ZarnelTest::UploadedVertices(*strip);
     ASSERT_EQ(uploaded.size(), 30u);
     for (size_t i = 0; i < joints.size(); ++i) {
         SCOPED_TRACE(i);

@@ -10,6 +10,7 @@
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Support/Game/ActionWorld.h"
+#include "Tests/Support/Game/DeclaredClass.h"
 
 #include <gtest/gtest.h>
 
@@ -42,16 +43,7 @@ Names OwnFieldNames(const zk::ClassTypeInfoPtr& type) {
 
 TEST(GuideRegistry, EachNameCreatesItsClassWithTheCataloguesBase) {
     actiontest::ActionWorld world;
-    for (const SCatalogueRow& row : kCatalogue) {
-        SCOPED_TRACE(row.name);
-        const zk::ClassTypeInfoPtr type = zk::CRTTISystem::FindType(row.name, false);
-        ASSERT_TRUE(type);
-        ASSERT_TRUE(type->GetBaseClass());
-        EXPECT_EQ(type->GetBaseClass()->GetName(), row.base);
-        zk::HierarchyObjectPtr made = world.Add(row.name, std::string("Made") + row.name);
-        ASSERT_TRUE(made);
-        EXPECT_EQ(zk::CHierarchyObject::From(made)->GetClassTypeInfo()->GetName(), row.name);
-    }
+    for (const SCatalogueRow& row : kCatalogue) actiontest::ExpectCreatedByNameOnBase(world, row.name, row.base);
 }
 
 TEST(GuideRegistry, TheFieldTablesListTheirFieldsInOrder) {
