@@ -1,6 +1,7 @@
 #include "ZarnelKernel/Source/Utilities/Image/ImageDecoder.h"
 
 #include "ZarnelKernel/Source/IO/Stream.h"
+#include "ZarnelKernel/Source/Utilities/Image/BmpExtent.h"
 #include "ZarnelKernel/Source/Utilities/Image/BpgHeader.h"
 #include "ZarnelKernel/Source/Utilities/Image/BpgPicture.h"
 #include "ZarnelKernel/Source/Utilities/Image/ImageIo.h"
@@ -70,7 +71,13 @@ bool InfoFromBpg(const Internal::BpgHeaderStart& start, ImageInfo& info) {
     return SetSizes(info, start.width, start.height, start.HasAlphaPlane() ? 4 : 3);
 }
 
-bool ReadInfo(const ImageIo& source, ImageInfo& info) {
+// "Picture NAME" or, without a name, "A picture".
+std::string PictureName(const char* name) {
+    return name && *name ? std::string("Picture ") + name : std::string("A picture");
+}
+
+// The description as the loaders read it, before any check.
+bool ReadHeader(const ImageIo& source, ImageInfo& info) {
     Internal::StbPicture picture;
     if (Internal::StbReadInfo(source, picture)) return InfoFromStb(picture, info);
 
@@ -83,9 +90,12 @@ bool ReadInfo(const ImageIo& source, ImageInfo& info) {
     return Internal::ReadBpgHeaderStart(head, sizeof(head), start) && InfoFromBpg(start, info);
 }
 
-// "Picture NAME" or, without a name, "A picture".
-std::string PictureName(const char* name) {
-    return name && *name ? std::string("Picture ") + name : std::string("A picture");
+
+// The description, refused with a log line for a bitmap that its file cannot
+// hold (the decode limits are decoding's own).
+bool ReadInfo(const ImageIo& source, ImageInfo& info, const char* name) {
+    if (!ReadHeader(source, info)) return false;
+    return info.format != ImageFormatBmp || Internal::BmpHeldByFile(source, PictureName(name).c_str());
 }
 
 // Pictures are refused from their header before decoding: a few hundred
@@ -97,43 +107,6 @@ bool WithinDecodeLimits(const ImageInfo& info, const char* name) {
     ZK_LOG_ERROR(0, "%s of %d x %d pixels is refused: the largest decoded has sides up to %d and %lld pixels.",
                  PictureName(name).c_str(), static_cast<int>(info.width), static_cast<int>(info.height),
                  static_cast<int>(kMaxDecodedImageSide), static_cast<long long>(kMaxDecodedImagePixels));
-    return false;
-}
-
-uint32_t BmpLe32(const uint8_t* bytes) {
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-}
-uint16_t BmpLe16(const uint8_t* bytes) { return uint16_t(bytes[0] | bytes[1] << 8); }
-
-// A bitmap's rows are stored as they are and read straight from the file,
-// and stb_image reads the bytes a file lacks as zeros: a header alone would
-// decode into the whole picture. One whose rows (the last row's padding
-// aside) reach past the file is refused before decoding. The rows are
-// counted as stb_image reads them: packed samples below 16 bits, two or three
-// bytes a pixel at 16 and 24 bits and four at any other depth, rows padded to
-// a multiple of four bytes. Run-length data is stb_image's to refuse.
-bool BmpRowsInFile(const ImageIo& source, const char* name) {
-    uint8_t head[34] = {};
-    source.Rewind();
-    const int read = source.Read(head, static_cast<int>(sizeof(head)));
-    source.Rewind();
-    const uint32_t offset = BmpLe32(head + 10), headerSize = BmpLe32(head + 14), compression = BmpLe32(head + 30);
-    int64_t width = 0, height = 0, bits = 0;
-    if (headerSize == 12 && read >= 26) {
-        width = BmpLe16(head + 18), height = BmpLe16(head + 20), bits = BmpLe16(head + 24);
-    } else if (read >= 34 && compression != 1 && compression != 2) {
-        width = int32_t(BmpLe32(head + 18)), height = int32_t(BmpLe32(head + 22)), bits = BmpLe16(head + 28);
-    }
-    height = height < 0 ? -height : height;
-    if (width <= 0 || height <= 0) return true;
-    const uint64_t pixels = uint64_t(width);
-    const uint64_t row = bits < 16 ? (pixels * uint64_t(bits) + 7) / 8 : pixels * (bits == 16 ? 2 : bits == 24 ? 3 : 4);
-    const uint64_t claimed = (row + 3) / 4 * 4 * uint64_t(height - 1) + row;
-    const uint64_t size = source.Size(), held = size > offset ? size - offset : 0;
-    if (claimed <= held) return true;
-    ZK_LOG_ERROR(0, "%s is refused: its header claims %llu bytes of pixels, the file holds %llu after its headers.",
-                 PictureName(name).c_str(), static_cast<unsigned long long>(claimed),
-                 static_cast<unsigned long long>(held));
     return false;
 }
 
@@ -192,9 +165,10 @@ bool Decode(const ImageIo& source, const ImageIo& output, ImageInfo& info, int c
         return false;
     }
     ImageInfo header;
-    if (ReadInfo(source, header)) {
+    if (ReadHeader(source, header)) {
         if (!WithinDecodeLimits(header, name)) return false;
-        if (header.format == ImageFormatBmp && !BmpRowsInFile(source, name)) return false;
+        if (header.format == ImageFormatBmp && !Internal::BmpHeldByFile(source, PictureName(name).c_str()))
+            return false;
         if (header.format == ImageFormatPng) return DecodePngInto(source, output, info, components);
     }
     Internal::StbPicture picture;
@@ -216,12 +190,12 @@ bool Decode(const ImageIo& source, const ImageIo& output, ImageInfo& info, int c
 bool ReadImageInfo(const void* data, size_t size, ImageInfo& info) {
     if (!data) return false;
     Internal::ImageMemoryBlock block(data, size);
-    return ReadInfo(Internal::MakeImageIo(block), info);
+    return ReadInfo(Internal::MakeImageIo(block), info, nullptr);
 }
 
 bool ReadImageInfo(const std::shared_ptr<IStream>& stream, ImageInfo& info) {
     if (!stream) return false;
-    return ReadInfo(Internal::MakeImageIo(*stream), info);
+    return ReadInfo(Internal::MakeImageIo(*stream), info, stream->GetName());
 }
 
 bool DecodeImage(const void* data, size_t size, void* output, size_t outputSize, ImageInfo& info, int components,

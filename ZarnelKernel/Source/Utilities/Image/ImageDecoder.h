@@ -85,13 +85,16 @@ private:
 inline constexpr int32_t kMaxDecodedImageSide = 16384;
 inline constexpr int64_t kMaxDecodedImagePixels = int64_t(64) * 1024 * 1024;
 
+// A bitmap whose headers, or the uncompressed rows they describe, run past
+// the end of the source is refused with a log line (naming a stream by its
+// own name): decoding it would refuse it too.
 bool ReadImageInfo(const void* data, size_t size, ImageInfo& info);
 bool ReadImageInfo(const std::shared_ptr<IStream>& stream, ImageInfo& info);
 
 // `components` is the number of bytes per pixel wanted: 0 keeps the
 // picture's own count, 1 to 4 convert (a BPG picture gives 3 or 4 only).
-// Pictures past the limits, and uncompressed ones (BMP) whose header claims
-// more pixel bytes than the source holds, are refused before decoding with
+// Pictures past the limits, and bitmaps whose headers are cut short or whose
+// uncompressed rows the source does not hold, are refused before decoding with
 // a log line naming `name` (a stream's own name when none is given). PNG
 // pictures are decoded as they are read, straight into the output (asked
 // once for the whole picture): apart from it, decoding one takes a few rows.
