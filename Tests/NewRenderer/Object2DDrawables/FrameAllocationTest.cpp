@@ -62,8 +62,10 @@ TEST(FrameAllocations, NoneOnceTheSceneIsWarm) {
         renderer->ClearRenderPasses();
     };
     // The first frames size the walk records, the pass lists and the render list.
+    // The frame runs on this thread alone; the engine's own threads may
+    // allocate meanwhile and are not counted.
     for (int i = 0; i < 3; ++i) frame();
-    EXPECT_EQ(ZarnelTest::AllocationsDuring([&] {
+    EXPECT_EQ(ZarnelTest::ThreadAllocationsDuring([&] {
                   for (int i = 0; i < 10; ++i) frame();
               }),
               0);
