@@ -5,6 +5,7 @@
 // every way of closing ends in-game mode.
 
 #include "Tests/Core/GameObjects/Dialogs/LevelAndContent/LevelContentGame.h"
+#include "Tests/Support/Game/PlayedSounds.h"
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/Dialogs/DifficultyLevelDialog.h"
@@ -282,6 +283,31 @@ TEST(LevelDialogChoice, WithoutAProfileManagerItWarnsAndStillClosesAccepted) {
     game.Get<zk::CDialog>("Level")->HideDialog(true, 0.0f);
     zk::WriteService<zk::IProfileManager>(&zk::SServiceTable::profileManager, manager);
     EXPECT_EQ(alice->GetDifficulty(), 0) << "the profile was never written";
+}
+
+TEST(LevelDialogChoice, TheClickSoundPlaysOnlyForSelectionsWhileTheDialogShows) {
+    SdlLevelGame sdl;
+    ASSERT_TRUE(sdl.Ready());
+    LevelContentGame& game = *sdl.game;
+    ASSERT_TRUE(game.audio);
+    ZarnelTest::PlayedSounds played;
+    ASSERT_TRUE(played.IsListening());
+    auto level = game.Get<zk::CDifficultyLevelDialog>("Level");
+    // Hidden in the dialogs map: the selection happens, silently.
+    level->OnExpertClick();
+    EXPECT_EQ(level->GetSelectedLevel(), 3);
+    EXPECT_EQ(Shown(game).on, Only(2));
+    EXPECT_TRUE(played.Names().empty());
+    game.ShowIn("Level");
+    // The show selects the profile's level while visible (once per show of
+    // the chain: the fade-in shows it too).
+    const size_t onShow = played.Names().size();
+    EXPECT_GE(onShow, 1u);
+    sdl.Click("AdvancedBox");
+    EXPECT_EQ(played.Names().size(), onShow + 1) << "the selection";
+    sdl.Click("LevelOK");
+    sdl.Steps(4);
+    EXPECT_EQ(played.Names(), std::vector<std::string>(onShow + 2, kLevelClickSound)) << "and OK";
 }
 
 TEST(LevelDialogChoice, AWidgetOfAnotherClassIsRefusedWithItsClassName) {

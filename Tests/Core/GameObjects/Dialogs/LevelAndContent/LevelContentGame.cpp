@@ -1,5 +1,6 @@
 #include "Tests/Core/GameObjects/Dialogs/LevelAndContent/LevelContentGame.h"
 
+#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/GameFlow/PlayGameAction.h"
 #include "Core/Source/GameObjects/Actions/LogDebugInfoAction.h"
 #include "Core/Source/GameObjects/Dialogs/BonusChapterUnlockedDialog.h"
@@ -20,6 +21,8 @@
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/ToggleButton.h"
 #include "GameApp/Source/DesktopInputSource.h"
+#include "Tests/Audio/AudioFixtures.h"
+#include "Tests/Support/FileContents.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,7 @@ void AddDialogs(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SLe
     const zk::HierarchyObjectPtr levelBox = level->GetObjectSelf();
     level->m_OKWidget = Place<zk::CButton>(map, "LevelOK", levelBox, 20, 320);
     level->m_CancelWidget = Place<zk::CButton>(map, "LevelCancel", levelBox, 200, 320);
+    level->m_WidgetClickSound = kLevelClickSound;
     if (setup.toggleButtons)
         AddLevelWidgets<zk::CToggleButton>(map, *level, setup);
     else
@@ -101,6 +105,9 @@ void AddDialogs(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SLe
 
     auto collectible = Place<zk::CCollectibleDialog>(map, "Collectible", scene, 200, 100, 600, 400);
     collectible->m_PausingGame = setup.collectiblePauses;
+    // Saved hidden, as the editor leaves dialogs: showing one makes it visible.
+    for (const char* name : {"Level", "Content", "Difficulty", "Mode", "Bonus", "Extras", "Collectible"})
+        projecttest::FindAs<zk::CDialog>(map.Get(), name)->SetVisible(false);
 }
 
 void WriteLevel(const std::string& folder, const std::string& file) {
@@ -136,6 +143,9 @@ projecttest::MapGame::Layout LayOut(const SLevelContentSetup& setup) {
                                          });
         for (const char* file : {"level1.morlmap", "level_ce.morlmap", "loading.morlmap"})
             WriteLevel(layout.folder, file);
+        ZarnelTest::WriteFileBytes(layout.folder + "/click.wav", audiotest::SquareWave(0.1f, 40, 9000));
+        ZarnelTest::WriteFileBytes(layout.folder + "/" + kLevelClickSound,
+                                   "<Sound><CSample><CSampleFile FileName=\"click.wav\"/></CSample></Sound>");
     };
 }
 
@@ -151,6 +161,7 @@ zk::vec2 CentreOf(const std::shared_ptr<zk::CWidget>& widget) {
 
 LevelContentGame::LevelContentGame(const SLevelContentSetup& setup) : MapGame(LayOut(setup)) {
     if (!project) return;
+    audio = device.Open(world.fileSystem);
     Frames(1);
     ready = FindDialogs();
 }

@@ -20,7 +20,9 @@
 //   Bonus, Extras  the unlock notices with "BonusOK"/"BonusCancel" and
 //               "ExtrasOK"/"ExtrasCancel", both naming "BonusLoading"
 //   Collectible the collectible dialog
+// The sounds play on SDL's audio device (the dummy driver).
 
+#include "Tests/Support/Game/GameAudioDevice.h"
 #include "Tests/Support/Game/MapGame.h"
 #include "Tests/Support/Host/HostTestSupport.h"
 
@@ -42,12 +44,21 @@ struct SLevelContentSetup {
     bool levelDescriptions = true;
 };
 
-class LevelContentGame : public projecttest::MapGame {
+// The level dialog's "Widget Click Sound" (a short tone).
+inline constexpr const char* kLevelClickSound = "click.snd";
+
+// The audio device, made before and gone after the game that plays on it.
+struct SLevelAudio {
+    ZarnelTest::GameAudioDevice device;
+};
+
+class LevelContentGame : private SLevelAudio, public projecttest::MapGame {
 public:
     explicit LevelContentGame(const SLevelContentSetup& setup);
     ~LevelContentGame();
 
     bool ready = false;
+    bool audio = false;
 
     // The object of that name in the dialogs map or the current map.
     template <class T>
