@@ -56,8 +56,11 @@ TEST(UnlockNoticeShowing, AcceptedItSwitchesToTheLoadingScreenOnceItsCloseHasEnd
         game.ShowIn(kind.dialog);
         auto notice = game.Get<zk::CUnlockNoticeDialog>(kind.dialog);
         sdl.Click(std::string(kind.dialog) + "OK");
-        // The click's frame starts the close; the answer is remembered only.
-        EXPECT_TRUE(notice->IsClosing() || game.ScheduledSwitch() == "BonusLoading");
+        // The click's frame starts the close; until it ends the answer is
+        // only remembered.
+        EXPECT_TRUE(notice->IsClosing());
+        EXPECT_TRUE(notice->IsAccepted());
+        EXPECT_EQ(game.ScheduledSwitch(), "(none)");
         for (int i = 0; i < 20 && game.CurrentNodeName() != "BonusLoading"; ++i) sdl.Step();
         EXPECT_EQ(game.CurrentNodeName(), "BonusLoading") << "the project switched to the loading screen";
         EXPECT_FALSE(notice->IsAccepted()) << "scheduled once, then forgotten";
