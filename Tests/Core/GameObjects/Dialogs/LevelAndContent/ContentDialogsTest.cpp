@@ -163,3 +163,29 @@ TEST(CollectibleDialogHold, PausingGameDecidesWhetherTheGameIsHeld) {
 
 }  // namespace
 }  // namespace levelcontenttest
+
+namespace levelcontenttest {
+namespace {
+
+TEST(OkCancelDialogSwap, ReverseButtonsTradesTheOkAndCancelPlaces) {
+    SdlLevelGame sdl;
+    ASSERT_TRUE(sdl.Ready());
+    LevelContentGame& game = *sdl.game;
+    // Each dialog's buttons are named after it.
+    for (const std::string name : {"Level", "Mode", "Bonus"}) {
+        SCOPED_TRACE(name);
+        auto dialog = game.Get<zk::CDialog>(name);
+        auto ok = game.Get<zk::CWidget>(name + "OK");
+        auto cancel = game.Get<zk::CWidget>(name + "Cancel");
+        ASSERT_TRUE(dialog && ok && cancel);
+        const zk::vec2 okAt = ok->GetPosition();
+        const zk::vec2 cancelAt = cancel->GetPosition();
+        ASSERT_NE(okAt.x, cancelAt.x);
+        dialog->ReverseButtons();
+        EXPECT_EQ(ok->GetPosition().x, cancelAt.x);
+        EXPECT_EQ(cancel->GetPosition().x, okAt.x);
+    }
+}
+
+}  // namespace
+}  // namespace levelcontenttest
