@@ -75,17 +75,17 @@ public:
     void OnExitClick() override;
     void ReverseButtons() override;
 
-    reference_ptr<CWidget> m_OKWidget;                 // "OK Widget"
-    reference_ptr<CWidget> m_CancelWidget;             // "Cancel Widget"
-    reference_ptr<CWidget> m_CasualCheckbox;           // " Casual Checkbox"
-    reference_ptr<CWidget> m_AdvancedCheckbox;         // "Advanced Checkbox"
-    reference_ptr<CWidget> m_ExpertCheckbox;           // "Expert Checkbox"
-    reference_ptr<CWidget> m_CasualCustomWidget;       // "Custom Input Widgets" / " Casual "
-    reference_ptr<CWidget> m_AdvancedCustomWidget;     // "Custom Input Widgets" / "Advanced "
-    reference_ptr<CWidget> m_ExpertCustomWidget;       // "Custom Input Widgets" / "Expert "
-    reference_ptr<CWidget> m_CasualDescription;        // "Description Labels" / " Casual "
-    reference_ptr<CWidget> m_AdvancedDescription;      // "Description Labels" / "Advanced "
-    reference_ptr<CWidget> m_ExpertDescription;        // "Description Labels" / "Expert "
+    reference_ptr<CWidget> m_OKWidget;              // "OK Widget"
+    reference_ptr<CWidget> m_CancelWidget;          // "Cancel Widget"
+    reference_ptr<CWidget> m_CasualCheckbox;        // " Casual Checkbox"
+    reference_ptr<CWidget> m_AdvancedCheckbox;      // "Advanced Checkbox"
+    reference_ptr<CWidget> m_ExpertCheckbox;        // "Expert Checkbox"
+    reference_ptr<CWidget> m_CasualCustomWidget;    // "Custom Input Widgets" / " Casual "
+    reference_ptr<CWidget> m_AdvancedCustomWidget;  // "Custom Input Widgets" / "Advanced "
+    reference_ptr<CWidget> m_ExpertCustomWidget;    // "Custom Input Widgets" / "Expert "
+    reference_ptr<CWidget> m_CasualDescription;     // "Description Labels" / " Casual "
+    reference_ptr<CWidget> m_AdvancedDescription;   // "Description Labels" / "Advanced "
+    reference_ptr<CWidget> m_ExpertDescription;     // "Description Labels" / "Expert "
 
 private:
     // The active profile's level into the selection; nothing without one.

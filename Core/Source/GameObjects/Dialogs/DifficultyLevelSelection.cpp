@@ -63,8 +63,8 @@ void CDifficultyLevelDialog::SelectLevel(int level) {
     for (const auto& [boxLevel, box] : boxes)
         if (std::shared_ptr<CWidget> widget = box->lock()) ChangeWidgetStateNoTriggers(widget, boxLevel == level);
     const std::pair<int, const reference_ptr<CWidget>*> labels[] = {{kCasualLevel, &m_CasualDescription},
-                                                                     {kAdvancedLevel, &m_AdvancedDescription},
-                                                                     {kExpertLevel, &m_ExpertDescription}};
+                                                                    {kAdvancedLevel, &m_AdvancedDescription},
+                                                                    {kExpertLevel, &m_ExpertDescription}};
     std::shared_ptr<CWidget> shown;
     for (const auto& [labelLevel, label] : labels) {
         std::shared_ptr<CWidget> widget = label->lock();

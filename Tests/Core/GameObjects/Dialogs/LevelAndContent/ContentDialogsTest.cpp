@@ -6,8 +6,8 @@
 #include "Tests/Support/Game/TriggerLog.h"
 
 #include "Core/Source/GameObjects/Dialogs/CollectibleDialog.h"
-#include "Core/Source/GameObjects/Dialogs/PlayGameContentDialog.h"
 #include "Core/Source/GameObjects/Dialogs/DifficultyLevelDialog.h"
+#include "Core/Source/GameObjects/Dialogs/PlayGameContentDialog.h"
 #include "Core/Source/GameObjects/Dialogs/PlayingModeDialog.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Trigger.h"

@@ -215,9 +215,9 @@ TEST(LevelDialogChoice, EveryWayOfClosingEndsInGameMode) {
         const char* way;
         const char* answer;
     };
-    for (const Case& c : {Case{"OK", "Level.OnAccept"}, Case{"Cancel", "Level.OnCancel"},
-                          Case{"Escape", "Level.OnCancel"}, Case{"exit", "Level.OnCancel"},
-                          Case{"hide", "Level.OnAccept"}}) {
+    for (const Case& c :
+         {Case{"OK", "Level.OnAccept"}, Case{"Cancel", "Level.OnCancel"}, Case{"Escape", "Level.OnCancel"},
+          Case{"exit", "Level.OnCancel"}, Case{"hide", "Level.OnAccept"}}) {
         SCOPED_TRACE(c.way);
         SdlLevelGame sdl;
         ASSERT_TRUE(sdl.Ready());

@@ -137,10 +137,9 @@ projecttest::MapGame::Layout LayOut(const SLevelContentSetup& setup) {
         play->m_NewGameCE.SetGuid(*newCE->GetGuid());
         menu.Save(layout.folder, "menu.morlmap");
 
-        projecttest::WriteMapGameDialogs(layout.folder,
-                                         [&](FileBuilder& map, const zk::HierarchyObjectPtr& dialogs) {
-                                             AddDialogs(map, dialogs, setup, *bonus->GetGuid());
-                                         });
+        projecttest::WriteMapGameDialogs(layout.folder, [&](FileBuilder& map, const zk::HierarchyObjectPtr& dialogs) {
+            AddDialogs(map, dialogs, setup, *bonus->GetGuid());
+        });
         for (const char* file : {"level1.morlmap", "level_ce.morlmap", "loading.morlmap"})
             WriteLevel(layout.folder, file);
         ZarnelTest::WriteFileBytes(layout.folder + "/click.wav", audiotest::SquareWave(0.1f, 40, 9000));

@@ -37,8 +37,8 @@ class CWidget;
 namespace levelcontenttest {
 
 struct SLevelContentSetup {
-    bool toggleButtons = false;    // the selection widgets are toggle buttons
-    bool expertCustom = false;     // the expert level has a custom input widget
+    bool toggleButtons = false;  // the selection widgets are toggle buttons
+    bool expertCustom = false;   // the expert level has a custom input widget
     bool collectiblePauses = false;
     bool bonusScreenNamed = true;  // the unlock notices name their loading screen
     bool levelDescriptions = true;
