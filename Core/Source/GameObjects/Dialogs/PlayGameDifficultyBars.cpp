@@ -92,6 +92,7 @@ void CPlayGameDifficultyDialog::ConnectScrollBars() {
             bar->SetStep(step);
             ConnectBar(*bar, self, time.handler);
             bar->SetValue((m_CurrentParameters.*time.member - time.minimum) * step);
+            ShowTime(static_cast<ETimeBar>(which), bar->GetValue());
             continue;
         }
         // A range of zero or less has no step: the bar stands still at 0.
@@ -106,6 +107,7 @@ void CPlayGameDifficultyDialog::ConnectScrollBars() {
         bar->SetStep(1.0f);
         ConnectBar(*bar, self, time.handler);
         bar->SetValue(0.0f);
+        ShowTime(static_cast<ETimeBar>(which), bar->GetValue());
     }
     if (std::shared_ptr<CScrollBar> bar = m_HOPunishmentScrollBar.lock()) {
         std::shared_ptr<CProject_DifficultySettings> settings = FindDifficultySettings();
@@ -137,6 +139,7 @@ void CPlayGameDifficultyDialog::RefreshScrollBars() {
         if (!bar) continue;
         const float range = time.maximum - time.minimum;
         bar->SetValue(range > 0.0f ? (m_CurrentParameters.*time.member - time.minimum) / range : 0.0f);
+        ShowTime(static_cast<ETimeBar>(which), bar->GetValue());
     }
     if (std::shared_ptr<CScrollBar> bar = m_HOPunishmentScrollBar.lock())
         bar->SetValue(m_CurrentParameters.HOPunishSeverity);
@@ -150,12 +153,16 @@ void CPlayGameDifficultyDialog::OnTimeBarChange(ETimeBar which) {
     const STimeBar time = GetTimeBar(which);
     std::shared_ptr<CScrollBar> bar = time.bar.lock();
     if (!bar) return;
-    const float seconds = TimeForValue(which, bar->GetValue());
-    m_CurrentParameters.*time.member = seconds;
-    std::shared_ptr<CLabel> label = time.label.lock();
+    m_CurrentParameters.*time.member = TimeForValue(which, bar->GetValue());
+    ShowTime(which, bar->GetValue());
+}
+
+void CPlayGameDifficultyDialog::ShowTime(ETimeBar which, float value) {
+    std::shared_ptr<CLabel> label = GetTimeBar(which).label.lock();
     if (!label) return;
     char caption[96];
-    std::snprintf(caption, sizeof(caption), "%.0f $(%s)", static_cast<double>(seconds), m_TimeSuffix.c_str());
+    std::snprintf(caption, sizeof(caption), "%.0f $(%s)", static_cast<double>(TimeForValue(which, value)),
+                  m_TimeSuffix.c_str());
     label->SetCaption(caption);
 }
 

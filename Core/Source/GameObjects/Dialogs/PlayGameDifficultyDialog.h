@@ -169,6 +169,9 @@ private:
     STimeBar GetTimeBar(ETimeBar which) const;
     SLevelBar GetLevelBar(ELevelBar which) const;
     void OnTimeBarChange(ETimeBar which);
+    // The label shows the time of the bar's value; a value set without a
+    // change event would leave it behind.
+    void ShowTime(ETimeBar which, float value);
     void OnLevelBarChange(ELevelBar which);
     // The project's difficulty settings; empty without project or settings.
     std::shared_ptr<CProject_DifficultySettings> FindDifficultySettings();
