@@ -42,18 +42,17 @@ CPlayGameDifficultyDialog::STimeBar CPlayGameDifficultyDialog::GetTimeBar(ETimeB
     using P = SDifficultyParameters;
     switch (which) {
         case kMinigameSkipBar:
-            return {m_MinigameSkipScrollBar, m_MinMinigameSkipTime, m_MaxMinigameSkipTime, &P::MGSkipTime,
-                    m_MinigameSkipLabel,     "OnMGSkipTimeChange",  "Min Minigame Skip Time",
-                    "Max Minigame Skip Time"};
+            return {m_MinigameSkipScrollBar, m_MinMinigameSkipTime, m_MaxMinigameSkipTime,    &P::MGSkipTime,
+                    m_MinigameSkipLabel,     "OnMGSkipTimeChange",  "Min Minigame Skip Time", "Max Minigame Skip Time"};
         case kHOHintBar:
-            return {m_HOHintTimeScrollBar, m_MinHOHintTime,       m_MaxHOHintTime,   &P::HOHintTime,
+            return {m_HOHintTimeScrollBar, m_MinHOHintTime,      m_MaxHOHintTime,    &P::HOHintTime,
                     m_HOHintTimeLabel,     "OnHoHintTimeChange", "Min HO Hint Time", "Max HO Hint Time"};
         case kHintBar:
-            return {m_HintTimeScrollBar, m_MinHintTime,        m_MaxHintTime,        &P::HintTime,
+            return {m_HintTimeScrollBar, m_MinHintTime,      m_MaxHintTime,        &P::HintTime,
                     m_HintTimeLabel,     "OnHintTimeChange", "Min Hint Time Time", "Max Hint Time Time"};
         case kGlimmerBar:
         default:
-            return {m_GlimmeringScrollBar, m_MinGlimmerTime,        m_MaxGlimmerTime,   &P::GlimmerInterval,
+            return {m_GlimmeringScrollBar, m_MinGlimmerTime,      m_MaxGlimmerTime,   &P::GlimmerInterval,
                     m_GlimmeringLabel,     "OnGlimmerTimeChange", "Min Glimmer Time", "Max Glimmer Time"};
     }
 }
@@ -65,8 +64,8 @@ CPlayGameDifficultyDialog::SLevelBar CPlayGameDifficultyDialog::GetLevelBar(ELev
             return {m_HODifficultyScrollBar, &P::HODifficulty, m_HODifficultyLevels, m_HODifficultyLabel,
                     "OnHODifficultyChange"};
         case kCommentsLevelBar:
-            return {m_CommentsQualityScrollBar, &P::AdditionalComments, m_CommentsQualityLevels,
-                    m_CommentsQualityLabel, "OnAddCommentsChange"};
+            return {m_CommentsQualityScrollBar, &P::AdditionalComments, m_CommentsQualityLevels, m_CommentsQualityLabel,
+                    "OnAddCommentsChange"};
         case kMinigameLevelBar:
         default:
             return {m_MinigameDifficultyScrollBar, &P::MGDifficulty, m_MinigameDifficultyLevels, m_MGDifficultyLabel,
@@ -281,8 +280,8 @@ void CPlayGameDifficultyDialog::OnHOSparklesCBClicked(bool checked) {
 
 void CPlayGameDifficultyDialog::OnTutorialCBClicked(bool checked) {
     m_CurrentParameters.TutorialEnabled = checked;
-    LogMessage(kBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnTutorialCBClicked", 1,
-               "Tutorial enabled: %i", static_cast<int>(checked));
+    LogMessage(kBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnTutorialCBClicked", 1, "Tutorial enabled: %i",
+               static_cast<int>(checked));
 }
 
 void CPlayGameDifficultyDialog::OnShowActionsCBClicked(bool checked) {

@@ -99,8 +99,7 @@ void DeclareDialogFields(FieldTable<CPlayGameDifficultyDialog>& fields) {
     fields.Field("Tutorial Checkbox", &C::m_TutorialCheckbox)
         .Description("Checkbox for whether to show tutorial in the game");
     fields.Field("Show Avaliable Actions Checkbox", &C::m_ShowActionsCheckbox)
-        .Description(
-            "Checkbox for whether to show avaliable actions on switchers (eg. on map or on composite items)");
+        .Description("Checkbox for whether to show avaliable actions on switchers (eg. on map or on composite items)");
     fields.Field(kHintsGroup, "Hint and Skip Checkbox", &C::m_HintAndSkipCheckbox)
         .Description("Checkbox for whether Skip and Hints are avaliable in the game.");
     fields.Plain("", "Predefined Difficulty Buttons", kFieldDropDown)

@@ -26,9 +26,9 @@ public:
     std::shared_ptr<CPredefinedGameDifficulty> GetPredefinedDifficulty() const;
     std::shared_ptr<CWidget> GetRepresentationWidget() const;
 
-    reference_ptr<CWidget> m_ActivateButton;                       // "Activate Button"
+    reference_ptr<CWidget> m_ActivateButton;                          // "Activate Button"
     reference_ptr<CPredefinedGameDifficulty> m_PredefinedDifficulty;  // "Predefined difficulty"
-    reference_ptr<CWidget> m_RepresentationWidget;                 // "Representation Widget"
+    reference_ptr<CWidget> m_RepresentationWidget;                    // "Representation Widget"
 };
 
 }  // namespace zk

@@ -54,10 +54,10 @@ TEST(DifficultyDialogBars, TimeBarsTurnPositionsIntoWholeSecondsOfTheirRange) {
         {"GlimmerBar", "GlimmerLabel", 0.5f, 13, &P::GlimmerInterval},
         {"GlimmerBar", "GlimmerLabel", 0.25f, 10, &P::GlimmerInterval},  // 9.5 goes up
         {"GlimmerBar", "GlimmerLabel", 1.0f, 20, &P::GlimmerInterval},
-        {"SkipBar", "SkipLabel", 0.5f, 63, &P::MGSkipTime},              // 5..120: 62.5 up
-        {"HOHintBar", "HOHintLabel", 0.1f, 11, &P::HOHintTime},          // 5..60: 10.5 up
-        {"HintBar", "HintLabel", 0.0f, 5, &P::HintTime},                 // 5..90
-        {"HintBar", "HintLabel", 0.75f, 69, &P::HintTime},               // 68.75
+        {"SkipBar", "SkipLabel", 0.5f, 63, &P::MGSkipTime},      // 5..120: 62.5 up
+        {"HOHintBar", "HOHintLabel", 0.1f, 11, &P::HOHintTime},  // 5..60: 10.5 up
+        {"HintBar", "HintLabel", 0.0f, 5, &P::HintTime},         // 5..90
+        {"HintBar", "HintLabel", 0.75f, 69, &P::HintTime},       // 68.75
     };
     for (const STimeCase& c : cases) {
         game.Move(c.bar, c.value);
@@ -194,8 +194,9 @@ TEST(DifficultyDialogBadInput, ATimeRangeOfZeroStandsStillAtZeroWithOneWarningAn
     EXPECT_FALSE(dialog->Validate(dialog->GetObjectSelf()));
     size_t reports = 0;
     for (const std::string& line : log.Messages('e'))
-        reports += line.find("\"Max Glimmer Time\" (10.000000) must be greater than \"Min Glimmer Time\" "
-                             "(10.000000)") != std::string::npos;
+        reports += line.find(
+                       "\"Max Glimmer Time\" (10.000000) must be greater than \"Min Glimmer Time\" "
+                       "(10.000000)") != std::string::npos;
     EXPECT_EQ(reports, 1u);
     for (const std::string& line : log.Messages('e'))
         EXPECT_EQ(line.find("Skip Time\" ("), std::string::npos) << "only the broken pair is reported: " << line;
@@ -223,10 +224,8 @@ TEST(DifficultyDialogBadInput, BarsBeyondZeroToOneKeepTheIndicesInTheirLists) {
         float value;
         const char* shown;
     } cases[] = {
-        {"MGLevelBar", "MGLevelLabel", 7.0f, "MG_HARD"},
-        {"HOLevelBar", "HOLevelLabel", 10.0f, "HO_HARD"},
-        {"CommentsBar", "CommentsLabel", 3.0f, "TIPS_MANY"},
-        {"PunishBar", "PunishLabel", 7.0f, "PUNISH_SEVERE"},
+        {"MGLevelBar", "MGLevelLabel", 7.0f, "MG_HARD"},     {"HOLevelBar", "HOLevelLabel", 10.0f, "HO_HARD"},
+        {"CommentsBar", "CommentsLabel", 3.0f, "TIPS_MANY"}, {"PunishBar", "PunishLabel", 7.0f, "PUNISH_SEVERE"},
         {"MGLevelBar", "MGLevelLabel", 0.0f, "MG_EASY"},
     };
     for (const auto& c : cases) {

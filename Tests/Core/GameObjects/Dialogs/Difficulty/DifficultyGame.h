@@ -83,7 +83,6 @@ public:
     std::string ProfilesFolder() const { return world.ProfilesFolder(); }
 
 private:
-
     std::string m_DataFolder;
     bool m_Entered = false;
 };

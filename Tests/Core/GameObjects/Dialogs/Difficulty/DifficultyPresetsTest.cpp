@@ -42,7 +42,7 @@ SSelection Selection(DifficultyGame& game) {
     auto shown = [&](const char* name) { return game.Part<zk::CWidget>(name)->IsVisibleLocal(); };
     auto checked = [&](const char* name) { return game.Part<zk::CCheckbox>(name)->IsChecked(); };
     return {shown("EasyShown"), shown("NormalShown"), shown("HardShown"), shown("CustomShown"),
-            checked("EasyBox"),  checked("NormalBox"),   shown("ExtraShown")};
+            checked("EasyBox"), checked("NormalBox"), shown("ExtraShown")};
 }
 
 void PresetsStartCustom() {
