@@ -14,6 +14,7 @@
 #include "Core/Source/Widgets/ScrollBar.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/TriggerLog.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,14 @@ using zk::TestSupport::LogCapture;
 
 const char kNoChange[] = "Difficulty Settings: No change detected on Difficulty Settings. No need to reapply them.";
 const char kBlockBegin[] = "--------- Difficulty Settings: Begin ---------";
+const char kAnnounced[] = "Difficulty.OnDifficultySettingsChanged";
+
+// How often the project's difficulty settings announced a change.
+void HearAnnouncements(DifficultyGame& game, projecttest::TriggerLog& heard) {
+    std::shared_ptr<zk::CProject_DifficultySettings> settings = game.project->GetDifficultySettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(heard.Listen(settings, {"OnDifficultySettingsChanged"}));
+}
 
 // The text of the profile file that names the player.
 std::string ProfileFileOf(const std::string& folder, const std::string& player) {
@@ -97,7 +106,10 @@ TEST(DifficultyDialogAccept, AChangedRecordIsStoredAnnouncedAndHeardByTheGame) {
     game.Part<zk::CCheckbox>("HintSkipBox")->Toggle();
     game.Part<zk::CCheckbox>("ActionsBox")->Toggle();
     LogCapture log;
+    projecttest::TriggerLog heard;
+    HearAnnouncements(game, heard);
     game.Accept();
+    EXPECT_EQ(heard.Heard(), (std::vector<std::string>{kAnnounced}));
     EXPECT_EQ(game.TopDialogName(), "(none)");
 
     std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
@@ -147,7 +159,10 @@ TEST(DifficultyDialogAccept, AnUnchangedAcceptOnlyLogs) {
     std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
     profile->GetDifficultyParameters().GlimmerInterval = 17.0f;
     LogCapture log;
+    projecttest::TriggerLog heard;
+    HearAnnouncements(game, heard);
     game.Accept();
+    EXPECT_TRUE(heard.Heard().empty());
     EXPECT_EQ(log.Count(kNoChange), 1u);
     EXPECT_EQ(log.Count(kBlockBegin), 0u);
     EXPECT_FLOAT_EQ(profile->GetDifficultyParameters().GlimmerInterval, 17.0f) << "nothing written";
@@ -171,7 +186,10 @@ TEST(DifficultyDialogAccept, CancelWritesTheValuesOfTheShowBack) {
     std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
     profile->GetDifficultyParameters().HintTime = 77.0f;
     LogCapture log;
+    projecttest::TriggerLog heard;
+    HearAnnouncements(game, heard);
     game.Cancel();
+    EXPECT_TRUE(heard.Heard().empty());
     EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(profile->GetDifficultyParameters(), shown));
     EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(dialog->GetCurrentParameters(), shown));
     EXPECT_FLOAT_EQ(game.Bar("GlimmerBar")->GetValue(), 0.0f);
