@@ -167,6 +167,10 @@ void AddDialog(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SDif
         choice->m_RepresentationWidget = shown;
         y += 60.0f;
     }
+    // A choice that names no preset: pressing it changes nothing.
+    auto empty = map.Add<zk::CPredefinedDifficultyButton>("EmptyChoice", choices->GetObjectSelf());
+    ASSERT_TRUE(empty);
+    empty->m_ActivateButton = AddPlaced<zk::CButton>(map, "EmptyButton", box, {400, 450}, {100, 40});
     // Found by its name: a second choice of Easy with no widget to press.
     auto extra = map.Add<zk::CPredefinedDifficultyButton>("Predefined Difficulty Buttons_Extra", box);
     ASSERT_TRUE(extra);

@@ -9,7 +9,10 @@
 // dialogs.morlmap: the dialog "Difficulty" (vertical bars 20 x 200, each
 //   with a label; five check boxes; OK and Cancel buttons; the choices
 //   EasyChoice and NormalChoice on check boxes, HardChoice on a plain
-//   button, each with a representation panel; the custom plain button
+//   button, each with a representation panel; EmptyChoice on the plain
+//   button EmptyButton, naming no preset; "Predefined Difficulty
+//   Buttons_Extra", a second choice of Easy found by its name, with a
+//   panel and no widget to press; the custom plain button
 //   "Custom" and its panel "CustomShown"), besides the map game's dialogs.
 // level1.morlmap: the bar "Inventory" whose slot SlotC holds the composite
 //   item Gear; hud.morlmap: the HUD "Hud", the hidden-object inventory and

@@ -98,6 +98,12 @@ TEST(DifficultyDialogPresets, PressingAChoiceAppliesItsPresetAndTheWidgetsShowTh
 
     window.ClickWidget("NormalBox");
     EXPECT_EQ(Selection(game), (SSelection{false, true, false, false, false, true, false}));
+    // A choice without a preset leaves the selection and the values.
+    const zk::SDifficultyParameters normal = dialog->GetCurrentParameters();
+    window.ClickWidget("EmptyButton");
+    EXPECT_EQ(dialog->GetSelectedPreset(), game.Preset("Normal"));
+    EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(normal, dialog->GetCurrentParameters()));
+    EXPECT_EQ(Selection(game), (SSelection{false, true, false, false, false, true, false}));
     window.ClickWidget("Custom");
     EXPECT_FALSE(dialog->GetSelectedPreset());
     EXPECT_EQ(dialog->GetCurrentParameters().DifficultyLevel, "");
@@ -179,7 +185,7 @@ TEST(DifficultyDialogPresets, TheChoicesAreTheButtonsOfTheListOnly) {
     auto dialog = game.Dialog();
     std::vector<std::string> names;
     for (const auto& button : dialog->CollectDifficultyButtons()) names.push_back(button->GetName());
-    EXPECT_EQ(names, (std::vector<std::string>{"EasyChoice", "NormalChoice", "HardChoice",
+    EXPECT_EQ(names, (std::vector<std::string>{"EasyChoice", "NormalChoice", "HardChoice", "EmptyChoice",
                                                "Predefined Difficulty Buttons_Extra"}));
     // A sender that is no choice's widget changes nothing.
     PresetsStartCustom();
