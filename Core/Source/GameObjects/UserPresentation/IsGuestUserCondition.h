@@ -1,0 +1,18 @@
+#pragma once
+// CXliveIsGuestUserCondition: whether the signed-in player is a guest.
+// Without a platform user service no player is one: never fulfilled.
+
+#include "Core/Source/GameObjects/Conditions/Condition.h"
+
+namespace zk {
+
+class CXliveIsGuestUserCondition : public CCondition {
+    ZK_RTTI_CLASS(CXliveIsGuestUserCondition)
+
+public:
+    CXliveIsGuestUserCondition() = default;
+
+    bool CheckCondition() override { return false; }
+};
+
+}  // namespace zk
