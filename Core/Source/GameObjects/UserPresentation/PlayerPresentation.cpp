@@ -1,6 +1,7 @@
 #include "Core/Source/GameObjects/UserPresentation/PlayerPresentation.h"
 
 #include "Core/Source/Services/EngineRoot.h"
+#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/BaseLabel.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -47,8 +48,10 @@ void CXlivePlayerPresentation::RefreshPresentation() {
 
 void CXlivePlayerPresentation::DestroyImage(const PictureEntryPtr& entry) {
     if (!entry) return;
+    // Uninitialize comes here after the hierarchy links are gone: the
+    // engine's renderer is then reached without the root.
     IMorl* root = GetCore();
-    if (std::shared_ptr<IGfxRenderer> renderer = root ? root->GetRenderer() : nullptr)
+    if (std::shared_ptr<IGfxRenderer> renderer = root ? root->GetRenderer() : GetRenderer())
         renderer->UnbindTexture(entry->textureName);
     entry->texture.reset();
     LogMessage(__FILE__, __LINE__, "zk::PlayerPresentation::DestroyImage", 1,
