@@ -1,3 +1,5 @@
+// Classes: CXliveChangeUserAction
+
 #include "Core/Source/GameObjects/UserPresentation/ChangeUserAction.h"
 
 #include "Core/Source/InputObjects/ProjectGamepadInput.h"

@@ -2,6 +2,8 @@
 // CXliveChangeUserAction: asks the project's gamepad object to sign another
 // player in. Without a platform user service nothing changes, and the
 // action never counts as fired.
+//
+// Classes: CXliveChangeUserAction
 
 #include "Core/Source/GameObjects/Actions/ActionLogic.h"
 

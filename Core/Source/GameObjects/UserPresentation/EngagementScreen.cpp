@@ -1,3 +1,5 @@
+// Classes: CXliveEngagementScreen
+
 #include "Core/Source/GameObjects/UserPresentation/EngagementScreen.h"
 
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"

@@ -4,6 +4,8 @@
 // button pressed binds that gamepad as the input's active one, then a short
 // pretended loading runs before "OnEngaged". Its action lists show and hide
 // the play prompt and the loading indicator.
+//
+// Classes: CXliveEngagementScreen
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "ZarnelKernel/Source/Threading/Mutex.h"

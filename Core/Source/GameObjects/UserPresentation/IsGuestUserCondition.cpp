@@ -1,3 +1,5 @@
+// Classes: CXliveIsGuestUserCondition
+
 #include "Core/Source/GameObjects/UserPresentation/IsGuestUserCondition.h"
 
 #include "Include/RTTI/ClassRegistration.h"

@@ -1,6 +1,8 @@
 #pragma once
 // CXliveIsGuestUserCondition: whether the signed-in player is a guest.
 // Without a platform user service no player is one: never fulfilled.
+//
+// Classes: CXliveIsGuestUserCondition
 
 #include "Core/Source/GameObjects/Conditions/Condition.h"
 

@@ -1,3 +1,5 @@
+// Classes: CXlivePadActionDialog
+
 #include "Core/Source/GameObjects/UserPresentation/PadActionDialog.h"
 
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

@@ -5,6 +5,8 @@
 // gamepad until it closes: each button plays the click sound, A or Y closes
 // it as accepted. Its template texts are gathered for font preparation;
 // filling its labels with them belongs to a platform user service.
+//
+// Classes: CXlivePadActionDialog
 
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Include/Reference/ReferencePtr.h"

@@ -1,3 +1,5 @@
+// Classes: CXlivePlayerPresentation
+
 #include "Core/Source/GameObjects/UserPresentation/PlayerPresentation.h"
 
 #include "Core/Source/Services/EngineRoot.h"

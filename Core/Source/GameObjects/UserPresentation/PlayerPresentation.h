@@ -8,6 +8,8 @@
 //
 // Files: PlayerPresentation.cpp (class, presentation, texture pass),
 // PlayerPresentationPictures.cpp (making and decoding picture entries).
+//
+// Classes: CXlivePlayerPresentation
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Include/Reference/ReferencePtr.h"

@@ -1,3 +1,5 @@
+// Classes: CXliveShowHelpAction
+
 #include "Core/Source/GameObjects/UserPresentation/ShowHelpAction.h"
 
 #include "Include/RTTI/ClassRegistration.h"
