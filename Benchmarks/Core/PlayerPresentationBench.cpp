@@ -4,6 +4,12 @@
 // pre-render, and with ten uploaded pictures, each asked whether its
 // texture is still loaded. The pictures are checked to stay uploaded.
 // Release build only; the baseline runs in the same process.
+//
+// Release build, this machine (shared with other builds), two runs of three
+// repetitions, medians: with nothing pending the pass takes 2.3 to 2.5 ns
+// against 2.5 to 2.6 ns for the plain pre-render, with no allocation; ten
+// uploaded pictures take 1.5 to 1.7 us (a profiler sample and a texture
+// check each), also with no allocation.
 
 #include "Benchmarks/Support/BenchObjects.h"
 #include "Benchmarks/Support/NullRendererHost.h"
@@ -54,7 +60,7 @@ struct SPresentationWorld {
         const int size = Lz4Compress(pixels.data(), block.data(), uint32_t(pixels.size()));
         block.resize(size > 0 ? size_t(size) : 0);
         for (int i = 0; i < kPictureCount; ++i)
-            player->PresentPicture(CXlivePlayerPresentation::MakePictureEntry("bench_picture_" + std::to_string(i),
+            player->AddPicture(CXlivePlayerPresentation::MakePictureEntry("bench_picture_" + std::to_string(i),
                                                                               kPictureSide, kPictureSide, block));
     }
     size_t Uploaded() const {

@@ -29,18 +29,22 @@ bool CXlivePlayerPresentation::DeclareFields(const ClassTypeInfoPtr& type) {
 
 CXlivePlayerPresentation::~CXlivePlayerPresentation() = default;
 
+void CXlivePlayerPresentation::AddPicture(const PictureEntryPtr& entry) {
+    if (entry && std::find(m_PendingPictures.begin(), m_PendingPictures.end(), entry) == m_PendingPictures.end())
+        m_PendingPictures.push_back(entry);
+}
+
 void CXlivePlayerPresentation::PresentPicture(const PictureEntryPtr& entry) {
     if (!entry) return;
     if (!m_CurrentPicture) {
         m_CurrentPicture = entry;
-    } else {
+    } else if (entry != m_CurrentPicture) {
         // The newest picture in the chain from the current one gives way.
         SPictureEntry* last = m_CurrentPicture.get();
         while (last->replacement && last->replacement != entry) last = last->replacement.get();
         if (last != entry.get()) last->replacement = entry;
     }
-    if (std::find(m_PendingPictures.begin(), m_PendingPictures.end(), entry) == m_PendingPictures.end())
-        m_PendingPictures.push_back(entry);
+    AddPicture(entry);
 }
 
 void CXlivePlayerPresentation::RefreshPresentation() {
@@ -98,6 +102,9 @@ bool CXlivePlayerPresentation::ValidateTexture(IGfxRenderer& renderer, SPictureE
 }
 
 void CXlivePlayerPresentation::ValidateTextures() {
+    // Every frame of every presentation comes here, almost always with
+    // nothing listed: such a pass would only cost its sample and lookups.
+    if (m_PendingPictures.empty()) return;
     Profiler::ScopedSample sample("PlayerPresentation::ValidateTextures");
     IMorl* root = GetCore();
     std::shared_ptr<IGfxRenderer> renderer = root ? root->GetRenderer() : nullptr;

@@ -65,9 +65,12 @@ public:
     // line, unless its data is one LZ4 block of exactly its decoded size.
     static bool DecodePicture(const SPictureEntry& entry, std::vector<uint8_t>& pixels);
 
-    // Lists the picture for upload. The first one becomes the current
-    // picture; a later one replaces the newest listed picture once it is
-    // uploaded.
+    // Lists the picture for upload (once); it stays listed and uploaded
+    // until something replaces it.
+    void AddPicture(const PictureEntryPtr& entry);
+    // Lists the picture as the one to show. The first one becomes the
+    // current picture; a later one replaces the newest shown picture once
+    // it is uploaded.
     void PresentPicture(const PictureEntryPtr& entry);
     const std::vector<PictureEntryPtr>& GetPendingPictures() const { return m_PendingPictures; }
     const PictureEntryPtr& GetCurrentPicture() const { return m_CurrentPicture; }

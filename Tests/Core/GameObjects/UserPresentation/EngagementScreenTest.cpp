@@ -98,6 +98,12 @@ TEST_F(EngagementScreen, TheFirstPressBindsItsPadAndEngagesATenthOfASecondLater)
     play.Press(SDL_CONTROLLER_BUTTON_A);
     play.scene.Advance(0.3f);
     EXPECT_TRUE(Journal().empty()) << "it does not listen again by itself";
+
+    // Activated again, a press on the first pad binds that one instead.
+    screen->Activate();
+    play.Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_GE(play.scene.input->GetActiveGamepad(), 0);
+    EXPECT_NE(play.scene.input->GetActiveGamepad(), bound);
 }
 
 TEST_F(EngagementScreen, LeavingBeforeAPressStopsTheListeningAndHidesBoth) {

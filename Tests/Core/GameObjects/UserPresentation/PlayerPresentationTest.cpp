@@ -124,6 +124,27 @@ TEST_F(PlayerPresentation, ANewerPictureTakesThePlaceOnceItIsUploaded) {
     EXPECT_TRUE(Presented());
 }
 
+TEST_F(PlayerPresentation, ListedPicturesStayUploadedBesideTheShownOneAndPresentingTwiceChainsNothing) {
+    std::vector<Entry> listed;
+    for (int i = 0; i < 3; ++i) {
+        listed.push_back(GoodPicture("player_listed_" + std::to_string(i)));
+        player->AddPicture(listed.back());
+        player->AddPicture(listed.back());
+    }
+    Entry shown = GoodPicture("player_shown");
+    player->PresentPicture(shown);
+    player->PresentPicture(shown);
+    EXPECT_FALSE(shown->replacement) << "a picture never replaces itself";
+    Frames(3);
+    ASSERT_EQ(player->GetPendingPictures().size(), 4u);
+    for (const Entry& entry : player->GetPendingPictures()) {
+        ASSERT_TRUE(entry->texture) << entry->textureName;
+        EXPECT_TRUE(entry->texture->IsLoaded());
+    }
+    EXPECT_EQ(player->GetCurrentPicture(), shown);
+    EXPECT_FALSE(Presented());
+}
+
 TEST_F(PlayerPresentation, WithNothingPendingOrNoRendererNothingChanges) {
     zk::TestSupport::LogCapture log;
     Frames(3);
