@@ -261,5 +261,19 @@ TEST_F(PlayerPresentation, UninitializeDestroysTheCurrentPictureAndEmptiesThePre
     EXPECT_TRUE(Presented());
 }
 
+TEST_F(PlayerPresentation, ClosingTheMapDestroysTheCurrentPicture) {
+    Entry picture = GoodPicture("player_closed");
+    player->PresentPicture(picture);
+    Frames(1);
+    ASSERT_TRUE(picture->texture);
+    const std::shared_ptr<IGfxImage> image = picture->texture;
+    zk::TestSupport::LogCapture log;
+    map->Finalize();
+    map.reset();
+    EXPECT_EQ(log.Count("PlayerPresentation: Texture \"player_closed\" destroyed."), 1u);
+    EXPECT_FALSE(image->IsLoaded());
+    EXPECT_FALSE(player->GetCurrentPicture());
+}
+
 }  // namespace
 }  // namespace presentationtest
