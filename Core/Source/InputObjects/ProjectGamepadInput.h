@@ -49,6 +49,9 @@ public:
     std::shared_ptr<CHierarchyObject> GetActiveInventory() { return m_ActiveInventory.lock(); }
     std::shared_ptr<CHierarchyObject> GetActiveElement() { return m_ActiveElement.lock(); }
     void PauseActiveController(bool pause);
+    // Signing another player in belongs to a platform user service, which
+    // this engine has none of: nothing changes.
+    bool ChangeUser() { return false; }
     std::shared_ptr<CGamepadInput> GetDialogInput();
     void OnApplicationFocusLost() {}
     // The fonts of its labels; registered with the project for the widgets

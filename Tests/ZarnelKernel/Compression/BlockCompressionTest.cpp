@@ -9,6 +9,7 @@
 
 #include <lz4.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 
@@ -331,6 +332,14 @@ TEST(Lz4, SingleBufferCallsAndTheirLimits) {
             // Too little room or a cut block is refused, not overrun.
             EXPECT_EQ(Lz4DecompressSafe(data->data(), static_cast<uint32_t>(size), checked.data(), 99999), -1);
             EXPECT_EQ(Lz4DecompressSafe(data->data(), static_cast<uint32_t>(size) - 1, checked.data(), 100000), -1);
+            // The exact decoder takes only the whole block of exactly the size asked for.
+            Bytes exact(100001);
+            EXPECT_TRUE(Lz4DecompressExact(data->data(), static_cast<uint32_t>(size), exact.data(), 100000));
+            EXPECT_TRUE(std::equal(input.begin(), input.end(), exact.begin()));
+            EXPECT_FALSE(Lz4DecompressExact(data->data(), static_cast<uint32_t>(size), exact.data(), 100001));
+            EXPECT_FALSE(Lz4DecompressExact(data->data(), static_cast<uint32_t>(size), exact.data(), 99999));
+            EXPECT_FALSE(Lz4DecompressExact(data->data(), static_cast<uint32_t>(size) - 1, exact.data(), 100000));
+            EXPECT_FALSE(Lz4DecompressExact(data->data(), static_cast<uint32_t>(size), exact.data(), 0x80000000u));
         }
     }
 }

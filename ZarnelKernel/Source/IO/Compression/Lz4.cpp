@@ -48,4 +48,11 @@ int Lz4DecompressSafe(const void* source, uint32_t sourceLength, void* destinati
     return decoded < 0 ? -1 : decoded;
 }
 
+bool Lz4DecompressExact(const void* source, uint32_t sourceLength, void* destination, uint32_t decodedLength) {
+    // The library refuses output that would not fit, so a block one byte
+    // longer fails inside; a shorter one is caught by the count.
+    if (decodedLength > kIntLimit) return false;
+    return Lz4DecompressSafe(source, sourceLength, destination, decodedLength) == static_cast<int>(decodedLength);
+}
+
 }  // namespace ZK_NS

@@ -30,4 +30,9 @@ int Lz4Decompress(const void* source, void* destination, uint32_t decodedLength)
 // buffer; the decoded length, or -1 for damaged data.
 int Lz4DecompressSafe(const void* source, uint32_t sourceLength, void* destination, uint32_t destinationCapacity);
 
+// The same for data whose decoded size is known: true only when the block
+// decodes to exactly decodedLength bytes (a shorter or longer block, or a
+// damaged one, is false; destination may then hold part of the data).
+bool Lz4DecompressExact(const void* source, uint32_t sourceLength, void* destination, uint32_t decodedLength);
+
 }  // namespace ZK_NS
