@@ -5,6 +5,7 @@
 // publishes it (GetProfileManager).
 
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Services/Services.h"
 
 #include <cstdint>
 #include <functional>
@@ -88,5 +89,12 @@ public:
     virtual void SetGameName(const std::string& name) = 0;
     virtual void SetHostName(const std::string& name) = 0;
 };
+
+// The running engine's active profile; empty without a profile manager or
+// without an active profile.
+inline std::shared_ptr<IProfile> FindActiveProfile() {
+    std::shared_ptr<IProfileManager> manager = GetProfileManager();
+    return manager ? manager->GetActiveProfile() : nullptr;
+}
 
 }  // namespace zk

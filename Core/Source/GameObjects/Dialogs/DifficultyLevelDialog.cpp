@@ -27,11 +27,6 @@ const char kDescriptionHelp[] =
 const char kCustomInputGroup[] = "Custom Input Widgets";
 const char kDescriptionGroup[] = "Description Labels";
 
-std::shared_ptr<IProfile> ActiveProfile() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    return manager ? manager->GetActiveProfile() : nullptr;
-}
-
 // A game content is being played in the dialog's project; false without a
 // project.
 bool GameInProgress(const CHierarchyObject& dialog) {
@@ -77,7 +72,7 @@ void CDifficultyLevelDialog::SetInGameMode() { m_InGameMode = true; }
 void CDifficultyLevelDialog::SetDifficultyLevel(int level) { m_SelectedLevel = level; }
 
 void CDifficultyLevelDialog::ReadLevelFromProfile() {
-    if (std::shared_ptr<IProfile> profile = ActiveProfile()) m_SelectedLevel = profile->GetDifficulty();
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) m_SelectedLevel = profile->GetDifficulty();
 }
 
 void CDifficultyLevelDialog::OnLoad() {
@@ -125,7 +120,7 @@ void CDifficultyLevelDialog::OnOKClick() {
     const bool inGame = GameInProgress(*this);
     if (!m_InGameMode && !inGame) {
         FireActions("OnAcceptBeforeGameStart");
-        if (std::shared_ptr<IProfile> profile = ActiveProfile()) {
+        if (std::shared_ptr<IProfile> profile = FindActiveProfile()) {
             profile->SetDifficulty(m_SelectedLevel);
             LogMessage(kLevelDialogSource, __LINE__, "zk::CDifficultyLevelDialog::OnOKClick", 1,
                        "Difficulty Level changed to: %i", m_SelectedLevel);

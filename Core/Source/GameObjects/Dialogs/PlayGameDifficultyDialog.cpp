@@ -135,11 +135,6 @@ void DeclareDialogMethods(const ClassTypeInfoPtr& type) {
     DeclareFunction(type, "OnDifficultyButtonClicked", &C::OnDifficultyButtonClicked);
 }
 
-std::shared_ptr<IProfile> ActiveProfile() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    return manager ? manager->GetActiveProfile() : nullptr;
-}
-
 // The nineteen lines of an accepted record, from the profile's copy.
 void LogParameters(const SDifficultyParameters& p) {
 #define ZK_DIFFICULTY_LINE(...) \
@@ -210,7 +205,7 @@ void CPlayGameDifficultyDialog::OnPropertyChange(const std::shared_ptr<CClassFie
 void CPlayGameDifficultyDialog::OnLoad() {
     CQuestionDialog::OnLoad();
     if (IsInToolHierarchy()) return;
-    if (std::shared_ptr<IProfile> profile = ActiveProfile()) {
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) {
         m_CurrentParameters = profile->GetDifficultyParameters();
         m_SelectedPreset = ResolvePreset(m_CurrentParameters);
     }
@@ -236,7 +231,7 @@ void CPlayGameDifficultyDialog::OnAccept() {
                    "Difficulty Settings: No change detected on Difficulty Settings. No need to reapply them.");
         return;
     }
-    if (std::shared_ptr<IProfile> profile = ActiveProfile()) {
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) {
         profile->GetDifficultyParameters() = m_CurrentParameters;
         LogParameters(profile->GetDifficultyParameters());
     }
@@ -248,7 +243,7 @@ void CPlayGameDifficultyDialog::OnCancel() { RestoreInitialParameters(); }
 
 void CPlayGameDifficultyDialog::RestoreInitialParameters() {
     m_CurrentParameters = m_InitialParameters;
-    if (std::shared_ptr<IProfile> profile = ActiveProfile()) profile->GetDifficultyParameters() = m_CurrentParameters;
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->GetDifficultyParameters() = m_CurrentParameters;
     RefreshCheckboxes();
     RefreshScrollBars();
 }
