@@ -398,6 +398,34 @@ TEST(LevelDialogChoice, TheLoadSwitchesTheStoredLevelOnThroughItsWidget) {
     }
 }
 
+TEST(LevelDialogChoice, WithoutAnyWidgetItStillSelectsAcceptsAndCancels) {
+    SdlLevelGame sdl;
+    ASSERT_TRUE(sdl.Ready());
+    LevelContentGame& game = *sdl.game;
+    game.Profile()->SetDifficulty(1);
+    auto bare = game.Get<zk::CDifficultyLevelDialog>("BareLevel");
+    ASSERT_TRUE(bare);
+    TriggerLog heard;
+    ASSERT_TRUE(heard.Listen(bare, {"OnAccept", "OnCancel"}));
+    game.ShowIn("BareLevel");
+    ASSERT_EQ(game.TopDialogName(), "BareLevel");
+    EXPECT_EQ(bare->GetSelectedLevel(), 1);
+    bare->OnExpertClick();
+    EXPECT_EQ(bare->GetSelectedLevel(), 3);
+    bare->OnOKClick();
+    sdl.Steps(4);
+    EXPECT_EQ(game.TopDialogName(), "(none)");
+    std::shared_ptr<zk::CProfile> saved = game.SavedProfile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetDifficulty(), 3);
+    game.ShowIn("BareLevel");
+    ASSERT_EQ(game.TopDialogName(), "BareLevel");
+    bare->OnCancelClick();
+    sdl.Steps(4);
+    EXPECT_EQ(game.TopDialogName(), "(none)");
+    EXPECT_EQ(heard.Heard(), (std::vector<std::string>{"BareLevel.OnAccept", "BareLevel.OnCancel"}));
+}
+
 TEST(LevelDialogChoice, TheClassIsDeprecatedButLoads) {
     const zk::ClassTypeInfoPtr& type = zk::CDifficultyLevelDialog::GetStaticTypeInfo();
     ASSERT_TRUE(type);
