@@ -110,13 +110,14 @@ TEST(ContentDialogChoice, AToolHierarchyForgetsTheWidgetsAndConnectsNothing) {
     }
 }
 
-TEST(PlayingModeDialogAnswer, OkAcceptsCancelCancelsAndEnterDoesNothing) {
+TEST(PlayingModeDialogAnswer, OkAcceptsCancelAndEscapeCancelAndEnterDoesNothing) {
     struct Case {
-        const char* button;
+        const char* button;  // empty: Escape
         const char* answer;
     };
-    for (const Case& c : {Case{"ModeOK", "Mode.OnAccept"}, Case{"ModeCancel", "Mode.OnCancel"}}) {
-        SCOPED_TRACE(c.button);
+    for (const Case& c :
+         {Case{"ModeOK", "Mode.OnAccept"}, Case{"ModeCancel", "Mode.OnCancel"}, Case{"", "Mode.OnCancel"}}) {
+        SCOPED_TRACE(*c.button ? c.button : "Escape");
         SdlLevelGame sdl;
         ASSERT_TRUE(sdl.Ready());
         LevelContentGame& game = *sdl.game;
@@ -131,7 +132,10 @@ TEST(PlayingModeDialogAnswer, OkAcceptsCancelCancelsAndEnterDoesNothing) {
         sdl.Key(SDLK_RETURN);
         EXPECT_EQ(game.TopDialogName(), "Mode");
         EXPECT_TRUE(heard.Heard().empty());
-        sdl.Click(c.button);
+        if (*c.button)
+            sdl.Click(c.button);
+        else
+            sdl.Key(SDLK_ESCAPE);
         sdl.Steps(4);
         EXPECT_EQ(heard.Heard(), std::vector<std::string>{c.answer});
         EXPECT_EQ(game.TopDialogName(), "(none)");

@@ -327,6 +327,105 @@ TEST(LevelDialogChoice, AWidgetOfAnotherClassIsRefusedWithItsClassName) {
     EXPECT_FALSE(IsOn(box));
 }
 
+TEST(LevelDialogChoice, SwitchingAWidgetFiresItsOwnTriggersOnlyWhenAskedTo) {
+    struct Case {
+        bool toggles;
+        bool triggers;
+        bool state;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {false, true, true, {"ExpertBox.OnCheck", "ExpertBox.OnCheckboxToggled"}},
+        {false, true, false, {"ExpertBox.OnUncheck", "ExpertBox.OnCheckboxToggled"}},
+        {false, false, true, {}},
+        {false, false, false, {}},
+        {true, true, true, {"ExpertBox.OnButtonToggled", "ExpertBox.OnCheckboxToggled"}},
+        {true, true, false, {"ExpertBox.OnButtonToggled", "ExpertBox.OnCheckboxToggled"}},
+        {true, false, true, {}},
+        {true, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.toggles ? "toggle button" : "check box") << ", triggers " << c.triggers
+                                        << ", state " << c.state);
+        SLevelContentSetup setup;
+        setup.toggleButtons = c.toggles;
+        SdlLevelGame sdl(setup);
+        ASSERT_TRUE(sdl.Ready());
+        LevelContentGame& game = *sdl.game;
+        auto level = game.Get<zk::CDifficultyLevelDialog>("Level");
+        auto box = game.Get<zk::CWidget>("ExpertBox");
+        level->OnAdvancedClick();
+        // The box starts in the other state, so that the switch changes it.
+        ASSERT_TRUE(level->ChangeWidgetStateNoTriggers(box, !c.state));
+        ASSERT_EQ(IsOn(box), !c.state);
+        TriggerLog heard;
+        const std::vector<std::string> triggers =
+            c.toggles ? std::vector<std::string>{"OnButtonToggled", "OnCheckboxToggled"}
+                      : std::vector<std::string>{"OnCheck", "OnUncheck", "OnCheckboxToggled"};
+        ASSERT_TRUE(heard.Listen(box, triggers));
+        if (c.triggers)
+            EXPECT_TRUE(level->ChangeWidgetState(box, c.state));
+        else
+            EXPECT_TRUE(level->ChangeWidgetStateNoTriggers(box, c.state));
+        EXPECT_EQ(heard.Heard(), c.heard);
+        // The box's toggle reaches the dialog, which selects the box's level
+        // whichever way it went and so switches it on again.
+        EXPECT_EQ(level->GetSelectedLevel(), c.triggers ? 3 : 1);
+        EXPECT_EQ(IsOn(box), c.triggers || c.state);
+    }
+}
+
+TEST(LevelDialogChoice, TheLoadSwitchesTheStoredLevelOnThroughItsWidget) {
+    for (bool toggles : {false, true}) {
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(testing::Message() << (toggles ? "toggle buttons " : "check boxes ") << kLevels[i]);
+            SLevelContentSetup setup;
+            setup.toggleButtons = toggles;
+            SdlLevelGame sdl(setup);
+            ASSERT_TRUE(sdl.Ready());
+            LevelContentGame& game = *sdl.game;
+            game.Profile()->SetDifficulty(kLevels[i]);
+            ASSERT_TRUE(game.Reopen());
+            auto level = game.Get<zk::CDifficultyLevelDialog>("Level");
+            EXPECT_EQ(level->GetSelectedLevel(), kLevels[i]);
+            EXPECT_FALSE(level->IsVisibleLocal()) << "not shown yet";
+            const SShownState shown = Shown(game);
+            EXPECT_EQ(shown.on, Only(i));
+            // Switched with its triggers: the dialog heard it and laid out
+            // the descriptions.
+            EXPECT_EQ(shown.described, Only(i));
+        }
+    }
+}
+
+TEST(LevelDialogChoice, WithoutAnyWidgetItStillSelectsAcceptsAndCancels) {
+    SdlLevelGame sdl;
+    ASSERT_TRUE(sdl.Ready());
+    LevelContentGame& game = *sdl.game;
+    game.Profile()->SetDifficulty(1);
+    auto bare = game.Get<zk::CDifficultyLevelDialog>("BareLevel");
+    ASSERT_TRUE(bare);
+    TriggerLog heard;
+    ASSERT_TRUE(heard.Listen(bare, {"OnAccept", "OnCancel"}));
+    game.ShowIn("BareLevel");
+    ASSERT_EQ(game.TopDialogName(), "BareLevel");
+    EXPECT_EQ(bare->GetSelectedLevel(), 1);
+    bare->OnExpertClick();
+    EXPECT_EQ(bare->GetSelectedLevel(), 3);
+    bare->OnOKClick();
+    sdl.Steps(4);
+    EXPECT_EQ(game.TopDialogName(), "(none)");
+    std::shared_ptr<zk::CProfile> saved = game.SavedProfile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetDifficulty(), 3);
+    game.ShowIn("BareLevel");
+    ASSERT_EQ(game.TopDialogName(), "BareLevel");
+    bare->OnCancelClick();
+    sdl.Steps(4);
+    EXPECT_EQ(game.TopDialogName(), "(none)");
+    EXPECT_EQ(heard.Heard(), (std::vector<std::string>{"BareLevel.OnAccept", "BareLevel.OnCancel"}));
+}
+
 TEST(LevelDialogChoice, TheClassIsDeprecatedButLoads) {
     const zk::ClassTypeInfoPtr& type = zk::CDifficultyLevelDialog::GetStaticTypeInfo();
     ASSERT_TRUE(type);

@@ -80,6 +80,7 @@ void AddDialogs(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SLe
         AddLevelWidgets<zk::CCheckbox>(map, *level, setup);
     Note(map, "OnAcceptBeforeGameStart_Note", levelBox);
     Note(map, "OnAcceptInGame_Note", levelBox);
+    ASSERT_TRUE(Place<zk::CDifficultyLevelDialog>(map, "BareLevel", scene, 200, 100, 600, 400));
 
     auto content = Place<zk::CPlayGameContentDialog>(map, "Content", scene, 200, 100, 600, 400);
     content->m_SEWidget = Place<zk::CButton>(map, "SEButton", content->GetObjectSelf(), 20, 20);
@@ -106,7 +107,7 @@ void AddDialogs(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SLe
     auto collectible = Place<zk::CCollectibleDialog>(map, "Collectible", scene, 200, 100, 600, 400);
     collectible->m_PausingGame = setup.collectiblePauses;
     // Saved hidden, as the editor leaves dialogs: showing one makes it visible.
-    for (const char* name : {"Level", "Content", "Difficulty", "Mode", "Bonus", "Extras", "Collectible"})
+    for (const char* name : {"Level", "BareLevel", "Content", "Difficulty", "Mode", "Bonus", "Extras", "Collectible"})
         projecttest::FindAs<zk::CDialog>(map.Get(), name)->SetVisible(false);
 }
 

@@ -14,6 +14,7 @@
 //               "ExpertText", optionally the custom widget "ExpertCustom",
 //               and the logging actions "OnAcceptBeforeGameStart_Note" and
 //               "OnAcceptInGame_Note"
+//   BareLevel   a level dialog without any widget
 //   Content     the content dialog with "SEButton" and "CEButton"
 //   Difficulty  the play-game difficulty dialog the play-game action goes on to
 //   Mode        the playing-mode dialog with "ModeOK" and "ModeCancel"
