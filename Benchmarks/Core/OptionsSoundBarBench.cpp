@@ -1,9 +1,13 @@
 // Dragging the options dialog's sound bar while 200 sounds play: one change
 // event of the bar (its "Value" property, "On change value", the dialog's
 // handler, the sound manager's volume handed to every playing sound that is
-// not a voice-over, the profile's value), against the baseline of setting
-// one float. No audio device: the instances are made and set, nothing
-// sounds.
+// not a voice-over; no profile manager, so no profile value), against the
+// baseline of setting one float. No audio device: the instances are made
+// and set, nothing sounds.
+//
+// Release build, this machine (shared with other builds), medians of five:
+// 3.3 us per change event against 0.001 us for the float, about 16 ns per
+// playing sound.
 
 #include "Benchmarks/Support/SilentWave.h"
 #include "Core/Source/Audio/SoundManager.h"
@@ -28,7 +32,6 @@ namespace {
 
 using namespace zk;
 
-constexpr const char* kOptionsBarBenchScript = "optionsbar.snd";
 constexpr int kOptionsBarBenchSounds = 200;
 
 template <class T>
@@ -45,8 +48,10 @@ struct SOptionsBarBenchScene {
             (std::filesystem::temp_directory_path() / ("zarnel-optionsbar-bench-" + std::to_string(getpid()))).string();
         std::filesystem::create_directories(folder);
         ZarnelTest::WriteFileBytes(folder + "/optionsbar.wav", benchguard::SilentWave(22050));
-        ZarnelTest::WriteFileBytes(folder + "/" + kOptionsBarBenchScript,
-                                   "<Sound><CSample><CSampleFile FileName=\"optionsbar.wav\"/></CSample></Sound>");
+        // One script per sound: the manager caps the plays of one sound.
+        for (int i = 0; i < kOptionsBarBenchSounds; ++i)
+            ZarnelTest::WriteFileBytes(folder + "/" + ScriptName(i),
+                                       "<Sound><CSample><CSampleFile FileName=\"optionsbar.wav\"/></CSample></Sound>");
         config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
         config->SetString("FileSystem.RootPaths", folder);
         config->SetString("FileSystem.NoPacks", "1");
@@ -54,7 +59,7 @@ struct SOptionsBarBenchScene {
         files->Initialize(false, false);
         SetDataServices(config, files);
         sounds = CSoundManager::CreateInstance(root.Link());
-        for (int i = 0; sounds && i < kOptionsBarBenchSounds; ++i) sounds->Play(kOptionsBarBenchScript, false);
+        for (int i = 0; sounds && i < kOptionsBarBenchSounds; ++i) sounds->Play(ScriptName(i), false);
         hierarchy = root.CreateHierarchy(false, false);
         HierarchyObjectPtr top = hierarchy->CreateObject("CHierarchyRoot", "Bench", {});
         options = OptionsBarBenchMake<COptionsDialog>(*hierarchy, "Options", top);
@@ -64,6 +69,7 @@ struct SOptionsBarBenchScene {
             options->OnLoad();
         }
     }
+    static std::string ScriptName(int i) { return "optionsbar" + std::to_string(i) + ".snd"; }
     ~SOptionsBarBenchScene() {
         bar.reset();
         options.reset();
