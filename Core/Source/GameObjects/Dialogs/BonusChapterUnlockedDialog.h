@@ -1,27 +1,19 @@
 #pragma once
-// Class: CBonusChapterUnlockedDialog
-// Least form: tells the player that the bonus chapter has been unlocked. Showing it
-// records in the active profile that the notice was shown ("CE_Content_Notify_Shown"),
-// which the check action reads so that it shows the notice once. The
-// dialogs issue completes it (the question dialog base, the loading screen
-// started on acceptance).
+// CBonusChapterUnlockedDialog: tells the player that the bonus chapter has
+// been unlocked. Showing it records "CE_Content_Notify_Shown" in the active
+// profile, which the check action reads so that the notice comes once;
+// accepted, it starts the bonus chapter's loading screen.
 
-#include "Core/Source/GameObjects/Dialogs/Dialog.h"
-#include "Include/Reference/ReferencePtr.h"
+#include "Core/Source/GameObjects/Dialogs/UnlockNoticeDialog.h"
 
 namespace zk {
 
-class CProject_CutSceneWorkingThread;
-
-class CBonusChapterUnlockedDialog : public CDialog {
+class CBonusChapterUnlockedDialog : public CUnlockNoticeDialog {
     ZK_RTTI_CLASS(CBonusChapterUnlockedDialog)
+
 public:
-    CBonusChapterUnlockedDialog() = default;
-
-    // Always over 0.125 s, whatever duration is asked for.
-    void ShowDialog(const std::shared_ptr<CHierarchy>& destination, float duration) override;
-
-    reference_ptr<CProject_CutSceneWorkingThread> m_BonusChapterLoadingScreen;  // "Bonus Chapter Loading Screen"
+    CBonusChapterUnlockedDialog() noexcept;
+    ~CBonusChapterUnlockedDialog() override;
 };
 
 }  // namespace zk

@@ -1,25 +1,14 @@
 #include "Core/Source/GameObjects/Dialogs/ExtrasUnlockedDialog.h"
 
-#include "Core/Source/Profile/IProfileManager.h"
-#include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
-#include "Core/Source/Services/Services.h"
+#include "Core/Source/Profile/IProfile.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
 
-ZK_RTTI_IMPLEMENT(CExtrasUnlockedDialog, CDialog, 0)
+ZK_RTTI_IMPLEMENT_SHARED(CExtrasUnlockedDialog, CQuestionDialog, 0, &CUnlockNoticeDialog::DeclareUnlockNoticeFields)
 
-bool CExtrasUnlockedDialog::DeclareFields(const ClassTypeInfoPtr& type) {
-    FieldTable<CExtrasUnlockedDialog> fields(type);
-    fields.Field("Bonus Chapter Loading Screen", &CExtrasUnlockedDialog::m_BonusChapterLoadingScreen);
-    return true;
-}
+CExtrasUnlockedDialog::CExtrasUnlockedDialog() noexcept : CUnlockNoticeDialog(&IProfile::SetExtrasNotifyShown) {}
 
-void CExtrasUnlockedDialog::ShowDialog(const std::shared_ptr<CHierarchy>& destination, float /*duration*/) {
-    CDialog::ShowDialog(destination, 0.125f);
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr)
-        profile->SetExtrasNotifyShown();
-}
+CExtrasUnlockedDialog::~CExtrasUnlockedDialog() = default;
 
 }  // namespace zk

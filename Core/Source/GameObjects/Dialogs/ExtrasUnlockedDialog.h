@@ -1,27 +1,19 @@
 #pragma once
-// Class: CExtrasUnlockedDialog
-// Least form: tells the player that the extras have been unlocked. Showing it
-// records in the active profile that the notice was shown ("Extras_Notify_Shown"),
-// which the check action reads so that it shows the notice once. The
-// dialogs issue completes it (the question dialog base, the loading screen
-// started on acceptance).
+// CExtrasUnlockedDialog: tells the player that the extras have been
+// unlocked. Showing it records "Extras_Notify_Shown" in the active profile,
+// which the check action reads so that the notice comes once; accepted, it
+// starts the bonus chapter's loading screen, as the bonus-chapter notice does.
 
-#include "Core/Source/GameObjects/Dialogs/Dialog.h"
-#include "Include/Reference/ReferencePtr.h"
+#include "Core/Source/GameObjects/Dialogs/UnlockNoticeDialog.h"
 
 namespace zk {
 
-class CProject_CutSceneWorkingThread;
-
-class CExtrasUnlockedDialog : public CDialog {
+class CExtrasUnlockedDialog : public CUnlockNoticeDialog {
     ZK_RTTI_CLASS(CExtrasUnlockedDialog)
+
 public:
-    CExtrasUnlockedDialog() = default;
-
-    // Always over 0.125 s, whatever duration is asked for.
-    void ShowDialog(const std::shared_ptr<CHierarchy>& destination, float duration) override;
-
-    reference_ptr<CProject_CutSceneWorkingThread> m_BonusChapterLoadingScreen;  // "Bonus Chapter Loading Screen"
+    CExtrasUnlockedDialog() noexcept;
+    ~CExtrasUnlockedDialog() override;
 };
 
 }  // namespace zk

@@ -1,18 +1,16 @@
 #include "Core/Source/GameObjects/Dialogs/PlayGameContentDialog.h"
 
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
+#include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/RTTI/TriggerImpl.h"
+#include "Core/Source/Widgets/Widget.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "Include/RTTI/FunctionDefImpl.h"
 
 namespace zk {
-namespace {
-
-constexpr float kAnswerFadeTime = 0.125f;
-
-}  // namespace
 
 ZK_RTTI_IMPLEMENT(CPlayGameContentDialog, CDialog, 0)
+
+CPlayGameContentDialog::~CPlayGameContentDialog() = default;
 
 bool CPlayGameContentDialog::DeclareFields(const ClassTypeInfoPtr& type) {
     using C = CPlayGameContentDialog;
@@ -28,8 +26,7 @@ bool CPlayGameContentDialog::DeclareFields(const ClassTypeInfoPtr& type) {
 
 void CPlayGameContentDialog::OnLoad() {
     CDialog::OnLoad();
-    std::shared_ptr<CHierarchy> hierarchy = GetOwnerHierarchy();
-    if (hierarchy && hierarchy->IsToolHierarchy()) {
+    if (IsInToolHierarchy()) {
         m_SEWidget = reference_ptr<CWidget>();
         m_CEWidget = reference_ptr<CWidget>();
         return;
@@ -41,13 +38,14 @@ void CPlayGameContentDialog::OnLoad() {
 }
 
 void CPlayGameContentDialog::OnSEClick() {
+    // The trigger first: the listeners run while the dialog still shows.
     FireTrigger("OnSEClick");
-    HideDialog(false, kAnswerFadeTime);
+    HideDialog(false, kTransitionTime);
 }
 
 void CPlayGameContentDialog::OnCEClick() {
     FireTrigger("OnCEClick");
-    HideDialog(false, kAnswerFadeTime);
+    HideDialog(false, kTransitionTime);
 }
 
 }  // namespace zk

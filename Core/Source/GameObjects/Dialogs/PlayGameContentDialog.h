@@ -1,9 +1,9 @@
 #pragma once
-// Class: CPlayGameContentDialog
-// Least form: the dialog in which the player picks the main game ("SE
-// Widget") or the bonus content ("CE Widget"). A click on either fires the
-// dialog's trigger of that name and closes the dialog accepted; the play
-// action listens to the triggers. The dialogs issue completes it.
+// CPlayGameContentDialog: the player picks the main game ("SE Widget") or
+// the bonus content ("CE Widget"). A click fires the dialog's trigger of
+// that name while the dialog still shows, then closes it accepted; the
+// play-game action listens to the triggers and to the dialog's closing.
+// Escape closes it cancelled without either trigger.
 
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Include/Reference/ReferencePtr.h"
@@ -12,12 +12,16 @@ namespace zk {
 
 class CPlayGameContentDialog : public CDialog {
     ZK_RTTI_CLASS(CPlayGameContentDialog)
+
 public:
-    CPlayGameContentDialog() = default;
+    CPlayGameContentDialog() noexcept = default;
+    ~CPlayGameContentDialog() override;
 
     // Connects the widgets' "OnClick" to the dialog's handlers; tool
     // hierarchies forget the widgets instead.
     void OnLoad() override;
+
+    // --- Operations added by the dialog, in their order ---
     virtual void OnSEClick();
     virtual void OnCEClick();
 

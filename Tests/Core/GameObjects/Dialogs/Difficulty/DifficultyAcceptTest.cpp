@@ -1,0 +1,205 @@
+// Accepting and cancelling the difficulty dialog: the profile's record, its
+// file, and the game systems that hear "OnDifficultySettingsChanged".
+
+#include "Tests/Core/GameObjects/Dialogs/Difficulty/DifficultyGame.h"
+
+#include "Core/Source/GameObjects/Dialogs/PlayGameDifficultyDialog.h"
+#include "Core/Source/GameObjects/HUD.h"
+#include "Core/Source/GameObjects/HintSystem/HintSystem.h"
+#include "Core/Source/GameObjects/Inventory/Inventory.h"
+#include "Core/Source/GameObjects/Inventory/InventorySlot.h"
+#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
+#include "Core/Source/Widgets/Checkbox.h"
+#include "Core/Source/Widgets/ScrollBar.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
+#include "Tests/Support/FileContents.h"
+#include "Tests/Support/Game/TriggerLog.h"
+#include "Tests/Support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+namespace difficultytest {
+namespace {
+
+using zk::TestSupport::LogCapture;
+
+const char kNoChange[] = "Difficulty Settings: No change detected on Difficulty Settings. No need to reapply them.";
+const char kBlockBegin[] = "--------- Difficulty Settings: Begin ---------";
+const char kAnnounced[] = "Difficulty.OnDifficultySettingsChanged";
+
+// How often the project's difficulty settings announced a change.
+void HearAnnouncements(DifficultyGame& game, projecttest::TriggerLog& heard) {
+    std::shared_ptr<zk::CProject_DifficultySettings> settings = game.project->GetDifficultySettings();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(heard.Listen(settings, {"OnDifficultySettingsChanged"}));
+}
+
+// The text of the profile file that names the player.
+std::string ProfileFileOf(const std::string& folder, const std::string& player) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string path = entry.path().string();
+        if (path.size() < 4 || path.substr(path.size() - 4) != ".prf" || path.find("_bak") != std::string::npos)
+            continue;
+        const std::string text = ZarnelTest::ReadFileBytes(path);
+        if (text.find(player) != std::string::npos && text.find("Difficulty_Settings") != std::string::npos)
+            return text;
+    }
+    return std::string();
+}
+
+// What the three listeners show of the record.
+struct SShown {
+    bool hintButton = false;
+    bool inactiveHintButton = false;
+    float glimmerInterval = 0.0f;
+    bool hudHintAndSkip = false;
+    std::string indicator;
+};
+
+SShown WhatTheGameShows(DifficultyGame& game) {
+    SShown shown;
+    auto hints = game.In<zk::CHintSystem>("HintSystem");
+    auto hud = game.In<zk::CHUD>("Hud");
+    auto slot = game.In<zk::CInventorySlot>("SlotC");
+    EXPECT_TRUE(hints && hud && slot);
+    if (!hints || !hud || !slot) return shown;
+    if (auto button = hints->GetHintButton()) shown.hintButton = button->IsVisibleLocal();
+    if (auto button = hints->GetInactiveHintButton()) shown.inactiveHintButton = button->IsVisibleLocal();
+    shown.glimmerInterval = hints->GetGlimmeringInterval();
+    shown.hudHintAndSkip = hud->IsHintAndSkipEnabled();
+    if (const auto& indicator = slot->GetCompositeIndicator()) shown.indicator = indicator->GetTextureName();
+    return shown;
+}
+
+// Custom defaults in the profile, and the game told so, as a game starts.
+void StartFromDefaults(DifficultyGame& game) {
+    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
+    ASSERT_TRUE(profile);
+    profile->GetDifficultyParameters() = zk::SDifficultyParameters();
+    auto bar = game.In<zk::CInventory>("Inventory");
+    ASSERT_TRUE(bar);
+    // Set again on the live bar: what the slot shows must not hang on the
+    // bar's field table.
+    bar->m_ActiveIndicatorTexture = kActiveIndicator;
+    bar->m_InactiveIndicatorTexture = kInactiveIndicator;
+    game.project->GetDifficultySettings()->NotifyDifficultySettingsChanged();
+}
+
+TEST(DifficultyDialogAccept, AChangedRecordIsStoredAnnouncedAndHeardByTheGame) {
+    DifficultyGame game;
+    ASSERT_TRUE(game.Ready());
+    StartFromDefaults(game);
+    const SShown before = WhatTheGameShows(game);
+    ASSERT_TRUE(before.hintButton && !before.inactiveHintButton && before.hudHintAndSkip);
+    ASSERT_FLOAT_EQ(before.glimmerInterval, 6.0f);
+    ASSERT_EQ(before.indicator, kInactiveIndicator) << "Gear has nothing to do: its indicator is off";
+
+    game.Show();
+    game.Move("GlimmerBar", 0.5f);
+    game.Move("PunishBar", 1.0f);
+    game.Part<zk::CCheckbox>("HintSkipBox")->Toggle();
+    game.Part<zk::CCheckbox>("ActionsBox")->Toggle();
+    LogCapture log;
+    projecttest::TriggerLog heard;
+    HearAnnouncements(game, heard);
+    game.Accept();
+    EXPECT_EQ(heard.Heard(), (std::vector<std::string>{kAnnounced}));
+    EXPECT_EQ(game.TopDialogName(), "(none)");
+
+    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
+    const zk::SDifficultyParameters& stored = profile->GetDifficultyParameters();
+    EXPECT_FLOAT_EQ(stored.GlimmerInterval, 13.0f);
+    EXPECT_FLOAT_EQ(stored.HOPunishSeverity, 1.0f);
+    EXPECT_EQ(stored.HOClicksToPunish, 4);
+    EXPECT_FALSE(stored.HintAndSkipEnabled);
+    EXPECT_FALSE(stored.ShowAvailableActions);
+    const std::vector<std::string> lines = log.Messages('m');
+    auto begin = std::find(lines.begin(), lines.end(), kBlockBegin);
+    ASSERT_NE(begin, lines.end());
+    ASSERT_GE(lines.end() - begin, 19);
+    EXPECT_EQ(begin[2], "Glimmer Time: 13.000000");
+    EXPECT_EQ(begin[13], "Hint and Skip: 0");
+    EXPECT_EQ(begin[14], "HO Clicks to Punish: 4");
+    EXPECT_EQ(begin[18], "--------- Difficulty Settings: End ---------");
+
+    // The hint system, the HUD and the inventory heard it and show it.
+    const SShown after = WhatTheGameShows(game);
+    EXPECT_FALSE(after.hintButton);
+    EXPECT_TRUE(after.inactiveHintButton);
+    EXPECT_FLOAT_EQ(after.glimmerInterval, 13.0f);
+    EXPECT_FALSE(after.hudHintAndSkip);
+    EXPECT_EQ(after.indicator, kActiveIndicator) << "without the action hints every composite item looks ready";
+
+    // The file holds the record, and a new manager reads it back.
+    ASSERT_TRUE(game.SaveAndReload());
+    const std::string file = ProfileFileOf(game.ProfilesFolder(), "Alice");
+    EXPECT_NE(file.find("Difficulty_Settings"), std::string::npos);
+    std::shared_ptr<zk::IProfile> reread = DifficultyGame::Profile();
+    ASSERT_TRUE(reread);
+    EXPECT_NE(reread, profile);
+    EXPECT_FLOAT_EQ(reread->GetDifficultyParameters().GlimmerInterval, 13.0f);
+    EXPECT_FLOAT_EQ(reread->GetDifficultyParameters().HOPunishSeverity, 1.0f);
+    EXPECT_FALSE(reread->GetDifficultyParameters().HintAndSkipEnabled);
+    EXPECT_FALSE(reread->GetDifficultyParameters().ShowAvailableActions);
+}
+
+TEST(DifficultyDialogAccept, AnUnchangedAcceptOnlyLogs) {
+    DifficultyGame game;
+    ASSERT_TRUE(game.Ready());
+    StartFromDefaults(game);
+    game.Show();
+    // Changed behind the dialog's back: only an announcement would make the
+    // hint system take it up.
+    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
+    profile->GetDifficultyParameters().GlimmerInterval = 17.0f;
+    LogCapture log;
+    projecttest::TriggerLog heard;
+    HearAnnouncements(game, heard);
+    game.Accept();
+    EXPECT_TRUE(heard.Heard().empty());
+    EXPECT_EQ(log.Count(kNoChange), 1u);
+    EXPECT_EQ(log.Count(kBlockBegin), 0u);
+    EXPECT_FLOAT_EQ(profile->GetDifficultyParameters().GlimmerInterval, 17.0f) << "nothing written";
+    EXPECT_FLOAT_EQ(WhatTheGameShows(game).glimmerInterval, 6.0f) << "nothing announced";
+}
+
+TEST(DifficultyDialogAccept, CancelWritesTheValuesOfTheShowBack) {
+    DifficultyGame game;
+    ASSERT_TRUE(game.Ready());
+    StartFromDefaults(game);
+    game.Show();
+    auto dialog = game.Dialog();
+    const zk::SDifficultyParameters shown = dialog->GetCurrentParameters();
+    EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(shown, dialog->GetInitialParameters()));
+    game.Move("GlimmerBar", 1.0f);
+    game.Move("HintBar", 0.5f);
+    game.Part<zk::CCheckbox>("TutorialBox")->Toggle();
+    game.Part<zk::CCheckbox>("GlimmerBox")->Toggle();
+    ASSERT_FALSE(zk::CPlayGameDifficultyDialog::SameParameters(dialog->GetCurrentParameters(), shown));
+    // Something wrote into the profile meanwhile: cancel puts the show's values back.
+    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
+    profile->GetDifficultyParameters().HintTime = 77.0f;
+    LogCapture log;
+    projecttest::TriggerLog heard;
+    HearAnnouncements(game, heard);
+    game.Cancel();
+    EXPECT_TRUE(heard.Heard().empty());
+    EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(profile->GetDifficultyParameters(), shown));
+    EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(dialog->GetCurrentParameters(), shown));
+    EXPECT_FLOAT_EQ(game.Bar("GlimmerBar")->GetValue(), 0.0f);
+    EXPECT_FLOAT_EQ(game.Bar("HintBar")->GetValue(), 0.0f);
+    EXPECT_TRUE(game.Part<zk::CCheckbox>("TutorialBox")->IsChecked());
+    EXPECT_TRUE(game.Part<zk::CCheckbox>("GlimmerBox")->IsChecked());
+    EXPECT_EQ(log.Count(kBlockBegin), 0u);
+    EXPECT_EQ(log.Count(kNoChange), 0u);
+    EXPECT_FLOAT_EQ(WhatTheGameShows(game).glimmerInterval, 6.0f) << "nothing announced";
+}
+
+}  // namespace
+}  // namespace difficultytest
