@@ -2,9 +2,11 @@
 
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Comment.h"
+#include "Core/Source/GameObjects/Dialogs/DifficultyLevelDialog.h"
 #include "Core/Source/GameObjects/Dialogs/InfoDialog.h"
 #include "Core/Source/GameObjects/Dialogs/NamedDialogs.h"
 #include "Core/Source/GameObjects/Dialogs/OptionsDialog.h"
+#include "Core/Source/GameObjects/Dialogs/PlayGameDifficultyDialog.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Objects/Group.h"
 #include "Core/Source/Profile/IProfile.h"
@@ -110,6 +112,15 @@ void AddOptionsDialogs(FileBuilder& map, const zk::HierarchyObjectPtr& scene, co
         AddPlaced<zk::CDialog>(map, "ResetQuestion", scene, {200.0f, 200.0f}, {400.0f, 200.0f});
     options->m_CantEnableHDDialog = AddPlaced<zk::CInfoDialog>(map, "NoHD", scene, {200.0f, 200.0f}, {400.0f, 200.0f});
     AddPlaced<zk::CInfoBadScreenSizeDialog>(map, "BadScreen", scene, {200.0f, 200.0f}, {400.0f, 200.0f});
+    if (setup.levelDialog) {
+        auto level =
+            AddPlaced<zk::CDifficultyLevelDialog>(map, "LevelDialog", scene, {200.0f, 200.0f}, {400.0f, 300.0f});
+        level->m_OKWidget = AddOptionsWidget<zk::CButton>(map, "LevelOK", level->GetObjectSelf(), 20.0f, 200.0f);
+        level->m_CancelWidget =
+            AddOptionsWidget<zk::CButton>(map, "LevelCancel", level->GetObjectSelf(), 200.0f, 200.0f);
+    }
+    if (setup.playGameDialog)
+        AddPlaced<zk::CPlayGameDifficultyDialog>(map, "DifficultyDialog", scene, {200.0f, 200.0f}, {400.0f, 300.0f});
 }
 
 void LayOutOptions(projecttest::MapGameLayout& layout, const SOptionsSetup& setup) {

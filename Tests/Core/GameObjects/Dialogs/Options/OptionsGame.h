@@ -11,7 +11,8 @@
 //                  "RestartInfo"
 //   GammaDialog    the gamma sub-dialog with the bar "GammaBar" and the
 //                  button "GammaReset"
-//   ResetQuestion, NoHD, BadScreen (the bad-screen-size notice)
+//   ResetQuestion, NoHD, BadScreen (the bad-screen-size notice), and the
+//   difficulty dialogs the setup asks for
 // The project has two predefined difficulties ("Easy" and "Hard") and a
 // custom level name; the voice-over sample "vo_sample.snd" and the click
 // sound "click.snd" play a short tone. The player "Alice" is active, her
@@ -48,6 +49,11 @@ struct SOptionsSetup {
     bool expertBox = true;
     bool changeDifficulty = false;
     bool difficultySettings = true;
+    // The difficulty dialogs the button may open: "LevelDialog" (the level
+    // dialog, with "LevelOK" and "LevelCancel") and "DifficultyDialog" (the
+    // play-game difficulty dialog).
+    bool levelDialog = false;
+    bool playGameDialog = false;
     // "Native Resolution" of the project: the window's base size.
     uint32_t nativeResolution = 1;
     std::string levelTexts[3] = {"TEXT_CASUAL", "TEXT_ADVANCED", "TEXT_EXPERT"};
