@@ -18,6 +18,8 @@
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/ScrollBar.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
+#include "Tests/Support/Core/QuietFeaturePack.h"
+#include "Tests/Support/Game/FeaturePackStandIn.h"
 #include "Tests/Support/Game/PlayedSounds.h"
 #include "Tests/Support/LogCapture.h"
 
@@ -32,6 +34,19 @@ uint32_t Connections(const std::shared_ptr<zk::CRttiClass>& object, const char* 
     std::shared_ptr<zk::CTrigger> found = object ? object->FindTrigger(trigger) : nullptr;
     return found ? found->GetConnectionCount() : 0u;
 }
+
+// Counts the options-opened reports.
+class OptionsOpenedReporter : public ZarnelTest::QuietEventReporter {
+public:
+    void ReportOptionsOpened() override { ++opened; }
+    int opened = 0;
+};
+
+class OptionsReportingPack : public ZarnelTest::QuietFeaturePack {
+public:
+    std::shared_ptr<zk::IFeaturePackEventReporter> GetEventReporter() override { return reporter; }
+    std::shared_ptr<OptionsOpenedReporter> reporter = std::make_shared<OptionsOpenedReporter>();
+};
 
 bool HeardVoiceSample(const ZarnelTest::PlayedSounds& played) {
     const std::vector<std::string> names = played.Names();
@@ -137,6 +152,24 @@ TEST(OptionsControls, GammaReachesTheRendererAndItsSubDialogKeepsOrRestoresIt) {
     bar->SetValue(0.6f);
     gammaDialog->FireTrigger("OnCancel");
     EXPECT_FLOAT_EQ(renderer->GetGamma(), kDefaultGamma);
+}
+
+TEST(OptionsControls, EachOpeningIsReportedOnceAndAShowOfTheOpenDialogIsNot) {
+    OptionsGame game;
+    ASSERT_TRUE(game.project);
+    auto pack = std::make_shared<OptionsReportingPack>();
+    projecttest::PackInstalled installed(pack);
+    ASSERT_TRUE(game.ShowOptions());
+    EXPECT_EQ(pack->reporter->opened, 1);
+    // Shown again while open: a new snapshot, no new report.
+    zk::GetRenderer()->SetGamma(1.5f);
+    game.Options()->Show();
+    EXPECT_EQ(pack->reporter->opened, 1);
+    EXPECT_FLOAT_EQ(game.Options()->GetSavedGamma(), 1.5f);
+    game.SdlClick("OKButton");
+    game.HostFrames(6);
+    ASSERT_TRUE(game.ShowOptions());
+    EXPECT_EQ(pack->reporter->opened, 2);
 }
 
 TEST(OptionsControls, TheCursorToggleSwitchesTheRealCursor) {

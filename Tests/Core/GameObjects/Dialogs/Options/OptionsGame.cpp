@@ -70,6 +70,8 @@ std::shared_ptr<zk::CScrollBar> AddOptionsBar(FileBuilder& map, const std::strin
 void AddOptionsDialogs(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SOptionsSetup& setup) {
     auto options = AddPlaced<zk::COptionsDialog>(map, "Options", scene, {0.0f, 0.0f}, {1024.0f, 768.0f});
     ASSERT_TRUE(options);
+    // Saved hidden, as a designer leaves a dialog until it is shown.
+    options->SetVisible(false);
     const zk::HierarchyObjectPtr box = options->GetObjectSelf();
     options->m_WidgetClickSound = kClickSound;
     options->m_MusicVolumeScrollbar = AddOptionsBar(map, "MusicBar", box, 20.0f);
