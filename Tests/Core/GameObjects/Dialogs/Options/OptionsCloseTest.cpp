@@ -214,5 +214,20 @@ TEST(OptionsClose, ResetOfSettingsTakesTheProjectDefaultsAndCannotBeCancelled) {
     EXPECT_TRUE(profile->AreVoiceoversEnabled());
 }
 
+TEST(OptionsClose, LeavingTheLocationHidesTheDialogWithoutRestoringOrSaving) {
+    OptionsGame game;
+    ASSERT_TRUE(game.project);
+    ApplyCloseSettings({});
+    const std::string before = ZarnelTest::ReadFileBytes(game.ProfileFile());
+    ASSERT_TRUE(game.ShowOptions());
+    MoveBar(game, "SoundBar", 0.9f);
+    game.Options()->LeaveLocation();
+    game.HostFrames(2);
+    EXPECT_FALSE(game.Options()->IsVisible());
+    EXPECT_EQ(game.TopDialogName(), "(none)");
+    EXPECT_FLOAT_EQ(zk::CSoundManager::GetInstance()->GetMasterVolume(), 0.9f);
+    EXPECT_EQ(ZarnelTest::ReadFileBytes(game.ProfileFile()), before);
+}
+
 }  // namespace
 }  // namespace optionstest

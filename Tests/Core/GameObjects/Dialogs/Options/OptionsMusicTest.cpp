@@ -8,6 +8,7 @@
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/Dialogs/OptionsDialog.h"
 #include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/RTTI/TriggerFire.h"
 #include "Core/Source/Widgets/Checkbox.h"
 #include "Core/Source/Widgets/ScrollBar.h"
@@ -123,6 +124,29 @@ TEST(OptionsBadInput, WithNothingToChangeEveryStepIsSkipped) {
     hierarchy->Finalize();
     zk::SetRenderer(previousRenderer);
     zk::SetHost(previousHost);
+}
+
+TEST(OptionsBadInput, InAToolHierarchyNothingIsConnectedAndUpdateChangesNothing) {
+    std::shared_ptr<zk::CHierarchy> hierarchy = zk::CMorl::Morl()->CreateHierarchy(true, false);
+    ASSERT_TRUE(hierarchy && hierarchy->IsToolHierarchy());
+    zk::HierarchyObjectPtr root = hierarchy->CreateObject("CHierarchyRoot", "Editing", {});
+    auto options = MakeIn<zk::COptionsDialog>(*hierarchy, "Options", root);
+    ASSERT_TRUE(options);
+    auto sound = MakeIn<zk::CScrollBar>(*hierarchy, "SoundBar", options->GetObjectSelf());
+    auto fullscreen = MakeIn<zk::CCheckbox>(*hierarchy, "FullscreenBox", options->GetObjectSelf());
+    sound->SetRange(0.0f, 100.0f);
+    options->m_SoundVolumeScrollbar = sound;
+    options->m_FullscreenCheckbox = fullscreen;
+    fullscreen->SetChecked(true);
+    options->OnLoad();
+    // A trigger nothing connects to may not exist at all.
+    std::shared_ptr<zk::CTrigger> change = sound->FindTrigger("On change value");
+    EXPECT_EQ(change ? change->GetConnectionCount() : 0u, 0u);
+    // The designer's range stays as edited.
+    EXPECT_FLOAT_EQ(sound->GetMaxValue(), 100.0f);
+    options->Update(0.05f);
+    EXPECT_TRUE(fullscreen->IsChecked());
+    hierarchy->Finalize();
 }
 
 }  // namespace
