@@ -39,6 +39,9 @@ public:
     // keep their shape, centred on a wider panel. False while no set is
     // chosen.
     virtual bool IsCrop43FullscreenVideo() = 0;
+    // One of the build's resource sets, as the build load settings list
+    // them, offers an "HD" entry; false without build load settings.
+    virtual bool IsHDAvailable() = 0;
 };
 
 }  // namespace zk

@@ -131,6 +131,8 @@ bool CLoadInfo::GetTextFiles(std::vector<std::string>& files) {
 
 bool CLoadInfo::IsCrop43FullscreenVideo() { return m_ResSetLoadInfo && m_ResSetLoadInfo->m_Crop43FSVid; }
 
+bool CLoadInfo::IsHDAvailable() { return m_BuildLoadInfo && m_BuildLoadInfo->IsHDAvailable(); }
+
 bool CLoadInfo::SaveToStream(const std::shared_ptr<IStreamWriter>& stream) {
     return m_Hierarchy && m_BuildLoadInfo && stream && m_Hierarchy->SaveToStream(stream);
 }

@@ -39,6 +39,7 @@ public:
     bool GetPackageLists(std::vector<std::string>& packages, std::vector<std::string>& locPackages) override;
     bool GetTextFiles(std::vector<std::string>& files) override;
     bool IsCrop43FullscreenVideo() override;
+    bool IsHDAvailable() override;
 
     // Turns a copy of the build into load information: the build becomes a
     // CBuildSettings_LoadInfo and every set of its group a

@@ -91,6 +91,8 @@ public:
     virtual void ReportLinkOpened(const std::string& /*link*/) {}
     // The hint system showed the player a hint (once per hint shown).
     virtual void ReportHintShown() {}
+    // The player opened the options screen.
+    virtual void ReportOptionsOpened() {}
 };
 
 // The pack's event-tracking service: stamps, batches and uploads the

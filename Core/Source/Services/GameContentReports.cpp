@@ -25,4 +25,9 @@ void ReportGameContentClosed(int kind, const std::string& name) {
         reporter->ReportGameContentClosed(kind, name);
 }
 
+void ReportOptionsOpened() {
+    if (std::shared_ptr<IFeaturePackEventReporter> reporter = GetFeaturePackEventReporter())
+        reporter->ReportOptionsOpened();
+}
+
 }  // namespace zk

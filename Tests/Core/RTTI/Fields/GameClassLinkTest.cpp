@@ -25,6 +25,7 @@
 #include "Core/Source/Services/ObjectRegistry.h"
 #include "Core/Source/Services/RegistryLookupCount.h"
 #include "Core/Source/Widgets/Widget.h"
+#include "Core/Source/XMLParser/XMLEntities.h"
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/FileContents.h"
@@ -441,12 +442,15 @@ void ExpectRoundTrip(const LinkClass& entry, const LinkHierarchy& original, cons
     TempFolder folder("zarnel-game-links");
     ASSERT_TRUE(original.Save(folder.Root(), form));
     if (form == EStoredForm::kMapFile) {
-        // The map file holds every link's text under its full field name.
+        // The map file holds every link's text under its full field name,
+        // written as XML text ("Can't Enable HD Dialog" has an apostrophe).
         const std::string file = ZarnelTest::ReadFileBytes(folder / "links.morlmap");
         for (const FieldPtr& field : entry.links) {
             std::string text;
             ASSERT_TRUE(field->ToString(&object, text));
-            EXPECT_NE(file.find("\"" + field->GetFullName() + "\">" + text + "<"), std::string::npos)
+            std::string name;
+            AppendXMLEscaped(name, field->GetFullName());
+            EXPECT_NE(file.find("\"" + name + "\">" + text + "<"), std::string::npos)
                 << field->GetFullName() << ": " << text;
         }
     }

@@ -6,6 +6,7 @@
 #include "Core/Source/GameObjects/Dialogs/InfoDialog.h"
 #include "Core/Source/GameObjects/Dialogs/MGHelpDialog.h"
 #include "Core/Source/GameObjects/Dialogs/NamedDialogs.h"
+#include "Core/Source/GameObjects/Dialogs/OptionsDialog.h"
 #include "Core/Source/GameObjects/Dialogs/QuestionDialog.h"
 #include "Core/Source/GameObjects/Dialogs/QuestionQuitDialog.h"
 #include "Core/Source/GameObjects/Dialogs/ShowInGameMenuAction.h"
@@ -51,16 +52,6 @@ protected:
     }
 };
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CKindsNote, zk::CActionLogic, 0)
-
-// The engine has no options dialog yet. The menu's options button looks the
-// dialog up by the literal class name "COptionsDialog" (the project finds
-// content objects by registered class name), so this stand-in has to carry
-// that name; it goes when a real COptionsDialog is registered, whose
-// registration would clash with it.
-class COptionsDialog : public zk::CDialog {
-    ZK_RTTI_CLASS(COptionsDialog)
-};
-ZK_RTTI_IMPLEMENT_NO_FIELDS(COptionsDialog, zk::CDialog, 0)
 
 namespace {
 
@@ -141,7 +132,7 @@ void AddKindsDialogs(FileBuilder& map, const zk::HierarchyObjectPtr& scene, cons
     if (options.backQuestion)
         AddKindsNotes(map, *AddKindsQuestion<zk::CQuestionBackToMenuDialog>(map, "BackQuestion", scene));
     if (options.helpDialog) AddKindsNotes(map, *AddKindsDialog<zk::CHelpDialog>(map, "HelpPage", scene));
-    if (options.optionsDialog) AddKindsNotes(map, *AddKindsDialog<COptionsDialog>(map, "OptionsPage", scene));
+    if (options.optionsDialog) AddKindsNotes(map, *AddKindsDialog<zk::COptionsDialog>(map, "OptionsPage", scene));
     auto help = AddKindsDialog<zk::CMGHelpDialog>(map, "MGHelp", scene);
     auto label =
         AddPlaced<zk::CDynamicLabel>(map, "MGHelpLabel", help->GetObjectSelf(), {20.0f, 20.0f}, {360.0f, 100.0f});
