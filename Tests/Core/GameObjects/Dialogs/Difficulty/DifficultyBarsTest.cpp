@@ -6,11 +6,13 @@
 
 #include "Core/Source/GameObjects/Dialogs/PlayGameDifficultyDialog.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Widgets/Checkbox.h"
 #include "Core/Source/Widgets/ScrollBar.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -134,7 +136,7 @@ TEST(DifficultyDialogBars, PunishmentSeverityPicksADefinitionAndAZeroValueSwitch
 
 TEST(DifficultyDialogBars, WithoutPunishmentDefinitionsTheValuesAndLabelStay) {
     SDifficultySetup setup;
-    setup.punishmentDefinitions = false;
+    setup.punishmentDefinitions = 0;
     DifficultyGame game(setup);
     ASSERT_TRUE(game.Ready());
     BarsStartCustom();
@@ -147,6 +149,65 @@ TEST(DifficultyDialogBars, WithoutPunishmentDefinitionsTheValuesAndLabelStay) {
     EXPECT_EQ(p.HOClicksToPunish, defaults.HOClicksToPunish);
     EXPECT_FLOAT_EQ(p.HOPunishmentTime, defaults.HOPunishmentTime);
     EXPECT_EQ(game.Caption("PunishLabel"), "");
+}
+
+TEST(DifficultyDialogBars, WithOneDefinitionEverySeverityPicksIt) {
+    SDifficultySetup setup;
+    setup.punishmentDefinitions = 1;
+    DifficultyGame game(setup);
+    ASSERT_TRUE(game.Ready());
+    BarsStartCustom();
+    game.Show();
+    EXPECT_FLOAT_EQ(game.Bar("PunishBar")->GetStep(), 1.0f);
+    for (const float severity : {0.0f, 0.5f, 0.9f, 1.0f}) {
+        game.Move("PunishBar", severity);
+        const zk::SDifficultyParameters& p = game.Dialog()->GetCurrentParameters();
+        EXPECT_EQ(game.Caption("PunishLabel"), "PUNISH_MILD") << severity;
+        EXPECT_FLOAT_EQ(p.HOPunishSeverity, severity);
+        EXPECT_EQ(p.HOClicksToPunish, 10) << severity;
+        EXPECT_FLOAT_EQ(p.HOPunishmentTime, 3.5f) << severity;
+        EXPECT_TRUE(p.HOPunishmentEnabled) << severity;
+    }
+}
+
+TEST(DifficultyDialogBars, CheckBoxesSetTheirFlagAndSayIt) {
+    DifficultyGame game;
+    ASSERT_TRUE(game.Ready());
+    BarsStartCustom();
+    game.Show();
+    auto dialog = game.Dialog();
+    using P = zk::SDifficultyParameters;
+    const struct {
+        const char* box;
+        bool P::*member;
+        const char* said;
+    } boxes[] = {
+        {"GlimmerBox", &P::GlimmeringEnabled, "Glimmering enabled: %d"},
+        {"SparklesBox", &P::HOSparkles, "HO Sparkles enabled: %d"},
+        {"TutorialBox", &P::TutorialEnabled, "Tutorial enabled: %d"},
+        {"ActionsBox", &P::ShowAvailableActions, "Show Avaliable Actions enabled: %d"},
+        {"HintSkipBox", &P::HintAndSkipEnabled, "Hint and Skip enabled: %d"},
+    };
+    for (const auto& b : boxes) {
+        auto box = game.Part<zk::CCheckbox>(b.box);
+        ASSERT_TRUE(box) << b.box;
+        EXPECT_TRUE(box->IsChecked()) << b.box << " shows the new player's flag";
+        for (const bool state : {false, true}) {
+            LogCapture log;
+            box->Toggle();
+            EXPECT_EQ(dialog->GetCurrentParameters().*b.member, state) << b.box;
+            char said[64];
+            std::snprintf(said, sizeof(said), b.said, state ? 1 : 0);
+            size_t lines = 0;
+            for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
+                if (entry.message == said) {
+                    ++lines;
+                    EXPECT_EQ(entry.kind, 'm') << said;
+                    EXPECT_EQ(entry.level, 1) << said;
+                }
+            EXPECT_EQ(lines, 1u) << said;
+        }
+    }
 }
 
 TEST(DifficultyDialogBadInput, EmptyLevelListsKeepTheValueAndLeaveTheLabels) {

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace difficultytest {
 
@@ -82,9 +83,10 @@ void WriteDifficultySettings(projecttest::ProjectBuilder& file, const SDifficult
         p.AdditionalComments = values.comments;
         p.HintAndSkipEnabled = values.hintAndSkip;
     }
-    if (!setup.punishmentDefinitions) return;
+    if (setup.punishmentDefinitions == 0) return;
     auto definitions = file.Add<zk::CGroup>("Punishment Definitions", settings->GetObjectSelf());
-    for (const SDefinitionValues& values : kDefinitions) {
+    for (size_t i = 0; i < setup.punishmentDefinitions && i < std::size(kDefinitions); ++i) {
+        const SDefinitionValues& values = kDefinitions[i];
         auto definition = file.Add<zk::CHOPunishmentDefinition>(values.name, definitions->GetObjectSelf());
         ASSERT_TRUE(definition);
         definition->m_DefinitionName = values.name;

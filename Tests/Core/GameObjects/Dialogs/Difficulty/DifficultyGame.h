@@ -23,6 +23,7 @@
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ struct SDifficultySetup {
     std::vector<std::string> commentLevels{"TIPS_FEW", "TIPS_SOME", "TIPS_MANY"};
     // The level and punishment bars' "Max Value" (the dialog expects 1).
     float levelBarMax = 1.0f;
-    bool punishmentDefinitions = true;
+    // How many of the four punishment definitions the project holds.
+    size_t punishmentDefinitions = 4;
 };
 
 class DifficultyGame : public projecttest::MapGame {
