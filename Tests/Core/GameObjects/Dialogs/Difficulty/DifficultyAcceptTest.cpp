@@ -105,8 +105,8 @@ TEST(DifficultyDialogAccept, AChangedRecordIsStoredAnnouncedAndHeardByTheGame) {
     game.Show();
     game.Move("GlimmerBar", 0.5f);
     game.Move("PunishBar", 1.0f);
-    game.Part<zk::CCheckbox>("HintSkipBox")->Toggle();
-    game.Part<zk::CCheckbox>("ActionsBox")->Toggle();
+    game.Named<zk::CCheckbox>("HintSkipBox")->Toggle();
+    game.Named<zk::CCheckbox>("ActionsBox")->Toggle();
     LogCapture log;
     projecttest::TriggerLog heard;
     HearAnnouncements(game, heard);
@@ -230,8 +230,8 @@ TEST(DifficultyDialogAccept, CancelWritesTheValuesOfTheShowBack) {
     EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(shown, dialog->GetInitialParameters()));
     game.Move("GlimmerBar", 1.0f);
     game.Move("HintBar", 0.5f);
-    game.Part<zk::CCheckbox>("TutorialBox")->Toggle();
-    game.Part<zk::CCheckbox>("GlimmerBox")->Toggle();
+    game.Named<zk::CCheckbox>("TutorialBox")->Toggle();
+    game.Named<zk::CCheckbox>("GlimmerBox")->Toggle();
     ASSERT_FALSE(zk::CPlayGameDifficultyDialog::SameParameters(dialog->GetCurrentParameters(), shown));
     // Something wrote into the profile meanwhile: cancel puts the show's values back.
     std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
@@ -245,8 +245,8 @@ TEST(DifficultyDialogAccept, CancelWritesTheValuesOfTheShowBack) {
     EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(dialog->GetCurrentParameters(), shown));
     EXPECT_FLOAT_EQ(game.Bar("GlimmerBar")->GetValue(), 0.0f);
     EXPECT_FLOAT_EQ(game.Bar("HintBar")->GetValue(), 0.0f);
-    EXPECT_TRUE(game.Part<zk::CCheckbox>("TutorialBox")->IsChecked());
-    EXPECT_TRUE(game.Part<zk::CCheckbox>("GlimmerBox")->IsChecked());
+    EXPECT_TRUE(game.Named<zk::CCheckbox>("TutorialBox")->IsChecked());
+    EXPECT_TRUE(game.Named<zk::CCheckbox>("GlimmerBox")->IsChecked());
     EXPECT_EQ(log.Count(kBlockBegin), 0u);
     EXPECT_EQ(log.Count(kNoChange), 0u);
     EXPECT_FLOAT_EQ(WhatTheGameShows(game).glimmerInterval, 6.0f) << "nothing announced";

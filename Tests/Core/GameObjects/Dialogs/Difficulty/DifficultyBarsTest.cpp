@@ -131,6 +131,7 @@ TEST(DifficultyDialogBars, PunishmentSeverityPicksADefinitionAndAZeroValueSwitch
         EXPECT_FLOAT_EQ(p.HOPunishmentTime, c.punishmentTime) << c.severity;
         EXPECT_EQ(p.HOPunishmentEnabled, c.enabled) << c.severity;
         EXPECT_EQ(log.Count(kZeroPunishmentWarning), c.enabled ? 0u : 1u) << c.severity;
+        if (!c.enabled) EXPECT_TRUE(log.Has('w', kZeroPunishmentWarning)) << "a warning line";
     }
 }
 
@@ -189,7 +190,7 @@ TEST(DifficultyDialogBars, CheckBoxesSetTheirFlagAndSayIt) {
         {"HintSkipBox", &P::HintAndSkipEnabled, "Hint and Skip enabled: %d"},
     };
     for (const auto& b : boxes) {
-        auto box = game.Part<zk::CCheckbox>(b.box);
+        auto box = game.Named<zk::CCheckbox>(b.box);
         ASSERT_TRUE(box) << b.box;
         EXPECT_TRUE(box->IsChecked()) << b.box << " shows the new player's flag";
         for (const bool state : {false, true}) {
@@ -208,6 +209,18 @@ TEST(DifficultyDialogBars, CheckBoxesSetTheirFlagAndSayIt) {
             EXPECT_EQ(lines, 1u) << said;
         }
     }
+}
+
+TEST(DifficultyDialogBadInput, WithoutAProjectThePunishmentStaysAndAnErrorSaysSo) {
+    // Never placed in a hierarchy: no project owns it.
+    zk::CPlayGameDifficultyDialog dialog;
+    const zk::SDifficultyParameters before = dialog.GetCurrentParameters();
+    LogCapture log;
+    dialog.OnHOPunishSeverityChange();
+    EXPECT_EQ(log.Messages('e'), (std::vector<std::string>{
+                                     "CPlayGameDifficultyDialog::OnHOPunishSeverityChange() couldn't get Project, HO "
+                                     "Punishment Severity will not be updated!"}));
+    EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(before, dialog.GetCurrentParameters()));
 }
 
 TEST(DifficultyDialogBadInput, EmptyLevelListsKeepTheValueAndLeaveTheLabels) {

@@ -258,7 +258,7 @@ DifficultyGame::DifficultyGame(const SDifficultySetup& setup)
 
 DifficultyGame::~DifficultyGame() { zk::DispatchPendingEvents(); }
 
-zk::HierarchyObjectPtr DifficultyGame::FindPart(const std::string& name) const {
+zk::HierarchyObjectPtr DifficultyGame::FindByName(const std::string& name) const {
     if (!project) return nullptr;
     for (const std::shared_ptr<zk::CHierarchy>& hierarchy : {project->GetDialogHierarchy(0), Current()})
         if (hierarchy)
@@ -267,15 +267,15 @@ zk::HierarchyObjectPtr DifficultyGame::FindPart(const std::string& name) const {
 }
 
 std::shared_ptr<zk::CPlayGameDifficultyDialog> DifficultyGame::Dialog() const {
-    return Part<zk::CPlayGameDifficultyDialog>("Difficulty");
+    return Named<zk::CPlayGameDifficultyDialog>("Difficulty");
 }
 
 std::shared_ptr<zk::CScrollBar> DifficultyGame::Bar(const std::string& name) const {
-    return Part<zk::CScrollBar>(name);
+    return Named<zk::CScrollBar>(name);
 }
 
 std::string DifficultyGame::Caption(const std::string& label) const {
-    std::shared_ptr<zk::CLabel> found = Part<zk::CLabel>(label);
+    std::shared_ptr<zk::CLabel> found = Named<zk::CLabel>(label);
     return found ? found->GetCaption() : std::string("(no label)");
 }
 
@@ -302,12 +302,12 @@ void DifficultyGame::Move(const std::string& name, float value) {
 }
 
 void DifficultyGame::Accept() {
-    if (std::shared_ptr<zk::CWidget> ok = Part<zk::CWidget>("OK")) ok->MouseClick(0, ok->GetPositionAbsolute());
+    if (std::shared_ptr<zk::CWidget> ok = Named<zk::CWidget>("OK")) ok->MouseClick(0, ok->GetPositionAbsolute());
     Frames(6);
 }
 
 void DifficultyGame::Cancel() {
-    if (std::shared_ptr<zk::CWidget> cancel = Part<zk::CWidget>("Cancel"))
+    if (std::shared_ptr<zk::CWidget> cancel = Named<zk::CWidget>("Cancel"))
         cancel->MouseClick(0, cancel->GetPositionAbsolute());
     Frames(6);
 }
@@ -388,7 +388,7 @@ void DifficultyWindow::DragBar(const std::string& name, float toFraction) {
 }
 
 void DifficultyWindow::ClickWidget(const std::string& name) {
-    std::shared_ptr<zk::CWidget> widget = m_Game.Part<zk::CWidget>(name);
+    std::shared_ptr<zk::CWidget> widget = m_Game.Named<zk::CWidget>(name);
     if (!widget) return;
     const zk::vec2 corner = widget->GetPositionAbsolute();
     const SDL_Point at = WindowFor({corner.x + widget->GetWidth() * 0.5f, corner.y + widget->GetHeight() * 0.5f});

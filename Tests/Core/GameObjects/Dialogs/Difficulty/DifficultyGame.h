@@ -41,7 +41,7 @@ inline constexpr const char* kTimeSuffix = "SECONDS";
 inline constexpr const char* kInactiveIndicator = "Inv/inactive.png";
 inline constexpr const char* kActiveIndicator = "Inv/active.png";
 
-// What the dialog's designer chose; the defaults are the Part's numbers.
+// What the dialog's designer chose; the defaults are the dialog's own.
 struct SDifficultySetup {
     float minGlimmer = 6.0f;
     float maxGlimmer = 20.0f;
@@ -61,13 +61,13 @@ public:
 
     bool Ready() const { return m_Entered && Dialog(); }
     std::shared_ptr<zk::CPlayGameDifficultyDialog> Dialog() const;
-    // A part of the dialog by name, wherever the dialog is (at home, or
+    // An object of the dialog by name, wherever the dialog is (at home, or
     // shown in the current map).
     template <class T>
-    std::shared_ptr<T> Part(const std::string& name) const {
-        return projecttest::HeldAs<T>(FindPart(name));
+    std::shared_ptr<T> Named(const std::string& name) const {
+        return projecttest::HeldAs<T>(FindByName(name));
     }
-    zk::HierarchyObjectPtr FindPart(const std::string& name) const;
+    zk::HierarchyObjectPtr FindByName(const std::string& name) const;
     std::shared_ptr<zk::CScrollBar> Bar(const std::string& name) const;
     std::string Caption(const std::string& label) const;
     std::shared_ptr<zk::CPredefinedGameDifficulty> Preset(const std::string& name) const;
