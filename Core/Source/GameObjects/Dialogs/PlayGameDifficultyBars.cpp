@@ -36,6 +36,16 @@ void ConnectDifficultyBar(CScrollBar& bar, const std::shared_ptr<CRttiClass>& di
     bar.ConnectUniqueTriggerTo(kDifficultyDragEndTrigger, dialog, "OnScrollBarChange");
 }
 
+// Brought to the state through the box's own check and uncheck, which fire
+// its events on a change; unlike a toggle, this also unchecks a box of a
+// radio group.
+void SwitchDifficultyBoxTo(CCheckbox& box, bool checked) {
+    if (checked)
+        box.Check();
+    else
+        box.Uncheck();
+}
+
 }  // namespace
 
 CPlayGameDifficultyDialog::STimeBar CPlayGameDifficultyDialog::GetTimeBar(ETimeBar which) const {
@@ -250,7 +260,7 @@ void CPlayGameDifficultyDialog::ConnectCheckboxes() {
     if (std::shared_ptr<CCheckbox> box = m_GlimmeringEnabled.lock()) {
         box->ConnectUniqueTriggerTo(kDifficultyToggledTrigger, self, "OnGlimmeringCBChanged");
         // Through its events, so that the handler runs on a change.
-        box->SetCheckedNotify(p.GlimmeringEnabled);
+        SwitchDifficultyBoxTo(*box, p.GlimmeringEnabled);
     }
 }
 
@@ -262,8 +272,8 @@ void CPlayGameDifficultyDialog::RefreshCheckboxes() {
     // Copied before the switches: their handlers write into the record.
     const bool hintAndSkip = p.HintAndSkipEnabled;
     const bool glimmering = p.GlimmeringEnabled;
-    if (std::shared_ptr<CCheckbox> box = m_HintAndSkipCheckbox.lock()) box->SetCheckedNotify(hintAndSkip);
-    if (std::shared_ptr<CCheckbox> box = m_GlimmeringEnabled.lock()) box->SetCheckedNotify(glimmering);
+    if (std::shared_ptr<CCheckbox> box = m_HintAndSkipCheckbox.lock()) SwitchDifficultyBoxTo(*box, hintAndSkip);
+    if (std::shared_ptr<CCheckbox> box = m_GlimmeringEnabled.lock()) SwitchDifficultyBoxTo(*box, glimmering);
 }
 
 void CPlayGameDifficultyDialog::OnGlimmeringCBChanged(bool checked) {

@@ -211,6 +211,25 @@ TEST(DifficultyDialogBars, CheckBoxesSetTheirFlagAndSayIt) {
     }
 }
 
+TEST(DifficultyDialogBars, TheProfilesGlimmeringFlagReachesABoxInARadioGroupThroughItsEvents) {
+    SDifficultySetup setup;
+    setup.glimmerBoxInRadioGroup = true;
+    DifficultyGame game(setup);
+    ASSERT_TRUE(game.Ready());
+    auto box = game.Named<zk::CCheckbox>("GlimmerBox");
+    ASSERT_TRUE(box && box->GetRadioGroup()) << "the box belongs to a live group";
+    ASSERT_TRUE(box->IsChecked()) << "a new player glimmers";
+    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
+    ASSERT_TRUE(profile);
+    profile->GetDifficultyParameters() = zk::SDifficultyParameters();
+    profile->GetDifficultyParameters().GlimmeringEnabled = false;
+    LogCapture log;
+    game.Show();
+    EXPECT_FALSE(box->IsChecked());
+    EXPECT_FALSE(game.Dialog()->GetCurrentParameters().GlimmeringEnabled);
+    EXPECT_TRUE(log.Has('m', "Glimmering enabled: 0")) << "the box's own events ran the handler";
+}
+
 TEST(DifficultyDialogBadInput, WithoutAProjectThePunishmentStaysAndAnErrorSaysSo) {
     // Never placed in a hierarchy: no project owns it.
     zk::CPlayGameDifficultyDialog dialog;

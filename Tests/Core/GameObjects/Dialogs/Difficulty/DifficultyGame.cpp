@@ -18,6 +18,7 @@
 #include "Core/Source/Widgets/Checkbox.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Core/Source/Widgets/RadioGroup.h"
 #include "Core/Source/Widgets/ScrollBar.h"
 #include "GameApp/Source/DesktopInputSource.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -147,7 +148,13 @@ void AddDialog(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SDif
                  {"HintSkipBox", dialog->m_HintAndSkipCheckbox}};
     x = 40.0f;
     for (SWiredBox& wired : boxes) {
-        wired.field = AddPlaced<zk::CCheckbox>(map, wired.name, box, {x, 380.0f}, {30.0f, 30.0f});
+        zk::HierarchyObjectPtr parent = box;
+        if (setup.glimmerBoxInRadioGroup && &wired == &boxes[0]) {
+            auto group = AddPlaced<zk::CRadioGroup>(map, "GlimmerGroup", box, {0.0f, 0.0f}, {1024.0f, 768.0f});
+            ASSERT_TRUE(group);
+            parent = group->GetObjectSelf();
+        }
+        wired.field = AddPlaced<zk::CCheckbox>(map, wired.name, parent, {x, 380.0f}, {30.0f, 30.0f});
         x += 60.0f;
     }
     dialog->m_OKWidget = AddPlaced<zk::CButton>(map, "OK", box, {700, 700}, {100, 40});

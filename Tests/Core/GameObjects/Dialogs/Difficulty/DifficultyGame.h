@@ -50,6 +50,8 @@ struct SDifficultySetup {
     std::vector<std::string> commentLevels{"TIPS_FEW", "TIPS_SOME", "TIPS_MANY"};
     // The level and punishment bars' "Max Value" (the dialog expects 1).
     float levelBarMax = 1.0f;
+    // The glimmering check box sits in a radio group of its own.
+    bool glimmerBoxInRadioGroup = false;
     // How many of the four punishment definitions the project holds.
     size_t punishmentDefinitions = 4;
 };
