@@ -220,6 +220,37 @@ TEST(DifficultyDialogAccept, WithoutAProfileManagerAChangeIsStillAnnouncedButNot
     zk::CProfileManager::CreateInstance();
 }
 
+TEST(DifficultyDialogAccept, ADialogWithoutWidgetsStillCarriesTheProfilesRecord) {
+    DifficultyGame game;
+    ASSERT_TRUE(game.Ready());
+    StartFromDefaults(game);
+    std::shared_ptr<zk::CHierarchy> home = game.project->GetDialogHierarchy(0);
+    ASSERT_TRUE(home);
+    const zk::HierarchyObjectPtr made =
+        home->CreateObject(zk::CPlayGameDifficultyDialog::GetStaticTypeInfo(), "Bare", game.Dialog()->GetParent());
+    auto bare = projecttest::HeldAs<zk::CPlayGameDifficultyDialog>(made);
+    ASSERT_TRUE(bare);
+    bare->OnLoad();
+    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
+    zk::SDifficultyParameters& stored = profile->GetDifficultyParameters();
+    stored.GlimmerInterval = 15.5f;
+    stored.HintTime = 33.0f;
+    bare->ShowDialog(game.Current(), 0.0f);
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(bare->GetCurrentParameters().GlimmerInterval, 15.5f) << "no bar rounds it";
+    EXPECT_FLOAT_EQ(bare->GetCurrentParameters().HintTime, 33.0f);
+    EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(bare->GetInitialParameters(), stored));
+
+    LogCapture log;
+    bare->OnAccept();
+    EXPECT_EQ(log.Count(kNoChange), 1u);
+    // Cancel writes the record of the show back over a later change.
+    stored.HintTime = 70.0f;
+    bare->OnCancel();
+    EXPECT_FLOAT_EQ(profile->GetDifficultyParameters().HintTime, 33.0f);
+    EXPECT_TRUE(log.Messages('e').empty());
+}
+
 TEST(DifficultyDialogAccept, CancelWritesTheValuesOfTheShowBack) {
     DifficultyGame game;
     ASSERT_TRUE(game.Ready());
