@@ -17,23 +17,33 @@ namespace zk {
 
 namespace {
 
-const char kBarsSource[] = "Core/Source/GameObjects/Dialogs/PlayGameDifficultyBars";
-const char kDragEndTrigger[] = "OnDragEnd";
-const char kChangeValueTrigger[] = "On change value";
-const char kToggledTrigger[] = "OnCheckboxToggled";
+const char kDifficultyBarsSource[] = "Core/Source/GameObjects/Dialogs/PlayGameDifficultyBars";
+const char kDifficultyDragEndTrigger[] = "OnDragEnd";
+const char kDifficultyChangeValueTrigger[] = "On change value";
+const char kDifficultyToggledTrigger[] = "OnCheckboxToggled";
 
 // floor(value * (count - 1) + 0.5) kept within 0..count-1: bars whose range
 // is not 0..1 must not index past the list.
-int LevelIndex(float value, int count) {
+int DifficultyLevelIndex(float value, int count) {
     if (count <= 0) return -1;
     if (std::isnan(value)) return 0;
     const double index = std::floor(static_cast<double>(value) * (count - 1) + 0.5);
     return static_cast<int>(std::clamp(index, 0.0, static_cast<double>(count - 1)));
 }
 
-void ConnectBar(CScrollBar& bar, const std::shared_ptr<CRttiClass>& dialog, const char* handler) {
-    bar.ConnectUniqueTriggerTo(kChangeValueTrigger, dialog, handler);
-    bar.ConnectUniqueTriggerTo(kDragEndTrigger, dialog, "OnScrollBarChange");
+void ConnectDifficultyBar(CScrollBar& bar, const std::shared_ptr<CRttiClass>& dialog, const char* handler) {
+    bar.ConnectUniqueTriggerTo(kDifficultyChangeValueTrigger, dialog, handler);
+    bar.ConnectUniqueTriggerTo(kDifficultyDragEndTrigger, dialog, "OnScrollBarChange");
+}
+
+// Brought to the state through the box's own check and uncheck, which fire
+// its events on a change; unlike a toggle, this also unchecks a box of a
+// radio group.
+void SwitchDifficultyBoxTo(CCheckbox& box, bool checked) {
+    if (checked)
+        box.Check();
+    else
+        box.Uncheck();
 }
 
 }  // namespace
@@ -89,7 +99,7 @@ void CPlayGameDifficultyDialog::ConnectScrollBars() {
         if (range > 0.0f) {
             const float step = 1.0f / range;
             bar->SetStep(step);
-            ConnectBar(*bar, self, time.handler);
+            ConnectDifficultyBar(*bar, self, time.handler);
             bar->SetValue((m_CurrentParameters.*time.member - time.minimum) * step);
             ShowTime(static_cast<ETimeBar>(which), bar->GetValue());
             continue;
@@ -98,13 +108,13 @@ void CPlayGameDifficultyDialog::ConnectScrollBars() {
         const uint32_t bit = 1u << which;
         if ((m_ReportedRanges & bit) == 0) {
             m_ReportedRanges |= bit;
-            LogWarning(kBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::ConnectScrollBars", 0,
+            LogWarning(kDifficultyBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::ConnectScrollBars", 0,
                        "%s: \"%s\" (%f) is not greater than \"%s\" (%f); the bar uses step 1 and value 0",
                        GetPath().c_str(), time.maximumName, static_cast<double>(time.maximum), time.minimumName,
                        static_cast<double>(time.minimum));
         }
         bar->SetStep(1.0f);
-        ConnectBar(*bar, self, time.handler);
+        ConnectDifficultyBar(*bar, self, time.handler);
         bar->SetValue(0.0f);
         ShowTime(static_cast<ETimeBar>(which), bar->GetValue());
     }
@@ -112,7 +122,7 @@ void CPlayGameDifficultyDialog::ConnectScrollBars() {
         std::shared_ptr<CProject_DifficultySettings> settings = FindDifficultySettings();
         const int count = settings ? settings->GetPunishmentDefinitionCount() : 0;
         const float step = 1.0f / static_cast<float>(std::max(count - 1, 1));
-        ConnectBar(*bar, self, "OnHOPunishSeverityChange");
+        ConnectDifficultyBar(*bar, self, "OnHOPunishSeverityChange");
         bar->SetValue(m_CurrentParameters.HOPunishSeverity);
         bar->SetStep(step);
         OnHOPunishSeverityChange();
@@ -124,7 +134,7 @@ void CPlayGameDifficultyDialog::ConnectScrollBars() {
         if (which == kCommentsLevelBar) bar->SetValue(0.0f);
         const int count = static_cast<int>(level.levels.size());
         const float step = 1.0f / static_cast<float>(std::max(count - 1, 1));
-        ConnectBar(*bar, self, level.handler);
+        ConnectDifficultyBar(*bar, self, level.handler);
         bar->SetValue(m_CurrentParameters.*level.member);
         bar->SetStep(step);
         OnLevelBarChange(static_cast<ELevelBar>(which));
@@ -171,7 +181,7 @@ void CPlayGameDifficultyDialog::OnLevelBarChange(ELevelBar which) {
     if (!bar) return;
     const float value = bar->GetValue();
     m_CurrentParameters.*level.member = value;
-    const int index = LevelIndex(value, static_cast<int>(level.levels.size()));
+    const int index = DifficultyLevelIndex(value, static_cast<int>(level.levels.size()));
     if (index < 0) return;
     if (std::shared_ptr<CLabel> label = level.label.lock()) label->SetCaption(level.levels[static_cast<size_t>(index)]);
 }
@@ -190,14 +200,14 @@ void CPlayGameDifficultyDialog::OnHOPunishSeverityChange() {
         m_CurrentParameters.HOPunishSeverity = bar->GetValue();
     std::shared_ptr<CProject> project = FindOwningProject(*this);
     if (!project) {
-        LogError(kBarsSource, __LINE__, scope, 0,
+        LogError(kDifficultyBarsSource, __LINE__, scope, 0,
                  "CPlayGameDifficultyDialog::OnHOPunishSeverityChange() couldn't get Project, HO Punishment Severity "
                  "will not be updated!");
         return;
     }
     std::shared_ptr<CProject_DifficultySettings> settings = FindDifficultySettings();
     if (!settings) {
-        LogError(kBarsSource, __LINE__, scope, 0,
+        LogError(kDifficultyBarsSource, __LINE__, scope, 0,
                  "CPlayGameDifficultyDialog::OnHOPunishSeverityChange() couldn't get Project_DifficultySettings, HO "
                  "Punishment Severity will not be updated!");
         return;
@@ -217,7 +227,7 @@ void CPlayGameDifficultyDialog::OnHOPunishSeverityChange() {
                           m_CurrentParameters.HOClickTimeToPunish * m_CurrentParameters.HOPunishmentTime;
     if (product == 0.0f) {
         m_CurrentParameters.HOPunishmentEnabled = false;
-        LogWarning(kBarsSource, __LINE__, scope, 0,
+        LogWarning(kDifficultyBarsSource, __LINE__, scope, 0,
                    "One of HO Punishment Definition's value is set to 0, which will result in not working HO "
                    "punishments. HO Punishment will be disabled");
     }
@@ -244,13 +254,13 @@ void CPlayGameDifficultyDialog::ConnectCheckboxes() {
     for (const auto& entry : quiet) {
         std::shared_ptr<CCheckbox> box = entry.box.lock();
         if (!box) continue;
-        box->ConnectUniqueTriggerTo(kToggledTrigger, self, entry.handler);
+        box->ConnectUniqueTriggerTo(kDifficultyToggledTrigger, self, entry.handler);
         box->SetChecked(entry.state);
     }
     if (std::shared_ptr<CCheckbox> box = m_GlimmeringEnabled.lock()) {
-        box->ConnectUniqueTriggerTo(kToggledTrigger, self, "OnGlimmeringCBChanged");
+        box->ConnectUniqueTriggerTo(kDifficultyToggledTrigger, self, "OnGlimmeringCBChanged");
         // Through its events, so that the handler runs on a change.
-        box->SetCheckedNotify(p.GlimmeringEnabled);
+        SwitchDifficultyBoxTo(*box, p.GlimmeringEnabled);
     }
 }
 
@@ -262,37 +272,37 @@ void CPlayGameDifficultyDialog::RefreshCheckboxes() {
     // Copied before the switches: their handlers write into the record.
     const bool hintAndSkip = p.HintAndSkipEnabled;
     const bool glimmering = p.GlimmeringEnabled;
-    if (std::shared_ptr<CCheckbox> box = m_HintAndSkipCheckbox.lock()) box->SetCheckedNotify(hintAndSkip);
-    if (std::shared_ptr<CCheckbox> box = m_GlimmeringEnabled.lock()) box->SetCheckedNotify(glimmering);
+    if (std::shared_ptr<CCheckbox> box = m_HintAndSkipCheckbox.lock()) SwitchDifficultyBoxTo(*box, hintAndSkip);
+    if (std::shared_ptr<CCheckbox> box = m_GlimmeringEnabled.lock()) SwitchDifficultyBoxTo(*box, glimmering);
 }
 
 void CPlayGameDifficultyDialog::OnGlimmeringCBChanged(bool checked) {
     m_CurrentParameters.GlimmeringEnabled = checked;
-    LogMessage(kBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnGlimmeringCBChanged", 1,
+    LogMessage(kDifficultyBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnGlimmeringCBChanged", 1,
                "Glimmering enabled: %i", static_cast<int>(checked));
 }
 
 void CPlayGameDifficultyDialog::OnHOSparklesCBClicked(bool checked) {
     m_CurrentParameters.HOSparkles = checked;
-    LogMessage(kBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnHOSparklesCBClicked", 1,
+    LogMessage(kDifficultyBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnHOSparklesCBClicked", 1,
                "HO Sparkles enabled: %i", static_cast<int>(checked));
 }
 
 void CPlayGameDifficultyDialog::OnTutorialCBClicked(bool checked) {
     m_CurrentParameters.TutorialEnabled = checked;
-    LogMessage(kBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnTutorialCBClicked", 1, "Tutorial enabled: %i",
-               static_cast<int>(checked));
+    LogMessage(kDifficultyBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnTutorialCBClicked", 1,
+               "Tutorial enabled: %i", static_cast<int>(checked));
 }
 
 void CPlayGameDifficultyDialog::OnShowActionsCBClicked(bool checked) {
     m_CurrentParameters.ShowAvailableActions = checked;
-    LogMessage(kBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnShowActionsCBClicked", 1,
+    LogMessage(kDifficultyBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnShowActionsCBClicked", 1,
                "Show Avaliable Actions enabled: %i", static_cast<int>(checked));
 }
 
 void CPlayGameDifficultyDialog::OnHintAndSkipCBChanged(bool checked) {
     m_CurrentParameters.HintAndSkipEnabled = checked;
-    LogMessage(kBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnHintAndSkipCBChanged", 1,
+    LogMessage(kDifficultyBarsSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnHintAndSkipCBChanged", 1,
                "Hint and Skip enabled: %i", static_cast<int>(checked));
 }
 

@@ -22,19 +22,19 @@ namespace zk {
 
 namespace {
 
-const char kDialogSource[] = "Core/Source/GameObjects/Dialogs/PlayGameDifficultyDialog";
+const char kDifficultyDialogSource[] = "Core/Source/GameObjects/Dialogs/PlayGameDifficultyDialog";
 const char kGlimmeringGroup[] = "Glimmering";
 const char kMinigamesGroup[] = "Minigames";
 const char kHOScenesGroup[] = "HO Scenes";
 const char kHintsGroup[] = "Hints";
 // The digits a time caption can show.
-const char kTimeDigits[] = " 0123456789";
+const char kDifficultyTimeDigits[] = " 0123456789";
 
 std::shared_ptr<CDropDownList> DifficultyButtonClasses() {
     return CreateClassDropDownList("CPredefinedDifficultyButton");
 }
 
-void DeclareDialogFields(FieldTable<CPlayGameDifficultyDialog>& fields) {
+void DeclareDifficultyDialogFields(FieldTable<CPlayGameDifficultyDialog>& fields) {
     using C = CPlayGameDifficultyDialog;
     fields.Field("Time suffix", &C::m_TimeSuffix, kFieldDisplayedText)
         .Description("Suffix used in labels that will display time values");
@@ -115,7 +115,7 @@ void DeclareDialogFields(FieldTable<CPlayGameDifficultyDialog>& fields) {
             "representation of custom selection on Game difficulty dialog.");
 }
 
-void DeclareDialogMethods(const ClassTypeInfoPtr& type) {
+void DeclareDifficultyDialogMethods(const ClassTypeInfoPtr& type) {
     using C = CPlayGameDifficultyDialog;
     DeclareFunction(type, "OnGlimmerTimeChange", &C::OnGlimmerTimeChange);
     DeclareFunction(type, "OnMGSkipTimeChange", &C::OnMGSkipTimeChange);
@@ -136,9 +136,9 @@ void DeclareDialogMethods(const ClassTypeInfoPtr& type) {
 }
 
 // The nineteen lines of an accepted record, from the profile's copy.
-void LogParameters(const SDifficultyParameters& p) {
+void LogAcceptedDifficulty(const SDifficultyParameters& p) {
 #define ZK_DIFFICULTY_LINE(...) \
-    LogMessage(kDialogSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnAccept", 3, __VA_ARGS__)
+    LogMessage(kDifficultyDialogSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnAccept", 3, __VA_ARGS__)
     ZK_DIFFICULTY_LINE("--------- Difficulty Settings: Begin ---------");
     ZK_DIFFICULTY_LINE("Glimmer Enabled: %i", static_cast<int>(p.GlimmeringEnabled));
     ZK_DIFFICULTY_LINE("Glimmer Time: %f", static_cast<double>(p.GlimmerInterval));
@@ -170,10 +170,10 @@ ZK_RTTI_IMPLEMENT(CPlayGameDifficultyDialog, CQuestionDialog, 0)
 bool CPlayGameDifficultyDialog::DeclareFields(const ClassTypeInfoPtr& type) {
     FieldTable<CPlayGameDifficultyDialog> fields(type);
     fields.Category("DifficultySettings");
-    DeclareDialogFields(fields);
+    DeclareDifficultyDialogFields(fields);
     s_DifficultyButtonsField.Assign(type->FindField("Predefined Difficulty Buttons"));
     fields.Category("");
-    DeclareDialogMethods(type);
+    DeclareDifficultyDialogMethods(type);
     return true;
 }
 
@@ -227,13 +227,13 @@ void CPlayGameDifficultyDialog::ShowDialog(const std::shared_ptr<CHierarchy>& de
 
 void CPlayGameDifficultyDialog::OnAccept() {
     if (SameParameters(m_InitialParameters, m_CurrentParameters)) {
-        LogMessage(kDialogSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnAccept", 1,
+        LogMessage(kDifficultyDialogSource, __LINE__, "zk::CPlayGameDifficultyDialog::OnAccept", 1,
                    "Difficulty Settings: No change detected on Difficulty Settings. No need to reapply them.");
         return;
     }
     if (std::shared_ptr<IProfile> profile = FindActiveProfile()) {
         profile->GetDifficultyParameters() = m_CurrentParameters;
-        LogParameters(profile->GetDifficultyParameters());
+        LogAcceptedDifficulty(profile->GetDifficultyParameters());
     }
     if (std::shared_ptr<CProject_DifficultySettings> settings = FindDifficultySettings())
         settings->NotifyDifficultySettingsChanged();
@@ -253,11 +253,12 @@ void CPlayGameDifficultyDialog::GatherFontTexts(std::vector<std::pair<std::strin
     for (const reference_ptr<CLabel>* field :
          {&m_GlimmeringLabel, &m_HOHintTimeLabel, &m_HintTimeLabel, &m_HOPunishmentLabel}) {
         if (std::shared_ptr<CLabel> label = field->lock()) {
-            out.emplace_back(label->GetFont(), kTimeDigits);
+            out.emplace_back(label->GetFont(), kDifficultyTimeDigits);
             out.emplace_back(label->GetFont(), m_TimeSuffix);
         }
     }
-    if (std::shared_ptr<CLabel> label = m_MinigameSkipLabel.lock()) out.emplace_back(label->GetFont(), kTimeDigits);
+    if (std::shared_ptr<CLabel> label = m_MinigameSkipLabel.lock())
+        out.emplace_back(label->GetFont(), kDifficultyTimeDigits);
     for (int32_t which = 0; which < kLevelBarCount; ++which) {
         const SLevelBar level = GetLevelBar(static_cast<ELevelBar>(which));
         if (std::shared_ptr<CLabel> label = level.label.lock())
@@ -278,7 +279,7 @@ bool CPlayGameDifficultyDialog::Validate(const HierarchyObjectPtr& object) {
         const STimeBar time = GetTimeBar(static_cast<ETimeBar>(which));
         if (time.maximum > time.minimum) continue;
         // A range of zero or less cannot be mapped onto a bar.
-        LogError(kDialogSource, __LINE__, "zk::CPlayGameDifficultyDialog::Validate", 0,
+        LogError(kDifficultyDialogSource, __LINE__, "zk::CPlayGameDifficultyDialog::Validate", 0,
                  "%s: \"%s\" (%f) must be greater than \"%s\" (%f)", GetPath().c_str(), time.maximumName,
                  static_cast<double>(time.maximum), time.minimumName, static_cast<double>(time.minimum));
         valid = false;

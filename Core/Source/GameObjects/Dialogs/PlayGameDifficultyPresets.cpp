@@ -20,7 +20,7 @@ namespace zk {
 namespace {
 
 // High end first, then low end: a range given upside down ends at its minimum.
-float ClampInto(float value, float minimum, float maximum) {
+float ClampIntoDifficultyRange(float value, float minimum, float maximum) {
     if (value > maximum) value = maximum;
     if (value < minimum) value = minimum;
     return value;
@@ -133,14 +133,14 @@ void CPlayGameDifficultyDialog::ClampPredefinedDifficulties() {
 
 void CPlayGameDifficultyDialog::ClampToDialogRanges(CPredefinedGameDifficulty& preset) const {
     SDifficultyParameters& p = preset.GetParameters();
-    p.GlimmerInterval = ClampInto(p.GlimmerInterval, m_MinGlimmerTime, m_MaxGlimmerTime);
-    p.HintTime = ClampInto(p.HintTime, m_MinHintTime, m_MaxHintTime);
-    p.HOHintTime = ClampInto(p.HOHintTime, m_MinHOHintTime, m_MaxHOHintTime);
-    p.MGSkipTime = ClampInto(p.MGSkipTime, m_MinMinigameSkipTime, m_MaxMinigameSkipTime);
-    p.HODifficulty = ClampInto(p.HODifficulty, 0.0f, 1.0f);
-    p.MGDifficulty = ClampInto(p.MGDifficulty, 0.0f, 1.0f);
-    p.HOPunishSeverity = ClampInto(p.HOPunishSeverity, 0.0f, 1.0f);
-    p.AdditionalComments = ClampInto(p.AdditionalComments, 0.0f, 1.0f);
+    p.GlimmerInterval = ClampIntoDifficultyRange(p.GlimmerInterval, m_MinGlimmerTime, m_MaxGlimmerTime);
+    p.HintTime = ClampIntoDifficultyRange(p.HintTime, m_MinHintTime, m_MaxHintTime);
+    p.HOHintTime = ClampIntoDifficultyRange(p.HOHintTime, m_MinHOHintTime, m_MaxHOHintTime);
+    p.MGSkipTime = ClampIntoDifficultyRange(p.MGSkipTime, m_MinMinigameSkipTime, m_MaxMinigameSkipTime);
+    p.HODifficulty = ClampIntoDifficultyRange(p.HODifficulty, 0.0f, 1.0f);
+    p.MGDifficulty = ClampIntoDifficultyRange(p.MGDifficulty, 0.0f, 1.0f);
+    p.HOPunishSeverity = ClampIntoDifficultyRange(p.HOPunishSeverity, 0.0f, 1.0f);
+    p.AdditionalComments = ClampIntoDifficultyRange(p.AdditionalComments, 0.0f, 1.0f);
 }
 
 }  // namespace zk

@@ -9,6 +9,7 @@
 #include "Core/Source/GameObjects/Inventory/Inventory.h"
 #include "Core/Source/GameObjects/Inventory/InventorySlot.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/Widgets/Checkbox.h"
 #include "Core/Source/Widgets/ScrollBar.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -103,8 +105,8 @@ TEST(DifficultyDialogAccept, AChangedRecordIsStoredAnnouncedAndHeardByTheGame) {
     game.Show();
     game.Move("GlimmerBar", 0.5f);
     game.Move("PunishBar", 1.0f);
-    game.Part<zk::CCheckbox>("HintSkipBox")->Toggle();
-    game.Part<zk::CCheckbox>("ActionsBox")->Toggle();
+    game.Named<zk::CCheckbox>("HintSkipBox")->Toggle();
+    game.Named<zk::CCheckbox>("ActionsBox")->Toggle();
     LogCapture log;
     projecttest::TriggerLog heard;
     HearAnnouncements(game, heard);
@@ -122,11 +124,39 @@ TEST(DifficultyDialogAccept, AChangedRecordIsStoredAnnouncedAndHeardByTheGame) {
     const std::vector<std::string> lines = log.Messages('m');
     auto begin = std::find(lines.begin(), lines.end(), kBlockBegin);
     ASSERT_NE(begin, lines.end());
-    ASSERT_GE(lines.end() - begin, 19);
-    EXPECT_EQ(begin[2], "Glimmer Time: 13.000000");
-    EXPECT_EQ(begin[13], "Hint and Skip: 0");
-    EXPECT_EQ(begin[14], "HO Clicks to Punish: 4");
-    EXPECT_EQ(begin[18], "--------- Difficulty Settings: End ---------");
+    // The stored record line by line: the moved bars, the toggled boxes,
+    // the severest definition, and the defaults of a new player otherwise.
+    const std::vector<std::string> block = {kBlockBegin,
+                                            "Glimmer Enabled: 1",
+                                            "Glimmer Time: 13.000000",
+                                            "MG skip Time: 10.000000",
+                                            "HO Hint Time: 5.000000",
+                                            "Hint Time: 5.000000",
+                                            "HO Punishment Severity: 1.000000",
+                                            "MG Difficulty: 0.250000",
+                                            "HO Difficulty: 0.250000",
+                                            "Additional Comments: 0.250000",
+                                            "HO Sparkles: 1",
+                                            "Tutorial: 1",
+                                            "Show Avaliable Actions: 0",
+                                            "Hint and Skip: 0",
+                                            "HO Clicks to Punish: 4",
+                                            "HO Click Time to Punish: 1.000000",
+                                            "HO Punishment Time: 5.000000",
+                                            "HO Punishment Enabled: 1",
+                                            "--------- Difficulty Settings: End ---------"};
+    ASSERT_GE(lines.end() - begin, static_cast<std::ptrdiff_t>(block.size()));
+    EXPECT_EQ(std::vector<std::string>(begin, begin + static_cast<std::ptrdiff_t>(block.size())), block);
+    EXPECT_EQ(log.Count(kBlockBegin), 1u);
+    EXPECT_EQ(log.Count(kNoChange), 0u);
+    // Message lines of the small level 3, one after the other.
+    const std::vector<zk::TestSupport::CapturedLogEntry> entries = log.Entries();
+    auto first = std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.message == kBlockBegin; });
+    ASSERT_GE(entries.end() - first, static_cast<std::ptrdiff_t>(block.size()));
+    for (size_t i = 0; i < block.size(); ++i) {
+        EXPECT_EQ(first[static_cast<std::ptrdiff_t>(i)].kind, 'm') << block[i];
+        EXPECT_EQ(first[static_cast<std::ptrdiff_t>(i)].level, 3) << block[i];
+    }
 
     // The hint system, the HUD and the inventory heard it and show it.
     const SShown after = WhatTheGameShows(game);
@@ -164,9 +194,61 @@ TEST(DifficultyDialogAccept, AnUnchangedAcceptOnlyLogs) {
     game.Accept();
     EXPECT_TRUE(heard.Heard().empty());
     EXPECT_EQ(log.Count(kNoChange), 1u);
+    EXPECT_TRUE(log.Has('m', kNoChange)) << "a message line, not a warning";
     EXPECT_EQ(log.Count(kBlockBegin), 0u);
     EXPECT_FLOAT_EQ(profile->GetDifficultyParameters().GlimmerInterval, 17.0f) << "nothing written";
     EXPECT_FLOAT_EQ(WhatTheGameShows(game).glimmerInterval, 6.0f) << "nothing announced";
+}
+
+TEST(DifficultyDialogAccept, WithoutAProfileManagerAChangeIsStillAnnouncedButNotLogged) {
+    DifficultyGame game;
+    ASSERT_TRUE(game.Ready());
+    StartFromDefaults(game);
+    // No manager, no active profile: reading and writing the profile are skipped.
+    zk::CProfileManager::DestroyInstance();
+    ASSERT_FALSE(DifficultyGame::Profile());
+    game.Show();
+    game.Move("GlimmerBar", 1.0f);
+    EXPECT_FLOAT_EQ(game.Dialog()->GetCurrentParameters().GlimmerInterval, 20.0f);
+    LogCapture log;
+    projecttest::TriggerLog heard;
+    HearAnnouncements(game, heard);
+    game.Accept();
+    EXPECT_EQ(heard.Heard(), (std::vector<std::string>{kAnnounced}));
+    EXPECT_EQ(log.Count(kBlockBegin), 0u);
+    EXPECT_EQ(log.Count(kNoChange), 0u);
+    zk::CProfileManager::CreateInstance();
+}
+
+TEST(DifficultyDialogAccept, ADialogWithoutWidgetsStillCarriesTheProfilesRecord) {
+    DifficultyGame game;
+    ASSERT_TRUE(game.Ready());
+    StartFromDefaults(game);
+    std::shared_ptr<zk::CHierarchy> home = game.project->GetDialogHierarchy(0);
+    ASSERT_TRUE(home);
+    const zk::HierarchyObjectPtr made =
+        home->CreateObject(zk::CPlayGameDifficultyDialog::GetStaticTypeInfo(), "Bare", game.Dialog()->GetParent());
+    auto bare = projecttest::HeldAs<zk::CPlayGameDifficultyDialog>(made);
+    ASSERT_TRUE(bare);
+    bare->OnLoad();
+    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
+    zk::SDifficultyParameters& stored = profile->GetDifficultyParameters();
+    stored.GlimmerInterval = 15.5f;
+    stored.HintTime = 33.0f;
+    bare->ShowDialog(game.Current(), 0.0f);
+    game.Frames(1);
+    EXPECT_FLOAT_EQ(bare->GetCurrentParameters().GlimmerInterval, 15.5f) << "no bar rounds it";
+    EXPECT_FLOAT_EQ(bare->GetCurrentParameters().HintTime, 33.0f);
+    EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(bare->GetInitialParameters(), stored));
+
+    LogCapture log;
+    bare->OnAccept();
+    EXPECT_EQ(log.Count(kNoChange), 1u);
+    // Cancel writes the record of the show back over a later change.
+    stored.HintTime = 70.0f;
+    bare->OnCancel();
+    EXPECT_FLOAT_EQ(profile->GetDifficultyParameters().HintTime, 33.0f);
+    EXPECT_TRUE(log.Messages('e').empty());
 }
 
 TEST(DifficultyDialogAccept, CancelWritesTheValuesOfTheShowBack) {
@@ -179,8 +261,8 @@ TEST(DifficultyDialogAccept, CancelWritesTheValuesOfTheShowBack) {
     EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(shown, dialog->GetInitialParameters()));
     game.Move("GlimmerBar", 1.0f);
     game.Move("HintBar", 0.5f);
-    game.Part<zk::CCheckbox>("TutorialBox")->Toggle();
-    game.Part<zk::CCheckbox>("GlimmerBox")->Toggle();
+    game.Named<zk::CCheckbox>("TutorialBox")->Toggle();
+    game.Named<zk::CCheckbox>("GlimmerBox")->Toggle();
     ASSERT_FALSE(zk::CPlayGameDifficultyDialog::SameParameters(dialog->GetCurrentParameters(), shown));
     // Something wrote into the profile meanwhile: cancel puts the show's values back.
     std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
@@ -194,8 +276,8 @@ TEST(DifficultyDialogAccept, CancelWritesTheValuesOfTheShowBack) {
     EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(dialog->GetCurrentParameters(), shown));
     EXPECT_FLOAT_EQ(game.Bar("GlimmerBar")->GetValue(), 0.0f);
     EXPECT_FLOAT_EQ(game.Bar("HintBar")->GetValue(), 0.0f);
-    EXPECT_TRUE(game.Part<zk::CCheckbox>("TutorialBox")->IsChecked());
-    EXPECT_TRUE(game.Part<zk::CCheckbox>("GlimmerBox")->IsChecked());
+    EXPECT_TRUE(game.Named<zk::CCheckbox>("TutorialBox")->IsChecked());
+    EXPECT_TRUE(game.Named<zk::CCheckbox>("GlimmerBox")->IsChecked());
     EXPECT_EQ(log.Count(kBlockBegin), 0u);
     EXPECT_EQ(log.Count(kNoChange), 0u);
     EXPECT_FLOAT_EQ(WhatTheGameShows(game).glimmerInterval, 6.0f) << "nothing announced";

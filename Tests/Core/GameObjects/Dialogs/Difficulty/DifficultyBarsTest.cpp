@@ -6,11 +6,13 @@
 
 #include "Core/Source/GameObjects/Dialogs/PlayGameDifficultyDialog.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Widgets/Checkbox.h"
 #include "Core/Source/Widgets/ScrollBar.h"
 #include "Tests/Support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -129,12 +131,13 @@ TEST(DifficultyDialogBars, PunishmentSeverityPicksADefinitionAndAZeroValueSwitch
         EXPECT_FLOAT_EQ(p.HOPunishmentTime, c.punishmentTime) << c.severity;
         EXPECT_EQ(p.HOPunishmentEnabled, c.enabled) << c.severity;
         EXPECT_EQ(log.Count(kZeroPunishmentWarning), c.enabled ? 0u : 1u) << c.severity;
+        if (!c.enabled) EXPECT_TRUE(log.Has('w', kZeroPunishmentWarning)) << "a warning line";
     }
 }
 
 TEST(DifficultyDialogBars, WithoutPunishmentDefinitionsTheValuesAndLabelStay) {
     SDifficultySetup setup;
-    setup.punishmentDefinitions = false;
+    setup.punishmentDefinitions = 0;
     DifficultyGame game(setup);
     ASSERT_TRUE(game.Ready());
     BarsStartCustom();
@@ -147,6 +150,96 @@ TEST(DifficultyDialogBars, WithoutPunishmentDefinitionsTheValuesAndLabelStay) {
     EXPECT_EQ(p.HOClicksToPunish, defaults.HOClicksToPunish);
     EXPECT_FLOAT_EQ(p.HOPunishmentTime, defaults.HOPunishmentTime);
     EXPECT_EQ(game.Caption("PunishLabel"), "");
+}
+
+TEST(DifficultyDialogBars, WithOneDefinitionEverySeverityPicksIt) {
+    SDifficultySetup setup;
+    setup.punishmentDefinitions = 1;
+    DifficultyGame game(setup);
+    ASSERT_TRUE(game.Ready());
+    BarsStartCustom();
+    game.Show();
+    EXPECT_FLOAT_EQ(game.Bar("PunishBar")->GetStep(), 1.0f);
+    for (const float severity : {0.0f, 0.5f, 0.9f, 1.0f}) {
+        game.Move("PunishBar", severity);
+        const zk::SDifficultyParameters& p = game.Dialog()->GetCurrentParameters();
+        EXPECT_EQ(game.Caption("PunishLabel"), "PUNISH_MILD") << severity;
+        EXPECT_FLOAT_EQ(p.HOPunishSeverity, severity);
+        EXPECT_EQ(p.HOClicksToPunish, 10) << severity;
+        EXPECT_FLOAT_EQ(p.HOPunishmentTime, 3.5f) << severity;
+        EXPECT_TRUE(p.HOPunishmentEnabled) << severity;
+    }
+}
+
+TEST(DifficultyDialogBars, CheckBoxesSetTheirFlagAndSayIt) {
+    DifficultyGame game;
+    ASSERT_TRUE(game.Ready());
+    BarsStartCustom();
+    game.Show();
+    auto dialog = game.Dialog();
+    using P = zk::SDifficultyParameters;
+    const struct {
+        const char* box;
+        bool P::*member;
+        const char* said;
+    } boxes[] = {
+        {"GlimmerBox", &P::GlimmeringEnabled, "Glimmering enabled: %d"},
+        {"SparklesBox", &P::HOSparkles, "HO Sparkles enabled: %d"},
+        {"TutorialBox", &P::TutorialEnabled, "Tutorial enabled: %d"},
+        {"ActionsBox", &P::ShowAvailableActions, "Show Avaliable Actions enabled: %d"},
+        {"HintSkipBox", &P::HintAndSkipEnabled, "Hint and Skip enabled: %d"},
+    };
+    for (const auto& b : boxes) {
+        auto box = game.Named<zk::CCheckbox>(b.box);
+        ASSERT_TRUE(box) << b.box;
+        EXPECT_TRUE(box->IsChecked()) << b.box << " shows the new player's flag";
+        for (const bool state : {false, true}) {
+            LogCapture log;
+            box->Toggle();
+            EXPECT_EQ(dialog->GetCurrentParameters().*b.member, state) << b.box;
+            char said[64];
+            std::snprintf(said, sizeof(said), b.said, state ? 1 : 0);
+            size_t lines = 0;
+            for (const zk::TestSupport::CapturedLogEntry& entry : log.Entries())
+                if (entry.message == said) {
+                    ++lines;
+                    EXPECT_EQ(entry.kind, 'm') << said;
+                    EXPECT_EQ(entry.level, 1) << said;
+                }
+            EXPECT_EQ(lines, 1u) << said;
+        }
+    }
+}
+
+TEST(DifficultyDialogBars, TheProfilesGlimmeringFlagReachesABoxInARadioGroupThroughItsEvents) {
+    SDifficultySetup setup;
+    setup.glimmerBoxInRadioGroup = true;
+    DifficultyGame game(setup);
+    ASSERT_TRUE(game.Ready());
+    auto box = game.Named<zk::CCheckbox>("GlimmerBox");
+    ASSERT_TRUE(box && box->GetRadioGroup()) << "the box belongs to a live group";
+    ASSERT_TRUE(box->IsChecked()) << "a new player glimmers";
+    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
+    ASSERT_TRUE(profile);
+    profile->GetDifficultyParameters() = zk::SDifficultyParameters();
+    profile->GetDifficultyParameters().GlimmeringEnabled = false;
+    LogCapture log;
+    game.Show();
+    EXPECT_FALSE(box->IsChecked());
+    EXPECT_FALSE(game.Dialog()->GetCurrentParameters().GlimmeringEnabled);
+    EXPECT_TRUE(log.Has('m', "Glimmering enabled: 0")) << "the box's own events ran the handler";
+}
+
+TEST(DifficultyDialogBadInput, WithoutAProjectThePunishmentStaysAndAnErrorSaysSo) {
+    // Never placed in a hierarchy: no project owns it.
+    zk::CPlayGameDifficultyDialog dialog;
+    const zk::SDifficultyParameters before = dialog.GetCurrentParameters();
+    LogCapture log;
+    dialog.OnHOPunishSeverityChange();
+    EXPECT_EQ(log.Messages('e'), (std::vector<std::string>{
+                                     "CPlayGameDifficultyDialog::OnHOPunishSeverityChange() couldn't get Project, HO "
+                                     "Punishment Severity will not be updated!"}));
+    EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(before, dialog.GetCurrentParameters()));
 }
 
 TEST(DifficultyDialogBadInput, EmptyLevelListsKeepTheValueAndLeaveTheLabels) {

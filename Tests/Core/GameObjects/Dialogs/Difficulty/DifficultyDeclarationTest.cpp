@@ -120,7 +120,7 @@ TEST(DifficultyDialogDeclaration, FontTextsCoverDigitsSuffixLevelsAndDefinitionN
     ASSERT_TRUE(game.Ready());
     std::vector<std::pair<std::string, std::string>> texts;
     game.Dialog()->GatherFontTexts(texts);
-    const std::string font = game.Part<zk::CLabel>("PunishLabel")->GetFont();
+    const std::string font = game.Named<zk::CLabel>("PunishLabel")->GetFont();
     auto has = [&](const std::string& text) {
         return std::count(texts.begin(), texts.end(), std::make_pair(font, text));
     };

@@ -18,6 +18,7 @@
 #include "Core/Source/Widgets/Checkbox.h"
 #include "Core/Source/Widgets/Label.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Core/Source/Widgets/RadioGroup.h"
 #include "Core/Source/Widgets/ScrollBar.h"
 #include "GameApp/Source/DesktopInputSource.h"
 #include "Tests/Support/Game/MapParts.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 
 namespace difficultytest {
 
@@ -82,9 +84,10 @@ void WriteDifficultySettings(projecttest::ProjectBuilder& file, const SDifficult
         p.AdditionalComments = values.comments;
         p.HintAndSkipEnabled = values.hintAndSkip;
     }
-    if (!setup.punishmentDefinitions) return;
+    if (setup.punishmentDefinitions == 0) return;
     auto definitions = file.Add<zk::CGroup>("Punishment Definitions", settings->GetObjectSelf());
-    for (const SDefinitionValues& values : kDefinitions) {
+    for (size_t i = 0; i < setup.punishmentDefinitions && i < std::size(kDefinitions); ++i) {
+        const SDefinitionValues& values = kDefinitions[i];
         auto definition = file.Add<zk::CHOPunishmentDefinition>(values.name, definitions->GetObjectSelf());
         ASSERT_TRUE(definition);
         definition->m_DefinitionName = values.name;
@@ -145,7 +148,13 @@ void AddDialog(FileBuilder& map, const zk::HierarchyObjectPtr& scene, const SDif
                  {"HintSkipBox", dialog->m_HintAndSkipCheckbox}};
     x = 40.0f;
     for (SWiredBox& wired : boxes) {
-        wired.field = AddPlaced<zk::CCheckbox>(map, wired.name, box, {x, 380.0f}, {30.0f, 30.0f});
+        zk::HierarchyObjectPtr parent = box;
+        if (setup.glimmerBoxInRadioGroup && &wired == &boxes[0]) {
+            auto group = AddPlaced<zk::CRadioGroup>(map, "GlimmerGroup", box, {0.0f, 0.0f}, {1024.0f, 768.0f});
+            ASSERT_TRUE(group);
+            parent = group->GetObjectSelf();
+        }
+        wired.field = AddPlaced<zk::CCheckbox>(map, wired.name, parent, {x, 380.0f}, {30.0f, 30.0f});
         x += 60.0f;
     }
     dialog->m_OKWidget = AddPlaced<zk::CButton>(map, "OK", box, {700, 700}, {100, 40});
@@ -256,7 +265,7 @@ DifficultyGame::DifficultyGame(const SDifficultySetup& setup)
 
 DifficultyGame::~DifficultyGame() { zk::DispatchPendingEvents(); }
 
-zk::HierarchyObjectPtr DifficultyGame::FindPart(const std::string& name) const {
+zk::HierarchyObjectPtr DifficultyGame::FindByName(const std::string& name) const {
     if (!project) return nullptr;
     for (const std::shared_ptr<zk::CHierarchy>& hierarchy : {project->GetDialogHierarchy(0), Current()})
         if (hierarchy)
@@ -265,15 +274,15 @@ zk::HierarchyObjectPtr DifficultyGame::FindPart(const std::string& name) const {
 }
 
 std::shared_ptr<zk::CPlayGameDifficultyDialog> DifficultyGame::Dialog() const {
-    return Part<zk::CPlayGameDifficultyDialog>("Difficulty");
+    return Named<zk::CPlayGameDifficultyDialog>("Difficulty");
 }
 
 std::shared_ptr<zk::CScrollBar> DifficultyGame::Bar(const std::string& name) const {
-    return Part<zk::CScrollBar>(name);
+    return Named<zk::CScrollBar>(name);
 }
 
 std::string DifficultyGame::Caption(const std::string& label) const {
-    std::shared_ptr<zk::CLabel> found = Part<zk::CLabel>(label);
+    std::shared_ptr<zk::CLabel> found = Named<zk::CLabel>(label);
     return found ? found->GetCaption() : std::string("(no label)");
 }
 
@@ -300,12 +309,12 @@ void DifficultyGame::Move(const std::string& name, float value) {
 }
 
 void DifficultyGame::Accept() {
-    if (std::shared_ptr<zk::CWidget> ok = Part<zk::CWidget>("OK")) ok->MouseClick(0, ok->GetPositionAbsolute());
+    if (std::shared_ptr<zk::CWidget> ok = Named<zk::CWidget>("OK")) ok->MouseClick(0, ok->GetPositionAbsolute());
     Frames(6);
 }
 
 void DifficultyGame::Cancel() {
-    if (std::shared_ptr<zk::CWidget> cancel = Part<zk::CWidget>("Cancel"))
+    if (std::shared_ptr<zk::CWidget> cancel = Named<zk::CWidget>("Cancel"))
         cancel->MouseClick(0, cancel->GetPositionAbsolute());
     Frames(6);
 }
@@ -386,7 +395,7 @@ void DifficultyWindow::DragBar(const std::string& name, float toFraction) {
 }
 
 void DifficultyWindow::ClickWidget(const std::string& name) {
-    std::shared_ptr<zk::CWidget> widget = m_Game.Part<zk::CWidget>(name);
+    std::shared_ptr<zk::CWidget> widget = m_Game.Named<zk::CWidget>(name);
     if (!widget) return;
     const zk::vec2 corner = widget->GetPositionAbsolute();
     const SDL_Point at = WindowFor({corner.x + widget->GetWidth() * 0.5f, corner.y + widget->GetHeight() * 0.5f});

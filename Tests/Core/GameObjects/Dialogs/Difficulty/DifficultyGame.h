@@ -23,6 +23,7 @@
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,7 @@ inline constexpr const char* kTimeSuffix = "SECONDS";
 inline constexpr const char* kInactiveIndicator = "Inv/inactive.png";
 inline constexpr const char* kActiveIndicator = "Inv/active.png";
 
-// What the dialog's designer chose; the defaults are the Part's numbers.
+// What the dialog's designer chose; the defaults are the dialog's own.
 struct SDifficultySetup {
     float minGlimmer = 6.0f;
     float maxGlimmer = 20.0f;
@@ -49,7 +50,10 @@ struct SDifficultySetup {
     std::vector<std::string> commentLevels{"TIPS_FEW", "TIPS_SOME", "TIPS_MANY"};
     // The level and punishment bars' "Max Value" (the dialog expects 1).
     float levelBarMax = 1.0f;
-    bool punishmentDefinitions = true;
+    // The glimmering check box sits in a radio group of its own.
+    bool glimmerBoxInRadioGroup = false;
+    // How many of the four punishment definitions the project holds.
+    size_t punishmentDefinitions = 4;
 };
 
 class DifficultyGame : public projecttest::MapGame {
@@ -59,13 +63,13 @@ public:
 
     bool Ready() const { return m_Entered && Dialog(); }
     std::shared_ptr<zk::CPlayGameDifficultyDialog> Dialog() const;
-    // A part of the dialog by name, wherever the dialog is (at home, or
+    // An object of the dialog by name, wherever the dialog is (at home, or
     // shown in the current map).
     template <class T>
-    std::shared_ptr<T> Part(const std::string& name) const {
-        return projecttest::HeldAs<T>(FindPart(name));
+    std::shared_ptr<T> Named(const std::string& name) const {
+        return projecttest::HeldAs<T>(FindByName(name));
     }
-    zk::HierarchyObjectPtr FindPart(const std::string& name) const;
+    zk::HierarchyObjectPtr FindByName(const std::string& name) const;
     std::shared_ptr<zk::CScrollBar> Bar(const std::string& name) const;
     std::string Caption(const std::string& label) const;
     std::shared_ptr<zk::CPredefinedGameDifficulty> Preset(const std::string& name) const;

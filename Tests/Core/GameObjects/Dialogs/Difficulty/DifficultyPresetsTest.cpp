@@ -39,8 +39,8 @@ std::ostream& operator<<(std::ostream& out, const SSelection& s) {
 }
 
 SSelection Selection(DifficultyGame& game) {
-    auto shown = [&](const char* name) { return game.Part<zk::CWidget>(name)->IsVisibleLocal(); };
-    auto checked = [&](const char* name) { return game.Part<zk::CCheckbox>(name)->IsChecked(); };
+    auto shown = [&](const char* name) { return game.Named<zk::CWidget>(name)->IsVisibleLocal(); };
+    auto checked = [&](const char* name) { return game.Named<zk::CCheckbox>(name)->IsChecked(); };
     return {shown("EasyShown"), shown("NormalShown"), shown("HardShown"), shown("CustomShown"),
             checked("EasyBox"), checked("NormalBox"), shown("ExtraShown")};
 }
@@ -92,7 +92,7 @@ TEST(DifficultyDialogPresets, PressingAChoiceAppliesItsPresetAndTheWidgetsShowTh
     EXPECT_EQ(dialog->GetSelectedPreset(), game.Preset("Hard"));
     EXPECT_EQ(Selection(game), (SSelection{false, false, true, false, false, false, false}));
     EXPECT_FALSE(dialog->GetCurrentParameters().HintAndSkipEnabled);
-    EXPECT_FALSE(game.Part<zk::CCheckbox>("HintSkipBox")->IsChecked());
+    EXPECT_FALSE(game.Named<zk::CCheckbox>("HintSkipBox")->IsChecked());
     EXPECT_FLOAT_EQ(game.Bar("HOLevelBar")->GetValue(), 1.0f);
     EXPECT_EQ(game.Caption("HOLevelLabel"), "HO_HARD");
 
@@ -138,7 +138,7 @@ TEST(DifficultyDialogPresets, APresetNamedInTheProfileResolvesAfterASaveAndALoad
     ASSERT_TRUE(game.Ready());
     PresetsStartCustom();
     game.Show();
-    game.Part<zk::CCheckbox>("NormalBox")->Check();
+    game.Named<zk::CCheckbox>("NormalBox")->Check();
     game.Accept();
     std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
     const std::string identity = zk::GuidToString(*game.Preset("Normal")->GetGuid());
@@ -191,7 +191,7 @@ TEST(DifficultyDialogPresets, TheChoicesAreTheButtonsOfTheListOnly) {
     PresetsStartCustom();
     game.Show();
     const zk::SDifficultyParameters before = dialog->GetCurrentParameters();
-    dialog->OnDifficultyButtonClicked(zk::SEventCallInfo{game.Part<zk::CWidget>("EasyShown")});
+    dialog->OnDifficultyButtonClicked(zk::SEventCallInfo{game.Named<zk::CWidget>("EasyShown")});
     EXPECT_FALSE(dialog->GetSelectedPreset());
     EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(before, dialog->GetCurrentParameters()));
 }
