@@ -22,6 +22,7 @@
 //   setname <name>                private copy: print "setname=<result>"
 //   stream                        add an output stream appending to stream.txt
 //   listen                        add a listener appending to listener.txt
+//   unlisten                      remove the listener the last "listen" added
 //   console-dump <lines>          engine copy: wait until the console drew that
 //                                 many lines, then save its text to console.txt
 
@@ -154,6 +155,7 @@ void Need(int argc, int index, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::shared_ptr<ZK_NS::ILogListener> lastListener;
     for (int i = 1; i < argc; ++i) {
         const std::string action = argv[i];
         if (action == "late") {
@@ -210,7 +212,10 @@ int main(int argc, char** argv) {
         } else if (action == "stream") {
             Logger::Instance()->AddOutputStream(std::make_shared<FileStream>());
         } else if (action == "listen") {
-            ZK_NS::Internal::AddLogListener(std::make_shared<FileListener>());
+            lastListener = std::make_shared<FileListener>();
+            ZK_NS::Internal::AddLogListener(lastListener);
+        } else if (action == "unlisten") {
+            ZK_NS::Internal::RemoveLogListener(lastListener);
         } else if (action == "console-dump") {
             Need(argc, i, 1);
 #if !ZK_PRIVATE_COPY
