@@ -23,6 +23,8 @@
 //   stream                        add an output stream appending to stream.txt
 //   listen                        add a listener appending to listener.txt
 //   unlisten                      remove the listener the last "listen" added
+//   other <config>                make a second logger with that configuration,
+//                                 kept until the end (not the process's)
 //   console-dump <lines>          engine copy: wait until the console drew that
 //                                 many lines, then save its text to console.txt
 
@@ -156,6 +158,7 @@ void Need(int argc, int index, int count) {
 
 int main(int argc, char** argv) {
     std::shared_ptr<ZK_NS::ILogListener> lastListener;
+    std::vector<std::unique_ptr<ZK_NS::Internal::LoggerImpl>> otherLoggers;
     for (int i = 1; i < argc; ++i) {
         const std::string action = argv[i];
         if (action == "late") {
@@ -216,6 +219,10 @@ int main(int argc, char** argv) {
             ZK_NS::Internal::AddLogListener(lastListener);
         } else if (action == "unlisten") {
             ZK_NS::Internal::RemoveLogListener(lastListener);
+        } else if (action == "other") {
+            Need(argc, i, 1);
+            otherLoggers.push_back(std::make_unique<ZK_NS::Internal::LoggerImpl>(argv[i + 1]));
+            i += 1;
         } else if (action == "console-dump") {
             Need(argc, i, 1);
 #if !ZK_PRIVATE_COPY

@@ -705,13 +705,39 @@ TEST_F(LoggerProbeTest, OnlyTheKindsATargetOrListenerTakesAreFormatted) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.config ? c.config : "(not set)") +
-                     (c.listen == kListening ? " listening" : c.listen == kListenedAndLeft ? " listened, left" : "") +
+                     (c.listen == kListening         ? " listening"
+                      : c.listen == kListenedAndLeft ? " listened, left"
+                                                     : "") +
                      (c.probe == &kPrivateProbe ? " private" : ""));
         std::vector<std::string> arguments = {"log", "W", "0", "Unit.cpp", "1", "Unit", "first"};
         if (c.listen != kNone) arguments.push_back("listen");
         if (c.listen == kListenedAndLeft) arguments.push_back("unlisten");
         arguments.push_back("takes");
         const ProbeResult result = Run(*c.probe, c.config, arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find(std::string("takes=") + c.takes + "\n"), std::string::npos) << result.out;
+    }
+}
+
+TEST_F(LoggerProbeTest, ASecondLoggerLeavesWhatTheProcessLoggerTakes) {
+    // A logger made beside the process's one (as benchmarks make theirs),
+    // whatever it takes, changes nothing about which entries are formatted.
+    struct Case {
+        const std::string* probe;
+        const char* other;
+        const char* takes;
+    };
+    const Case cases[] = {
+        {&kEngineProbe, "-all", "EWIA"},
+        {&kEngineProbe, "+file", "EWIA"},
+        {&kEngineProbe, "+trace", "EWIA"},
+        {&kPrivateProbe, "+stdout", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.other) + (c.probe == &kPrivateProbe ? " private" : ""));
+        MakeOutFolder();
+        const ProbeResult result =
+            Run(*c.probe, nullptr, {"log", "W", "0", "Unit.cpp", "1", "Unit", "first", "other", c.other, "takes"});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         EXPECT_NE(result.out.find(std::string("takes=") + c.takes + "\n"), std::string::npos) << result.out;
     }

@@ -171,8 +171,8 @@ TEST(Achievements, AnEventWaitingDelayedIsOfferedBeforeTheNextFramesNewOnes) {
     game.achievements->ProcessQueue();
     std::vector<std::pair<int, bool>> order;
     for (const auto& event : CScriptedContainer::offered) order.emplace_back(event.event, event.delayed);
-    EXPECT_EQ(order, (std::vector<std::pair<int, bool>>{{Event::Collect, true}, {Event::Use, false},
-                                                        {Event::Move, false}}));
+    EXPECT_EQ(order,
+              (std::vector<std::pair<int, bool>>{{Event::Collect, true}, {Event::Use, false}, {Event::Move, false}}));
     EXPECT_EQ(game.achievements->GetQueuedCount(), 1u) << "A still waits";
     size_t delaying = 0;
     for (const auto& entry : log.Entries()) delaying += entry.message.rfind("Delaying ", 0) == 0;
