@@ -26,7 +26,7 @@ import sys
 
 # Words that mark a row as a baseline (the raw library or plain structure the
 # engine row is measured against).
-BASELINE_WORDS = re.compile(r"Baseline|Plain|Raw|StdFunction|Direct|Brute|Memcpy|MutexDeque|SortAndKey|Listing"
+BASELINE_WORDS = re.compile(r"Baseline|Plain|Raw|StdFunction|Direct|Brute|Memcpy|MutexDeque|SortAndKey|DirectoryListing"
                             r"|Bare|Libcrypto|EmptyVirtual|^BM_Std|^BM_Stb|^BM_UnorderedMap|^BM_HandWritten")
 
 # Engine row -> baseline row, where the order of the program does not pair
@@ -39,6 +39,17 @@ PAIRS = {
     "BM_SynchronizeResourcesHierarchy": "BM_PlainResourcesTree",
     "BM_GatherTextureInformation": "BM_RecursiveDirectoryListing",
     "BM_AchievementNotifyGameCycle300": "BM_AchievementEmptyVirtual300",
+    "BM_AchievementNotifyIgnored300": "BM_AchievementEmptyVirtual300",
+    "BM_AchievementStateTableMap300": "BM_AchievementStateTableUnorderedMap300",
+    "BM_FaultGuardMainThread": "BM_FaultGuardPlainCallBaseline",
+    "BM_FaultGuardOtherThread": "BM_FaultGuardPlainCallBaseline",
+    "BM_LoggerTextFile_PlusFile": "BM_FprintfFflushPerLine",
+    "BM_LoggerTextFile_FileOnly": "BM_FprintfFflushPerLine",
+    "BM_LoggerDefaultConfiguration_Burst": "BM_SnprintfSameMessage",
+    "BM_LoggerDefaultConfiguration_Sustained": "BM_SnprintfSameMessage",
+    "BM_LogMessageEntryPointDefault": "BM_SnprintfSameMessage",
+    "BM_LoggerSilenced": "BM_PlainMaskCheckBeforeFormat",
+    "BM_LogTraceNobodyTakesEntryPoint": "BM_PlainMaskCheckBeforeFormat",
     "BM_StoreSetInt": "BM_UnorderedMapSetInt",
     "BM_StoreGetInt": "BM_UnorderedMapGetInt",
 }
