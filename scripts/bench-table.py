@@ -145,9 +145,9 @@ def pair_rows(rows):
         if name in PAIRS and PAIRS[name] in first:
             pairs.append((row, first[PAIRS[name]]))
             paired.add(row[0])
+        elif name in PAIRS.values():
+            continue
         elif BASELINE_WORDS.search(name):
-            if name in PAIRS.values():
-                continue
             same = [e for e in engines if suffix(e[0]) == suffix(row[0])]
             engine = (same or engines or [None])[-1]
             if engine is not None:
