@@ -45,7 +45,6 @@ PAIRS = {
     "BM_FaultGuardOtherThread": "BM_FaultGuardPlainCallBaseline",
     "BM_LoggerTextFile_PlusFile": "BM_FprintfFflushPerLine",
     "BM_LoggerTextFile_FileOnly": "BM_FprintfFflushPerLine",
-    "BM_LoggerDefaultConfiguration_Burst": "BM_SnprintfSameMessage",
     "BM_LoggerDefaultConfiguration_Sustained": "BM_SnprintfSameMessage",
     "BM_LogMessageEntryPointDefault": "BM_SnprintfSameMessage",
     "BM_LoggerSilenced": "BM_PlainMaskCheckBeforeFormat",
