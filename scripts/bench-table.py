@@ -2,8 +2,9 @@
 """Runs the benchmark programs of a build and prints the table of engine,
 baseline and ratio.
 
-Each program runs whole (or with --filter), pinned to one core, with the
-medians of --repetitions runs. A row is paired with its baseline: a row whose
+Every benchmark program of the build runs whole (or with --filter, or only
+those --programs names), pinned to one core, with the medians of
+--repetitions runs. A row is paired with its baseline: a row whose
 name marks it as one (Baseline, Plain, Raw, Std, Direct, Brute, Memcpy, ...)
 is the baseline of the nearest engine row before it in the program's order;
 PAIRS below names the pairs that order alone does not give. A program that
@@ -12,7 +13,8 @@ happen, or a root or renderer it left alive), is listed at the end and makes
 the script exit with 1.
 
   scripts/bench-table.py [--build build/release] [--core 2] [--filter REGEX]
-                         [--repetitions 5] [--programs CoreBenchmarks,...]
+                         [--repetitions 5] [--min-time SECONDS]
+                         [--programs all|CoreBenchmarks,...]
 """
 
 import argparse
@@ -24,7 +26,8 @@ import sys
 
 # Words that mark a row as a baseline (the raw library or plain structure the
 # engine row is measured against).
-BASELINE_WORDS = re.compile(r"Baseline|Plain|Raw|StdFunction|Direct|Brute|Memcpy|MutexDeque|SortAndKey|Listing")
+BASELINE_WORDS = re.compile(r"Baseline|Plain|Raw|StdFunction|Direct|Brute|Memcpy|MutexDeque|SortAndKey|DirectoryListing"
+                            r"|Bare|Libcrypto|EmptyVirtual|^BM_Std|^BM_Stb|^BM_UnorderedMap|^BM_HandWritten")
 
 # Engine row -> baseline row, where the order of the program does not pair
 # them (both names without their arguments).
@@ -35,9 +38,26 @@ PAIRS = {
     "BM_PrepareResourcesHierarchy": "BM_PlainResourcesTree",
     "BM_SynchronizeResourcesHierarchy": "BM_PlainResourcesTree",
     "BM_GatherTextureInformation": "BM_RecursiveDirectoryListing",
+    "BM_AchievementNotifyGameCycle300": "BM_AchievementEmptyVirtual300",
+    "BM_AchievementNotifyIgnored300": "BM_AchievementEmptyVirtual300",
+    "BM_AchievementStateTableMap300": "BM_AchievementStateTableUnorderedMap300",
+    "BM_FaultGuardMainThread": "BM_FaultGuardPlainCallBaseline",
+    "BM_FaultGuardOtherThread": "BM_FaultGuardPlainCallBaseline",
+    "BM_LoggerTextFile_PlusFile": "BM_FprintfFflushPerLine",
+    "BM_LoggerTextFile_FileOnly": "BM_FprintfFflushPerLine",
+    "BM_LoggerDefaultConfiguration_Sustained": "BM_SnprintfSameMessage",
+    "BM_LogMessageEntryPointDefault": "BM_SnprintfSameMessage",
+    "BM_LoggerSilenced": "BM_PlainMaskCheckBeforeFormat",
+    "BM_LogTraceNobodyTakesEntryPoint": "BM_PlainMaskCheckBeforeFormat",
+    "BM_StoreSetInt": "BM_UnorderedMapSetInt",
+    "BM_StoreGetInt": "BM_UnorderedMapGetInt",
 }
 
-DEFAULT_PROGRAMS = ["CoreBenchmarks", "NewRendererBenchmarks", "ConsoleToolsBenchmarks"]
+DEFAULT_PROGRAMS = ["all"]
+
+# Programs that print a table of their own instead of Google Benchmark's
+# report: run pinned like the others, their table shown as it is.
+OWN_TABLE_PROGRAMS = {"RegistryStartupBenchmarks"}
 
 
 def find_programs(build, names):
@@ -57,16 +77,31 @@ def base_name(run_name):
     return run_name.split("/")[0]
 
 
-def run_program(path, core, filter_text, repetitions):
+def run_program(path, core, filter_text, repetitions, min_time, timeout):
     command = ["taskset", "-c", str(core), path, "--benchmark_format=json",
                "--benchmark_repetitions=%d" % repetitions, "--benchmark_report_aggregates_only=true"]
     if filter_text:
         command.append("--benchmark_filter=" + filter_text)
-    completed = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    text = completed.stdout
-    start = text.find("{")
-    data = json.loads(text[start:]) if start >= 0 else {"benchmarks": []}
-    return completed.returncode, data, completed.stderr
+    if min_time:
+        command.append("--benchmark_min_time=%g" % min_time)
+    try:
+        completed = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                   timeout=timeout or None)
+    except subprocess.TimeoutExpired as expired:
+        out = expired.stdout.decode(errors="replace") if isinstance(expired.stdout, bytes) else ""
+        return -1, parse_json(out or ""), "timed out after %d s" % timeout
+    return completed.returncode, parse_json(completed.stdout), completed.stderr
+
+
+def parse_json(text):
+    # Some programs print a line of their own before the report.
+    start = text.find("{\n")
+    if start < 0:
+        return {"benchmarks": []}
+    try:
+        return json.loads(text[start:])
+    except ValueError:
+        return {"benchmarks": []}
 
 
 def rows_of(data):
@@ -109,9 +144,9 @@ def pair_rows(rows):
         if name in PAIRS and PAIRS[name] in first:
             pairs.append((row, first[PAIRS[name]]))
             paired.add(row[0])
+        elif name in PAIRS.values():
+            continue
         elif BASELINE_WORDS.search(name):
-            if name in PAIRS.values():
-                continue
             same = [e for e in engines if suffix(e[0]) == suffix(row[0])]
             engine = (same or engines or [None])[-1]
             if engine is not None:
@@ -140,6 +175,9 @@ def main():
     parser.add_argument("--core", default="2", help="the one core the programs are pinned to")
     parser.add_argument("--filter", default="")
     parser.add_argument("--repetitions", type=int, default=5)
+    parser.add_argument("--min-time", type=float, default=0,
+                        help="seconds per benchmark (Google Benchmark's default when 0)")
+    parser.add_argument("--timeout", type=int, default=3600, help="seconds a program may run (0: no limit)")
     parser.add_argument("--programs", default=",".join(DEFAULT_PROGRAMS),
                         help="comma-separated program names, or 'all'")
     arguments = parser.parse_args()
@@ -151,8 +189,20 @@ def main():
         if not path:
             failures.append("%s: not built" % name)
             continue
-        code, data, errors = run_program(path, arguments.core, arguments.filter, arguments.repetitions)
+        if name in OWN_TABLE_PROGRAMS:
+            completed = subprocess.run(["taskset", "-c", str(arguments.core), path], stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, text=True)
+            for text in completed.stdout.splitlines():
+                if text.strip():
+                    print("%-22s %s" % (name, text))
+            if completed.returncode != 0:
+                failures.append("%s exited with %d" % (name, completed.returncode))
+            continue
+        code, data, errors = run_program(path, arguments.core, arguments.filter, arguments.repetitions,
+                                         arguments.min_time, arguments.timeout)
         rows = rows_of(data)
+        if code == 0 and not rows and not arguments.filter:
+            failures.append("%s: no benchmark reported" % name)
         for row in rows:
             if row[2]:
                 failures.append("%s %s: %s" % (name, row[0], row[2]))
@@ -164,6 +214,8 @@ def main():
                           show(baseline[1]) if baseline else "-", ratio))
         if code != 0:
             tail = [l for l in errors.splitlines() if "FAILED" in l or "rror" in l][-3:]
+            if errors.startswith("timed out"):
+                tail = [errors]
             failures.append("%s exited with %d%s" % (name, code, (": " + " | ".join(tail)) if tail else ""))
     if failures:
         print("\nFAILED:")

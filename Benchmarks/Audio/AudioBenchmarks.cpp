@@ -10,6 +10,7 @@
 #include "Audio/Source/Audio2/Ima4.h"
 #include "Audio/Source/Audio2/SoundBuffer.h"
 #include "Audio/Source/Audio2/VorbisDecoder.h"
+#include "Benchmarks/Support/BenchGuard.h"
 #include "Tests/Audio/AudioFixtures.h"
 #include "Tests/Audio/MemoryAudioFile.h"
 
@@ -32,9 +33,17 @@ using namespace audiotest;
 
 namespace {
 
+constexpr uint64_t kVorbisPcmBytes = 44100ull * 10 * 2 * 2;
+
 const Bytes& VorbisFile() {
     static const Bytes ogg = EncodeVorbis(TonePcm(44100 * 10, 2, 44100, 440), 2, 44100);
     return ogg;
+}
+
+// Each pass decodes the whole ten seconds.
+void ExpectWholeFile(benchmark::State& state, uint64_t bytes) {
+    benchguard::BenchExpect(state, state.iterations() > 0 && bytes == kVorbisPcmBytes * state.iterations(),
+                            "a pass did not decode the whole file");
 }
 
 void BM_VorbisDecoderRead(benchmark::State& state) {
@@ -53,6 +62,7 @@ void BM_VorbisDecoderRead(benchmark::State& state) {
             bytes += delivered;
         }
     }
+    ExpectWholeFile(state, bytes);
     state.SetBytesProcessed(int64_t(bytes));
 }
 BENCHMARK(BM_VorbisDecoderRead)->Unit(benchmark::kMillisecond);
@@ -97,6 +107,7 @@ void BM_VorbisBareOvRead(benchmark::State& state) {
         }
         ov_clear(&file);
     }
+    ExpectWholeFile(state, bytes);
     state.SetBytesProcessed(int64_t(bytes));
 }
 BENCHMARK(BM_VorbisBareOvRead)->Unit(benchmark::kMillisecond);
@@ -119,6 +130,8 @@ void BM_Ima4Decode(benchmark::State& state) {
         for (uint32_t c = 2; c-- > 0;) zk::DecodeIma4Channel(packets.data(), 128, c, 2, out.data(), states[c]);
         benchmark::DoNotOptimize(out.data());
     }
+    benchguard::BenchExpect(state, std::any_of(out.begin(), out.end(), [](int16_t sample) { return sample != 0; }),
+                            "the tone decoded to silence");
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(out.size() * 2));
 }
 BENCHMARK(BM_Ima4Decode);
@@ -164,10 +177,12 @@ BENCHMARK(BM_Ima4PlainScalarLoop);
 // The buffers one lossless read borrows: packet, output and scratch.
 void BM_ScratchPoolPerRead(benchmark::State& state) {
     zk::cCaffDecoder keepAlive;  // the pool lives with the decoders
+    bool lent = true;
     for (auto _ : state) {
         void* a = zk::cDecoderBase::GetPoolBuffer(4096 * 4 + 512);
         void* b = zk::cDecoderBase::GetPoolBuffer(4096 * 4 + 512);
         void* c = zk::cDecoderBase::GetPoolBuffer(4096 * 12 + 1024);
+        lent = lent && a && b && c;
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(b);
         benchmark::DoNotOptimize(c);
@@ -175,6 +190,7 @@ void BM_ScratchPoolPerRead(benchmark::State& state) {
         zk::cDecoderBase::ReturnPoolBuffer(b);
         zk::cDecoderBase::ReturnPoolBuffer(a);
     }
+    benchguard::BenchExpect(state, lent, "the pool lent no buffer");
 }
 
 void BM_NewDeletePerRead(benchmark::State& state) {
@@ -257,6 +273,8 @@ void BM_WorkingPassSixteenStreams(benchmark::State& state) {
     state.counters["period_us"] = 4000;
     state.counters["heap_per_stream_KiB"] = double(heapPerSound) / 1024.0;
     state.counters["ring_KiB"] = zk::cSoundBuffer::kRingBytes / 1024.0;
+    benchguard::BenchExpect(state, std::all_of(sounds.begin(), sounds.end(), [](const auto& sound) { return sound; }),
+                            "a streamed sound was not created");
     sounds.clear();
     system->Deinitialize();
     system.reset();

@@ -239,6 +239,8 @@ void BM_Achievements_FourThreads(benchmark::State& state) {
         node->ProcessQueue();
     }
     benchguard::BenchExpect(state, node->GetQueuedCount() == 0, "events were left in the queue");
+    benchguard::BenchExpect(state, node->GetHandledCount() == size_t(state.iterations()) * kThreads * kEventsPerThread,
+                            "not every event reached the container");
     state.SetItemsProcessed(state.iterations() * kThreads * kEventsPerThread);
     node->SetContainer(nullptr);
     hierarchy->Finalize();

@@ -6,12 +6,20 @@
 //   and "-all +file") against fprintf + fflush of the same line.
 // - Cost per entry of the default configuration (console only) against
 //   snprintf of the same message.
+// - A trace nobody takes (the default configuration) through the public
+//   entry point, against a plain relaxed load and compare of a mask.
+//
+// A logger made here is not the process's: it leaves what LogTakes answers
+// to the process logger, so the cases run in any order.
 
+#include "Benchmarks/Support/BenchGuard.h"
+#include "ZarnelKernel/Source/Utilities/LogTakes.h"
 #include "ZarnelKernel/Source/Utilities/LoggerImpl.h"
 
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
+#include <atomic>
 #include <chrono>
 #include <cstdarg>
 #include <cstdio>
@@ -67,9 +75,16 @@ void LoggerToTextFile(benchmark::State& state, const char* config) {
         state.SkipWithError("no temporary folder");
         return;
     }
-    zk::Internal::LoggerImpl logger(config);
-    int frame = 0;
-    for (auto _ : state) Log(logger, "frame %d took %.2f ms: %s", ++frame, 16.67, kText);
+    std::string path;
+    {
+        zk::Internal::LoggerImpl logger(config);
+        int frame = 0;
+        for (auto _ : state) Log(logger, "frame %d took %.2f ms: %s", ++frame, 16.67, kText);
+        path = logger.TextPath();
+    }
+    std::error_code missing;
+    benchguard::BenchExpect(state, fs::file_size(folder.Path() / path, missing) > 0 && !missing,
+                            "no line reached the text file");
     state.SetItemsProcessed(state.iterations());
 }
 
@@ -104,6 +119,7 @@ BENCHMARK(BM_FprintfFflushPerLine);
 // fills the ring, and then each entry waits for the console to draw one.
 void BM_LoggerDefaultConfiguration_Burst(benchmark::State& state) {
     zk::Internal::LoggerImpl logger(nullptr);
+    if (!benchguard::BenchExpect(state, logger.TargetMask() == zk::LogTargetConsole, "no console")) return;
     constexpr int kBurst = 100;
     int frame = 0;
     for (auto _ : state) {
@@ -118,6 +134,7 @@ BENCHMARK(BM_LoggerDefaultConfiguration_Burst);
 
 void BM_LoggerDefaultConfiguration_Sustained(benchmark::State& state) {
     zk::Internal::LoggerImpl logger(nullptr);
+    if (!benchguard::BenchExpect(state, logger.TargetMask() == zk::LogTargetConsole, "no console")) return;
     int frame = 0;
     for (auto _ : state) Log(logger, "frame %d took %.2f ms: %s", ++frame, 16.67, kText);
     state.SetItemsProcessed(state.iterations());
@@ -152,10 +169,47 @@ BENCHMARK(BM_SnprintfSameMessage);
 // A logger with every target off returns before formatting.
 void BM_LoggerSilenced(benchmark::State& state) {
     zk::Internal::LoggerImpl logger("-all");
+    if (!benchguard::BenchExpect(state, logger.KindsTaken() == 0, "the silenced logger takes entries")) return;
     int frame = 0;
     for (auto _ : state) Log(logger, "frame %d took %.2f ms: %s", ++frame, 16.67, kText);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LoggerSilenced);
+
+// A trace through the public entry point while only the default console
+// listens: LogTakes answers no, nothing is formatted.
+void BM_LogTraceNobodyTakesEntryPoint(benchmark::State& state) {
+    const std::shared_ptr<zk::Internal::LoggerImpl> process = zk::Logger::Instance();
+    if (!benchguard::BenchExpect(state, process && !zk::LogTakes(zk::LogKindTrace),
+                                 "traces are taken (ZK_LOG_CONFIG set?)"))
+        return;
+    int frame = 0;
+    for (auto _ : state) {
+        zk::LogTrace(kFile, 120, kFunction, 0, "frame %d took %.2f ms: %s", ++frame, 16.67, kText);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_LogTraceNobodyTakesEntryPoint);
+
+// Baseline: a relaxed load of a mask and a compare before formatting.
+void BM_PlainMaskCheckBeforeFormat(benchmark::State& state) {
+    static std::atomic<unsigned> mask{~(1u << zk::LogKindTrace)};
+    char buffer[1024];
+    int frame = 0;
+    int formatted = 0;
+    for (auto _ : state) {
+        ++frame;
+        if (mask.load(std::memory_order_relaxed) & (1u << zk::LogKindTrace)) {
+            std::snprintf(buffer, sizeof(buffer), "frame %d took %.2f ms: %s", frame, 16.67, kText);
+            ++formatted;
+        }
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(buffer);
+    benchguard::BenchExpect(state, formatted == 0, "the mask let a trace through");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlainMaskCheckBeforeFormat);
 
 }  // namespace

@@ -112,10 +112,18 @@ void CProject_Achievements::ProcessQueue() {
     bool changed = false;
     do {
         changed = false;
-        for (SAchievementEventInfo& event : queue) pending.push_back(std::move(event));
+        // The whole queue is taken at once when nothing is left over from the
+        // round before (every first round).
+        if (pending.empty())
+            pending.swap(queue);
+        else
+            for (SAchievementEventInfo& event : queue) pending.push_back(std::move(event));
         queue.clear();
-        std::stable_partition(pending.begin(), pending.end(),
-                              [](const SAchievementEventInfo& event) { return event.delayed; });
+        // Delayed events first; a queue already in that order (usually none
+        // delayed) is not partitioned again, which would allocate a buffer.
+        const auto isDelayed = [](const SAchievementEventInfo& event) { return event.delayed; };
+        if (!std::is_partitioned(pending.begin(), pending.end(), isDelayed))
+            std::stable_partition(pending.begin(), pending.end(), isDelayed);
         const size_t handledBefore = m_HandledCount;
         BroadcastQueue(pending, queue, saveNeeded, changed);
         // A container that reports a change without handling anything would

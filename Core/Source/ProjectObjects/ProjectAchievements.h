@@ -70,6 +70,8 @@ public:
     // The game time events are stamped with; the main thread publishes it.
     void PublishGameTime(uint32_t milliseconds, bool allowAchievements, bool hasContent);
     size_t GetQueuedCount();
+    // Events the container has handled so far, on the main thread.
+    size_t GetHandledCount() const { return m_HandledCount; }
 
     void Uninitialize() override;
     void OnCreate(bool loading) override;

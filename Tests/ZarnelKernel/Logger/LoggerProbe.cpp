@@ -22,6 +22,9 @@
 //   setname <name>                private copy: print "setname=<result>"
 //   stream                        add an output stream appending to stream.txt
 //   listen                        add a listener appending to listener.txt
+//   unlisten                      remove the listener the last "listen" added
+//   other <config>                make a second logger with that configuration,
+//                                 kept until the end (not the process's)
 //   console-dump <lines>          engine copy: wait until the console drew that
 //                                 many lines, then save its text to console.txt
 
@@ -154,6 +157,8 @@ void Need(int argc, int index, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::shared_ptr<ZK_NS::ILogListener> lastListener;
+    std::vector<std::unique_ptr<ZK_NS::Internal::LoggerImpl>> otherLoggers;
     for (int i = 1; i < argc; ++i) {
         const std::string action = argv[i];
         if (action == "late") {
@@ -210,7 +215,14 @@ int main(int argc, char** argv) {
         } else if (action == "stream") {
             Logger::Instance()->AddOutputStream(std::make_shared<FileStream>());
         } else if (action == "listen") {
-            ZK_NS::Internal::AddLogListener(std::make_shared<FileListener>());
+            lastListener = std::make_shared<FileListener>();
+            ZK_NS::Internal::AddLogListener(lastListener);
+        } else if (action == "unlisten") {
+            ZK_NS::Internal::RemoveLogListener(lastListener);
+        } else if (action == "other") {
+            Need(argc, i, 1);
+            otherLoggers.push_back(std::make_unique<ZK_NS::Internal::LoggerImpl>(argv[i + 1]));
+            i += 1;
         } else if (action == "console-dump") {
             Need(argc, i, 1);
 #if !ZK_PRIVATE_COPY

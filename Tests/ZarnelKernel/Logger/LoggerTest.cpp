@@ -678,29 +678,66 @@ TEST_F(LoggerProbeTest, DefaultEngineLoggerDrawsOnTheConsoleOnly) {
 }
 
 TEST_F(LoggerProbeTest, OnlyTheKindsATargetOrListenerTakesAreFormatted) {
+    enum Listening { kNone, kListening, kListenedAndLeft };
     struct Case {
         const std::string* probe;
         const char* config;
-        bool listen;
+        Listening listen;
         const char* takes;
     };
     // The console is the default target and draws traces only when asked;
-    // every other target and any listener takes every kind. Before its first
+    // every other target and any listener takes every kind, and a listener
+    // that leaves gives back what the targets alone take. Before its first
     // entry the logger does not exist yet, so "log" comes first.
     const Case cases[] = {
-        {&kEngineProbe, nullptr, false, "EWIA"},     {&kEngineProbe, "+trace", false, "EWIDA"},
-        {&kEngineProbe, "+file", false, "EWIDA"},    {&kEngineProbe, "-all", false, ""},
-        {&kEngineProbe, "-all", true, "EWIDA"},      {&kEngineProbe, "-console +trace", false, ""},
-        {&kPrivateProbe, nullptr, false, ""},        {&kPrivateProbe, nullptr, true, "EWIDA"},
-        {&kPrivateProbe, "+stdout", false, "EWIDA"},
+        {&kEngineProbe, nullptr, kNone, "EWIA"},
+        {&kEngineProbe, "+trace", kNone, "EWIDA"},
+        {&kEngineProbe, "+file", kNone, "EWIDA"},
+        {&kEngineProbe, "-all", kNone, ""},
+        {&kEngineProbe, "-all", kListening, "EWIDA"},
+        {&kEngineProbe, "-all", kListenedAndLeft, ""},
+        {&kEngineProbe, nullptr, kListenedAndLeft, "EWIA"},
+        {&kEngineProbe, "-console +trace", kNone, ""},
+        {&kPrivateProbe, nullptr, kNone, ""},
+        {&kPrivateProbe, nullptr, kListening, "EWIDA"},
+        {&kPrivateProbe, nullptr, kListenedAndLeft, ""},
+        {&kPrivateProbe, "+stdout", kNone, "EWIDA"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.config ? c.config : "(not set)") + (c.listen ? " listening" : "") +
+        SCOPED_TRACE(std::string(c.config ? c.config : "(not set)") +
+                     (c.listen == kListening         ? " listening"
+                      : c.listen == kListenedAndLeft ? " listened, left"
+                                                     : "") +
                      (c.probe == &kPrivateProbe ? " private" : ""));
         std::vector<std::string> arguments = {"log", "W", "0", "Unit.cpp", "1", "Unit", "first"};
-        if (c.listen) arguments.push_back("listen");
+        if (c.listen != kNone) arguments.push_back("listen");
+        if (c.listen == kListenedAndLeft) arguments.push_back("unlisten");
         arguments.push_back("takes");
         const ProbeResult result = Run(*c.probe, c.config, arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_NE(result.out.find(std::string("takes=") + c.takes + "\n"), std::string::npos) << result.out;
+    }
+}
+
+TEST_F(LoggerProbeTest, ASecondLoggerLeavesWhatTheProcessLoggerTakes) {
+    // A logger made beside the process's one (as benchmarks make theirs),
+    // whatever it takes, changes nothing about which entries are formatted.
+    struct Case {
+        const std::string* probe;
+        const char* other;
+        const char* takes;
+    };
+    const Case cases[] = {
+        {&kEngineProbe, "-all", "EWIA"},
+        {&kEngineProbe, "+file", "EWIA"},
+        {&kEngineProbe, "+trace", "EWIA"},
+        {&kPrivateProbe, "+stdout", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.other) + (c.probe == &kPrivateProbe ? " private" : ""));
+        MakeOutFolder();
+        const ProbeResult result =
+            Run(*c.probe, nullptr, {"log", "W", "0", "Unit.cpp", "1", "Unit", "first", "other", c.other, "takes"});
         ASSERT_EQ(result.exitCode, 0) << result.err;
         EXPECT_NE(result.out.find(std::string("takes=") + c.takes + "\n"), std::string::npos) << result.out;
     }

@@ -87,8 +87,11 @@ __attribute__((format(printf, 6, 0))) void LogLate(int kind, const char* file, i
     std::fwrite(entry.data(), 1, entry.size(), stderr);
 }
 
-__attribute__((format(printf, 6, 0))) void LogEntry(int kind, const char* file, int line, const char* function,
-                                                    int level, const char* format, va_list args) {
+// Kept out of the entry points, so that an entry nobody takes costs them no
+// more than saving their arguments, the load and the compare.
+__attribute__((format(printf, 6, 0), noinline)) void LogEntry(int kind, const char* file, int line,
+                                                              const char* function, int level, const char* format,
+                                                              va_list args) {
     if (std::shared_ptr<LoggerImpl> logger = Logger::Instance())
         logger->Log(kind, file, line, function, level, format, args);
     else
@@ -106,6 +109,7 @@ std::shared_ptr<LoggerImpl> Logger::Instance() {
     logger = slot.logger.load();
     if (logger || slot.exited) return logger;
     logger.reset(new LoggerImpl(std::getenv("ZK_LOG_CONFIG")));
+    logger->BecomeProcessLogger();
     slot.logger.store(logger);
     if (!slot.exitHookRegistered) {
         slot.exitHookRegistered = true;

@@ -123,7 +123,13 @@ void LoggerImpl::PublishKindsTaken() {
 #endif
     }
     m_KindsTaken.store(kinds, std::memory_order_relaxed);
-    g_LogKindsTaken.store(kinds, std::memory_order_relaxed);
+    if (m_ProcessLogger) g_LogKindsTaken.store(kinds, std::memory_order_relaxed);
+}
+
+void LoggerImpl::BecomeProcessLogger() {
+    ScopedLock lock(m_Mutex);
+    m_ProcessLogger = true;
+    PublishKindsTaken();
 }
 
 void LoggerImpl::BuildPaths() {

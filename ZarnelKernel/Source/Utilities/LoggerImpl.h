@@ -109,6 +109,10 @@ public:
     // Test hook: replaces GetTickTime as the clock of entries.
     void SetClockForTest(uint32_t (*now)());
 
+    // Made the process's logger: from now on what it takes is what LogTakes
+    // answers. Other instances (benchmarks' own) leave LogTakes alone.
+    void BecomeProcessLogger();
+
 private:
     enum class FileState { NotTried, Open, GivenUp };
 
@@ -150,6 +154,7 @@ private:
     unsigned m_Mask = 0;
     bool m_ConsoleTraces = false;
     std::atomic<unsigned> m_KindsTaken{0};
+    bool m_ProcessLogger = false;
     uint32_t m_CreationTime = 0;
     uint32_t (*m_Clock)() = nullptr;
     LogTime m_Time = {0, 0, 0};

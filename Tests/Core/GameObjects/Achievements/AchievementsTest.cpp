@@ -155,6 +155,30 @@ TEST(Achievements, RefusedEventsAreOfferedAgainFirstAfterAChange) {
     EXPECT_EQ(delaying, 1u) << "a refused event is announced once";
 }
 
+TEST(Achievements, AnEventWaitingDelayedIsOfferedBeforeTheNextFramesNewOnes) {
+    AchievementsWorld game;
+    // A is always refused; every other event is handled without a change.
+    CScriptedContainer::script = [](CScriptedContainer&, const zk::SAchievementEventInfo& event) {
+        return event.event == Event::Collect ? 0 : CAchievementContainer::kHandled;
+    };
+    LogCapture log;
+    game.achievements->Notify(MakeEvent(Event::Collect, 1.0f));
+    game.achievements->ProcessQueue();
+    ASSERT_EQ(game.achievements->GetQueuedCount(), 1u);
+    CScriptedContainer::offered.clear();
+    game.achievements->Notify(MakeEvent(Event::Use, 2.0f));
+    game.achievements->Notify(MakeEvent(Event::Move, 3.0f));
+    game.achievements->ProcessQueue();
+    std::vector<std::pair<int, bool>> order;
+    for (const auto& event : CScriptedContainer::offered) order.emplace_back(event.event, event.delayed);
+    EXPECT_EQ(order,
+              (std::vector<std::pair<int, bool>>{{Event::Collect, true}, {Event::Use, false}, {Event::Move, false}}));
+    EXPECT_EQ(game.achievements->GetQueuedCount(), 1u) << "A still waits";
+    size_t delaying = 0;
+    for (const auto& entry : log.Entries()) delaying += entry.message.rfind("Delaying ", 0) == 0;
+    EXPECT_EQ(delaying, 1u) << "announced at its first refusal only";
+}
+
 TEST(Achievements, AContainerThatChangesWithoutHandlingDoesNotHangTheFrame) {
     AchievementsWorld game;
     CScriptedContainer::script = [](CScriptedContainer&, const zk::SAchievementEventInfo&) {
