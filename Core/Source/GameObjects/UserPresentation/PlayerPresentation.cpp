@@ -36,13 +36,20 @@ void CXlivePlayerPresentation::AddPicture(const PictureEntryPtr& entry) {
 
 void CXlivePlayerPresentation::PresentPicture(const PictureEntryPtr& entry) {
     if (!entry) return;
-    if (!m_CurrentPicture) {
-        m_CurrentPicture = entry;
-    } else if (entry != m_CurrentPicture) {
-        // The newest picture in the chain from the current one gives way.
-        SPictureEntry* last = m_CurrentPicture.get();
-        while (last->replacement && last->replacement != entry) last = last->replacement.get();
-        if (last != entry.get()) last->replacement = entry;
+    // A picture already shown or waiting in the chain keeps its place.
+    SPictureEntry* last = m_CurrentPicture.get();
+    for (size_t steps = 0; last && last != entry.get() && last->replacement && steps <= m_PendingPictures.size();
+         ++steps)
+        last = last->replacement.get();
+    if (last != entry.get()) {
+        // It becomes the newest: what it named before (a picture presented
+        // again after it was retired) is stale, and keeping it could close
+        // the chain into a loop.
+        entry->replacement.reset();
+        if (last)
+            last->replacement = entry;
+        else
+            m_CurrentPicture = entry;
     }
     AddPicture(entry);
 }
@@ -120,6 +127,10 @@ void CXlivePlayerPresentation::ValidateTextures() {
         // replace it takes its place.
         m_PendingPictures.erase(m_PendingPictures.begin() + std::ptrdiff_t(index));
         if (entry == m_CurrentPicture) m_CurrentPicture = entry->replacement;
+        // The chain closes over the gap, or the picture it led to would
+        // never take over.
+        for (const PictureEntryPtr& other : m_PendingPictures)
+            if (other->replacement == entry) other->replacement = entry->replacement;
         removed = true;
     }
     for (size_t index = 0; index < m_PendingPictures.size();) {

@@ -89,9 +89,10 @@ TEST_F(EngagementScreen, TheFirstPressBindsItsPadAndEngagesATenthOfASecondLater)
     EXPECT_EQ(Journal(), Fired({"OnHidePlay", "OnShowLoading"}));
     EXPECT_EQ(play.scene.input->GetActiveGamepad(), bound) << "the first pad took nothing over";
 
-    play.scene.Advance(0.05f);
-    EXPECT_EQ(Journal().size(), 2u) << "still loading at 0.05 s";
-    play.scene.Advance(0.1f);
+    // The frames above took no time; the pretended loading is 0.1 s.
+    play.scene.Advance(0.08f, 0.02f);
+    EXPECT_EQ(Journal().size(), 2u) << "still loading at 0.08 s";
+    play.scene.Advance(0.04f, 0.02f);
     EXPECT_EQ(Journal(), Fired({"OnHidePlay", "OnShowLoading", "OnHideLoading", "OnHidePlay", "OnEngaged"}));
 
     Journal().clear();
@@ -148,7 +149,9 @@ TEST_F(EngagementScreen, AToolsCopyStartsNoTimerAndNeverEngages) {
     ASSERT_EQ(screens.size(), 1u);
     std::shared_ptr<CXliveEngagementScreen> copy = screens[0];
     copy->Activate();
+    Journal().clear();
     play.Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(Journal(), Fired({"OnHidePlay", "OnShowLoading"})) << "the press reached the tool's copy";
     for (int i = 0; i < 6; ++i) tool->Update(0.05f);
     EXPECT_FALSE(copy->HasChildNamed("Timers_fake_loading"));
     for (const std::string& line : Journal()) EXPECT_NE(line, "fired OnEngaged_probe");

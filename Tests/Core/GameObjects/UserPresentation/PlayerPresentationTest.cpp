@@ -124,6 +124,52 @@ TEST_F(PlayerPresentation, ANewerPictureTakesThePlaceOnceItIsUploaded) {
     EXPECT_TRUE(Presented());
 }
 
+TEST_F(PlayerPresentation, ADroppedPictureInTheChainLetsTheOneAfterItTakeThePlace) {
+    Entry first = GoodPicture("chain_first");
+    player->PresentPicture(first);
+    Frames(1);
+    ASSERT_TRUE(first->texture);
+    Entry bad = CXlivePlayerPresentation::MakePictureEntry("chain_bad", kSide, kSide, {1, 2, 3});
+    Entry third = GoodPicture("chain_third");
+    player->PresentPicture(bad);
+    player->PresentPicture(third);
+    EXPECT_EQ(first->replacement, bad);
+    EXPECT_EQ(bad->replacement, third);
+    zk::TestSupport::LogCapture log;
+    Frames(2);
+    EXPECT_EQ(log.Messages('e').size(), 1u);
+    EXPECT_EQ(player->GetCurrentPicture(), third);
+    EXPECT_EQ(player->GetPendingPictures(), std::vector<Entry>{third});
+    EXPECT_TRUE(Presented());
+}
+
+TEST_F(PlayerPresentation, ARetiredPicturePresentedAgainTakesThePlaceBack) {
+    Entry first = GoodPicture("again_first");
+    Entry second = GoodPicture("again_second");
+    player->PresentPicture(first);
+    Frames(1);
+    player->PresentPicture(second);
+    Frames(1);
+    ASSERT_EQ(player->GetCurrentPicture(), second);
+    ASSERT_EQ(player->GetPendingPictures(), std::vector<Entry>{second});
+
+    player->PresentPicture(first);
+    EXPECT_EQ(second->replacement, first);
+    EXPECT_FALSE(first->replacement) << "what it named before it was retired is forgotten";
+    Frames(1);
+    EXPECT_EQ(player->GetCurrentPicture(), first);
+    EXPECT_EQ(player->GetPendingPictures(), std::vector<Entry>{first});
+    // A waiting picture presented again keeps its place in the chain.
+    Entry third = GoodPicture("again_third");
+    Entry fourth = GoodPicture("again_fourth");
+    player->PresentPicture(third);
+    player->PresentPicture(fourth);
+    player->PresentPicture(third);
+    EXPECT_EQ(first->replacement, third);
+    EXPECT_EQ(third->replacement, fourth);
+    EXPECT_FALSE(fourth->replacement);
+}
+
 TEST_F(PlayerPresentation, ListedPicturesStayUploadedBesideTheShownOneAndPresentingTwiceChainsNothing) {
     std::vector<Entry> listed;
     for (int i = 0; i < 3; ++i) {

@@ -73,39 +73,45 @@ TEST(UserStandIns, TheChainRunsTheActionsUnfiredAndTheGuestConditionHoldsBack) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST(UserStandIns, ChangeUserAnswersFalseBesideTheProjectsGamepadObjectAndChangesNothing) {
-    projecttest::ProjectWorld world;
-    {
-        projecttest::ProjectBuilder file;
-        file.MainMenu();
-        ASSERT_TRUE(file.Add<CProject_GamepadInput>("Gamepad"));
-        auto owner = file.Add<CWidget>("Owner");
-        ASSERT_TRUE(owner);
-        ASSERT_TRUE(file.Add<CXliveChangeUserAction>("OnClick_change", owner->GetObjectSelf()));
-        file.SaveProject(world.Game());
-        projecttest::FileBuilder menu;
-        menu.Save(world.Game(), "menu.morlmap");
-    }
-    world.Start();
-    std::shared_ptr<CProject> project = world.LoadProject();
-    ASSERT_TRUE(project);
-    std::shared_ptr<CProject_GamepadInput> gamepad = FindGamepadInput(*project);
-    ASSERT_TRUE(gamepad) << "the project has its gamepad object";
-    auto owner = projecttest::FindAs<CHierarchyObject>(project->GetOwnerHierarchy(), "Owner");
-    auto change = projecttest::FindAs<CXliveChangeUserAction>(project->GetOwnerHierarchy(), "OnClick_change");
-    ASSERT_TRUE(owner && change);
-    projecttest::TriggerLog heard;
-    ASSERT_TRUE(heard.Listen(change, {"OnFired"}));
-    const size_t stack = gamepad->GetStack().size();
-    const int active = world.input ? world.input->GetActiveGamepad() : -2;
+// In a project with and without its gamepad object.
+TEST(UserStandIns, ChangeUserAnswersFalseInAProjectWithOrWithoutItsGamepadObjectAndChangesNothing) {
+    for (const bool withGamepad : {true, false}) {
+        SCOPED_TRACE(withGamepad ? "with the gamepad object" : "without it");
+        projecttest::ProjectWorld world;
+        {
+            projecttest::ProjectBuilder file;
+            file.MainMenu();
+            if (withGamepad) ASSERT_TRUE(file.Add<CProject_GamepadInput>("Gamepad"));
+            auto owner = file.Add<CWidget>("Owner");
+            ASSERT_TRUE(owner);
+            ASSERT_TRUE(file.Add<CXliveChangeUserAction>("OnClick_change", owner->GetObjectSelf()));
+            file.SaveProject(world.Game());
+            projecttest::FileBuilder menu;
+            menu.Save(world.Game(), "menu.morlmap");
+        }
+        world.Start();
+        std::shared_ptr<CProject> project = world.LoadProject();
+        ASSERT_TRUE(project);
+        std::shared_ptr<CProject_GamepadInput> gamepad = FindGamepadInput(*project);
+        ASSERT_EQ(bool(gamepad), withGamepad);
+        auto owner = projecttest::FindAs<CHierarchyObject>(project->GetOwnerHierarchy(), "Owner");
+        auto change = projecttest::FindAs<CXliveChangeUserAction>(project->GetOwnerHierarchy(), "OnClick_change");
+        ASSERT_TRUE(owner && change);
+        projecttest::TriggerLog heard;
+        ASSERT_TRUE(heard.Listen(change, {"OnFired"}));
+        const size_t stack = gamepad ? gamepad->GetStack().size() : 0;
+        const int active = world.input ? world.input->GetActiveGamepad() : -2;
 
-    owner->FireActions("OnClick");
-    EXPECT_FALSE(change->FireAction());
-    EXPECT_TRUE(heard.Heard().empty());
-    EXPECT_FALSE(gamepad->ChangeUser());
-    EXPECT_EQ(gamepad->GetStack().size(), stack);
-    EXPECT_EQ(world.input ? world.input->GetActiveGamepad() : -2, active);
-    project->GetOwnerHierarchy()->Finalize();
+        owner->FireActions("OnClick");
+        EXPECT_FALSE(change->FireAction());
+        EXPECT_TRUE(heard.Heard().empty());
+        if (gamepad) {
+            EXPECT_FALSE(gamepad->ChangeUser());
+            EXPECT_EQ(gamepad->GetStack().size(), stack);
+        }
+        EXPECT_EQ(world.input ? world.input->GetActiveGamepad() : -2, active);
+        project->GetOwnerHierarchy()->Finalize();
+    }
 }
 
 }  // namespace
