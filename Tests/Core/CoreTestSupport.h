@@ -268,7 +268,11 @@ inline constexpr int kCoreClassCount = 170
                                        // show-page action and the page-visible condition; the rope object and its
                                        // hint hook; the strategy guide, its chapters, pages, pop-up slots and
                                        // show-chapter action; the collectible item and group panels.
-                                       + 16;
+                                       + 16
+                                       // The options dialog, the predefined difficulty button, the playing-mode,
+                                       // collectible and difficulty level dialogs; the six classes of the
+                                       // console-style user presentation.
+                                       + 11;
 // Basic (non-class) types the core registers.
 inline constexpr int kCoreBasicTypeCount = 25;
 
