@@ -102,6 +102,7 @@ void ReportPerObject(benchmark::State& state, int objects) {
 }
 
 void BM_SceneFrame(benchmark::State& state) {
+    benchengine::SEngineScope engine;
     const int objects = static_cast<int>(state.range(0));
     SScaledScene scene(objects);
     if (!scene.Complete()) {
@@ -177,6 +178,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 void BM_SceneLoad(benchmark::State& state) {
+    benchengine::SEngineScope engine;
     const int objects = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -192,6 +194,7 @@ void BM_SceneLoad(benchmark::State& state) {
 BENCHMARK(BM_SceneLoad)->Arg(2000)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SceneUnload(benchmark::State& state) {
+    benchengine::SEngineScope engine;
     const int objects = static_cast<int>(state.range(0));
     for (auto _ : state) {
         SScaledScene scene(objects);
