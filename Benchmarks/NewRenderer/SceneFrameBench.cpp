@@ -18,8 +18,8 @@
 // scene did not hold the drawables it should fails with an error.
 //
 // Release build, one core of a shared 15-core machine, medians of 5: frame
-// 53 / 122 / 184 ns per object at the three sizes (plain 11 / 13 / 21 ns);
-// loading 3.2 / 42 / 216 ms, unloading 1.4 / 25 / 127 ms.
+// 44 / 84 / 167 ns per object at the three sizes (plain 14 / 18 / 18 ns);
+// loading 3.1 / 45 / 187 ms, unloading 1.3 / 23 / 131 ms.
 
 #include "Benchmarks/NewRenderer/BenchEngine.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
