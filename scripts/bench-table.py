@@ -51,6 +51,8 @@ PAIRS = {
     "BM_LogTraceNobodyTakesEntryPoint": "BM_PlainMaskCheckBeforeFormat",
     "BM_StoreSetInt": "BM_UnorderedMapSetInt",
     "BM_StoreGetInt": "BM_UnorderedMapGetInt",
+    # Unloading a scene against loading it, size by size.
+    "BM_SceneUnload": "BM_SceneLoad",
 }
 
 DEFAULT_PROGRAMS = ["all"]
@@ -117,7 +119,8 @@ def rows_of(data):
             continue
         if entry.get("run_type") == "aggregate" and entry.get("aggregate_name") != "median":
             continue
-        real = "real_time" in name
+        # Real or manual time when the benchmark reports it, else CPU time.
+        real = "real_time" in name or "manual_time" in name
         value = entry["real_time" if real else "cpu_time"] * scale.get(entry.get("time_unit", "ns"), 1.0)
         if name in seen:
             rows[seen[name]][1] = value
@@ -135,14 +138,15 @@ def pair_rows(rows):
     """(engine, baseline) pairs in order; an engine row without a baseline
     gets None. A baseline pairs with the nearest engine row before it of the
     same arguments, else with the nearest engine row before it."""
-    first = {}
+    first, by_arguments = {}, {}
     for row in rows:
         first.setdefault(base_name(row[0]), row)
+        by_arguments.setdefault((base_name(row[0]), suffix(row[0])), row)
     pairs, engines, paired = [], [], set()
     for row in rows:
         name = base_name(row[0])
         if name in PAIRS and PAIRS[name] in first:
-            pairs.append((row, first[PAIRS[name]]))
+            pairs.append((row, by_arguments.get((PAIRS[name], suffix(row[0])), first[PAIRS[name]])))
             paired.add(row[0])
         elif name in PAIRS.values():
             continue

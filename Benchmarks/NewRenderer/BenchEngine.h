@@ -18,6 +18,16 @@ namespace benchengine {
 std::shared_ptr<zk::IGfxRenderer> SharedRenderer();
 void ReleaseSharedRenderer();
 
+// Makes the root and renderer for a benchmark's run and lets them go when the
+// run ends: runs of several benchmarks may take turns (repetitions
+// interleaved), with no teardown of the program's between them.
+struct SEngineScope {
+    SEngineScope() { SharedRenderer(); }
+    ~SEngineScope() { ReleaseSharedRenderer(); }
+    SEngineScope(const SEngineScope&) = delete;
+    SEngineScope& operator=(const SEngineScope&) = delete;
+};
+
 // Heap allocations made while counting was on.
 size_t CountedAllocations();
 void SetAllocationCounting(bool on);

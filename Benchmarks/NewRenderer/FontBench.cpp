@@ -39,11 +39,12 @@ public:
     bool HasFile(const std::string& name) override { return std::filesystem::exists(kFontFolder + name); }
 };
 
-// The renderer's file access is registered weakly: the program keeps it.
+// The renderer's file access is registered weakly: the program keeps it. It
+// is registered again for each run, since a benchmark run between may have
+// registered its own.
 void MountFonts() {
     static std::shared_ptr<zk::CGfxFileSystem> files;
-    if (files) return;
-    files = std::make_shared<zk::CGfxFileSystem>(std::make_shared<FolderSource>());
+    if (!files) files = std::make_shared<zk::CGfxFileSystem>(std::make_shared<FolderSource>());
     zk::CGfxFileSystem::SetInstance(files);
 }
 

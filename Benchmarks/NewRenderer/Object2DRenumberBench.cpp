@@ -67,6 +67,9 @@ struct SceneFixture {
     void Frame() {
         renderer->SetOrderNumber(1);
         hierarchy->PreRender();
+        // The scene's pass lasts until the renderer has drawn it; left to
+        // pile up, every frame would copy one more.
+        renderer->ClearRenderPasses();
     }
 
     std::shared_ptr<IGfxRenderer> renderer;
@@ -74,11 +77,6 @@ struct SceneFixture {
     std::shared_ptr<IGfxScene2D> gfxScene;
     std::vector<std::shared_ptr<IGfxObject2D>> flat;
 };
-
-SceneFixture& Fixture() {
-    static SceneFixture fixture;
-    return fixture;
-}
 
 using benchengine::AllocationsPerRun;
 
@@ -103,8 +101,11 @@ void ReportPerDrawable(benchmark::State& state, double allocationsPerFrame) {
     state.counters["allocs_per_frame"] = benchmark::Counter(allocationsPerFrame);
 }
 
+// Each benchmark makes its own scene: the renderer it numbers through goes
+// when the benchmark ends.
 void BM_PreRenderRenumbering(benchmark::State& state) {
-    SceneFixture& fixture = Fixture();
+    benchengine::SEngineScope engine;
+    SceneFixture fixture;
     fixture.Frame();
     fixture.Frame();  // warm-up
     const double allocations = AllocationsPerRun([&] { fixture.Frame(); });
@@ -116,7 +117,8 @@ void BM_PreRenderRenumbering(benchmark::State& state) {
 BENCHMARK(BM_PreRenderRenumbering)->Unit(benchmark::kMicrosecond);
 
 void BM_FlatRenumberingBaseline(benchmark::State& state) {
-    SceneFixture& fixture = Fixture();
+    benchengine::SEngineScope engine;
+    SceneFixture fixture;
     auto renumber = [&] {
         uint32_t next = 1;
         for (const auto& gfx : fixture.flat) gfx->SetOrder(next++);

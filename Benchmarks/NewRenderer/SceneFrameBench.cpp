@@ -18,8 +18,8 @@
 // scene did not hold the drawables it should fails with an error.
 //
 // Release build, one core of a shared 15-core machine, medians of 5: frame
-// 49 / 107 / 188 ns per object at the three sizes (plain 12 / 15 / 21 ns);
-// loading 3.2 / 44 / 222 ms, unloading 1.1 / 17 / 88 ms.
+// 44 / 84 / 167 ns per object at the three sizes (plain 14 / 18 / 18 ns);
+// loading 3.1 / 45 / 187 ms, unloading 1.3 / 23 / 131 ms.
 
 #include "Benchmarks/NewRenderer/BenchEngine.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -102,6 +102,7 @@ void ReportPerObject(benchmark::State& state, int objects) {
 }
 
 void BM_SceneFrame(benchmark::State& state) {
+    benchengine::SEngineScope engine;
     const int objects = static_cast<int>(state.range(0));
     SScaledScene scene(objects);
     if (!scene.Complete()) {
@@ -177,6 +178,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 void BM_SceneLoad(benchmark::State& state) {
+    benchengine::SEngineScope engine;
     const int objects = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -192,6 +194,7 @@ void BM_SceneLoad(benchmark::State& state) {
 BENCHMARK(BM_SceneLoad)->Arg(2000)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_SceneUnload(benchmark::State& state) {
+    benchengine::SEngineScope engine;
     const int objects = static_cast<int>(state.range(0));
     for (auto _ : state) {
         SScaledScene scene(objects);

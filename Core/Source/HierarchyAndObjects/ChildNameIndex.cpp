@@ -28,7 +28,11 @@ constexpr size_t kIndexedChildCount = 32;
 
 }  // namespace
 
-CHierarchyObject::~CHierarchyObject() { delete m_ChildNames; }
+CHierarchyObject::~CHierarchyObject() {
+    // Whatever a walk kept a pointer to this object for is stale now.
+    BumpTreeRevision();
+    delete m_ChildNames;
+}
 
 void CHierarchyObject::SetName(const std::string& name) {
     if (name == m_Name) return;

@@ -330,6 +330,7 @@ void CHierarchy::Clear() {
     for (auto& entry : rest) {
         CHierarchyObject* target = entry.second.get();
         if (target->IsInitialized()) {
+            CHierarchyObject::BumpTreeRevision();
             target->m_Children.clear();
             target->DropChildNameIndex();
             target->m_Parent = nullptr;

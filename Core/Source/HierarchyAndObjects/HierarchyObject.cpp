@@ -1,6 +1,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 
 #include "Core/Source/FunctionInfo/FunctionDef.h"
+#include "Core/Source/HierarchyAndObjects/ChildWalkPrefetch.h"
 #include "Core/Source/HierarchyAndObjects/ClassDropDownProviders.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObjectCollection.h"
@@ -13,6 +14,7 @@
 #include "ZarnelKernel/Source/Utilities/Logger.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <utility>
 
@@ -148,6 +150,14 @@ HierarchyObjectPtr CHierarchyObject::CreateChild(const std::string& className, c
     return hierarchy ? hierarchy->CreateObject(className, name, GetObjectSelf()) : HierarchyObjectPtr();
 }
 
+namespace {
+std::atomic<uint64_t> g_TreeRevision{0};
+}  // namespace
+
+uint64_t CHierarchyObject::GetTreeRevision() { return g_TreeRevision.load(std::memory_order_acquire); }
+
+void CHierarchyObject::BumpTreeRevision() { g_TreeRevision.fetch_add(1, std::memory_order_acq_rel); }
+
 void CHierarchyObject::DetachChildIteration() {
     SChildIteration* record = m_ChildIteration;
     if (!record || record->snapshotted) return;
@@ -162,6 +172,7 @@ bool CHierarchyObject::AddChild(const HierarchyObjectPtr& child) {
     if (!object) return false;
     ScopedLock lock(GetChildListLock());
     DetachChildIteration();
+    BumpTreeRevision();
     m_Children.push_back(object);
     if (m_ChildNames) IndexChildName(object);
     return true;
@@ -171,6 +182,7 @@ void CHierarchyObject::RemChild(uint32_t index) {
     ScopedLock lock(GetChildListLock());
     if (index >= m_Children.size()) return;
     DetachChildIteration();
+    BumpTreeRevision();
     if (m_ChildNames) UnindexChildName(m_Children[index]);
     m_Children.erase(m_Children.begin() + index);
 }
@@ -204,6 +216,7 @@ void CHierarchyObject::Update(float timeStep) {
     while (record->cursor < record->end) {
         const size_t index = record->cursor++;
         if (!record->snapshotted) {
+            walkprefetch::Ahead(m_Children, index);
             CHierarchyObject* child = m_Children[index];
             // A child of a hierarchy that is walking cannot be freed under
             // its own update: whatever the id map lets go of lives until the
@@ -229,7 +242,10 @@ void CHierarchyObject::Update(float timeStep) {
 }
 
 void CHierarchyObject::PreRender() {
-    for (size_t i = 0; i < m_Children.size(); ++i) m_Children[i]->PreRender();
+    for (size_t i = 0; i < m_Children.size(); ++i) {
+        walkprefetch::Ahead(m_Children, i);
+        m_Children[i]->PreRender();
+    }
 }
 
 void CHierarchyObject::ExecuteCheat(const std::string&) {}
@@ -258,6 +274,7 @@ void CHierarchyObject::Uninitialize() {
     {
         ScopedLock lock(GetChildListLock());
         DetachChildIteration();
+        BumpTreeRevision();
         m_Children.clear();
         DropChildNameIndex();
     }
@@ -293,6 +310,7 @@ bool CHierarchyObject::MoveChildUp(const HierarchyObjectPtr& child) {
     for (size_t i = 1; i < m_Children.size(); ++i) {
         if (static_cast<IHierarchyObject*>(m_Children[i]) == child.get()) {
             std::swap(m_Children[i], m_Children[i - 1]);
+            BumpTreeRevision();
             return true;
         }
     }
@@ -304,6 +322,7 @@ bool CHierarchyObject::MoveChildDown(const HierarchyObjectPtr& child) {
     for (size_t i = 0; i + 1 < m_Children.size(); ++i) {
         if (static_cast<IHierarchyObject*>(m_Children[i]) == child.get()) {
             std::swap(m_Children[i], m_Children[i + 1]);
+            BumpTreeRevision();
             return true;
         }
     }

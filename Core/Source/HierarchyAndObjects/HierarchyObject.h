@@ -262,6 +262,9 @@ public:
     const std::vector<CHierarchyObject*>& GetChildren() const { return m_Children; }
     CVisibleObject* GetVisibleObjectLink() const { return m_VisibleObject; }
     CHierarchyObject2D* GetObject2DLink() const { return m_Object2D; }
+    // Changes whenever any object's child list changes or an object goes:
+    // what a walk finds from the tree's shape alone holds until it changes.
+    static uint64_t GetTreeRevision();
     bool IsNotInitialized() const { return !IsInitialized(); }
     bool HasChildNamed(const std::string& name) { return FindChild(name) != nullptr; }
     static bool HasChildNamed(const HierarchyObjectPtr& object, const std::string& name) {
@@ -306,6 +309,7 @@ protected:
     void ChangeName(const std::string& name);
     // Takes the snapshot of a running child walk before the list changes.
     void DetachChildIteration();
+    static void BumpTreeRevision();
     // The walk over the children that Update does when there are any; apart,
     // so that a leaf's update is a test and a return.
     void UpdateChildren(float timeStep);

@@ -381,6 +381,11 @@ private:
     // Renderer side.
     std::shared_ptr<IGfxScene2D> m_GfxScene;
     bool m_OwnsGfxScene = false;  // made in Initialize, not handed in
+    // The nested scenes below, in tree order, found at the kept tree
+    // revision: the frame's pass reads their renderer scenes without walking
+    // every object again while the tree keeps its shape.
+    std::vector<CBaseScene2D*> m_NestedScenes;
+    uint64_t m_NestedScenesRevision = ~uint64_t{0};
     std::weak_ptr<IGfxRenderTexture> m_RenderTarget;
     uint8_t m_RenderTextureRequested = 0;
 

@@ -54,14 +54,12 @@ void AttachNestedScenes(CHierarchyObject& object) {
     }
 }
 
-// The renderer scenes of the nested scenes below the object, depth first,
-// parents before their children.
-void CollectNestedGfxScenes(CHierarchyObject& object, std::vector<std::shared_ptr<IGfxScene>>& scenes) {
+// The nested scenes below the object, depth first, parents before their
+// children.
+void CollectNestedScenes(CHierarchyObject& object, std::vector<CBaseScene2D*>& scenes) {
     for (CHierarchyObject* child : object.GetChildren()) {
-        if (child->IsKindOf(CBaseScene2D::s_classTypeInfoRaw))
-            if (std::shared_ptr<IGfxScene2D> scene = static_cast<CBaseScene2D*>(child)->GetGfxScene())
-                scenes.push_back(scene);
-        CollectNestedGfxScenes(*child, scenes);
+        if (child->IsKindOf(CBaseScene2D::s_classTypeInfoRaw)) scenes.push_back(static_cast<CBaseScene2D*>(child));
+        CollectNestedScenes(*child, scenes);
     }
 }
 
@@ -190,7 +188,13 @@ void CBaseScene2D::QueueRenderTasks() {
     // links mirror.
     thread_local SRenderPass pass;
     pass.scenes.push_back(m_GfxScene);
-    CollectNestedGfxScenes(*this, pass.scenes);
+    if (const uint64_t revision = GetTreeRevision(); revision != m_NestedScenesRevision) {
+        m_NestedScenes.clear();
+        CollectNestedScenes(*this, m_NestedScenes);
+        m_NestedScenesRevision = revision;
+    }
+    for (CBaseScene2D* nested : m_NestedScenes)
+        if (nested->m_GfxScene) pass.scenes.push_back(nested->m_GfxScene);
     for (const std::shared_ptr<IGfxRenderTarget>& output : outputs) {
         pass.target = output;
         renderer->AddRenderPass(pass);

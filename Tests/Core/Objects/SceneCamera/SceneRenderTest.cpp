@@ -1,7 +1,8 @@
 // The renderer side of a 2D scene on the null back end: the render-texture
 // request and its clamped downscale (also from both stored forms), nested
-// scenes drawn as sub-scenes of their parent's pass, a scene's own render
-// texture for one frame, and the pooled render targets.
+// scenes drawn as sub-scenes of their parent's pass (and kept to the tree from
+// frame to frame), a scene's own render texture for one frame, and the
+// pooled render targets.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/Objects/BaseScene2D.h"
@@ -132,6 +133,59 @@ TEST(SceneRender, NestedScenesDrawAsSubScenesOfTheirParent) {
     outer->GetGfxScene()->CollectScenes(subScenes);
     EXPECT_TRUE(subScenes.empty());
     EXPECT_EQ(PassesOf(*inner).size(), 1u);
+}
+
+// The renderer scenes of the one pass a pre-render of the scene queues.
+std::vector<const zk::IGfxScene*> PassScenesOf(CBaseScene2D& scene) {
+    std::vector<zk::SRenderPass> passes = PassesOf(scene);
+    std::vector<const zk::IGfxScene*> scenes;
+    if (passes.size() != 1u) return scenes;
+    for (const std::shared_ptr<zk::IGfxScene>& each : passes[0].scenes) scenes.push_back(each.get());
+    return scenes;
+}
+
+const zk::IGfxScene* GfxOf(const std::shared_ptr<CBaseScene2D>& scene) {
+    return scene ? static_cast<const zk::IGfxScene*>(scene->GetGfxScene().get()) : nullptr;
+}
+
+// The pass keeps to the tree from frame to frame: nested scenes added deeper
+// down, reordered, moved out, destroyed or left without a renderer scene
+// after a frame are what the next frame's pass lists, in tree order.
+TEST(SceneRender, PassScenesFollowTheTreeFromFrameToFrame) {
+    SceneCameraWorld world;
+    ASSERT_TRUE(world.HasRenderer());
+    const auto written = world.Add<CBaseScene2D>("Outer");
+    world.Add<zk::CHierarchyObject2D>("Holder", written);
+    world.Add<CBaseScene2D>("First", written);
+    ASSERT_TRUE(world.Load());
+    auto outer = world.Find<CBaseScene2D>("Outer");
+    auto holder = world.Find<zk::CHierarchyObject2D>("Holder");
+    auto first = world.Find<CBaseScene2D>("First");
+    ASSERT_TRUE(outer && holder && first && GfxOf(outer) && GfxOf(first));
+    using Scenes = std::vector<const zk::IGfxScene*>;
+    EXPECT_EQ(PassScenesOf(*outer), (Scenes{GfxOf(outer), GfxOf(first)}));
+    EXPECT_EQ(PassScenesOf(*outer), (Scenes{GfxOf(outer), GfxOf(first)})) << "an unchanged tree, the same pass";
+
+    auto second = MakeIn<CBaseScene2D>(*world.Loaded(), "Second", holder);
+    auto third = MakeIn<CBaseScene2D>(*world.Loaded(), "Third", second);
+    ASSERT_TRUE(GfxOf(second) && GfxOf(third));
+    EXPECT_EQ(PassScenesOf(*outer), (Scenes{GfxOf(outer), GfxOf(second), GfxOf(third), GfxOf(first)}));
+
+    ASSERT_TRUE(outer->MoveChildUp(first->GetObjectSelf()));
+    EXPECT_EQ(PassScenesOf(*outer), (Scenes{GfxOf(outer), GfxOf(first), GfxOf(second), GfxOf(third)}));
+
+    const std::shared_ptr<zk::IGfxScene2D> thirdScene = third->GetGfxScene();
+    third->SetGfxScene(nullptr);
+    EXPECT_EQ(PassScenesOf(*outer), (Scenes{GfxOf(outer), GfxOf(first), GfxOf(second)}))
+        << "a nested scene without a renderer scene adds none";
+    third->SetGfxScene(thirdScene);
+
+    ASSERT_TRUE(second->MoveTo(world.Loaded()->GetRoot()));
+    EXPECT_EQ(PassScenesOf(*outer), (Scenes{GfxOf(outer), GfxOf(first)}));
+
+    world.Loaded()->DestroyObject(first->GetObjectSelf());
+    first.reset();
+    EXPECT_EQ(PassScenesOf(*outer), (Scenes{GfxOf(outer)}));
 }
 
 TEST(SceneRender, PooledRenderTargetsAreReusedByNameAndSize) {

@@ -1,0 +1,57 @@
+#pragma once
+// Cache hints for the per-frame walks over a child list. Every object, its
+// drawables' list and each drawable is a heap block of its own, so a walk
+// over a large tree waits on memory for each of them in turn. Asking for
+// them some children ahead, in stages (an object's lines, then the 2D part
+// its lines lead to, then its drawables' list, then the first drawable and
+// its common base), lets those waits overlap. Hints only: nothing is read that the walk would
+// not read, and a wrong guess costs a wasted line.
+
+#include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
+#include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
+#include "ZarnelKernel/Source/Utilities/CacheHint.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace zk::walkprefetch {
+
+constexpr size_t kLineBytes = 64;
+// How far ahead of the visited child each stage looks: a stage reads what
+// the one before it asked for, so each comes a few visits after it.
+constexpr size_t kObjectAhead = 32;
+constexpr size_t kPartAhead = 24;
+constexpr size_t kListAhead = 16;
+constexpr size_t kDrawableAhead = 10;
+constexpr size_t kDrawableBaseAhead = 4;
+// The 2D part's per-frame fields (flags, order, flight) sit around its
+// drawables' list.
+constexpr size_t kPartBytes = 2 * kLineBytes;
+
+inline void Lines(const void* start, size_t bytes) { PrefetchLines(start, bytes); }
+
+// Called for each child index before the child is visited.
+inline void Ahead(const std::vector<CHierarchyObject*>& children, size_t index) {
+    const size_t count = children.size();
+    if (index + kObjectAhead < count) Lines(children[index + kObjectAhead], sizeof(CHierarchyObject));
+    if (index + kPartAhead < count)
+        if (const CHierarchyObject2D* part = children[index + kPartAhead]->GetObject2DLink())
+            Lines(&part->GetGfx(), kPartBytes);
+    if (index + kListAhead < count)
+        if (const CHierarchyObject2D* part = children[index + kListAhead]->GetObject2DLink())
+            if (!part->GetGfx().empty()) PrefetchLine(part->GetGfx().data());
+    if (index + kDrawableAhead < count)
+        if (const CHierarchyObject2D* part = children[index + kDrawableAhead]->GetObject2DLink())
+            if (!part->GetGfx().empty())
+                if (const IGfxObject2D* drawable = part->GetGfx().front().get()) PrefetchLine(drawable);
+    // The drawable's common base (order and state) lies elsewhere in its
+    // block; the cast finds it from the line asked for above.
+    if (index + kDrawableBaseAhead < count)
+        if (const CHierarchyObject2D* part = children[index + kDrawableBaseAhead]->GetObject2DLink())
+            if (!part->GetGfx().empty())
+                if (const IGfxObject2D* drawable = part->GetGfx().front().get())
+                    PrefetchLines(static_cast<const IGfxObject*>(drawable), kPartBytes);
+}
+
+}  // namespace zk::walkprefetch
