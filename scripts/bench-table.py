@@ -29,8 +29,8 @@ BASELINE_WORDS = re.compile(r"Baseline|Plain|Raw|StdFunction|Direct|Brute|Memcpy
 # Engine row -> baseline row, where the order of the program does not pair
 # them (both names without their arguments).
 PAIRS = {
-    "BM_UpdateGlobalActionsList40": "BM_PlainRows40",
-    "BM_FillGlobalActionsList40": "BM_PlainRows40",
+    "BM_UpdateGlobalActionsList40": "BM_DirectRowWidgets40",
+    "BM_FillGlobalActionsList40": "BM_DirectRowWidgets40",
     "BM_RefreshInputStack50x10": "BM_PlainWalk50x10",
     "BM_PrepareResourcesHierarchy": "BM_PlainResourcesTree",
     "BM_SynchronizeResourcesHierarchy": "BM_PlainResourcesTree",
