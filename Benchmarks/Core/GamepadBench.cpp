@@ -186,33 +186,45 @@ void BM_PlainRows40(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRows40)->Unit(benchmark::kMicrosecond);
 
-// Baseline: the same sort and keying, with each new text's row built as
-// widgets directly where the list copies its template: a row widget and its
-// three cells made in the same hierarchy, placed, shown and given their
-// texture names through the setters. The rows of the last pass are
-// destroyed first, as a fill without reuse does.
+// Baseline: the rows of the same scene built as widgets directly where the
+// list copies its template. The records are the global actions the engine
+// lists (key, text, icon), sorted stably by key and keyed by text; each new
+// text's row is a row widget and its three cells made in the same
+// hierarchy, placed, shown and given their values through the setters. The
+// rows of the last pass are destroyed first, as a fill without reuse does.
 void BM_DirectRowWidgets40(benchmark::State& state) {
-    StackScene scene(0, 0);
+    StackScene scene(4, 10);
+    for (auto& controller : scene.m_Controllers) controller->SetBlockInputStack(false);
+    scene.gamepad->RefreshInputStack();
+    const size_t listed = static_cast<size_t>(scene.list->GetItemCount());
+    struct Record {
+        int32_t key;
+        std::string text, icon, highlight;
+    };
+    std::vector<Record> records;
+    for (auto& action : scene.gamepad->GetGlobalActions())
+        if (action->IsActivated() && !action->IsBlocked())
+            records.push_back({action->GetButtonKey(), action->GetActionDescription(),
+                               scene.gamepad->GetActionIcon(*action), action->IsHighlighted() ? "1" : "0"});
+    scene.list->Clear();
     std::shared_ptr<CWidget> parent = Make<CWidget>(*scene.hierarchy, "CWidget", "Rows", scene.hierarchy->GetRoot());
-    std::vector<std::pair<int32_t, std::string>> records;
-    for (int i = 0; i < 40; ++i) records.emplace_back(1 + i % 18, "Action " + std::to_string((i * 7) % 23));
     std::vector<std::shared_ptr<CWidget>> rows;
     for (auto _ : state) {
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) scene.hierarchy->DestroyObject((*it)->GetObjectSelf());
         rows.clear();
         auto copy = records;
-        std::stable_sort(copy.begin(), copy.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        std::stable_sort(copy.begin(), copy.end(), [](auto& a, auto& b) { return a.key < b.key; });
         std::map<std::string, int32_t> keys;
         vec2 cursor{0.0f, 0.0f};
         for (auto& r : copy) {
-            if (!keys.emplace(r.second, r.first).second) continue;
+            if (!keys.emplace(r.text, r.key).second) continue;
             auto row = Make<CWidget>(*scene.hierarchy, "CWidget", "item_" + std::to_string(rows.size()),
                                      parent->GetObjectSelf());
             row->SetHeight(20.0f);
-            const std::string values[] = {"b" + std::to_string(r.first) + ".png", r.second, "0"};
+            const std::string* values[] = {&r.icon, &r.text, &r.highlight};
             int cell = 0;
             for (const char* name : {"Icon", "Text", "Glow"})
-                Make<CPanel>(*scene.hierarchy, "CPanel", name, row->GetObjectSelf())->SetTextureName(values[cell++]);
+                Make<CPanel>(*scene.hierarchy, "CPanel", name, row->GetObjectSelf())->SetTextureName(*values[cell++]);
             row->SetVisible(true);
             row->SetPosition(cursor);
             cursor.y -= row->GetHeight();
@@ -220,8 +232,8 @@ void BM_DirectRowWidgets40(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(rows.data());
     }
-    benchguard::BenchExpect(state, rows.size() == 12 && parent->GetChildCount() == 12,
-                            "the rows were not built as widgets");
+    benchguard::BenchExpect(state, listed == 12 && rows.size() == listed && parent->GetChildCount() == listed,
+                            "the rows the engine lists were not built as widgets");
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 BENCHMARK(BM_DirectRowWidgets40)->Unit(benchmark::kMicrosecond);
