@@ -37,6 +37,10 @@ PAIRS = {
     "BM_GatherTextureInformation": "BM_RecursiveDirectoryListing",
 }
 
+# Baseline rows kept for reference that are no row's baseline (the table
+# leaves them out rather than pair them with an unrelated row).
+REFERENCE_ROWS = {"BM_SortAndKey40", "BM_PlainRows40"}
+
 DEFAULT_PROGRAMS = ["CoreBenchmarks", "NewRendererBenchmarks", "ConsoleToolsBenchmarks"]
 
 
@@ -110,7 +114,7 @@ def pair_rows(rows):
             pairs.append((row, first[PAIRS[name]]))
             paired.add(row[0])
         elif BASELINE_WORDS.search(name):
-            if name in PAIRS.values():
+            if name in PAIRS.values() or name in REFERENCE_ROWS:
                 continue
             same = [e for e in engines if suffix(e[0]) == suffix(row[0])]
             engine = (same or engines or [None])[-1]

@@ -1,23 +1,24 @@
 // Gamepad play: refreshing the controller stack (50 controllers of 10
 // actions each) against a plain walk over the same actions collecting the
 // used inputs; the snap cursor's choice in a direction over 500 candidates
-// against a brute-force nearest search; rebuilding the global actions list
-// of 40 actions in its list container against sorting and keying the same
-// 40 records by hand, and against that plus keeping each row as a plain map.
+// against a brute-force nearest search; refreshing the global actions list
+// of 40 actions in its list container (rows reused, or every row copied
+// from the template after a clear) against building the same 12 rows as
+// widgets directly, and against sorting and keying 40 records by hand.
 //
-// Release build, this machine (shared with other builds), CPU times: the
-// stack refresh 990 us for 500 actions against 3.9 us for the plain walk
-// (it ends with a rebuild of the global list, 23 rows here); the refresh also
+// Release build, this machine (shared with other builds), medians of 5: the
+// stack refresh 290 us for 500 actions against 3.3-4.1 us for the plain walk
+// (it ends with a refresh of the global list, 23 rows here); the refresh also
 // sets every controller's and action's blocked state, re-collects each
-// controller's action list from its children, refreshes every action's
-// presentation twice and re-registers it with the input manager (a list
-// search each), which the walk does not do. Choosing in a direction over 500
-// candidates 19 us against 3.5 us for the nearest search (two atan2 and a
-// wrap per candidate). The global list of 40 actions (12 rows) 208 us
-// against 4.6 us for sorting and keying and 12.7 us with plain row maps:
-// each rebuild removes the 12 row widgets and copies the template (a row
-// with four cells) 12 times through the hierarchy, and writes every mapped
-// value through its reflected field.
+// controller's action list from its children four times, refreshes every
+// action's presentation twice and registers it with the input manager again
+// (a look-up in its owner-ordered index), which the walk does not do.
+// Choosing in a direction over 500 candidates 19 us against 3.5 us for the
+// nearest search (two atan2 and a wrap per candidate). The global list of 40
+// actions (12 rows): a refresh 14-17 us, a fill after a clear 150-180 us,
+// against 70 us for making the 12 row widgets and their 36 cells directly;
+// the fill copies the template (a row with three cells) through the binary
+// stream and writes every mapped value through its reflected field.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

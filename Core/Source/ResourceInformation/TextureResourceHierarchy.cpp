@@ -21,8 +21,8 @@
 
 #include <filesystem>
 #include <system_error>
+#include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace zk {
 namespace {
@@ -229,12 +229,15 @@ void CTextureInformationManager::UpdateTextureResources(const std::shared_ptr<CH
 
     // FindTexture and GetTextureGroup for each object, answered from one
     // hash look-up: the maps are searched in the same order (missing, used,
-    // unused) and the first holds the name; none of them changes below.
+    // unused) and the first holds the name. None of them changes below, so
+    // the entries name their keys in place.
     struct SKnownTexture {
         int group;
         TextureDescriptorPtr descriptor;
+        // The groups whose folder holds an object of exactly the key's name.
+        unsigned present = 0;
     };
-    std::unordered_map<std::string, SKnownTexture> known;
+    std::unordered_map<std::string_view, SKnownTexture> known;
     known.reserve(m_MissingTextures.size() + m_UsedTextures.size() + m_UnusedTextures.size());
     for (const auto& [map, group] : {std::pair<const TextureMap*, int>{&m_MissingTextures, 2},
                                      {&m_UsedTextures, 0},
@@ -271,12 +274,15 @@ void CTextureInformationManager::UpdateTextureResources(const std::shared_ptr<CH
 
     for (int group : {2, 0, 1}) {
         if (!folders[group]) continue;
-        const ResourceObjectList below = ResourceObjectsBelow<CProject_TextureResource>(folders[group]);
-        std::unordered_set<std::string> present;
-        present.reserve(below.size());
-        for (const auto& object : below) present.insert(object->GetName());
+        // The names already present, marked on the textures of the same
+        // name (the group's keys are all known, and only they are asked).
+        for (const auto& object : ResourceObjectsBelow<CProject_TextureResource>(folders[group])) {
+            auto found = known.find(object->GetName());
+            if (found != known.end()) found->second.present |= 1u << group;
+        }
         for (const auto& [key, descriptor] : GroupMap(group)) {
-            if (present.count(key)) continue;
+            auto found = known.find(key);
+            if (found != known.end() && (found->second.present & (1u << group)) != 0) continue;
             MoveNameClashAside(*folders[group], key);
             CreateTextureResource(*folders[group], key);
         }
