@@ -459,8 +459,7 @@ void CTextureInformationManager::FinalizeTextureInformation() {
         if (descriptor->existsOnDisk && named) m_UsedTextures.emplace_hint(m_UsedTextures.end(), key, descriptor);
         if (!descriptor->existsOnDisk && named)
             m_MissingTextures.emplace_hint(m_MissingTextures.end(), key, descriptor);
-        if (descriptor->existsOnDisk && !named)
-            m_UnusedTextures.emplace_hint(m_UnusedTextures.end(), key, descriptor);
+        if (descriptor->existsOnDisk && !named) m_UnusedTextures.emplace_hint(m_UnusedTextures.end(), key, descriptor);
         SetPhase(kFinalisation, float(index++) / float(count));
     }
     SetPhase(kFinalisation, 1.0f);

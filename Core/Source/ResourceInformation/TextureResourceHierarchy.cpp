@@ -20,8 +20,8 @@
 #include "ZarnelKernel/Source/Utilities/StringOps.h"
 
 #include <filesystem>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 
 namespace zk {
@@ -239,9 +239,8 @@ void CTextureInformationManager::UpdateTextureResources(const std::shared_ptr<CH
     };
     std::unordered_map<std::string_view, SKnownTexture> known;
     known.reserve(m_MissingTextures.size() + m_UsedTextures.size() + m_UnusedTextures.size());
-    for (const auto& [map, group] : {std::pair<const TextureMap*, int>{&m_MissingTextures, 2},
-                                     {&m_UsedTextures, 0},
-                                     {&m_UnusedTextures, 1}})
+    for (const auto& [map, group] :
+         {std::pair<const TextureMap*, int>{&m_MissingTextures, 2}, {&m_UsedTextures, 0}, {&m_UnusedTextures, 1}})
         for (const auto& [key, descriptor] : *map) known.emplace(key, SKnownTexture{group, descriptor});
     std::string key;
     const auto lookUp = [&](const std::string& name) -> const SKnownTexture* {

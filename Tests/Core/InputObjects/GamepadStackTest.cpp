@@ -241,9 +241,12 @@ TEST_F(GamepadStackTest, ActionsAreTheContainersChildrenThenThePrefixedChildren)
         AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
         auto* c = AddAs<CGamepadInput>(h, "CGamepadInput", "Pad");
         const std::pair<const char*, const char*> direct[] = {
-            {"CGamepadInputAction", "Gamepad Actions_2"}, {"CGamepadInputAction", "Gamepad ActionsX"},
-            {"CWidget", "Gamepad Actions_9"},            {"CGamepadInputAction", "Other"},
-            {"CGamepadInputAction", "Gamepad Actions_"}, {"CGamepadInputAction", "gamepad actions_1"},
+            {"CGamepadInputAction", "Gamepad Actions_2"},
+            {"CGamepadInputAction", "Gamepad ActionsX"},
+            {"CWidget", "Gamepad Actions_9"},
+            {"CGamepadInputAction", "Other"},
+            {"CGamepadInputAction", "Gamepad Actions_"},
+            {"CGamepadInputAction", "gamepad actions_1"},
         };
         for (const auto& [cls, name] : direct) Add(h, cls, name, c);
         CHierarchyObject* container = Add(h, "CHierarchyObject", "Gamepad Actions", c);
@@ -257,7 +260,8 @@ TEST_F(GamepadStackTest, ActionsAreTheContainersChildrenThenThePrefixedChildren)
     ASSERT_TRUE(pad);
     std::vector<std::string> names;
     for (const auto& action : pad->GetActions()) names.push_back(action->GetName());
-    EXPECT_EQ(names, (std::vector<std::string>{"Y", "X", "Gamepad Actions_2", "Gamepad Actions_", "Gamepad Actions_1"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Y", "X", "Gamepad Actions_2", "Gamepad Actions_", "Gamepad Actions_1"}));
 }
 
 TEST_F(GamepadStackTest, UnresolvedReferencesAndUnknownTypesDoNoHarm) {
