@@ -32,8 +32,8 @@ BASELINE_WORDS = re.compile(r"Baseline|Plain|Raw|StdFunction|Direct|Brute|Memcpy
 # Engine row -> baseline row, where the order of the program does not pair
 # them (both names without their arguments).
 PAIRS = {
-    "BM_UpdateGlobalActionsList40": "BM_PlainRows40",
-    "BM_FillGlobalActionsList40": "BM_PlainRows40",
+    "BM_UpdateGlobalActionsList40": "BM_DirectRowWidgets40",
+    "BM_FillGlobalActionsList40": "BM_DirectRowWidgets40",
     "BM_RefreshInputStack50x10": "BM_PlainWalk50x10",
     "BM_PrepareResourcesHierarchy": "BM_PlainResourcesTree",
     "BM_SynchronizeResourcesHierarchy": "BM_PlainResourcesTree",
@@ -54,6 +54,10 @@ PAIRS = {
     # Unloading a scene against loading it, size by size.
     "BM_SceneUnload": "BM_SceneLoad",
 }
+
+# Baseline rows kept for reference that are no row's baseline (the table
+# leaves them out rather than pair them with an unrelated row).
+REFERENCE_ROWS = {"BM_SortAndKey40", "BM_PlainRows40"}
 
 DEFAULT_PROGRAMS = ["all"]
 
@@ -151,6 +155,8 @@ def pair_rows(rows):
         elif name in PAIRS.values():
             continue
         elif BASELINE_WORDS.search(name):
+            if name in REFERENCE_ROWS:
+                continue
             same = [e for e in engines if suffix(e[0]) == suffix(row[0])]
             engine = (same or engines or [None])[-1]
             if engine is not None:

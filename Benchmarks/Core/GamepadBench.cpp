@@ -1,23 +1,24 @@
 // Gamepad play: refreshing the controller stack (50 controllers of 10
 // actions each) against a plain walk over the same actions collecting the
 // used inputs; the snap cursor's choice in a direction over 500 candidates
-// against a brute-force nearest search; rebuilding the global actions list
-// of 40 actions in its list container against sorting and keying the same
-// 40 records by hand, and against that plus keeping each row as a plain map.
+// against a brute-force nearest search; refreshing the global actions list
+// of 40 actions in its list container (rows reused, or every row copied
+// from the template after a clear) against building the same 12 rows as
+// widgets directly, and against sorting and keying 40 records by hand.
 //
-// Release build, this machine (shared with other builds), CPU times: the
-// stack refresh 990 us for 500 actions against 3.9 us for the plain walk
-// (it ends with a rebuild of the global list, 23 rows here); the refresh also
+// Release build, this machine (shared with other builds), medians of 5: the
+// stack refresh 290 us for 500 actions against 3.3-4.1 us for the plain walk
+// (it ends with a refresh of the global list, 23 rows here); the refresh also
 // sets every controller's and action's blocked state, re-collects each
-// controller's action list from its children, refreshes every action's
-// presentation twice and re-registers it with the input manager (a list
-// search each), which the walk does not do. Choosing in a direction over 500
-// candidates 19 us against 3.5 us for the nearest search (two atan2 and a
-// wrap per candidate). The global list of 40 actions (12 rows) 208 us
-// against 4.6 us for sorting and keying and 12.7 us with plain row maps:
-// each rebuild removes the 12 row widgets and copies the template (a row
-// with four cells) 12 times through the hierarchy, and writes every mapped
-// value through its reflected field.
+// controller's action list from its children four times, refreshes every
+// action's presentation twice and registers it with the input manager again
+// (a look-up in its owner-ordered index), which the walk does not do.
+// Choosing in a direction over 500 candidates 19 us against 3.5 us for the
+// nearest search (two atan2 and a wrap per candidate). The global list of 40
+// actions (12 rows): a refresh 14-17 us, a fill after a clear 150-180 us,
+// against 70 us for making the 12 row widgets and their 36 cells directly;
+// the fill copies the template (a row with three cells) through the binary
+// stream and writes every mapped value through its reflected field.
 
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -185,6 +186,58 @@ void BM_PlainRows40(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainRows40)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the rows of the same scene built as widgets directly where the
+// list copies its template. The records are the global actions the engine
+// lists (key, text, icon), sorted stably by key and keyed by text; each new
+// text's row is a row widget and its three cells made in the same
+// hierarchy, placed, shown and given their values through the setters. The
+// rows of the last pass are destroyed first, as a fill without reuse does.
+void BM_DirectRowWidgets40(benchmark::State& state) {
+    StackScene scene(4, 10);
+    for (auto& controller : scene.m_Controllers) controller->SetBlockInputStack(false);
+    scene.gamepad->RefreshInputStack();
+    const size_t listed = static_cast<size_t>(scene.list->GetItemCount());
+    struct Record {
+        int32_t key;
+        std::string text, icon, highlight;
+    };
+    std::vector<Record> records;
+    for (auto& action : scene.gamepad->GetGlobalActions())
+        if (action->IsActivated() && !action->IsBlocked())
+            records.push_back({action->GetButtonKey(), action->GetActionDescription(),
+                               scene.gamepad->GetActionIcon(*action), action->IsHighlighted() ? "1" : "0"});
+    scene.list->Clear();
+    std::shared_ptr<CWidget> parent = Make<CWidget>(*scene.hierarchy, "CWidget", "Rows", scene.hierarchy->GetRoot());
+    std::vector<std::shared_ptr<CWidget>> rows;
+    for (auto _ : state) {
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) scene.hierarchy->DestroyObject((*it)->GetObjectSelf());
+        rows.clear();
+        auto copy = records;
+        std::stable_sort(copy.begin(), copy.end(), [](auto& a, auto& b) { return a.key < b.key; });
+        std::map<std::string, int32_t> keys;
+        vec2 cursor{0.0f, 0.0f};
+        for (auto& r : copy) {
+            if (!keys.emplace(r.text, r.key).second) continue;
+            auto row = Make<CWidget>(*scene.hierarchy, "CWidget", "item_" + std::to_string(rows.size()),
+                                     parent->GetObjectSelf());
+            row->SetHeight(20.0f);
+            const std::string* values[] = {&r.icon, &r.text, &r.highlight};
+            int cell = 0;
+            for (const char* name : {"Icon", "Text", "Glow"})
+                Make<CPanel>(*scene.hierarchy, "CPanel", name, row->GetObjectSelf())->SetTextureName(*values[cell++]);
+            row->SetVisible(true);
+            row->SetPosition(cursor);
+            cursor.y -= row->GetHeight();
+            rows.push_back(row);
+        }
+        benchmark::DoNotOptimize(rows.data());
+    }
+    benchguard::BenchExpect(state, listed == 12 && rows.size() == listed && parent->GetChildCount() == listed,
+                            "the rows the engine lists were not built as widgets");
+    state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK(BM_DirectRowWidgets40)->Unit(benchmark::kMicrosecond);
 
 struct CandidateScene {
     CandidateScene() {

@@ -7,7 +7,8 @@
 //   write of the same picture;
 // - the resources hierarchy of those 10,000 files (gathered and mirrored
 //   into a new tree, or brought in step again) against the directory listing
-//   put into a plain tree of named nodes.
+//   put into a plain tree of named nodes, each name checked among its
+//   siblings.
 
 #include "Core/Source/CmdExec.h"
 #include "Core/Source/Config/Config.h"
@@ -48,6 +49,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -179,11 +181,15 @@ void BM_SynchronizeResourcesHierarchy(benchmark::State& state) {
 BENCHMARK(BM_SynchronizeResourcesHierarchy)->Unit(benchmark::kMillisecond);
 
 // The listing put into a plain tree: root, "textures", the three groups and
-// one named node per picture.
+// one named node per picture. Each new child's name is checked against its
+// siblings through a hash set kept while building, as the engine checks a
+// new child's name through its parent's index.
 struct PlainResourceNode {
     std::string name;
     std::vector<std::unique_ptr<PlainResourceNode>> children;
+    std::unordered_set<std::string> childNames;
     PlainResourceNode* Add(std::string childName) {
+        if (!childNames.insert(childName).second) return nullptr;
         children.push_back(std::make_unique<PlainResourceNode>());
         children.back()->name = std::move(childName);
         return children.back().get();

@@ -335,13 +335,13 @@ void CWidgetsInputManager::TellMouseTap(const std::shared_ptr<CWidget>& widget, 
 void CWidgetsInputManager::AddGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) {
     if (!listener) return;
     ScopedLock lock(m_ListMutex);
-    if (!Contains(m_GamepadListeners, listener)) m_GamepadListeners.push_back(listener);
+    if (m_GamepadListenerIndex.insert(listener).second) m_GamepadListeners.push_back(listener);
 }
 
 void CWidgetsInputManager::RemoveGamepadListener(const std::shared_ptr<CHierarchyObject>& listener) {
     if (!listener) return;
     ScopedLock lock(m_ListMutex);
-    EraseObject(m_GamepadListeners, listener);
+    if (m_GamepadListenerIndex.erase(listener) != 0) EraseObject(m_GamepadListeners, listener);
 }
 
 void CWidgetsInputManager::AddCharInputWidget(const std::shared_ptr<CWidget>& widget) {

@@ -173,6 +173,9 @@ private:
     CActiveWidgetsFilter m_ActiveWidgetsFilter;
     std::vector<std::weak_ptr<CHierarchyObject>> m_InputListeners;
     std::vector<std::weak_ptr<CHierarchyObject>> m_GamepadListeners;
+    // The same listeners by owner: every presentation refresh of a gamepad
+    // action registers it again, and a list search each grew with the stack.
+    std::set<std::weak_ptr<CHierarchyObject>, std::owner_less<std::weak_ptr<CHierarchyObject>>> m_GamepadListenerIndex;
     std::vector<std::weak_ptr<CWidget>> m_CharWidgets;
     std::map<std::weak_ptr<CHierarchyObject>, std::set<int>, std::owner_less<std::weak_ptr<CHierarchyObject>>>
         m_ListenerGestures;

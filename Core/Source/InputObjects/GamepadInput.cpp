@@ -87,15 +87,23 @@ void CGamepadInput::ConnectActivationTriggers() {
 std::vector<std::shared_ptr<CGamepadInputAction>> CGamepadInput::GetActions() {
     std::vector<std::shared_ptr<CGamepadInputAction>> actions;
     const ClassTypeInfoPtr type = GetClassTypeInfo();
-    std::shared_ptr<IHierarchyObjectCollection> group =
-        CollectFieldObjects(GetObjectSelf(), type ? type->FindField("Gamepad Actions") : nullptr);
-    if (!group) return actions;
-    for (int i = 0; i < group->GetCount(); ++i) {
-        CHierarchyObject* object = From(group->GetObject(i));
-        if (std::shared_ptr<CGamepadInputAction> action =
-                object ? rtti_pointer_cast<CGamepadInputAction>(object->GetSelf()) : nullptr)
-            actions.push_back(action);
-    }
+    const std::shared_ptr<CClassField> field = type ? type->FindField("Gamepad Actions") : nullptr;
+    if (!field || !GetObjectSelf()) return actions;
+    // The field's child group as CollectFieldObjects gathers it (the children
+    // of the child so named, then the children named "<name>_..."), walked
+    // in place: a stack refresh asks each controller four times.
+    const auto take = [&](CHierarchyObject* child) {
+        if (!child->GetObjectSelf()) return;
+        if (std::shared_ptr<CGamepadInputAction> action = rtti_pointer_cast<CGamepadInputAction>(child->GetSelf()))
+            actions.push_back(std::move(action));
+    };
+    const std::string& name = field->GetName();
+    if (CHierarchyObject* container = From(FindChild(name)))
+        for (CHierarchyObject* child : container->GetChildren()) take(child);
+    for (CHierarchyObject* child : GetChildren())
+        if (child->GetName().size() > name.size() && child->GetName()[name.size()] == '_' &&
+            child->GetName().compare(0, name.size(), name) == 0)
+            take(child);
     return actions;
 }
 

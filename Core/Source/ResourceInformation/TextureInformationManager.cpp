@@ -453,11 +453,13 @@ void CTextureInformationManager::FinalizeTextureInformation() {
     m_UnusedTextures.clear();
     const size_t count = m_AllTextures.size();
     size_t index = 0;
+    // The keys come in the maps' own order: each goes in at the end.
     for (const auto& [key, descriptor] : m_AllTextures) {
         const bool named = !descriptor->groups.empty();
-        if (descriptor->existsOnDisk && named) m_UsedTextures[key] = descriptor;
-        if (!descriptor->existsOnDisk && named) m_MissingTextures[key] = descriptor;
-        if (descriptor->existsOnDisk && !named) m_UnusedTextures[key] = descriptor;
+        if (descriptor->existsOnDisk && named) m_UsedTextures.emplace_hint(m_UsedTextures.end(), key, descriptor);
+        if (!descriptor->existsOnDisk && named)
+            m_MissingTextures.emplace_hint(m_MissingTextures.end(), key, descriptor);
+        if (descriptor->existsOnDisk && !named) m_UnusedTextures.emplace_hint(m_UnusedTextures.end(), key, descriptor);
         SetPhase(kFinalisation, float(index++) / float(count));
     }
     SetPhase(kFinalisation, 1.0f);

@@ -17,10 +17,12 @@
 #include "Core/Source/XMLParser/XMLNode.h"
 #include "ZarnelKernel/Source/Platform/Paths.h"
 #include "ZarnelKernel/Source/Utilities/Logger.h"
+#include "ZarnelKernel/Source/Utilities/StringOps.h"
 
 #include <filesystem>
-#include <set>
+#include <string_view>
 #include <system_error>
+#include <unordered_map>
 
 namespace zk {
 namespace {
@@ -45,16 +47,20 @@ std::shared_ptr<CHierarchyObject> ResourceParentOf(CHierarchyObject& object) {
     return std::dynamic_pointer_cast<CHierarchyObject>(object.GetParent());
 }
 
+// Depth first, the object before its children, as CHierarchy::CollectSubtree
+// walks; only the objects of the kind are held, not every one on the way.
+template <class T>
+void CollectResourceObjects(CHierarchyObject& object, const HierarchyObjectPtr& held, ResourceObjectList& out) {
+    if (IsResourceKind<T>(object))
+        if (auto typed = std::dynamic_pointer_cast<CHierarchyObject>(held)) out.push_back(std::move(typed));
+    for (CHierarchyObject* child : object.GetChildren())
+        if (HierarchyObjectPtr childHeld = child->GetObjectSelf()) CollectResourceObjects<T>(*child, childHeld, out);
+}
+
 template <class T>
 ResourceObjectList ResourceObjectsBelow(const std::shared_ptr<CHierarchyObject>& top) {
     ResourceObjectList out;
-    if (!top) return out;
-    std::vector<HierarchyObjectPtr> all;
-    CHierarchy::CollectSubtree(top, all);
-    for (const HierarchyObjectPtr& object : all) {
-        auto typed = std::dynamic_pointer_cast<CHierarchyObject>(object);
-        if (typed && IsResourceKind<T>(*typed)) out.push_back(typed);
-    }
+    if (top) CollectResourceObjects<T>(*top, top, out);
     return out;
 }
 
@@ -221,10 +227,34 @@ void CTextureInformationManager::UpdateTextureResources(const std::shared_ptr<CH
     std::shared_ptr<CHierarchyObject> folders[3];
     for (int group : {2, 0, 1}) folders[group] = FindOrCreateTextureFolder(*textures, kResourceGroupFolders[group]);
 
+    // FindTexture and GetTextureGroup for each object, answered from one
+    // hash look-up: the maps are searched in the same order (missing, used,
+    // unused) and the first holds the name. None of them changes below, so
+    // the entries name their keys in place.
+    struct SKnownTexture {
+        int group;
+        TextureDescriptorPtr descriptor;
+        // The groups whose folder holds an object of exactly the key's name.
+        unsigned present = 0;
+    };
+    std::unordered_map<std::string_view, SKnownTexture> known;
+    known.reserve(m_MissingTextures.size() + m_UsedTextures.size() + m_UnusedTextures.size());
+    for (const auto& [map, group] :
+         {std::pair<const TextureMap*, int>{&m_MissingTextures, 2}, {&m_UsedTextures, 0}, {&m_UnusedTextures, 1}})
+        for (const auto& [key, descriptor] : *map) known.emplace(key, SKnownTexture{group, descriptor});
+    std::string key;
+    const auto lookUp = [&](const std::string& name) -> const SKnownTexture* {
+        key = name;
+        ToLowerInPlace(key);
+        auto found = known.find(key);
+        return found == known.end() ? nullptr : &found->second;
+    };
+
     // The settings people edited go back into the descriptors; objects of
     // textures that are gone go away.
     for (const auto& object : ResourceObjectsBelow<CProject_TextureResource>(textures)) {
-        TextureDescriptorPtr descriptor = FindTexture(object->GetName());
+        const SKnownTexture* texture = lookUp(object->GetName());
+        TextureDescriptorPtr descriptor = texture ? texture->descriptor : nullptr;
         if (!descriptor) {
             if (CHierarchy* hierarchy = object->GetHierarchyRaw()) hierarchy->DestroyObject(object);
             continue;
@@ -236,17 +266,22 @@ void CTextureInformationManager::UpdateTextureResources(const std::shared_ptr<CH
         descriptor->atlasDownscaleFactor = resource->GetAtlasDownscaleFactor();
     }
     for (const auto& object : ResourceObjectsBelow<CProject_TextureResource>(textures)) {
-        const int wanted = GetTextureGroup(object->GetName());
+        const SKnownTexture* texture = lookUp(object->GetName());
+        const int wanted = texture ? texture->group : 2;
         if (GetResourceGroup(*object) != wanted) MoveObjectToGroup(textures, wanted, object);
     }
 
     for (int group : {2, 0, 1}) {
         if (!folders[group]) continue;
-        std::set<std::string> present;
-        for (const auto& object : ResourceObjectsBelow<CProject_TextureResource>(folders[group]))
-            present.insert(object->GetName());
+        // The names already present, marked on the textures of the same
+        // name (the group's keys are all known, and only they are asked).
+        for (const auto& object : ResourceObjectsBelow<CProject_TextureResource>(folders[group])) {
+            auto found = known.find(object->GetName());
+            if (found != known.end()) found->second.present |= 1u << group;
+        }
         for (const auto& [key, descriptor] : GroupMap(group)) {
-            if (present.count(key)) continue;
+            auto found = known.find(key);
+            if (found != known.end() && (found->second.present & (1u << group)) != 0) continue;
             MoveNameClashAside(*folders[group], key);
             CreateTextureResource(*folders[group], key);
         }

@@ -408,6 +408,44 @@ TEST_F(WidgetDeliveryTest, KeysCharactersWheelAndGamepadsReachTheirListeners) {
     EXPECT_EQ(ProbeJournal(), (std::vector<std::string>{"A char 66", "B char 66", "C char 66", "L text 66"}));
 }
 
+// Gamepad listeners are told in the order they were first added; a second
+// add is ignored, a removal takes the listener out wherever it stands, and
+// adding it again puts it last.
+TEST_F(WidgetDeliveryTest, GamepadListenersKeepTheirFirstAddOrderAcrossRemovals) {
+    auto second = std::dynamic_pointer_cast<CListenerProbe>(
+        scene.hierarchy->CreateObject("CListenerProbe", "M", scene.hierarchy->GetRoot()));
+    ASSERT_TRUE(second);
+    const auto heard = [&] {
+        ProbeJournal().clear();
+        Low().GamepadButtonDown(0, 1);
+        Frame();
+        std::vector<std::string> lines;
+        for (const std::string& line : ProbeJournal())
+            if (line.find(" paddown ") != std::string::npos) lines.push_back(line.substr(0, 1));
+        return lines;
+    };
+    manager->AddGamepadListener(listener);
+    manager->AddGamepadListener(second);
+    manager->AddGamepadListener(listener);
+    EXPECT_EQ(heard(), (std::vector<std::string>{"L", "M"}));
+    manager->RemoveGamepadListener(listener);
+    manager->RemoveGamepadListener(listener);  // no longer listed: nothing to do
+    EXPECT_EQ(heard(), (std::vector<std::string>{"M"}));
+    manager->AddGamepadListener(listener);
+    manager->AddGamepadListener(second);
+    EXPECT_EQ(heard(), (std::vector<std::string>{"M", "L"}));
+    manager->RemoveGamepadListener(second);
+    manager->RemoveGamepadListener(listener);
+    EXPECT_EQ(heard(), std::vector<std::string>{});
+    // Gone listeners are told nothing, and the one added after them is.
+    manager->AddGamepadListener(second);
+    manager->AddGamepadListener(listener);
+    scene.hierarchy->DestroyObject(second->GetObjectSelf());
+    second.reset();
+    EXPECT_EQ(heard(), (std::vector<std::string>{"L"}));
+    manager->RemoveGamepadListener(listener);
+}
+
 TEST_F(WidgetDeliveryTest, ListenerAddedTwiceHearsTwiceAndIsRemovedWhole) {
     manager->AddInputListener(listener, {});
     Low().KeyDown(40, 0);

@@ -233,6 +233,37 @@ TEST_F(GamepadStackTest, APressOnAnotherPadPairsItUnlessAnyPadIsAllowed) {
     EXPECT_TRUE(loc->AcceptsGamepad(0));
 }
 
+// A controller's actions: the actions under its child "Gamepad Actions"
+// first, then its own children named "Gamepad Actions_..." in child order;
+// other names and other classes are not actions.
+TEST_F(GamepadStackTest, ActionsAreTheContainersChildrenThenThePrefixedChildren) {
+    ASSERT_TRUE(scene.Build([](CHierarchy& h) {
+        AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");
+        auto* c = AddAs<CGamepadInput>(h, "CGamepadInput", "Pad");
+        const std::pair<const char*, const char*> direct[] = {
+            {"CGamepadInputAction", "Gamepad Actions_2"},
+            {"CGamepadInputAction", "Gamepad ActionsX"},
+            {"CWidget", "Gamepad Actions_9"},
+            {"CGamepadInputAction", "Other"},
+            {"CGamepadInputAction", "Gamepad Actions_"},
+            {"CGamepadInputAction", "gamepad actions_1"},
+        };
+        for (const auto& [cls, name] : direct) Add(h, cls, name, c);
+        CHierarchyObject* container = Add(h, "CHierarchyObject", "Gamepad Actions", c);
+        for (const auto& [cls, name] : {std::pair<const char*, const char*>{"CGamepadInputAction", "Y"},
+                                        {"CWidget", "NotAnAction"},
+                                        {"CGamepadInputAction", "X"}})
+            Add(h, cls, name, container);
+        Add(h, "CGamepadInputAction", "Gamepad Actions_1", c);
+    }));
+    auto pad = scene.Find<CGamepadInput>("Pad");
+    ASSERT_TRUE(pad);
+    std::vector<std::string> names;
+    for (const auto& action : pad->GetActions()) names.push_back(action->GetName());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Y", "X", "Gamepad Actions_2", "Gamepad Actions_", "Gamepad Actions_1"}));
+}
+
 TEST_F(GamepadStackTest, UnresolvedReferencesAndUnknownTypesDoNoHarm) {
     ASSERT_TRUE(scene.Build([](CHierarchy& h) {
         AddAs<CProject_GamepadInput>(h, "CProject_GamepadInput", "Gamepad");

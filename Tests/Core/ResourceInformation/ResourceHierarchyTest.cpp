@@ -215,6 +215,51 @@ TEST_F(ResourceHierarchy, SynchronisationMovesKeepsSettingsRemovesAndAddsAside) 
     EXPECT_EQ(textures->FindTexture("back.png")->atlasCategory, 4);
 }
 
+// A group of many siblings (its names looked up through an index): names
+// are matched with case for clashes and without it for textures, and a
+// clash steps aside to the first free number.
+TEST_F(ResourceHierarchy, ManySiblingsKeepCaseRulesAndTheFirstFreeNumber) {
+    const std::string bulk = game.GameFolder() + "/bulk";
+    fs::create_directories(bulk);
+    Names bulkNames;
+    for (int i = 0; i < 40; ++i) {
+        bulkNames.push_back("bulk_" + std::string(i < 10 ? "0" : "") + std::to_string(i) + ".png");
+        fs::copy_file(game.GameFolder() + "/play.png", bulk + "/" + bulkNames.back());
+    }
+    auto textures = std::make_shared<zk::CTextureInformationManager>(zk::CMorl::Instance()->Link());
+    std::shared_ptr<zk::CHierarchy> target = NewHierarchy();
+    textures->PrepareResourcesHierarchy(target, game.project->GetHierarchy());
+    ObjectPtr unused = Child(TexturesOf(target), "unused");
+    ASSERT_TRUE(unused);
+    ASSERT_EQ(unused->GetChildCount(), 42u);
+
+    // A resource renamed in capitals keeps its texture and settings; folders
+    // hold the new texture's name, its first number and a later one, and a
+    // capitalised second number.
+    ObjectPtr renamed = Child(unused, "bulk_05.png");
+    ASSERT_TRUE(renamed);
+    renamed->Rename("BULK_05.png");
+    std::dynamic_pointer_cast<zk::CProject_TextureResource>(renamed)->m_AtlasCategory = 2;
+    for (const char* name : {"extra.png", "extra.png_1", "Extra.png_2", "extra.png_3"})
+        ASSERT_TRUE(target->CreateObject("CProject_Group", name, unused));
+    fs::copy_file(game.GameFolder() + "/play.png", bulk + "/extra.png");
+    textures->PrepareResourcesHierarchy(target, game.project->GetHierarchy());
+
+    Names expected = bulkNames;
+    expected.insert(expected.end(), {"BULK_05.png", "Extra.png_2", "extra.png", "extra.png_1", "extra.png_2",
+                                     "extra.png_3", "play.png", "spare.png"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(ChildNames(unused), expected);
+    // The capitalised object is not the lowered name's: that one is made anew.
+    EXPECT_TRUE(IsTextureResource(Child(unused, "BULK_05.png")));
+    EXPECT_TRUE(IsTextureResource(Child(unused, "bulk_05.png")));
+    EXPECT_EQ(textures->FindTexture("bulk_05.png")->atlasCategory, 3);
+    EXPECT_TRUE(IsTextureResource(Child(unused, "extra.png")));
+    for (const char* name : {"extra.png_1", "Extra.png_2", "extra.png_2", "extra.png_3"})
+        EXPECT_EQ(Child(unused, name)->GetClassName(), "CProject_Group") << name;
+    EXPECT_EQ(textures->GetResourceGroup(*Child(unused, "BULK_05.png")), 1);
+}
+
 TEST_F(ResourceHierarchy, MovesToUnknownGroupsAreRefused) {
     auto textures = std::make_shared<zk::CTextureInformationManager>(zk::CMorl::Instance()->Link());
     std::shared_ptr<zk::CHierarchy> target = NewHierarchy();
