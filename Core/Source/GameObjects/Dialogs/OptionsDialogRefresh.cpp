@@ -144,7 +144,7 @@ bool COptionsDialog::Validate(const HierarchyObjectPtr& object) {
             if (!text->empty()) continue;
             texts = false;
             LogError(__FILE__, __LINE__, "zk::COptionsDialog::Validate", 0,
-                       "Options Dialog's errors: %s: \"%s\" difficulty level text is empty", GetPath().c_str(), name);
+                     "Options Dialog's errors: %s: \"%s\" difficulty level text is empty", GetPath().c_str(), name);
         }
     }
     const bool panel = CDialog::Validate(object);
