@@ -7,8 +7,8 @@
 // click on the box switches the host to full screen; a second click keeps
 // full screen, puts the box back and shows the bad-screen notice; a switch
 // made outside the dialog is only queued by the host and carried out in
-// the next dispatch pass, and the box shows it after the frame that follows; Cancel switches
-// back to the window mode of the snapshot.
+// the next dispatch pass, and the box shows it after the frame that
+// follows; Cancel switches back to the window mode of the snapshot.
 
 #include "Core/Source/GameObjects/Dialogs/OptionsDialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
