@@ -112,13 +112,6 @@ public:
     // A counter for the frame timer of applications made from now on
     // (tests walk through time with it); null restores the monotonic clock.
     static void SetTimerCounterForTesting(Timer::Counter counter);
-    // The engine root and project of a test's own world, for an application
-    // that made only its window; nullptrs hand them back before it goes
-    // (its shut-down closes the project it holds).
-    void AttachEngineForTesting(zk::IMorl* root, const std::shared_ptr<zk::CProject>& project) {
-        m_Root = root;
-        m_Project = project;
-    }
 
 private:
     void ApplyWindowMode(int mode);

@@ -109,8 +109,11 @@ void COptionsDialog::OnResetSettings() {
     OnGamepadVibrationsChecked(true);
     if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile())
         profile->GetDifficultyParameters() = m_SavedDifficultyParameters;
-    // A new snapshot: a later Cancel keeps the reset values.
+    // A new snapshot: a later Cancel keeps the reset values. The level is
+    // not reset: a level chosen in the level dialog stays what OK writes.
+    const int pendingLevel = m_PendingDifficultyLevel;
     ActualizeGUI();
+    m_PendingDifficultyLevel = pendingLevel;
 }
 
 void COptionsDialog::OnCursorChecked(bool checked) {

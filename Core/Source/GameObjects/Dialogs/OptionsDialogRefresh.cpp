@@ -143,8 +143,8 @@ bool COptionsDialog::Validate(const HierarchyObjectPtr& object) {
         for (const auto& [text, name] : levels) {
             if (!text->empty()) continue;
             texts = false;
-            LogWarning(__FILE__, __LINE__, "zk::COptionsDialog::Validate", 0,
-                       "Options Dialog's errors: %s: \"%s\" difficulty level text is empty", GetPath().c_str(), name);
+            LogError(__FILE__, __LINE__, "zk::COptionsDialog::Validate", 0,
+                     "Options Dialog's errors: %s: \"%s\" difficulty level text is empty", GetPath().c_str(), name);
         }
     }
     const bool panel = CDialog::Validate(object);

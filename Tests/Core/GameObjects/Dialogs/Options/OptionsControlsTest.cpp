@@ -261,8 +261,8 @@ TEST(OptionsControls, EditorCheckReportsEachEmptyLevelTextAndFontsGetEveryLevelN
     zk::TestSupport::LogCapture log;
     EXPECT_FALSE(options->Validate(options->GetObjectSelf()));
     const std::string path = options->GetPath();
-    EXPECT_TRUE(log.Has('w', "Options Dialog's errors: " + path + ": \"Casual\" difficulty level text is empty"));
-    EXPECT_TRUE(log.Has('w', "Options Dialog's errors: " + path + ": \"Expert\" difficulty level text is empty"));
+    EXPECT_TRUE(log.Has('e', "Options Dialog's errors: " + path + ": \"Casual\" difficulty level text is empty"));
+    EXPECT_TRUE(log.Has('e', "Options Dialog's errors: " + path + ": \"Expert\" difficulty level text is empty"));
     EXPECT_FALSE(log.Contains("\"Advanced\" difficulty level text is empty"));
 
     std::vector<std::pair<std::string, std::string>> texts;
@@ -274,7 +274,7 @@ TEST(OptionsControls, EditorCheckReportsEachEmptyLevelTextAndFontsGetEveryLevelN
     // Without the label nothing is checked, and the fonts' list says why.
     options->m_CurrentDifficultyLabel.reset();
     log.Clear();
-    options->Validate(options->GetObjectSelf());
+    EXPECT_TRUE(options->Validate(options->GetObjectSelf()));
     EXPECT_FALSE(log.Contains("difficulty level text is empty"));
     texts.clear();
     options->GatherFontTexts(texts);

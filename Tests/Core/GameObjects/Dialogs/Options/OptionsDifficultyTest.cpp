@@ -67,6 +67,31 @@ TEST(OptionsDifficulty, TheLevelDialogsAcceptedLevelIsWhatOkWrites) {
     EXPECT_EQ(OptionsGame::Profile()->GetDifficulty(), zk::CDifficultyLevelDialog::kExpertLevel);
 }
 
+TEST(OptionsDifficulty, AResetOfSettingsKeepsTheLevelChosenInTheLevelDialog) {
+    OptionsGame game(DifficultySetup(true, false));
+    ASSERT_TRUE(game.project && game.host.Created());
+    OptionsGame::Profile()->SetDifficulty(zk::CDifficultyLevelDialog::kCasualLevel);
+    ASSERT_TRUE(game.ShowOptions());
+    auto levels = game.Get<zk::CDifficultyLevelDialog>("LevelDialog");
+    ASSERT_TRUE(levels);
+    game.SdlClick("ChangeDifficulty");
+    game.HostFrames(6);
+    levels->SelectLevel(zk::CDifficultyLevelDialog::kExpertLevel);
+    game.SdlClick("LevelOK");
+    game.HostFrames(6);
+    ASSERT_EQ(game.Options()->GetPendingDifficultyLevel(), zk::CDifficultyLevelDialog::kExpertLevel);
+    // The reset question accepted: the settings go back to the defaults, the
+    // difficulty level is not among them.
+    auto reset = game.Get<zk::CDialog>("ResetQuestion");
+    ASSERT_TRUE(reset);
+    reset->FireTrigger("OnAccept");
+    EXPECT_FLOAT_EQ(game.Options()->GetSavedSoundVolume(), kDefaultSoundVolume);
+    EXPECT_EQ(game.Options()->GetPendingDifficultyLevel(), zk::CDifficultyLevelDialog::kExpertLevel);
+    game.SdlClick("OKButton");
+    game.HostFrames(6);
+    EXPECT_EQ(OptionsGame::Profile()->GetDifficulty(), zk::CDifficultyLevelDialog::kExpertLevel);
+}
+
 TEST(OptionsDifficulty, ACancelledLevelDialogLeavesThePendingLevel) {
     OptionsGame game(DifficultySetup(true, false));
     ASSERT_TRUE(game.project && game.host.Created());

@@ -125,6 +125,8 @@ void AddOptionsDialogs(FileBuilder& map, const zk::HierarchyObjectPtr& scene, co
         AddPlaced<zk::CPlayGameDifficultyDialog>(map, "DifficultyDialog", scene, {200.0f, 200.0f}, {400.0f, 300.0f});
 }
 
+}  // namespace
+
 void LayOutOptions(projecttest::MapGameLayout& layout, const SOptionsSetup& setup) {
     layout.file.project->m_DefaultSoundVolume = kDefaultSoundVolume;
     SetOptionsText(layout.file.project, "", "Native Resolution", std::to_string(setup.nativeResolution));
@@ -137,8 +139,6 @@ void LayOutOptions(projecttest::MapGameLayout& layout, const SOptionsSetup& setu
     ZarnelTest::WriteFileBytes(layout.folder + "/" + kClickSound, tone);
     ZarnelTest::WriteFileBytes(layout.folder + "/" + std::string(kVoiceSample) + ".snd", tone);
 }
-
-}  // namespace
 
 OptionsGame::OptionsGame(const SOptionsSetup& setup)
     : projecttest::MapGame([&](projecttest::MapGameLayout& layout) { LayOutOptions(layout, setup); }) {

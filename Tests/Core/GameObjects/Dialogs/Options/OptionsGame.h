@@ -59,6 +59,10 @@ struct SOptionsSetup {
     std::string levelTexts[3] = {"TEXT_CASUAL", "TEXT_ADVANCED", "TEXT_EXPERT"};
 };
 
+// Writes the options game's files: the project, the menu, the dialogs map
+// with the options and its sub-dialogs, the sounds.
+void LayOutOptions(projecttest::MapGameLayout& layout, const SOptionsSetup& setup);
+
 // The audio device, made before and gone after the game that plays on it.
 struct OptionsAudio {
     ZarnelTest::GameAudioDevice device;
