@@ -24,8 +24,7 @@ namespace zk {
 namespace {
 
 bool ActiveProfileIsLeftHanded() {
-    std::shared_ptr<IProfileManager> profiles = zk::GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return profile && profile->IsLeftHandedMode();
 }
 

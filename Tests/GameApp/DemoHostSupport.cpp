@@ -142,8 +142,7 @@ std::shared_ptr<zk::CDialog> SettledTop(const std::shared_ptr<zk::CProject>& pro
 }
 
 bool HasRealProfile() {
-    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
-    std::shared_ptr<zk::IProfile> active = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<zk::IProfile> active = zk::FindActiveProfile();
     return active && !active->IsTransient();
 }
 

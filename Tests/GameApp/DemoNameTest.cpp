@@ -75,8 +75,7 @@ std::shared_ptr<T> ChildOf(const std::shared_ptr<zk::CDialog>& dialog, const std
 }
 
 std::string ActiveProfileName() {
-    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
-    std::shared_ptr<zk::IProfile> active = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<zk::IProfile> active = zk::FindActiveProfile();
     return active ? active->GetName() : std::string();
 }
 

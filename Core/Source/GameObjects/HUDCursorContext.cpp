@@ -40,8 +40,7 @@ struct SContextPlace {
 };
 
 bool IsLeftHanded() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return profile && profile->IsLeftHandedMode();
 }
 

@@ -164,8 +164,7 @@ void CHUD::HideHelpInMinigame() {
 // --- The minigame buttons ---
 
 void CHUD::RefreshSkipAvailability() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile) return;
     m_HintAndSkipEnabled = profile->GetDifficultyParameters().HintAndSkipEnabled;
 }

@@ -4,7 +4,7 @@
 
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Profile/IProfile.h"
-#include "Core/Source/Profile/ProfileManager.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/Services/EngineRoot.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -21,8 +21,7 @@ namespace {
 std::shared_ptr<IInput> EngineInput() { return GetInput(); }
 
 bool VibrationsAllowed() {
-    std::shared_ptr<CProfileManager> profiles = CProfileManager::GetInstance();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return !profile || profile->AreVibrationsEnabled();
 }
 

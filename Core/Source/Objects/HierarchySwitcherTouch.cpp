@@ -50,8 +50,7 @@ bool HoldsNoItem(const CHierarchySwitcher& switcher) {
 }
 
 bool IsLeftHandedProfile() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return profile && profile->IsLeftHandedMode();
 }
 

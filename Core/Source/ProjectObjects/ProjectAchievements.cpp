@@ -173,8 +173,7 @@ void CProject_Achievements::BroadcastQueue(std::deque<SAchievementEventInfo>& pe
 }
 
 std::string CProject_Achievements::GetContextId() const {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile || profile->GetName().empty()) return kDefaultAchievementContext;
     return profile->GetName();
 }

@@ -145,23 +145,18 @@ std::shared_ptr<CHierarchy> CProject_GameContent::GetHierarchyForNode(const CPro
 }
 
 bool CProject_GameContent::IsStarted() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return profile && profile->IsGameContentStarted(GetContentName());
 }
 
 void CProject_GameContent::MarkStarted() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr)
-        profile->StartGameContent(GetContentName());
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->StartGameContent(GetContentName());
 }
 
 void CProject_GameContent::GameStarted() {
     LogMessage(__FILE__, __LINE__, "zk::CProject_GameContent::GameStarted", 2, "GameContent: GameStarted");
     m_PlayTime = 0;
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr)
-        profile->SetGamePlayedTime(GetContentName(), 0);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetGamePlayedTime(GetContentName(), 0);
 }
 
 void CProject_GameContent::GameFinished() {

@@ -448,9 +448,7 @@ void CProject_GameContent::UnloadGame() {
     CComment::PauseCurrentCommentSound(true, false);
     std::shared_ptr<CProject> project = FindOwningProject(*this);
     if (finished) {
-        std::shared_ptr<IProfileManager> manager = GetProfileManager();
-        if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr)
-            profile->EndGameContent(GetContentName());
+        if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->EndGameContent(GetContentName());
         NotifyGameEvent(project, EAchievementEvent::Finish, false, 0.0f);
         ReportGameContentCompleted(GetKind(), GetContentName());
     }

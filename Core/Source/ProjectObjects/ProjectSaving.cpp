@@ -39,11 +39,6 @@ namespace {
 constexpr const char* kSaveGame = "zk::CProject_GameContent::SaveGame";
 constexpr const char* kSavePackageExtension = ".mor";
 
-std::shared_ptr<IProfile> ActiveProfile() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    return manager ? manager->GetActiveProfile() : nullptr;
-}
-
 // The profiles folder on disk, ending in '/'; empty when it cannot be named.
 std::string ProfilesFolderOnDisk() {
     std::shared_ptr<IProfileManager> manager = GetProfileManager();
@@ -117,7 +112,7 @@ bool CProject::SaveCurrentGame(bool deferred) {
 }
 
 bool CProject_GameContent::PrepareSave(bool deferred, SSaveJob& job) {
-    if (std::shared_ptr<IProfile> profile = ActiveProfile()) {
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) {
         // A temporary profile keeps nothing, not even its play time.
         if (profile->IsTransient()) return false;
         profile->SetGamePlayedTime(GetContentName(), static_cast<int32_t>(m_PlayTime));

@@ -207,10 +207,7 @@ int32_t World::GameTime() const { return project ? project->GetGameTime() : 0; }
 
 void World::SeedRandom(uint32_t seed) { zk::SRand(seed); }
 
-std::shared_ptr<zk::IProfile> World::Profile() const {
-    std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::GetInstance();
-    return manager ? manager->GetActiveProfile() : nullptr;
-}
+std::shared_ptr<zk::IProfile> World::Profile() const { return zk::FindActiveProfile(); }
 
 void World::ApplyPlayer() {
     SetDifficulty(m_Options.difficulty);

@@ -4,6 +4,7 @@
 #include "Core/Source/AchievementEventInfo.h"
 #include "Core/Source/GameObjects/Achievements/FinishGameAchievement.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Core/Source/Services/Services.h"
@@ -54,8 +55,7 @@ void CFinishGameAchievement::NotifyGameFinished(const std::shared_ptr<IProfile>&
         m_FinishVerdict = EAchievementState::Pending;
         return;
     }
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    std::shared_ptr<IProfile> current = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> current = FindActiveProfile();
     if (std::shared_ptr<CPredefinedGameDifficulty> required = m_PredefinedGameMode.lock()) {
         if (MeetsPredefinedMode(current, required)) m_FinishVerdict = EAchievementState::Completed;
         return;

@@ -37,11 +37,6 @@ void RewriteDefaultKind(std::string& kind) {
     if (kind == "DEFAULT") kind = "Minor";
 }
 
-std::shared_ptr<IProfile> ActiveProfile() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    return profiles ? profiles->GetActiveProfile() : nullptr;
-}
-
 std::shared_ptr<CHierarchy> ActionHierarchy(CHierarchyObject& action) {
     return std::dynamic_pointer_cast<CHierarchy>(action.GetHierarchy());
 }
@@ -68,7 +63,7 @@ CInvokeCommentAction::CInvokeCommentAction() { m_BoolFields |= kCommentPlayVoice
 
 const std::string& CInvokeCommentAction::ChooseText() const {
     if (m_ExpertComment.empty()) return m_Comment;
-    std::shared_ptr<IProfile> profile = ActiveProfile();
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     const int32_t level = profile ? profile->GetDifficulty() : 0;
     return level == 2 || level == 3 ? m_ExpertComment : m_Comment;
 }
@@ -202,7 +197,7 @@ std::shared_ptr<CCommentDefinition> CInvokeCommentByQualityAction::SelectComment
 }
 
 float CInvokeCommentByQualityAction::GetPlayerCommentQuality() {
-    std::shared_ptr<IProfile> profile = ActiveProfile();
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return profile ? profile->GetDifficultyParameters().AdditionalComments : 0.5f;
 }
 

@@ -11,8 +11,7 @@ namespace zk {
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CCEContentEnabledCondition, CCondition, kClassCondition)
 
 bool CCEContentEnabledCondition::CheckCondition() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return profile && profile->IsGameContentEnabled("Content_CE");
 }
 

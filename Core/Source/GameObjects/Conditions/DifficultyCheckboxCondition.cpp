@@ -18,8 +18,7 @@ bool CDifficultyCheckboxCondition::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CDifficultyCheckboxCondition::CheckCondition() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile) return true;
     const SDifficultyParameters parameters = profile->GetDifficultyParameters();
     switch (m_Checkbox) {

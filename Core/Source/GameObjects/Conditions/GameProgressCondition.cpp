@@ -25,8 +25,7 @@ bool CGameProgressCondition::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CGameProgressCondition::CheckCondition() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     std::shared_ptr<CProject_GameContent> content = m_ContentName.lock();
     if (!profile || !content) return false;
     const int32_t progress = profile->GetGameProgress(content->GetContentName());

@@ -20,8 +20,7 @@ bool CIsDifficultyAboveCondition::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CIsDifficultyAboveCondition::CheckCondition() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return profile && profile->GetDifficulty() > m_DifficultyLevel;
 }
 

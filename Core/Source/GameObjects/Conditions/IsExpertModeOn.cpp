@@ -11,8 +11,7 @@ namespace zk {
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CIsExpertModeOn, CCondition, kClassCondition)
 
 bool CIsExpertModeOn::CheckCondition() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile) return IsReversed();
     const int32_t level = profile->GetDifficulty();
     return level == 2 || level == 3;

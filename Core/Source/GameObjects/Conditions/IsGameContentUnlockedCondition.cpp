@@ -18,8 +18,7 @@ bool CIsGameContentUnlockedCondition::DeclareFields(const ClassTypeInfoPtr& type
 }
 
 bool CIsGameContentUnlockedCondition::CheckCondition() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     std::shared_ptr<CProject_GameContent> content = m_GameContentName.lock();
     return profile && content && profile->IsGameContentEnabled(content->GetContentName());
 }

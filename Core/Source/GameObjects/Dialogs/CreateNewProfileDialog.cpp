@@ -39,8 +39,7 @@ bool CCreateNewProfileDialog::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CCreateNewProfileDialog::CanCancel() {
-    std::shared_ptr<CProfileManager> manager = CProfileManager::GetInstance();
-    std::shared_ptr<IProfile> active = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> active = FindActiveProfile();
     return active && !active->IsTransient();
 }
 

@@ -108,8 +108,7 @@ void CPlayGameDifficultyDialog::OnCustomClicked() {
 }
 
 void CPlayGameDifficultyDialog::LoadFromProfile() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile) return;
     const SDifficultyParameters stored = profile->GetDifficultyParameters();
     m_SelectedPreset = ResolvePreset(stored);

@@ -250,8 +250,7 @@ std::string CProfileDialog::GetSelectedProfileName() const {
 void CProfileDialog::UpdateActiveProfileLabel() {
     std::shared_ptr<CBaseLabel> label = m_ActiveProfileLabel.lock();
     if (!label) return;
-    std::shared_ptr<CProfileManager> manager = CProfileManager::GetInstance();
-    std::shared_ptr<IProfile> active = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> active = FindActiveProfile();
     // The manager's stand-by profile is no player's: no name to show.
     label->SetTranslatedCaption(active && !active->IsTransient() ? active->GetName() : std::string());
 }

@@ -19,9 +19,7 @@ bool CUnlockNoticeDialog::DeclareUnlockNoticeFields(const ClassTypeInfoPtr& type
 void CUnlockNoticeDialog::ShowDialog(const std::shared_ptr<CHierarchy>& destination, float /*duration*/) {
     CDialog::ShowDialog(destination, kTransitionTime);
     m_Accepted = false;
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr)
-        ((*profile).*m_MarkShown)();
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) ((*profile).*m_MarkShown)();
 }
 
 void CUnlockNoticeDialog::OnAccept() { m_Accepted = true; }

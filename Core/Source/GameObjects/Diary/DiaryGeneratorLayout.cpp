@@ -130,8 +130,7 @@ void CDiaryPageGenerator::PrepareNewEntry(const EntryPtr& entry) {
     m_Pages.clear();
     LayoutPages();
     PlaceStateImage(entry, m_ObjectiveNotAccomplishedImage);
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (std::shared_ptr<CDiaryObjective> objective = entry->GetObjective(); profile && objective)
         profile->AddLastObjective(objective.get());
 }

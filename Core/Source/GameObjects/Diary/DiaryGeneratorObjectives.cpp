@@ -150,9 +150,7 @@ bool CDiaryPageGenerator::PerformCompletedObjective(const HierarchyObjectPtr& ob
     if (before == CDiaryObjective::kStateNotGiven) objective->FireActions("OnUnlocked");
     if (before != CDiaryObjective::kStateCompleted) objective->FireActions("OnCompleted");
 
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    if (std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr)
-        profile->RemoveLastObjective(objective.get());
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->RemoveLastObjective(objective.get());
     // The shown page stays; no page events.
     m_Pages.clear();
     LayoutPages();

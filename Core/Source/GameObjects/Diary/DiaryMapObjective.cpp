@@ -28,8 +28,7 @@ constexpr const char* kMarkerLegacyField = "Hierarchy";
 
 // Without a player every marker may show; otherwise the difficulty decides.
 bool MarkersAllowed() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return !profile || profile->GetDifficultyParameters().ShowAvailableActions;
 }
 

@@ -229,8 +229,7 @@ void CHOInventory::EndPunishment() {
 bool CHOInventory::IsPunished() const { return m_MissClickCount >= m_ClicksToPunish || m_PunishmentTimeLeft > 0.0f; }
 
 void CHOInventory::OnDifficultySettingsUpdate() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile) return;
     const SDifficultyParameters& parameters = profile->GetDifficultyParameters();
     m_PunishmentEnabled = parameters.HOPunishmentEnabled;

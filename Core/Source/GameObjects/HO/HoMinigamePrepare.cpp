@@ -99,8 +99,7 @@ int32_t RedirectTreeReferences(CHierarchyObject& object, const GuidMap& cloned) 
 }  // namespace
 
 bool IsLeftHandedMode() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return profile && profile->IsLeftHandedMode();
 }
 

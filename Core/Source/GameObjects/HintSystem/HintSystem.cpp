@@ -297,8 +297,7 @@ void CHintSystem::OnLoad() {
 }
 
 void CHintSystem::OnDifficultySettingsUpdate() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile) return;
     const SDifficultyParameters& parameters = profile->GetDifficultyParameters();
     m_GlimmeringInterval = parameters.GlimmerInterval;

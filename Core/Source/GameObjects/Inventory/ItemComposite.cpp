@@ -173,8 +173,7 @@ bool CItem::UpdateActionAvailable() {
 }
 
 bool CItem::IsActionIndicatorActive() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile || !profile->GetDifficultyParameters().ShowAvailableActions) return true;
     return UpdateActionAvailable();
 }

@@ -159,8 +159,7 @@ void CGameMapLocationBase::RefreshStateTexture() {
 }
 
 bool CGameMapLocationBase::ShowsAvailableActions() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return profile && profile->GetDifficultyParameters().ShowAvailableActions;
 }
 

@@ -36,8 +36,7 @@ bool HoSwitcherWraps(const HoInstanceWrappers& list, const CHierarchyObject* obj
 
 // The player's difficulty switches the sparkles of HO switchers off.
 bool HoSwitcherSparklesOff() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     return profile && !profile->GetDifficultyParameters().HOSparkles;
 }
 

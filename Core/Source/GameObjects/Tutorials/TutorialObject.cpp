@@ -118,8 +118,7 @@ void CTutorialObject::ShowTutorial() {
 bool CTutorialObject::CanBeShown() {
     if (std::shared_ptr<CProject> project = FindOwningProject(*this))
         if (project->IsFastForwarding()) return false;
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    std::shared_ptr<IProfile> profile = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile) return true;
     profile->SyncTutorialGroups();
     return !profile->IsTutorialGroupSkipped(m_TutorialGroup);

@@ -18,15 +18,6 @@
 
 namespace zk {
 
-namespace {
-
-std::shared_ptr<IProfile> TtCurrentProfile() {
-    std::shared_ptr<IProfileManager> profiles = GetProfileManager();
-    return profiles ? profiles->GetActiveProfile() : nullptr;
-}
-
-}  // namespace
-
 void CTutorialObject::TargetClicked(const SEventCallInfo& callInfo) {
     std::shared_ptr<CWidget> sender = rtti_pointer_cast<CWidget>(callInfo.sender);
     if (!sender) return;
@@ -41,7 +32,7 @@ void CTutorialObject::TargetClicked(const SEventCallInfo& callInfo) {
 
 void CTutorialObject::SkipTutorial(const SEventCallInfo& callInfo) {
     FireActions("OnSkip");
-    std::shared_ptr<IProfile> profile = TtCurrentProfile();
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (std::shared_ptr<CCheckbox> box = rtti_pointer_cast<CCheckbox>(callInfo.sender)) {
         // A check box marks the group and leaves the tutorial open.
         if (profile && box->IsChecked()) profile->SkipTutorialGroup(m_TutorialGroup);

@@ -29,19 +29,13 @@ namespace {
 
 constexpr const char* kOpenDialogEvent = "OnOpenDialog";
 
-// The player's profile in force; empty before one is chosen.
-std::shared_ptr<IProfile> CurrentProfile() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    return manager ? manager->GetActiveProfile() : nullptr;
-}
-
 }  // namespace
 
 // --- Location ---
 
 void CBaseMinigame::EnterLocation() {
     CGameObject::EnterLocation();
-    if (std::shared_ptr<IProfile> profile = CurrentProfile()) {
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) {
         const SDifficultyParameters& parameters = profile->GetDifficultyParameters();
         m_SkipTime = m_MinigameTimeModifier * parameters.MGSkipTime;
         m_MinigameDifficulty = parameters.MGDifficulty;
@@ -227,7 +221,7 @@ void CBaseMinigame::ReleaseMinigameView(bool immediately) {
 }
 
 float CBaseMinigame::GetSkipTime() {
-    if (std::shared_ptr<IProfile> profile = CurrentProfile())
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile())
         m_SkipTime = m_MinigameTimeModifier * profile->GetDifficultyParameters().MGSkipTime;
     return m_SkipTime;
 }

@@ -134,8 +134,7 @@ TEST(NavHOSwitcher, WithoutAPlayableGameItIsInactiveFromTheStartAndItsParticleNe
 
 TEST(NavHOSwitcher, TheDifficultysSparklesOffKeepTheParticleOffWhileActivationFollowsTheGames) {
     NavGame game;
-    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
-    std::shared_ptr<zk::IProfile> player = profiles ? profiles->GetActiveProfile() : nullptr;
+    std::shared_ptr<zk::IProfile> player = zk::FindActiveProfile();
     ASSERT_TRUE(player);
     player->GetDifficultyParameters().HOSparkles = false;
     ASSERT_TRUE(game.Enter("Level1"));

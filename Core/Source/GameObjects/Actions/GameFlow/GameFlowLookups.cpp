@@ -15,11 +15,6 @@
 namespace zk {
 namespace GameFlow {
 
-std::shared_ptr<IProfile> ActiveProfile() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    return manager ? manager->GetActiveProfile() : nullptr;
-}
-
 namespace {
 
 // Whether the hierarchy is one of the dialogs maps the project looks in for
@@ -60,7 +55,7 @@ void ShowProjectDialog(CProject& project, const std::string& className, const st
 
 bool ShowUnlockNoticeOnce(CActionLogic& action, const SUnlockNotice& notice) {
     std::shared_ptr<CProject> project = FindOwningProject(action);
-    std::shared_ptr<IProfile> profile = ActiveProfile();
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!project || !profile) return false;
     if ((*profile.*notice.isNoticeShown)() || !(*profile.*notice.isUnlocked)()) return true;
     std::shared_ptr<CDialog> dialog = FindProjectDialog(*project, notice.dialogClass);

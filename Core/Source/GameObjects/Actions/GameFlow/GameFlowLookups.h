@@ -1,7 +1,6 @@
 #pragma once
-// What the game-flow actions look up around them: the active player, the
-// project's dialogs by class name, and the one-time notices of unlocked
-// content.
+// What the game-flow actions look up around them: the project's dialogs by
+// class name, and the one-time notices of unlocked content.
 
 #include <memory>
 #include <string>
@@ -18,9 +17,6 @@ namespace GameFlow {
 
 // The fade of every dialog these actions show.
 inline constexpr float kDialogFadeTime = 0.125f;
-
-// The profile manager's active profile; empty without either.
-std::shared_ptr<IProfile> ActiveProfile();
 
 // The first dialog of that class in the project's content hierarchies; while
 // it is shown (moved into the current map until it closes) the one on the

@@ -6,6 +6,7 @@
 #include "Core/Source/GameObjects/Conditions/SaveExistsForContent.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
@@ -88,7 +89,7 @@ bool CPlayGameAction::DoFireAction() {
 }
 
 std::shared_ptr<CProject_GameContent> CPlayGameAction::FindSavedContent(CProject* project) const {
-    std::shared_ptr<IProfile> profile = GameFlow::ActiveProfile();
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile) return nullptr;
     std::vector<std::string> names;
     profile->GetStartedGameContents(names);

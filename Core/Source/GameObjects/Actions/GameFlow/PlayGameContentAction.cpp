@@ -4,6 +4,7 @@
 #include "Core/Source/GameObjects/Actions/GameFlow/GameFlowLookups.h"
 #include "Core/Source/GameObjects/Conditions/SaveExistsForContent.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectCutSceneWorkingThread.h"
@@ -56,7 +57,7 @@ bool CPlayGameContentAction::DoFireAction() {
 bool CPlayGameContentAction::LaunchGame() {
     std::shared_ptr<CProject_GameContent> content = m_GameContentName.lock();
     if (!content) return LogMissingContent();
-    const bool saveExists = GameFlow::ActiveProfile() && SaveExistsForContent(content->GetContentName());
+    const bool saveExists = FindActiveProfile() && SaveExistsForContent(content->GetContentName());
     if (!saveExists) {
         if (m_Mode == kModeAutomatic || m_Mode == kModeStartNewGame) {
             ShowDifficultyDialog();

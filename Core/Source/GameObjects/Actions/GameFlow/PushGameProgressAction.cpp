@@ -2,6 +2,7 @@
 
 #include "Core/Source/GameObjects/Actions/GameFlow/GameFlowLookups.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -20,7 +21,7 @@ bool CPushGameProgressAction::DoFireAction() {
     std::shared_ptr<CProject> project = FindOwningProject(*this);
     std::shared_ptr<CProject_GameContent> content = project ? project->GetGameContent() : nullptr;
     if (!content) return false;
-    if (std::shared_ptr<IProfile> profile = GameFlow::ActiveProfile())
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile())
         profile->PushProgress(content->GetContentName(), m_OverallProgress);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Source/GameObjects/Actions/GameFlow/GameFlowLookups.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Include/RTTI/ClassRegistration.h"
 
 namespace zk {
@@ -15,7 +16,7 @@ bool CSetDifficultyAction::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CSetDifficultyAction::DoFireAction() {
-    std::shared_ptr<IProfile> profile = GameFlow::ActiveProfile();
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile) return false;
     profile->SetDifficulty(m_Difficulty);
     return true;

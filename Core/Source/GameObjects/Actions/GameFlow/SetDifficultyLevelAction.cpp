@@ -3,6 +3,7 @@
 #include "Core/Source/GameObjects/Actions/GameFlow/GameFlowLookups.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
@@ -19,7 +20,7 @@ bool CSetDifficultyLevelAction::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CSetDifficultyLevelAction::DoFireAction() {
-    std::shared_ptr<IProfile> profile = GameFlow::ActiveProfile();
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     std::shared_ptr<CPredefinedGameDifficulty> level = m_DifficultyLevel.lock();
     if (!profile || !level) return false;
     profile->GetDifficultyParameters() = level->GetParameters();

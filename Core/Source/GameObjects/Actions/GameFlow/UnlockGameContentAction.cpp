@@ -2,6 +2,7 @@
 
 #include "Core/Source/GameObjects/Actions/GameFlow/GameFlowLookups.h"
 #include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/ProjectGameContent.h"
 #include "Include/RTTI/ClassRegistration.h"
 
@@ -16,7 +17,7 @@ bool CUnlockGameContentAction::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CUnlockGameContentAction::DoFireAction() {
-    std::shared_ptr<IProfile> profile = GameFlow::ActiveProfile();
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     std::shared_ptr<CProject_GameContent> content = m_GameContentName.lock();
     if (!profile || !content) return false;
     profile->EnableGameContent(content->GetContentName());

@@ -19,8 +19,7 @@ bool CResetTutorialAction::DeclareFields(const ClassTypeInfoPtr& type) {
 }
 
 bool CResetTutorialAction::DoFireAction() {
-    std::shared_ptr<IProfileManager> manager = GetProfileManager();
-    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (!profile) return false;
     profile->UnskipTutorialGroup(m_TutorialGroup);
     return true;

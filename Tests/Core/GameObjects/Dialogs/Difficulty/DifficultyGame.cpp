@@ -294,10 +294,7 @@ std::shared_ptr<zk::CPredefinedGameDifficulty> DifficultyGame::Preset(const std:
     return nullptr;
 }
 
-std::shared_ptr<zk::IProfile> DifficultyGame::Profile() {
-    std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::GetInstance();
-    return manager ? manager->GetActiveProfile() : nullptr;
-}
+std::shared_ptr<zk::IProfile> DifficultyGame::Profile() { return zk::FindActiveProfile(); }
 
 void DifficultyGame::Show() {
     if (std::shared_ptr<zk::CPlayGameDifficultyDialog> dialog = Dialog()) dialog->ShowDialog(Current(), 0.0f);

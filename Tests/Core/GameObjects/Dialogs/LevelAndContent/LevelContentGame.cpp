@@ -178,10 +178,7 @@ bool LevelContentGame::Reopen() {
 
 LevelContentGame::~LevelContentGame() = default;
 
-std::shared_ptr<zk::IProfile> LevelContentGame::Profile() const {
-    std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::GetInstance();
-    return manager ? manager->GetActiveProfile() : nullptr;
-}
+std::shared_ptr<zk::IProfile> LevelContentGame::Profile() const { return zk::FindActiveProfile(); }
 
 std::shared_ptr<zk::CProfile> LevelContentGame::SavedProfile() const {
     std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::GetInstance();

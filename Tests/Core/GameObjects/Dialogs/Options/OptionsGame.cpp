@@ -201,10 +201,7 @@ void OptionsGame::SdlKey(SDL_Keycode key, SDL_Scancode scancode) {
     }
 }
 
-std::shared_ptr<zk::IProfile> OptionsGame::Profile() {
-    std::shared_ptr<zk::CProfileManager> manager = zk::CProfileManager::GetInstance();
-    return manager ? manager->GetActiveProfile() : nullptr;
-}
+std::shared_ptr<zk::IProfile> OptionsGame::Profile() { return zk::FindActiveProfile(); }
 
 std::string OptionsGame::ProfileFile() const { return world.ProfilesFolder() + "/Profile_01.prf"; }
 
