@@ -29,7 +29,7 @@ void COptionsDialog::OnCancelClick() {
 
 void COptionsDialog::OnAccept() {
     if (!m_ChangeDifficultyButton.lock()) return;
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile())
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile())
         profile->SetDifficulty(m_PendingDifficultyLevel);
     std::shared_ptr<CPlayGameDifficultyDialog> difficulty =
         rtti_pointer_cast<CPlayGameDifficultyDialog>(FindDialogType("CPlayGameDifficultyDialog"));
@@ -40,7 +40,7 @@ void COptionsDialog::OnAccept() {
 void COptionsDialog::Cancel() {
     std::shared_ptr<CProfileManager> manager = optionsdialog::Profiles();
     if (manager && IsHDAvailable() && CanEnableHD()) manager->SetHDEnabled(m_SavedHD);
-    if (std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr) {
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) {
         profile->SetMusicVolume(m_SavedMusicVolume);
         profile->SetSoundVolume(m_SavedSoundVolume);
         profile->SetVoiceoversVolume(m_SavedVoiceoversVolume);

@@ -7,7 +7,7 @@
 #include "Core/Source/GameObjects/Dialogs/DifficultyLevelDialog.h"
 #include "Core/Source/GameObjects/Dialogs/OptionsDialogServices.h"
 #include "Core/Source/GameObjects/Dialogs/PlayGameDifficultyDialog.h"
-#include "Core/Source/Profile/IProfile.h"
+#include "Core/Source/Profile/IProfileManager.h"
 #include "Core/Source/ProjectObjects/CurrentProject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
@@ -53,7 +53,7 @@ void COptionsDialog::UpdateDifficulty() {
                      rtti_pointer_cast<CPlayGameDifficultyDialog>(m_DifficultyDialog))
             m_CurrentPredefinedDifficulty = choice->GetSelectedPreset();
         m_DifficultyDialog.reset();
-    } else if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) {
+    } else if (std::shared_ptr<IProfile> profile = FindActiveProfile()) {
         m_CurrentPredefinedDifficulty = profile->GetDifficultyPreset();
     }
     std::shared_ptr<CLabel> label = rtti_pointer_cast<CLabel>(m_CurrentDifficultyLabel.lock());

@@ -34,7 +34,7 @@ void COptionsDialog::OnMusicVolumeChange() {
     const float volume = bar->GetValue();
     if (std::shared_ptr<CMusicManager> music = optionsdialog::Music(optionsdialog::RootOf(*this)))
         music->SetVolume(volume);
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) profile->SetMusicVolume(volume);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetMusicVolume(volume);
 }
 
 void COptionsDialog::OnSoundVolumeChange() {
@@ -43,7 +43,7 @@ void COptionsDialog::OnSoundVolumeChange() {
     const float volume = bar->GetValue();
     if (std::shared_ptr<CSoundManager> sounds = optionsdialog::Sounds(optionsdialog::RootOf(*this)))
         sounds->SetMasterVolume(volume);
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) profile->SetSoundVolume(volume);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetSoundVolume(volume);
 }
 
 void COptionsDialog::OnVoiceoversVolumeChange() {
@@ -53,7 +53,7 @@ void COptionsDialog::OnVoiceoversVolumeChange() {
     const float volume = bar->GetValue();
     if (std::shared_ptr<CSoundManager> sounds = optionsdialog::Sounds(optionsdialog::RootOf(*this)))
         sounds->SetVoiceoverMasterVolume(volume);
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) profile->SetVoiceoversVolume(volume);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetVoiceoversVolume(volume);
 }
 
 void COptionsDialog::OnVoiceoversVolumeSteady() {
@@ -67,7 +67,7 @@ void COptionsDialog::OnGammaChange() {
     const float gamma = bar->GetValue();
     if (std::shared_ptr<IGfxRenderer> renderer = optionsdialog::Renderer(optionsdialog::RootOf(*this)))
         renderer->SetGamma(gamma);
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) profile->SetGamma(gamma);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetGamma(gamma);
 }
 
 void COptionsDialog::OnResetGamma() {
@@ -107,7 +107,7 @@ void COptionsDialog::OnResetSettings() {
     OnVoiceoversChecked(true);
     m_SavedVibrations = true;
     OnGamepadVibrationsChecked(true);
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile())
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile())
         profile->GetDifficultyParameters() = m_SavedDifficultyParameters;
     // A new snapshot: a later Cancel keeps the reset values. The level is
     // not reset: a level chosen in the level dialog stays what OK writes.
@@ -119,39 +119,39 @@ void COptionsDialog::OnResetSettings() {
 void COptionsDialog::OnCursorChecked(bool checked) {
     if (std::shared_ptr<ICursor> cursor = optionsdialog::Cursor(optionsdialog::RootOf(*this)))
         cursor->SetCustomCursor(checked);
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) profile->SetCustomCursor(checked);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetCustomCursor(checked);
     LogMessage(kOptionsHandlers, __LINE__, "zk::COptionsDialog::OnCursorChecked", 0, "Custom cursor enabled: %i",
                checked ? 1 : 0);
 }
 
 void COptionsDialog::OnDifficultyChecked(bool checked) {
     const int level = checked ? kExpertLevel : kCasualLevel;
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) profile->SetDifficulty(level);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetDifficulty(level);
     LogMessage(kOptionsHandlers, __LINE__, "zk::COptionsDialog::OnDifficultyChecked", 0, "Difficulty changed to: %i",
                level);
 }
 
 void COptionsDialog::OnVoiceoversChecked(bool checked) {
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) profile->SetVoiceoversEnabled(checked);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetVoiceoversEnabled(checked);
     CComment::SetVoiceoversEnabled(checked);
     LogMessage(kOptionsHandlers, __LINE__, "zk::COptionsDialog::OnVoiceoversChecked", 0, "Voiceovers changed to: %i",
                checked ? 1 : 0);
 }
 
 void COptionsDialog::OnTutorialEnabledChecked(bool checked) {
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) profile->SetTutorialEnabled(checked);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetTutorialEnabled(checked);
     LogMessage(kOptionsHandlers, __LINE__, "zk::COptionsDialog::OnTutorialEnabledChecked", 0, "Tutorial enabled: %i",
                checked ? 1 : 0);
 }
 
 void COptionsDialog::OnLeftHandedChecked(bool checked) {
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) profile->SetLeftHandedMode(checked);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetLeftHandedMode(checked);
     LogMessage(kOptionsHandlers, __LINE__, "zk::COptionsDialog::OnLeftHandedChecked", 0, "Left handed mode: %i",
                checked ? 1 : 0);
 }
 
 void COptionsDialog::OnGamepadVibrationsChecked(bool checked) {
-    if (std::shared_ptr<IProfile> profile = optionsdialog::ActiveProfile()) profile->SetVibrationsEnabled(checked);
+    if (std::shared_ptr<IProfile> profile = FindActiveProfile()) profile->SetVibrationsEnabled(checked);
     LogMessage(kOptionsHandlers, __LINE__, "zk::COptionsDialog::OnGamepadVibrationsChecked", 0,
                "Gamepad vibrations changed to: %i", checked ? 1 : 0);
 }

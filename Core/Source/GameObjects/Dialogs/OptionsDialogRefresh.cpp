@@ -47,7 +47,7 @@ void COptionsDialog::ActualizeGUI() {
     if (std::shared_ptr<ICursor> cursor = optionsdialog::Cursor(root)) m_SavedCustomCursor = cursor->IsCustomCursor();
     if (std::shared_ptr<IGfxRenderer> renderer = optionsdialog::Renderer(root)) m_SavedGamma = renderer->GetGamma();
     std::shared_ptr<CProfileManager> manager = optionsdialog::Profiles();
-    std::shared_ptr<IProfile> profile = manager ? manager->GetActiveProfile() : nullptr;
+    std::shared_ptr<IProfile> profile = FindActiveProfile();
     if (profile) {
         m_SavedDifficultyLevel = profile->GetDifficulty();
         m_SavedDifficultyParameters = profile->GetDifficultyParameters();

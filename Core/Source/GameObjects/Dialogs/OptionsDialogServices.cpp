@@ -44,9 +44,4 @@ IHost* Host(IMorl* root) {
 
 std::shared_ptr<CProfileManager> Profiles() { return CProfileManager::GetInstance(); }
 
-std::shared_ptr<IProfile> ActiveProfile() {
-    std::shared_ptr<CProfileManager> manager = Profiles();
-    return manager ? manager->GetActiveProfile() : nullptr;
-}
-
 }  // namespace zk::optionsdialog

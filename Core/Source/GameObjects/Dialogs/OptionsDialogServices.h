@@ -27,8 +27,6 @@ std::shared_ptr<IGfxRenderer> Renderer(IMorl* root);
 std::shared_ptr<ICursor> Cursor(IMorl* root);
 IHost* Host(IMorl* root);
 std::shared_ptr<CProfileManager> Profiles();
-// Empty without a manager or an active profile.
-std::shared_ptr<IProfile> ActiveProfile();
 
 }  // namespace optionsdialog
 }  // namespace zk
