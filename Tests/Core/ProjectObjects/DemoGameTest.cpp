@@ -225,11 +225,14 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // buttons, the profile notices and the delete question; the diary's
     // title, the notice of a new objective and the courtyard's objective
     // with its description; the three lines of the courtyard's intro and
-    // the line that asks for a click while a cut-scene plays.
+    // the line that asks for a click while a cut-scene plays; the menu's
+    // "OPTIONS" and its loading line, the options dialog's title and its four
+    // controls' names, and the difficulty dialog's title with its three
+    // difficulties.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 67}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 78}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -412,7 +415,7 @@ TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
         if (found >= 0) at = found + 1;
     }
     at = FindFrom(entries, 0, "Project: loading sync: mainmenu.morlmap");
-    for (const char* line : {"Project: Async loading executed", "Cache maps for contetnt: Content_SE",
+    for (const char* line : {"Project: Async loading executed", "Cache maps for contetnt: Content_Main",
                              "Project: Async loading done", "Finalization of map "}) {
         const int found = FindFrom(entries, at, line);
         EXPECT_GE(found, 0) << "\"" << line << "\" after entry " << at;
