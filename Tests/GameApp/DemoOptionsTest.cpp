@@ -1,10 +1,11 @@
 // The demo's options dialog as a player uses it, in the real application
-// beside this program: the main menu's "OPTIONS" opens it; a click on the
-// music bar, on the full-screen box and on the game-cursor box change the
-// music manager's volume, the host's window mode and the cursor at once;
-// Cancel puts all three back; opened again, the same changes with OK stay,
-// and the player's profile file holds the volume and the cursor. Clicks go
-// through SDL's queue at the widgets' places on the screen.
+// beside this program, playing in a window: the main menu's "OPTIONS" opens
+// it; a click on the music bar, on the full-screen box and on the
+// game-cursor box change the music manager's volume, the host's window mode
+// and the cursor at once; Cancel puts all three back; opened again, the same
+// changes with OK stay, and the player's profile file holds the volume and
+// the cursor. Clicks go through SDL's queue at the widgets' places in the
+// window.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
 #include "Tests/GameApp/DemoScriptRun.h"
@@ -13,12 +14,14 @@
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
+#include "Core/Source/GameObjects/Dialogs/OptionsDialog.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/ProjectObjects/Project.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Widget.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -74,29 +77,52 @@ struct Seen {
 
 class OptionsScript : public HostTest::DemoStageScript<int> {
 public:
-    enum State { Menu, Opening, Changing, Cancelling, Reopening, ChangingAgain, Accepting, Done };
+    enum State { Windowing, Menu, Opening, Changing, Cancelling, Reopening, ChangingAgain, Accepting, Done };
 
     OptionsScript(Application& application, Seen& seen)
-        : DemoStageScript(application, kStepLimit, seen.gaveUp, seen.stage, Menu), m_Seen(seen) {}
+        : DemoStageScript(application, kStepLimit, seen.gaveUp, seen.stage, Windowing), m_Seen(seen) {}
 
 private:
+    // A click at a point of the 1024 x 768 design: the window is smaller
+    // than the design (the picture keeps its aspect).
+    void Click(float x, float y) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(SDL_GetWindowFromID(WindowId()), &width, &height);
+        HostTest::PushLeftClick(WindowId(), int(x * float(width) / 1024.0f), int(y * float(height) / 768.0f));
+    }
+
+    // The widget of the dialog at the given fraction of its width; false
+    // without it.
+    bool ClickWidget(const std::shared_ptr<zk::CDialog>& dialog, const char* name, float across = 0.5f) {
+        zk::CHierarchyObject* found = zk::CHierarchyObject::From(dialog->FindChild(name));
+        auto widget = found ? zk::rtti_pointer_cast<zk::CWidget>(found->GetSelf()) : nullptr;
+        if (!widget) return false;
+        const zk::vec2 at = widget->GetPositionAbsolute();
+        Click(at.x + widget->GetWidth() * across, at.y + widget->GetHeight() / 2);
+        return true;
+    }
+
     // The music bar's left quarter, the full-screen box and the cursor box.
     bool ChangeAll(const std::shared_ptr<zk::CDialog>& dialog) {
-        zk::CHierarchyObject* found = zk::CHierarchyObject::From(dialog->FindChild("MusicBar"));
-        auto bar = found ? zk::rtti_pointer_cast<zk::CWidget>(found->GetSelf()) : nullptr;
-        if (!bar) return false;
-        const zk::vec2 at = bar->GetPositionAbsolute();
-        HostTest::PushLeftClick(WindowId(), int(at.x + bar->GetWidth() / 4), int(at.y + bar->GetHeight() / 2));
-        return HostTest::ClickDialogWidget(WindowId(), dialog, "FullscreenBox") &&
-               HostTest::ClickDialogWidget(WindowId(), dialog, "CursorBox");
+        return ClickWidget(dialog, "MusicBar", 0.25f) && ClickWidget(dialog, "FullscreenBox") &&
+               ClickWidget(dialog, "CursorBox");
     }
 
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         std::shared_ptr<zk::CDialog> open = HostTest::SettledTop(project, "COptionsDialog");
         switch (Current()) {
+            case Windowing:
+                // A player who plays in a window: the offscreen screen is no
+                // larger than the demo, so the host offers a window only to
+                // a game that is in one already, while full screen is always
+                // offered.
+                if (!HostTest::MenuTakesClicks(project, Passes())) return true;
+                if (zk::IHost* host = zk::GetHost()) host->SetWindowMode(zk::COptionsDialog::kWindowedMode);
+                Enter(Menu);
+                return true;
             case Menu:
             case Cancelling:
-                if (Current() == Menu && !HostTest::MenuTakesClicks(project, Passes())) return true;
+                if (Current() == Menu && Passes() < kSettlePasses) return true;
                 if (Current() == Cancelling) {
                     if (Passes() < kSettlePasses) return true;
                     m_Seen.dialogGoneAfterCancel = !HostTest::TopDialog(project);
@@ -104,7 +130,7 @@ private:
                 } else {
                     m_Seen.before = ReadSettings();
                 }
-                HostTest::PushLeftClick(WindowId(), kOptionsX, kOptionsY);
+                Click(kOptionsX, kOptionsY);
                 Enter(Current() == Menu ? Opening : Reopening);
                 return true;
             case Opening:
@@ -117,8 +143,7 @@ private:
             case ChangingAgain:
                 if (Passes() < kSettlePasses || !open) return true;
                 (Current() == Changing ? m_Seen.changed : m_Seen.changedAgain) = ReadSettings();
-                if (!HostTest::ClickDialogWidget(WindowId(), open, Current() == Changing ? "CancelButton" : "OKButton"))
-                    return false;
+                if (!ClickWidget(open, Current() == Changing ? "CancelButton" : "OKButton")) return false;
                 Enter(Current() == Changing ? Cancelling : Accepting);
                 return true;
             case Accepting:
@@ -178,6 +203,7 @@ TEST(DemoOptions, ChangesApplyAtOnceCancelRestoresThemAndOkKeepsAndSavesThem) {
     ASSERT_FALSE(seen.gaveUp) << "the script stopped at stage " << seen.stage;
 
     ASSERT_TRUE(seen.before.read) << "music manager, cursor and host in the running game";
+    EXPECT_EQ(seen.before.windowMode, zk::COptionsDialog::kWindowedMode);
     EXPECT_TRUE(seen.before.customCursor) << "the demo starts with its own cursor";
     ExpectAllChanged(seen.changed, seen.before, "while the dialog is open");
     EXPECT_TRUE(seen.dialogGoneAfterCancel);
