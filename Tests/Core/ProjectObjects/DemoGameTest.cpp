@@ -8,7 +8,9 @@
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/GameObjects/Actions/GameFlow/PlayGameAction.h"
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/JSON/JSONManager.h"
@@ -22,6 +24,7 @@
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Core/Source/Widgets/Widget.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
@@ -489,16 +492,17 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     profiles->SetActiveProfile(player);
     auto menu = std::dynamic_pointer_cast<zk::CHierarchy>(project->LoadStartUpHierarchy());
     ASSERT_TRUE(menu);
-    auto play = FindAs<zk::CHierarchySwitcher>(menu, "Play");
-    ASSERT_TRUE(play);
-    ASSERT_TRUE(play->GetTarget());
-    EXPECT_EQ(play->GetTarget()->GetName(), "Courtyard") << "the map refers to the project's node";
+    // "PLAY" starts the game through the play action, which asks a new
+    // game's difficulty first.
+    auto playButton = FindAs<zk::CWidget>(menu, "PlayButton");
+    ASSERT_TRUE(playButton);
+    EXPECT_TRUE(FindAs<zk::CPlayGameAction>(menu, "OnClick_Play"));
     auto extras = FindAs<zk::CHierarchySwitcher>(menu, "Extras");
     ASSERT_TRUE(extras);
     ASSERT_TRUE(extras->GetTarget());
     EXPECT_EQ(extras->GetTarget()->GetName(), "Extras") << "the project's extras node";
-    // "PLAY" and "EXTRAS".
-    ASSERT_EQ(project->GetSwitchers().size(), 2u);
+    // "EXTRAS".
+    ASSERT_EQ(project->GetSwitchers().size(), 1u);
     // The project handed its cursor object to the cursor: a scaled cursor,
     // never a system one, shows as that object's picture.
     std::shared_ptr<zk::ICursor> cursor = zk::GetCursor();
@@ -509,7 +513,20 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     // The painted button of the menu, in the middle: design (512, 466) on
     // the 1024 x 768 screen that the 1024 x 768 design fills.
     ClickAt(game.input, zk::vec2{512.0f, 466.0f});
-    for (int frame = 0; frame < 5 && project->GetCurrentNode()->GetName() != "Courtyard"; ++frame) {
+    std::shared_ptr<zk::CDialog> asked;
+    for (int frame = 0; frame < 60 && !(asked && !asked->IsAnimating()); ++frame) {
+        project->UpdateProject(1.0 / 60.0);
+        project->RenderProject();
+        asked = menu->GetTopDialog();
+    }
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->GetClassName(), "CPlayGameDifficultyDialog");
+    EXPECT_EQ(project->GetCurrentNode()->GetName(), "MainMenu") << "asked before anything loads";
+    // "Normal" (design 412, 372), then "OK" (432, 510): a loading screen
+    // loads the game on a task, then the game starts.
+    ClickAt(game.input, zk::vec2{412.0f, 372.0f});
+    ClickAt(game.input, zk::vec2{432.0f, 510.0f});
+    for (int frame = 0; frame < 600 && project->GetCurrentNode()->GetName() != "Courtyard"; ++frame) {
         project->UpdateProject(1.0 / 60.0);
         project->RenderProject();
     }
@@ -547,7 +564,8 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     EXPECT_FALSE(project->IsGameLoaded()) << "leaving the content ends its game";
     EXPECT_TRUE(project->IsInMainMenu());
     EXPECT_EQ(project->GetCurrentHierarchy(), menu);
-    EXPECT_EQ(log.Count("Switch done!"), 2u);
+    // Into the loading screen, the courtyard and the menu.
+    EXPECT_EQ(log.Count("Switch done!"), 3u);
     // Without its object the cursor has nowhere to show a scaled picture.
     project->ReleaseCursorObject(project->GetCurrentHierarchy());
     EXPECT_FALSE(cursor->SetCursor(5, "play.png", zk::vec2{2.0f, 2.0f}));
