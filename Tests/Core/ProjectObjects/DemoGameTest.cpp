@@ -510,13 +510,29 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     EXPECT_TRUE(cursor->SetCursor(5, "play.png", zk::vec2{2.0f, 2.0f}));
     cursor->RemoveCursor(5);
 
+    // The menu asks for the player a moment after its entry: this process
+    // has no sound device, so the notice that says so comes first (its
+    // "OK" at design 512, 426).
+    auto settle = [&project](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            project->UpdateProject(1.0 / 60.0);
+            project->RenderProject();
+        }
+    };
+    settle(60);
+    if (std::shared_ptr<zk::CDialog> notice = menu->GetTopDialog()) {
+        EXPECT_EQ(notice->GetClassName(), "CInfoNoSoundCardDialog");
+        ClickAt(game.input, zk::vec2{512.0f, 426.0f});
+        settle(60);
+    }
+    ASSERT_FALSE(menu->GetTopDialog());
+
     // The painted button of the menu, in the middle: design (512, 466) on
     // the 1024 x 768 screen that the 1024 x 768 design fills.
     ClickAt(game.input, zk::vec2{512.0f, 466.0f});
     std::shared_ptr<zk::CDialog> asked;
     for (int frame = 0; frame < 60 && !(asked && !asked->IsAnimating()); ++frame) {
-        project->UpdateProject(1.0 / 60.0);
-        project->RenderProject();
+        settle(1);
         asked = menu->GetTopDialog();
     }
     ASSERT_TRUE(asked);
