@@ -51,7 +51,7 @@ struct HardSeen {
     bool gaveUp = false;
     int stage = 0;
     int presets = 0;
-    bool askedInMenu = false;       // the dialog over the main menu, no switch under way
+    bool askedInMenu = false;        // the dialog over the main menu, no switch under way
     bool hardIsNotTheStart = false;  // the profile held other values when it asked
     bool enteredCourtyard = false;
     bool profileHasHard = false;

@@ -239,8 +239,9 @@ void PollPlayer(const Application& application, std::shared_ptr<PlayerAtStart> a
             if (limit <= 0 || answer->Pass(MainWindowId(application), zk::GetCurrentProject())) {
                 AfterFrames(frames, std::move(action));
                 PollDifficulty(application, std::make_shared<DifficultyAtNewGame>(), limit + frames + 600);
-            } else
+            } else {
                 PollPlayer(application, std::move(answer), frames, std::move(action), limit - 1);
+            }
         });
 }
 

@@ -91,7 +91,8 @@ private:
 // difficulty dialog stands over the menu, the choice (a predefined
 // difficulty's check box, by its name in the dialog) is clicked and then
 // "OK". Each opening of the dialog is answered once; true in the pass that
-// clicked.
+// clicked. "Normal" keeps the values every player started with before the
+// question came.
 class DifficultyAtNewGame {
 public:
     explicit DifficultyAtNewGame(std::string choice = "NormalBox") : m_Choice(std::move(choice)) {}

@@ -313,9 +313,8 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
 // picture, and so does a first start's name dialog with its frame (design
 // coordinates).
 bool InMenuWidget(int x, int y) {
-    const int widgets[][4] = {
-        {0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {392, 540, 632, 632},
-        {392, 660, 632, 752}, {300, 222, 724, 546}};
+    const int widgets[][4] = {{0, 70, 1024, 196},   {0, 222, 1024, 262},  {392, 420, 632, 512},
+                              {392, 540, 632, 632}, {392, 660, 632, 752}, {300, 222, 724, 546}};
     for (const auto& w : widgets)
         if (x >= w[0] && x < w[2] && y >= w[1] && y < w[3]) return true;
     return false;
