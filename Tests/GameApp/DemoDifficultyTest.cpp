@@ -2,8 +2,9 @@
 // application beside this program: "PLAY" for a new game opens the
 // difficulty dialog over the main menu before anything loads; "Hard" and
 // OK start the game with Hard's values in the player's profile; back in the
-// menu, "PLAY" continues the game at once, without the question. Cancel
-// leaves the player in the menu. Clicks go through SDL's queue at the
+// menu, "PLAY" continues the game at once, without the question. The
+// dialog opens with the player's difficulty ticked, the project's default
+// "Normal" for a new player; Cancel leaves the player in the menu. Clicks go through SDL's queue at the
 // widgets' places on the screen.
 #include "Tests/GameApp/DemoHostSupport.h"
 #include "Tests/GameApp/DemoMapLookup.h"
@@ -19,6 +20,7 @@
 #include "Core/Source/ProjectObjects/ProjectDifficultySettings.h"
 #include "Core/Source/ProjectObjects/ProjectSettings.h"
 #include "Core/Source/Services/Services.h"
+#include "Core/Source/Widgets/Checkbox.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,8 @@ struct CancelSeen {
     bool gaveUp = false;
     int stage = 0;
     bool asked = false;
+    bool normalTicked = false;  // the player's difficulty, the project's default
+    bool othersUnticked = false;
     bool dialogGone = false;
     bool stayedInMenu = false;
     bool noSwitchScheduled = false;
@@ -177,6 +181,12 @@ public:
     }
 
 private:
+    static bool Ticked(const std::shared_ptr<zk::CDialog>& dialog, const char* name) {
+        zk::CHierarchyObject* found = zk::CHierarchyObject::From(dialog->FindChild(name));
+        auto box = found ? zk::rtti_pointer_cast<zk::CCheckbox>(found->GetSelf()) : nullptr;
+        return box && box->IsChecked();
+    }
+
     bool Pass(const std::shared_ptr<zk::CProject>& project) override {
         switch (Current()) {
             case Menu:
@@ -188,6 +198,8 @@ private:
                 std::shared_ptr<zk::CDialog> dialog = HostTest::SettledTop(project, "CPlayGameDifficultyDialog");
                 if (!dialog) return true;
                 m_Seen.asked = true;
+                m_Seen.normalTicked = Ticked(dialog, "NormalBox");
+                m_Seen.othersUnticked = !Ticked(dialog, "RelaxedBox") && !Ticked(dialog, "HardBox");
                 if (!HostTest::ClickDialogWidget(WindowId(), dialog, "CancelButton")) return false;
                 Enter(Staying);
                 return true;
@@ -214,10 +226,12 @@ private:
     CancelSeen& m_Seen;
 };
 
-TEST(DemoDifficulty, CancelStaysInTheMenuAndTheNextPlayAsksAgain) {
+TEST(DemoDifficulty, ItOpensWithNormalTickedCancelStaysInTheMenuAndTheNextPlayAsksAgain) {
     CancelSeen seen;
     ASSERT_NO_FATAL_FAILURE(HostTest::PlayDemoScript<CancelScript>(seen));
     EXPECT_TRUE(seen.asked);
+    EXPECT_TRUE(seen.normalTicked);
+    EXPECT_TRUE(seen.othersUnticked);
     EXPECT_TRUE(seen.dialogGone);
     EXPECT_TRUE(seen.stayedInMenu);
     EXPECT_TRUE(seen.noSwitchScheduled);
