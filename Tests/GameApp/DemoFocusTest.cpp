@@ -206,6 +206,8 @@ private:
                 Enter(State::Switching);
                 return true;
             case State::Switching:
+                // A new game asks for its difficulty first.
+                m_Difficulty.Pass(WindowId(), project);
                 if (CurrentNodeName(project) != "Courtyard" || project->IsSwitchingMap()) return true;
                 m_Seen.enteredCourtyard = true;
                 Enter(State::Settling);
@@ -320,6 +322,7 @@ private:
     Seen& m_Seen;
     State m_State = State::Menu;
     HostTest::PlayerAtStart m_Player;
+    HostTest::DifficultyAtNewGame m_Difficulty;
     bool m_PlayerChosen = false;
     int m_PassesInState = 0;
     int m_ClosedAtPass = 0;

@@ -199,16 +199,48 @@ bool PlayerAtStart::Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>&
     return m_Done;
 }
 
+bool ClickDialogWidget(uint32_t windowId, const std::shared_ptr<zk::CDialog>& dialog, const std::string& name) {
+    zk::CHierarchyObject* found = dialog ? zk::CHierarchyObject::From(dialog->FindChild(name)) : nullptr;
+    auto widget = found ? zk::rtti_pointer_cast<zk::CWidget>(found->GetSelf()) : nullptr;
+    if (!widget) return false;
+    const zk::vec2 at = widget->GetPositionAbsolute();
+    PushLeftClick(windowId, int(at.x + widget->GetWidth() / 2), int(at.y + widget->GetHeight() / 2));
+    return true;
+}
+
+bool DifficultyAtNewGame::Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project) {
+    std::shared_ptr<zk::CDialog> top = TopDialog(project);
+    if (!top || top->GetClassName() != "CPlayGameDifficultyDialog") {
+        m_Answered = false;
+        return false;
+    }
+    if (m_Answered || top->IsAnimating()) return false;
+    // Both clicks in one frame's events: the choice lands before "OK" does.
+    m_Answered = ClickDialogWidget(windowId, top, m_Choice) && ClickDialogWidget(windowId, top, "OKButton");
+    return m_Answered;
+}
+
 namespace {
+
+// Answers a new game's difficulty dialog once, looking on each of the next
+// `limit` frames.
+void PollDifficulty(const Application& application, std::shared_ptr<DifficultyAtNewGame> answer, int limit) {
+    zk::PostToMainThread([&application, answer = std::move(answer), limit]() mutable {
+        if (limit > 0 && !answer->Pass(MainWindowId(application), zk::GetCurrentProject()))
+            PollDifficulty(application, std::move(answer), limit - 1);
+    });
+}
 
 void PollPlayer(const Application& application, std::shared_ptr<PlayerAtStart> answer, int frames,
                 std::function<void()> action, int limit) {
     zk::PostToMainThread(
         [&application, answer = std::move(answer), frames, action = std::move(action), limit]() mutable {
-            if (limit <= 0 || answer->Pass(MainWindowId(application), zk::GetCurrentProject()))
+            if (limit <= 0 || answer->Pass(MainWindowId(application), zk::GetCurrentProject())) {
                 AfterFrames(frames, std::move(action));
-            else
+                PollDifficulty(application, std::make_shared<DifficultyAtNewGame>(), limit + frames + 600);
+            } else {
                 PollPlayer(application, std::move(answer), frames, std::move(action), limit - 1);
+            }
         });
 }
 
@@ -270,6 +302,7 @@ bool DemoScript::Step() {
     // In the same pass, so the script sees the game as if no cut-scene had
     // come: its clocks and passes run on undisturbed.
     if (m_SkipCutscenes) SkipPlayingCutscene(project);
+    if (m_AnswerDifficulty) m_Difficulty.Pass(WindowId(), project);
     return Pass(project);
 }
 

@@ -87,6 +87,26 @@ private:
     bool m_Done = false;
 };
 
+// A new game's difficulty question as a player answers it: once the
+// difficulty dialog stands over the menu, the choice (a predefined
+// difficulty's check box, by its name in the dialog) is clicked and then
+// "OK". Each opening of the dialog is answered once; true in the pass that
+// clicked. "Normal" keeps the values every player started with before the
+// question came.
+class DifficultyAtNewGame {
+public:
+    explicit DifficultyAtNewGame(std::string choice = "NormalBox") : m_Choice(std::move(choice)) {}
+    bool Pass(uint32_t windowId, const std::shared_ptr<zk::CProject>& project);
+
+private:
+    std::string m_Choice;
+    bool m_Answered = false;
+};
+
+// Clicks the middle of the named widget of the dialog (the demo's screen is
+// its design 1:1); false when the dialog has no widget of the name.
+bool ClickDialogWidget(uint32_t windowId, const std::shared_ptr<zk::CDialog>& dialog, const std::string& name);
+
 // The cut-scene invoker of the current map that plays (the courtyard's
 // intro at its first entry); empty when none does.
 std::shared_ptr<zk::CCutsceneInvoker> PlayingCutscene(const std::shared_ptr<zk::CProject>& project);
@@ -97,7 +117,8 @@ bool SkipPlayingCutscene(const std::shared_ptr<zk::CProject>& project);
 
 // Gets through the start-up's player dialogs (PlayerAtStart) over the frames
 // of the application's loop, then runs the action in the dispatch pass after
-// the given number of further frames; after `limit` frames without a free
+// the given number of further frames, answering a new game's difficulty
+// dialog (DifficultyAtNewGame) from then on; after `limit` frames without a free
 // menu it runs the action all the same (the test's checks then fail).
 void AfterPlayerAtStart(const Application& application, int frames, std::function<void()> action, int limit = 600);
 
@@ -151,6 +172,8 @@ protected:
     void StartAsNewPlayer(const std::string& name) { m_Player = PlayerAtStart(name, true); }
     // The script meets the cut-scenes itself.
     void WatchCutscenes() { m_SkipCutscenes = false; }
+    // The script meets a new game's difficulty dialog itself.
+    void TakeDifficultyDialog() { m_AnswerDifficulty = false; }
 
 private:
     bool Step();
@@ -163,6 +186,8 @@ private:
     bool m_AnswerPlayer = true;
     PlayerAtStart m_Player;
     bool m_SkipCutscenes = true;
+    bool m_AnswerDifficulty = true;
+    DifficultyAtNewGame m_Difficulty;
 };
 
 // A DemoScript that moves through the states of its enum `State`: each state

@@ -13,11 +13,11 @@
 
 namespace HostTest {
 
-// The menu's "EXTRAS" (240 x 92 at 392, 540); the extras' default page's
+// The menu's "EXTRAS" (240 x 92 at 392, 660); the extras' default page's
 // "CREDITS" (320 x 92 at 352, 260), "ACHIEVEMENTS" (at 352, 380) and "BACK"
 // (at 352, 560); the pages' own "BACK" (240 x 92 at 392, 652); the
 // courtyard's "BACK" sign (160 x 64 at 32, 672).
-constexpr int kMenuExtrasX = 512, kMenuExtrasY = 586;
+constexpr int kMenuExtrasX = 512, kMenuExtrasY = 706;
 constexpr int kExtrasCreditsX = 512, kExtrasCreditsY = 306;
 constexpr int kExtrasAchievementsX = 512, kExtrasAchievementsY = 426;
 constexpr int kExtrasToMenuX = 512, kExtrasToMenuY = 606;

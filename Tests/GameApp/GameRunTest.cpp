@@ -635,10 +635,10 @@ TEST(GameRun, TheDemoMenuFillsAFourToThreeWindowWhole) {
         EXPECT_TRUE(near(at(pixels, point[0], point[1]), at(menu, point[0], point[1])))
             << "at " << point[0] << "," << point[1];
     // And the whole picture outside the menu's widgets (the title and caption
-    // lines, the two buttons, and the name dialog of a first start with its
+    // lines, the three buttons, and the name dialog of a first start with its
     // frame, which draw over it): almost every pixel as in the menu picture.
-    const int widgets[][4] = {
-        {0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {392, 540, 632, 632}, {300, 222, 724, 546}};
+    const int widgets[][4] = {{0, 70, 1024, 196},   {0, 222, 1024, 262},  {392, 420, 632, 512},
+                              {392, 540, 632, 632}, {392, 660, 632, 752}, {300, 222, 724, 546}};
     auto covered = [&widgets](int x, int y) {
         for (const auto& w : widgets)
             if (x >= w[0] && x < w[2] && y >= w[1] && y < w[3]) return true;

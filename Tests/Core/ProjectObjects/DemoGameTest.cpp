@@ -8,7 +8,9 @@
 #include "Core/Source/Cursor/Cursor.h"
 #include "Core/Source/Cursor/CursorObject.h"
 #include "Core/Source/FileSystem/FileSystem.h"
+#include "Core/Source/GameObjects/Actions/GameFlow/PlayGameAction.h"
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
+#include "Core/Source/GameObjects/Dialogs/Dialog.h"
 #include "Core/Source/Input/LowLevelInput.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/JSON/JSONManager.h"
@@ -22,6 +24,7 @@
 #include "Core/Source/ProjectObjects/ProjectFileLoader.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
+#include "Core/Source/Widgets/Widget.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxImage2D.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
@@ -225,11 +228,14 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     // buttons, the profile notices and the delete question; the diary's
     // title, the notice of a new objective and the courtyard's objective
     // with its description; the three lines of the courtyard's intro and
-    // the line that asks for a click while a cut-scene plays.
+    // the line that asks for a click while a cut-scene plays; the menu's
+    // "OPTIONS" and its loading line, the options dialog's title and its four
+    // controls' names, and the difficulty dialog's title with its three
+    // difficulties.
     const struct {
         const char* file;
         size_t entries;
-    } books[] = {{"text.xml", 67}, {"text_CreditsMiddleware.xml", 0}};
+    } books[] = {{"text.xml", 78}, {"text_CreditsMiddleware.xml", 0}};
     for (const auto& book : books) {
         auto reader = zk::StreamReader::CreateForFile((game.Root() + "/Game/" + book.file).c_str(), zk::FileModeRead,
                                                       zk::FileLocationExecutable, 0);
@@ -303,12 +309,12 @@ TEST(DemoGame, TheDataFilesAreWhatTheHostAndTheRootRead) {
     }
 }
 
-// The menu's title and caption lines and its two buttons draw over the
+// The menu's title and caption lines and its three buttons draw over the
 // picture, and so does a first start's name dialog with its frame (design
 // coordinates).
 bool InMenuWidget(int x, int y) {
-    const int widgets[][4] = {
-        {0, 70, 1024, 196}, {0, 222, 1024, 262}, {392, 420, 632, 512}, {392, 540, 632, 632}, {300, 222, 724, 546}};
+    const int widgets[][4] = {{0, 70, 1024, 196},   {0, 222, 1024, 262},  {392, 420, 632, 512},
+                              {392, 540, 632, 632}, {392, 660, 632, 752}, {300, 222, 724, 546}};
     for (const auto& w : widgets)
         if (x >= w[0] && x < w[2] && y >= w[1] && y < w[3]) return true;
     return false;
@@ -411,7 +417,7 @@ TEST(DemoGame, TheMainMenuShowsItsBackgroundPictureInThePresentedFrame) {
         if (found >= 0) at = found + 1;
     }
     at = FindFrom(entries, 0, "Project: loading sync: mainmenu.morlmap");
-    for (const char* line : {"Project: Async loading executed", "Cache maps for contetnt: Content_SE",
+    for (const char* line : {"Project: Async loading executed", "Cache maps for contetnt: Content_Main",
                              "Project: Async loading done", "Finalization of map "}) {
         const int found = FindFrom(entries, at, line);
         EXPECT_GE(found, 0) << "\"" << line << "\" after entry " << at;
@@ -485,16 +491,17 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     profiles->SetActiveProfile(player);
     auto menu = std::dynamic_pointer_cast<zk::CHierarchy>(project->LoadStartUpHierarchy());
     ASSERT_TRUE(menu);
-    auto play = FindAs<zk::CHierarchySwitcher>(menu, "Play");
-    ASSERT_TRUE(play);
-    ASSERT_TRUE(play->GetTarget());
-    EXPECT_EQ(play->GetTarget()->GetName(), "Courtyard") << "the map refers to the project's node";
+    // "PLAY" starts the game through the play action, which asks a new
+    // game's difficulty first.
+    auto playButton = FindAs<zk::CWidget>(menu, "PlayButton");
+    ASSERT_TRUE(playButton);
+    EXPECT_TRUE(FindAs<zk::CPlayGameAction>(menu, "OnClick_Play"));
     auto extras = FindAs<zk::CHierarchySwitcher>(menu, "Extras");
     ASSERT_TRUE(extras);
     ASSERT_TRUE(extras->GetTarget());
     EXPECT_EQ(extras->GetTarget()->GetName(), "Extras") << "the project's extras node";
-    // "PLAY" and "EXTRAS".
-    ASSERT_EQ(project->GetSwitchers().size(), 2u);
+    // "EXTRAS".
+    ASSERT_EQ(project->GetSwitchers().size(), 1u);
     // The project handed its cursor object to the cursor: a scaled cursor,
     // never a system one, shows as that object's picture.
     std::shared_ptr<zk::ICursor> cursor = zk::GetCursor();
@@ -502,10 +509,39 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     EXPECT_TRUE(cursor->SetCursor(5, "play.png", zk::vec2{2.0f, 2.0f}));
     cursor->RemoveCursor(5);
 
+    // The menu asks for the player a moment after its entry: this process
+    // has no sound device, so the notice that says so comes first (its
+    // "OK" at design 512, 426).
+    auto settle = [&project](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            project->UpdateProject(1.0 / 60.0);
+            project->RenderProject();
+        }
+    };
+    settle(60);
+    if (std::shared_ptr<zk::CDialog> notice = menu->GetTopDialog()) {
+        EXPECT_EQ(notice->GetClassName(), "CInfoNoSoundCardDialog");
+        ClickAt(game.input, zk::vec2{512.0f, 426.0f});
+        settle(60);
+    }
+    ASSERT_FALSE(menu->GetTopDialog());
+
     // The painted button of the menu, in the middle: design (512, 466) on
     // the 1024 x 768 screen that the 1024 x 768 design fills.
     ClickAt(game.input, zk::vec2{512.0f, 466.0f});
-    for (int frame = 0; frame < 5 && project->GetCurrentNode()->GetName() != "Courtyard"; ++frame) {
+    std::shared_ptr<zk::CDialog> asked;
+    for (int frame = 0; frame < 60 && !(asked && !asked->IsAnimating()); ++frame) {
+        settle(1);
+        asked = menu->GetTopDialog();
+    }
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->GetClassName(), "CPlayGameDifficultyDialog");
+    EXPECT_EQ(project->GetCurrentNode()->GetName(), "MainMenu") << "asked before anything loads";
+    // "Normal" (design 412, 372), then "OK" (432, 510): a loading screen
+    // loads the game on a task, then the game starts.
+    ClickAt(game.input, zk::vec2{412.0f, 372.0f});
+    ClickAt(game.input, zk::vec2{432.0f, 510.0f});
+    for (int frame = 0; frame < 600 && project->GetCurrentNode()->GetName() != "Courtyard"; ++frame) {
         project->UpdateProject(1.0 / 60.0);
         project->RenderProject();
     }
@@ -543,7 +579,8 @@ TEST(DemoGame, PlayLeadsIntoTheCourtyardAndBackReturnsToTheMainMenu) {
     EXPECT_FALSE(project->IsGameLoaded()) << "leaving the content ends its game";
     EXPECT_TRUE(project->IsInMainMenu());
     EXPECT_EQ(project->GetCurrentHierarchy(), menu);
-    EXPECT_EQ(log.Count("Switch done!"), 2u);
+    // Into the loading screen, the courtyard and the menu.
+    EXPECT_EQ(log.Count("Switch done!"), 3u);
     // Without its object the cursor has nowhere to show a scaled picture.
     project->ReleaseCursorObject(project->GetCurrentHierarchy());
     EXPECT_FALSE(cursor->SetCursor(5, "play.png", zk::vec2{2.0f, 2.0f}));

@@ -88,8 +88,8 @@ TEST_F(ConsoleRequests, ExitPostsOneQuitMessageAndReturns) {
 TEST_F(ConsoleRequests, CdmEntersTheWidgetUnderAPoint) {
     ASSERT_TRUE(game.Start());
     game.RunFrames(1);
-    // The main menu's play button covers 392:420 to 632:512 (over its hidden
-    // switcher). The point is written as the miss reports it, quoted or not.
+    // The main menu's play button covers 392:420 to 632:512. The point is
+    // written as the miss reports it, quoted or not.
     for (const char* line : {"cdm 500:460", "cdm \"500:460\""}) {
         zk::exec::SetCurrentObject(nullptr);
         EXPECT_EQ(RunLine(line, game.project), (Lines{"cdm: Entered 'PlayButton'"})) << line;

@@ -18,6 +18,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace consoletest {
 namespace {
@@ -97,23 +100,29 @@ TEST_F(DemoConsole, NavigationAndPropertiesWalkTheMainMenu) {
     EXPECT_EQ(Run("cd MainMenuScene"), (Lines{"cd: Entered 'MainMenuScene'"}));
     auto scene = std::dynamic_pointer_cast<zk::CHierarchyObject>(zk::exec::GetCurrentObject());
     ASSERT_TRUE(scene);
-    // The background panel, the title and caption labels, the Play and the
-    // Extras switchers with their buttons, the logic that asks for the
-    // player (its delay, with the profile check and the list of players
-    // under its condition, listed a level deeper each), and the cursor object
-    // the project put there.
+    // The background panel, the title and caption labels, the Play button
+    // with its play action and the Options button with its action that
+    // shows the options, the Extras switcher with its button, the logic
+    // that asks for the player (its delay, with the profile check and the
+    // list of players under its condition, listed a level deeper each), and
+    // the cursor object the project put there.
     ASSERT_EQ(scene->GetChildCount(), 9u);
     const Lines listing = Run("ls 5");
-    const Lines names = {"Background", "Title",        "Caption",   "Play",         "PlayButton",
+    const Lines names = {"Background", "Title",        "Caption",   "PlayButton",   "OptionsButton",
                          "Extras",     "ExtrasButton", "MenuLogic", "CCursorObject"};
-    const Lines logic = {"        [01/01] = 'OnFirstEnter_AskForPlayer'",
-                         "            [01/02] = 'Actions_CheckProfiles'", "            [02/02] = 'Actions_ShowPlayers'",
-                         "                [01/01] = 'Conditions_LaterStart'"};
-    ASSERT_EQ(listing.size(), names.size() + logic.size() + 1);
+    const std::map<std::string, Lines> nestedUnder = {
+        {"PlayButton", {"        [01/01] = 'OnClick_Play'"}},
+        {"OptionsButton", {"        [01/01] = 'OnClick_ShowOptions'"}},
+        {"MenuLogic",
+         {"        [01/01] = 'OnFirstEnter_AskForPlayer'", "            [01/02] = 'Actions_CheckProfiles'",
+          "            [02/02] = 'Actions_ShowPlayers'", "                [01/01] = 'Conditions_LaterStart'"}}};
+    size_t nestedLines = 0;
+    for (const auto& [name, nested] : nestedUnder) nestedLines += nested.size();
+    ASSERT_EQ(listing.size(), names.size() + nestedLines + 1);
     for (size_t i = 0, line = 1; i < names.size(); ++i, ++line) {
         EXPECT_EQ(listing[line], "    [0" + std::to_string(i + 1) + "/09] = '" + names[i] + "'");
-        if (names[i] == "MenuLogic")
-            for (const std::string& nested : logic) EXPECT_EQ(listing[++line], nested);
+        if (auto found = nestedUnder.find(names[i]); found != nestedUnder.end())
+            for (const std::string& nested : found->second) EXPECT_EQ(listing[++line], nested);
     }
 
     EXPECT_EQ(Run("cdi 0"), (Lines{"cdi: Index 0 is out of bounds (1-9)"}));
