@@ -25,8 +25,8 @@ constexpr size_t kPartAhead = 24;
 constexpr size_t kListAhead = 16;
 constexpr size_t kDrawableAhead = 10;
 constexpr size_t kDrawableBaseAhead = 4;
-// The 2D part's per-frame fields (flags, order, flight) sit around its
-// drawables' list.
+// The 2D part's per-frame fields (drawables' list, flight, order, flags)
+// come first in it.
 constexpr size_t kPartBytes = 2 * kLineBytes;
 
 inline void Lines(const void* start, size_t bytes) { PrefetchLines(start, bytes); }
@@ -45,13 +45,14 @@ inline void Ahead(const std::vector<CHierarchyObject*>& children, size_t index) 
         if (const CHierarchyObject2D* part = children[index + kDrawableAhead]->GetObject2DLink())
             if (!part->GetGfx().empty())
                 if (const IGfxObject2D* drawable = part->GetGfx().front().get()) PrefetchLine(drawable);
-    // The drawable's common base (order and state) lies elsewhere in its
-    // block; the cast finds it from the line asked for above.
+    // The drawable's order key and scene place lie in the first line of its
+    // whole object, elsewhere in its block; the cast finds the start from
+    // the line asked for above.
     if (index + kDrawableBaseAhead < count)
         if (const CHierarchyObject2D* part = children[index + kDrawableBaseAhead]->GetObject2DLink())
             if (!part->GetGfx().empty())
                 if (const IGfxObject2D* drawable = part->GetGfx().front().get())
-                    PrefetchLines(static_cast<const IGfxObject*>(drawable), kPartBytes);
+                    PrefetchLine(dynamic_cast<const void*>(drawable));
 }
 
 }  // namespace zk::walkprefetch
