@@ -17,9 +17,11 @@
 // Each row makes its own hierarchy and scene and tears them down; a row whose
 // scene did not hold the drawables it should fails with an error.
 //
-// Release build, one core of a shared 15-core machine, medians of 5: frame
-// 44 / 84 / 167 ns per object at the three sizes (plain 14 / 18 / 18 ns);
-// loading 3.1 / 45 / 187 ms, unloading 1.3 / 23 / 131 ms.
+// Release build, one core of a shared 15-core machine, medians of 5 (the
+// middle of four runs): frame 42 / 66 / 160 ns per object at the three sizes
+// (plain 12 / 15 / 23 ns); loading 2.9 / 46 / 189 ms, unloading 1.3 / 30 /
+// 162 ms. The gathering reads the scene's packed states; what is left is the
+// update and pre-render walks waiting on each object's lines.
 
 #include "Benchmarks/NewRenderer/BenchEngine.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

@@ -289,6 +289,17 @@ protected:
     // The marking of one change mask on this object only.
     void MarkDirty(uint32_t mask);
 
+    // What the update and pre-render walks read every frame comes first,
+    // next to the object's own child list, so a frame touches fewer lines.
+    std::vector<std::shared_ptr<IGfxObject2D>> m_Gfx;
+    std::shared_ptr<CObject2DFlight> m_Flight;
+    int32_t m_RenderOrder = 0;
+    bool m_TransformationDirty = true;
+    bool m_RotationAbsoluteDirty = true;
+    bool m_PositionAbsoluteDirty = true;
+    bool m_ColorAbsoluteDirty = true;
+    uint16_t m_RenderChannels = kDefaultRenderChannels;
+    uint8_t m_RenderLayer = kDefaultRenderLayer;
     vec2 m_Position;
     float m_Rotation = 0.0f;
     vec2 m_Pivot;
@@ -302,16 +313,7 @@ protected:
     vec2 m_AppliedPivot;
     CHierarchyObject2D* m_Parent2D = nullptr;
     matrix4 m_Transformation;
-    bool m_TransformationDirty = true;
-    bool m_RotationAbsoluteDirty = true;
-    bool m_PositionAbsoluteDirty = true;
-    bool m_ColorAbsoluteDirty = true;
-    std::vector<std::shared_ptr<IGfxObject2D>> m_Gfx;
-    int32_t m_RenderOrder = 0;
-    uint16_t m_RenderChannels = kDefaultRenderChannels;
-    uint8_t m_RenderLayer = kDefaultRenderLayer;
     std::weak_ptr<IGfxScene2D> m_GfxScene;
-    std::shared_ptr<CObject2DFlight> m_Flight;
 };
 
 // The object's rotation in whole degrees, rounded half up and reduced into

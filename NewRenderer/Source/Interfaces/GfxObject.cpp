@@ -50,18 +50,21 @@ bool CGfxObject::IsVisible() const { return (m_State & kVisible) != 0; }
 
 bool CGfxObject::SetVisible(bool visible) {
     m_State = visible ? (m_State | kVisible) : (m_State & ~kVisible);
+    RefreshRenderable();
     return true;
 }
 
 bool CGfxObject::LoadResources() {
     if (m_State & kLoaded) return false;
     m_State |= kLoaded;
+    RefreshRenderable();
     return OnLoadResources();
 }
 
 bool CGfxObject::UnloadResources() {
     if (!(m_State & kLoaded)) return false;
     m_State &= ~kLoaded;
+    RefreshRenderable();
     return OnUnloadResources();
 }
 
@@ -92,6 +95,7 @@ uint32_t CGfxObject::GetOrder() const { return m_KeyWord & kOrderMask; }
 
 bool CGfxObject::SetOrder(uint32_t order) {
     m_KeyWord = (m_KeyWord & ~kOrderMask) | (order & kOrderMask);
+    RefreshSceneEntry();
     return true;
 }
 
@@ -99,11 +103,13 @@ uint32_t CGfxObject::GetRenderGroup() const { return (m_KeyWord >> kGroupShift) 
 
 bool CGfxObject::SetRenderGroup(uint32_t group) {
     m_KeyWord = (m_KeyWord & ~(0xFu << kGroupShift)) | ((group & 0xF) << kGroupShift);
+    RefreshSceneEntry();
     return true;
 }
 
 bool CGfxObject::SetRenderChannels(uint16_t channels) {
     m_RenderChannels = channels;
+    RefreshSceneEntry();
     return true;
 }
 
@@ -115,6 +121,15 @@ bool CGfxObject::SetHint(uint32_t) { return true; }
 bool CGfxObject::PrepareRender(IRenderer*) { return true; }
 bool CGfxObject::Render(IRenderer*) { return true; }
 bool CGfxObject::IsRenderable() const { return (m_State & (kLoaded | kVisible)) == (kLoaded | kVisible); }
+
+void CGfxObject::RefreshRenderable() {
+    m_State = IsRenderable() ? (m_State | kRenderable) : (m_State & ~kRenderable);
+    RefreshSceneEntry();
+}
+
+void CGfxObject::RefreshSceneEntry() const {
+    if (m_Scene) m_Scene->RefreshEntry(*this);
+}
 
 const matrix4* CGfxObject::GetFinalTransform() const {
     if (m_State & kAbsolute) return &m_Transform;

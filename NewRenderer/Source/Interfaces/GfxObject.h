@@ -107,6 +107,10 @@ public:
         m_SceneSlot = slot;
     }
     uint32_t GetSceneSlot() const { return m_SceneSlot; }
+    // The channels, read without a virtual call.
+    uint16_t GetChannelBits() const { return m_RenderChannels; }
+    // The last answer of IsRenderable, kept without a virtual call.
+    bool IsRenderableKept() const { return (m_State & kRenderable) != 0; }
 
     // Passes over every live drawable.
     static bool ForceReloadVB();
@@ -115,16 +119,27 @@ public:
     static void NotifyImageChanged(const std::shared_ptr<IGfxImage>& image);
     static size_t GetLiveCount();
 
-private:
-    enum : uint8_t { kVisible = 1, kLoaded = 2, kAbsolute = 4 };
+protected:
+    // Brings the kept answer of IsRenderable (and the listing scene's copy) up
+    // to date: called after every change to what an IsRenderable reads, so an
+    // override must call it whenever the state it reads changes.
+    void RefreshRenderable();
 
-    matrix4 m_Transform;
+private:
+    enum : uint8_t { kVisible = 1, kLoaded = 2, kAbsolute = 4, kRenderable = 8 };
+
+    // The listing scene's copy of the key, channels and renderability.
+    void RefreshSceneEntry() const;
+
+    // What every frame reads or writes sits beside the virtual table pointer,
+    // in the drawable's first cache line; the transformation comes after.
     uint32_t m_KeyWord = kDefaultRenderGroup << kGroupShift;
+    uint32_t m_SceneSlot = 0;
     uint8_t m_State = kVisible;
     uint16_t m_RenderChannels = 0xFFFF;
-    std::weak_ptr<IHierarchyObject> m_Owner;
     CGfxScene* m_Scene = nullptr;
-    uint32_t m_SceneSlot = 0;
+    std::weak_ptr<IHierarchyObject> m_Owner;
+    matrix4 m_Transform;
 };
 
 // Row-vector product a × b.

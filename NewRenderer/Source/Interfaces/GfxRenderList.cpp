@@ -2,6 +2,7 @@
 
 #include "NewRenderer/Source/Interfaces/GfxObject.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
+#include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
 #include "ZarnelKernel/Source/Utilities/CacheHint.h"
 
@@ -43,6 +44,26 @@ void CGfxRenderList::Append(const std::vector<CGfxObject*>& objects, uint32_t mi
         inOrder = inOrder && key >= last;
         last = key;
         m_Entries.push_back({object, channelIndex, key});
+    }
+    m_InOrder = inOrder;
+}
+
+void CGfxRenderList::Append(const std::vector<CGfxObject*>& objects, const std::vector<SGfxDrawState>& states,
+                            uint32_t minKey, uint32_t maxKey, uint16_t channelMask, uint32_t channelIndex) {
+    const uint32_t lowest = std::max(minKey, m_MinKey);
+    const size_t count = std::min(objects.size(), states.size());
+    m_Entries.reserve(m_Entries.size() + count);
+    uint32_t last = m_Entries.empty() ? 0 : m_Entries.back().key;
+    bool inOrder = m_InOrder;
+    for (size_t index = 0; index < count; ++index) {
+        const SGfxDrawState& state = states[index];
+        if (!state.renderable || !objects[index]) continue;
+        const uint32_t key = state.key;
+        if (key < lowest || key > maxKey) continue;
+        if ((state.channels & channelMask) == 0) continue;
+        inOrder = inOrder && key >= last;
+        last = key;
+        m_Entries.push_back({objects[index], channelIndex, key});
     }
     m_InOrder = inOrder;
 }

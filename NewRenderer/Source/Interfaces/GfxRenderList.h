@@ -11,6 +11,8 @@ namespace zk {
 class CGfxObject;
 class IRenderer;
 
+struct SGfxDrawState;  // GfxScene.h
+
 class CGfxRenderList {
 public:
     struct Entry {
@@ -27,6 +29,10 @@ public:
     // the mask, in the given order.
     void Append(const std::vector<CGfxObject*>& objects, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
                 uint32_t channelIndex);
+    // The same, from a scene's drawables and its kept state of each (one
+    // entry per drawable, null drawables passed over).
+    void Append(const std::vector<CGfxObject*>& objects, const std::vector<SGfxDrawState>& states, uint32_t minKey,
+                uint32_t maxKey, uint16_t channelMask, uint32_t channelIndex);
     // Ascending by key; equal keys in no defined order. A list gathered in
     // key order (the usual frame: numbers follow the tree) is left as it is.
     void Sort();

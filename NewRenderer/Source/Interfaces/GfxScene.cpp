@@ -7,6 +7,13 @@
 #include <algorithm>
 
 namespace zk {
+namespace {
+
+SGfxDrawState StateOf(const CGfxObject& object) {
+    return {object.GetOrderKey(), object.GetChannelBits(), object.IsRenderableKept()};
+}
+
+}  // namespace
 
 CGfxScene::~CGfxScene() {
     CloseGaps();
@@ -16,6 +23,7 @@ CGfxScene::~CGfxScene() {
         for (CGfxObject* object : m_Objects) object->SetScene(nullptr);
         m_Objects.clear();
     }
+    m_States.clear();
     m_SubScenes.clear();
 }
 
@@ -32,6 +40,7 @@ bool CGfxScene::AddObject(const std::shared_ptr<CGfxObject>& object) {
     if (CGfxScene* current = object->GetScene()) current->RemoveObject(object);
     object->SetScene(this, static_cast<uint32_t>(m_Objects.size()));
     m_Objects.push_back(object.get());
+    m_States.push_back(StateOf(*object));
     if (GetObjectCount() > m_GrowthThreshold) {
         m_GrowthThreshold += kThresholdStep;
         OnCapacityGrown();
@@ -51,17 +60,20 @@ bool CGfxScene::RemoveRaw(CGfxObject* object) {
         auto end = std::remove(m_Objects.begin(), m_Objects.end(), object);
         if (end == m_Objects.end()) return false;
         m_Objects.erase(end, m_Objects.end());
+        m_States.resize(m_Objects.size());
         object->SetScene(nullptr);
         CloseGaps(true);
         return true;
     }
     object->SetScene(nullptr);
     m_Objects[slot] = nullptr;
+    m_States[slot] = SGfxDrawState{};
     ++m_Gaps;
     // Gaps at the end go at once (a scene emptied back to front never
     // moves anything); the rest once they are half of the list.
     while (!m_Objects.empty() && !m_Objects.back()) {
         m_Objects.pop_back();
+        m_States.pop_back();
         --m_Gaps;
     }
     if (m_Gaps * 2 > m_Objects.size()) CloseGaps();
@@ -70,13 +82,16 @@ bool CGfxScene::RemoveRaw(CGfxObject* object) {
 
 void CGfxScene::CloseGaps(bool renumber) const {
     if (m_Gaps == 0 && !renumber) return;
+    m_States.resize(m_Objects.size());
     size_t kept = 0;
     for (CGfxObject* object : m_Objects) {
         if (!object) continue;
         object->SetScene(const_cast<CGfxScene*>(this), static_cast<uint32_t>(kept));
+        m_States[kept] = StateOf(*object);
         m_Objects[kept++] = object;
     }
     m_Objects.resize(kept);
+    m_States.resize(kept);
     m_Gaps = 0;
 }
 
@@ -84,8 +99,15 @@ bool CGfxScene::RemoveAllObjects() {
     for (CGfxObject* object : m_Objects)
         if (object) object->SetScene(nullptr);
     m_Objects.clear();
+    m_States.clear();
     m_Gaps = 0;
     return true;
+}
+
+void CGfxScene::RefreshEntry(const CGfxObject& object) {
+    const uint32_t slot = object.GetSceneSlot();
+    if (object.GetScene() != this || slot >= m_Objects.size() || m_Objects[slot] != &object) return;
+    m_States[slot] = StateOf(object);
 }
 
 bool CGfxScene::Reaches(const CGfxScene* scene) const {
@@ -143,7 +165,7 @@ void CGfxScene::SetUserValue(uint32_t value) { m_UserValue = value; }
 void CGfxScene2D::GatherObjects(CGfxRenderList& list, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
                                 uint32_t channelIndex) {
     CloseGaps();
-    list.Append(m_Objects, minKey, maxKey, channelMask, channelIndex);
+    list.Append(m_Objects, m_States, minKey, maxKey, channelMask, channelIndex);
     size_t index = 0;
     while (index < m_SubScenes.size()) {
         std::shared_ptr<CGfxScene> sub = m_SubScenes[index].lock();
@@ -162,7 +184,7 @@ void CGfxScene2D::GatherObjects(CGfxRenderList& list) { GatherObjects(list, kNoM
 void CGfxScene2D::GatherOwnObjects(CGfxRenderList& list, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
                                    uint32_t channelIndex) {
     CloseGaps();
-    list.Append(m_Objects, minKey, maxKey, channelMask, channelIndex);
+    list.Append(m_Objects, m_States, minKey, maxKey, channelMask, channelIndex);
 }
 
 void CGfxScene2D::GatherOwnObjects(CGfxRenderList& list) {

@@ -17,6 +17,15 @@ class CGfxObject;
 class CGfxScene;
 class CGfxRenderList;
 
+// What a scene keeps of each listed drawable for gathering: its order key,
+// channels and renderability, so a frame reads a packed array instead of
+// every drawable.
+struct SGfxDrawState {
+    uint32_t key = 0;
+    uint16_t channels = 0;
+    bool renderable = false;
+};
+
 class IGfxScene {
 public:
     virtual ~IGfxScene() = default;
@@ -71,6 +80,14 @@ public:
     }
     size_t GetObjectCount() const { return m_Objects.size() - m_Gaps; }
     uint32_t GetGrowthThreshold() const { return m_GrowthThreshold; }
+    // Called by a listed drawable whose key, channels or renderability
+    // changed: the scene's copy follows.
+    void RefreshEntry(const CGfxObject& object);
+    // The kept state of each listed drawable, in the order of GetObjects.
+    const std::vector<SGfxDrawState>& GetDrawStates() const {
+        CloseGaps();
+        return m_States;
+    }
 
 protected:
     // True when this scene is the given one or one of its live sub-scenes.
@@ -80,6 +97,8 @@ protected:
 
     // Emptied places (null) stay until the gaps are closed.
     mutable std::vector<CGfxObject*> m_Objects;
+    // One per place of m_Objects (an emptied place is not renderable).
+    mutable std::vector<SGfxDrawState> m_States;
     mutable size_t m_Gaps = 0;
     std::vector<std::weak_ptr<CGfxScene>> m_SubScenes;
     uint32_t m_GrowthThreshold = kInitialThreshold;

@@ -3,6 +3,8 @@
 // draw states it restores.
 
 #include "NewRenderer/Source/Interfaces/2D/GfxCustom2D.h"
+#include "NewRenderer/Source/Interfaces/GfxRenderList.h"
+#include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "NewRenderer/Source/LowLevelManagers/BufferHandle.h"
 #include "Tests/NewRenderer/Facade/FacadeTestSupport.h"
 
@@ -139,6 +141,36 @@ TEST_F(CustomMeshTest, IndicesPastTheVerticesAreRefused) {
     ASSERT_TRUE(mesh->EndEdit());
     EXPECT_TRUE(mesh->UpdateBuffers());
     EXPECT_TRUE(mesh->Render(LowLevel()));
+}
+
+// A listed mesh is gathered by the same rule: the textures switched on or
+// off while it is in a scene count at the next gathering.
+TEST_F(CustomMeshTest, ListedMeshGatheredByTheRenderableRule) {
+    auto mesh = Mesh();
+    auto scene = std::make_shared<zk::CGfxScene2D>();
+    ASSERT_TRUE(scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(mesh)));
+    struct Step {
+        const char* name;
+        void (*change)(zk::CGfxCustom2D& mesh);
+        bool gathered;
+    };
+    const Step steps[] = {
+        {"loaded", [](zk::CGfxCustom2D&) {}, true},
+        {"faded out", [](zk::CGfxCustom2D& m) { m.SetColor({1, 1, 1, 0.005f}); }, false},
+        {"second texture on", [](zk::CGfxCustom2D& m) { m.EnableTexture2(true); }, true},
+        {"first texture off", [](zk::CGfxCustom2D& m) { m.EnableTexture(false); }, false},
+        {"first texture on", [](zk::CGfxCustom2D& m) { m.EnableTexture(true); }, true},
+        {"second texture off", [](zk::CGfxCustom2D& m) { m.EnableTexture2(false); }, false},
+        {"opaque", [](zk::CGfxCustom2D& m) { m.SetAlphaMode(zk::kAlphaOpaque); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change(*mesh);
+        zk::CGfxRenderList list;
+        scene->GatherObjects(list);
+        EXPECT_EQ(mesh->IsRenderable(), step.gathered);
+        EXPECT_EQ(list.GetEntries().size(), step.gathered ? 1u : 0u);
+    }
 }
 
 TEST_F(CustomMeshTest, RenderableRuleAndRestoredStates) {

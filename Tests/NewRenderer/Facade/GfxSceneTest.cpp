@@ -317,6 +317,114 @@ TEST(GfxRenderList, GatherFiltersByKeyRangeChannelsAndRenderability) {
     }
 }
 
+// The scene gathers from what it keeps of each drawable: every change made
+// while the drawable is listed - shown, loaded, faded, its channels, order
+// or group, its place after others left - shows in the next gathering just
+// as the drawable itself answers.
+TEST(GfxRenderList, GatherFollowsChangesMadeWhileListed) {
+    using Drawables = std::vector<std::shared_ptr<RecordingDrawable>>;
+    struct Case {
+        const char* name;
+        void (*change)(zk::CGfxScene2D& scene, const Drawables& d);  // d: a, b, c (orders 1, 2, 3)
+        std::vector<std::string> expected;                            // sorted by key
+    };
+    const auto gather = [](zk::CGfxScene2D& scene, zk::CGfxRenderList& list) {
+        list.Clear();
+        scene.GatherObjects(list, zk::MakeGfxOrderKey(0, 6), zk::MakeGfxOrderKey(5, 7), 0x0001, 0);
+        list.Sort();
+    };
+    const Case cases[] = {
+        {"untouched", [](zk::CGfxScene2D&, const Drawables&) {}, {"a", "b", "c"}},
+        {"hidden", [](zk::CGfxScene2D&, const Drawables& d) { d[1]->SetVisible(false); }, {"a", "c"}},
+        {"hidden and shown",
+         [](zk::CGfxScene2D&, const Drawables& d) {
+             d[1]->SetVisible(false);
+             d[1]->SetVisible(true);
+         },
+         {"a", "b", "c"}},
+        {"unloaded", [](zk::CGfxScene2D&, const Drawables& d) { d[1]->UnloadResources(); }, {"a", "c"}},
+        {"faded out blended", [](zk::CGfxScene2D&, const Drawables& d) { d[1]->SetColor({1, 1, 1, 0.005f}); },
+         {"a", "c"}},
+        {"faded out opaque",
+         [](zk::CGfxScene2D&, const Drawables& d) {
+             d[1]->SetAlphaMode(zk::kAlphaOpaque);
+             d[1]->SetColor({1, 1, 1, 0.0f});
+         },
+         {"a", "b", "c"}},
+        {"faded opaque turned additive",
+         [](zk::CGfxScene2D&, const Drawables& d) {
+             d[1]->SetAlphaMode(zk::kAlphaOpaque);
+             d[1]->SetColor({1, 1, 1, 0.0f});
+             d[1]->SetAlphaMode(zk::kAlphaAdditive);
+         },
+         {"a", "c"}},
+        {"channels off the mask", [](zk::CGfxScene2D&, const Drawables& d) { d[1]->SetRenderChannels(0x0002); },
+         {"a", "c"}},
+        {"order past the range", [](zk::CGfxScene2D&, const Drawables& d) { d[1]->SetOrder(9); }, {"a", "c"}},
+        {"group below the range", [](zk::CGfxScene2D&, const Drawables& d) { d[1]->SetRenderGroup(5); }, {"a", "c"}},
+        {"moved to the front", [](zk::CGfxScene2D&, const Drawables& d) { d[1]->SetOrder(0); }, {"b", "a", "c"}},
+        {"left and came back, then hidden",
+         [](zk::CGfxScene2D& scene, const Drawables& d) {
+             scene.RemoveObject(std::static_pointer_cast<zk::IGfxObject>(d[1]));
+             scene.AddObject(std::static_pointer_cast<zk::IGfxObject>(d[1]));
+             d[1]->SetOrder(4);
+             d[2]->SetVisible(false);
+         },
+         {"a", "b"}},
+        {"hidden behind a gap",
+         [](zk::CGfxScene2D& scene, const Drawables& d) {
+             scene.RemoveObject(std::static_pointer_cast<zk::IGfxObject>(d[0]));
+             d[1]->SetVisible(false);
+         },
+         {"c"}},
+        {"hidden after the gap closed",
+         [](zk::CGfxScene2D& scene, const Drawables& d) {
+             scene.RemoveObject(std::static_pointer_cast<zk::IGfxObject>(d[0]));
+             EXPECT_EQ(scene.GetObjects().size(), 2u);  // closes the gap: b and c move up
+             d[2]->SetVisible(false);
+             d[1]->SetOrder(5);
+         },
+         {"b"}},
+        {"moved to another scene",
+         [](zk::CGfxScene2D&, const Drawables& d) {
+             auto other = std::make_shared<zk::CGfxScene2D>();
+             other->AddObject(std::static_pointer_cast<zk::IGfxObject>(d[1]));
+             d[1]->SetVisible(false);
+             d[1]->SetVisible(true);
+             EXPECT_EQ(other->GetDrawStates().size(), 1u);
+             EXPECT_TRUE(other->GetDrawStates()[0].renderable);
+             other->RemoveObject(std::static_pointer_cast<zk::IGfxObject>(d[1]));
+         },
+         {"a", "c"}},
+    };
+    std::vector<DrawRecord> log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scene = std::make_shared<zk::CGfxScene2D>();
+        Drawables drawables;
+        for (const char* name : {"a", "b", "c"}) {
+            drawables.push_back(MakeDrawable(name, static_cast<uint32_t>(drawables.size() + 1), 7, &log));
+            scene->AddObject(std::static_pointer_cast<zk::IGfxObject>(drawables.back()));
+        }
+        zk::CGfxRenderList list;
+        gather(*scene, list);  // a frame before the change
+        c.change(*scene, drawables);
+        gather(*scene, list);
+        EXPECT_EQ(GatheredNames(list), c.expected);
+        // Each gathered entry as the drawable answers now.
+        size_t answered = 0;
+        for (zk::CGfxObject* object : scene->GetObjects()) {
+            const uint32_t key = object->GetOrderKey();
+            if (object->IsRenderable() && key >= zk::MakeGfxOrderKey(0, 6) && key <= zk::MakeGfxOrderKey(5, 7) &&
+                (object->GetRenderChannels() & 0x0001) != 0)
+                ++answered;
+        }
+        EXPECT_EQ(answered, list.GetEntries().size());
+        for (const zk::CGfxRenderList::Entry& entry : list.GetEntries())
+            EXPECT_EQ(entry.key, entry.object->GetOrderKey());
+    }
+}
+
 // Sorting is skipped only for a list gathered in key order: any drawable
 // out of order - within one scene or across two gathered one after the
 // other, and after a clear - still gets the list sorted.

@@ -232,11 +232,13 @@ bool CGfxCustom2D::SetTexture2Name(const std::string& name) {
 
 bool CGfxCustom2D::EnableTexture(bool enable) {
     m_TextureEnabled = enable;
+    RefreshRenderable();
     return true;
 }
 
 bool CGfxCustom2D::EnableTexture2(bool enable) {
     m_Texture2Enabled = enable;
+    RefreshRenderable();
     return true;
 }
 

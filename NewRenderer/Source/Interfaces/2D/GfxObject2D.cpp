@@ -15,11 +15,13 @@ uint32_t PackVertexColor(const color& value) {
 
 bool CGfxObject2D::SetColor(const color& tint) {
     m_Color = tint;
+    RefreshRenderable();
     return true;
 }
 
 bool CGfxObject2D::SetAlphaMode(int mode) {
     m_AlphaMode = mode;
+    RefreshRenderable();
     return true;
 }
 
