@@ -408,12 +408,16 @@ TEST(GameRun, TheRefusedSecondCopysBoxNeitherBlocksNorOutlivesItsEnd) {
         ASSERT_FALSE(box.empty()) << second.Log();
         ASSERT_FALSE(second.HasEnded()) << "the box waits for its click";
 
+        // A sanitized copy on a loaded two-core machine takes more than a
+        // second to wind down; a box that blocked the end would hold it for
+        // good, so three seconds still tell the two apart.
         const auto sent = std::chrono::steady_clock::now();
+        const auto bound = std::chrono::seconds(3);
         second.Signal(signal);
-        while (!second.HasEnded() && std::chrono::steady_clock::now() - sent < std::chrono::seconds(1))
+        while (!second.HasEnded() && std::chrono::steady_clock::now() - sent < bound)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        EXPECT_TRUE(second.HasEnded()) << "still running a second after the signal";
-        while (std::chrono::steady_clock::now() - sent < std::chrono::seconds(1)) {
+        EXPECT_TRUE(second.HasEnded()) << "still running three seconds after the signal";
+        while (std::chrono::steady_clock::now() - sent < bound) {
             bool any = false;
             for (pid_t pid : box) any = any || IsRunning(pid);
             if (!any) break;
