@@ -9,22 +9,16 @@
 // 3.3 us per change event against 0.001 us for the float, about 16 ns per
 // playing sound.
 
+#include "Benchmarks/Support/LooseGameFolder.h"
 #include "Benchmarks/Support/SilentWave.h"
 #include "Core/Source/Audio/SoundManager.h"
-#include "Core/Source/Config/Config.h"
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Dialogs/OptionsDialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/ScrollBar.h"
-#include "Tests/Support/FileContents.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -44,20 +38,11 @@ std::shared_ptr<T> OptionsBarBenchMake(CHierarchy& hierarchy, const char* name, 
 // manager playing 200 instances, and the options dialog with its sound bar.
 struct SOptionsBarBenchScene {
     SOptionsBarBenchScene() {
-        folder =
-            (std::filesystem::temp_directory_path() / ("zarnel-optionsbar-bench-" + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(folder);
-        ZarnelTest::WriteFileBytes(folder + "/optionsbar.wav", benchguard::SilentWave(22050));
+        data.Write("optionsbar.wav", benchguard::SilentWave(22050));
         // One script per sound: the manager caps the plays of one sound.
         for (int i = 0; i < kOptionsBarBenchSounds; ++i)
-            ZarnelTest::WriteFileBytes(folder + "/" + ScriptName(i),
-                                       "<Sound><CSample><CSampleFile FileName=\"optionsbar.wav\"/></CSample></Sound>");
-        config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", folder);
-        config->SetString("FileSystem.NoPacks", "1");
-        files = std::make_shared<CFileSystem>(config);
-        files->Initialize(false, false);
-        SetDataServices(config, files);
+            data.Write(ScriptName(i), "<Sound><CSample><CSampleFile FileName=\"optionsbar.wav\"/></CSample></Sound>");
+        data.Serve();
         sounds = CSoundManager::CreateInstance(root.Link());
         for (int i = 0; sounds && i < kOptionsBarBenchSounds; ++i) sounds->Play(ScriptName(i), false);
         hierarchy = root.CreateHierarchy(false, false);
@@ -78,17 +63,13 @@ struct SOptionsBarBenchScene {
         hierarchy.reset();
         sounds.reset();
         CSoundManager::DestroyInstance();
-        SetDataServices(nullptr, nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        data.Release();
     }
     bool Ready() const {
         return sounds && options && bar && sounds->GetPlayingCount() == size_t(kOptionsBarBenchSounds);
     }
 
-    std::string folder;
-    std::shared_ptr<CConfig> config;
-    std::shared_ptr<CFileSystem> files;
+    benchguard::CLooseGameFolder data{"zarnel-optionsbar-bench"};
     CMorl root;
     std::shared_ptr<CSoundManager> sounds;
     std::shared_ptr<CHierarchy> hierarchy;

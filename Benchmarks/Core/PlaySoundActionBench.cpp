@@ -13,24 +13,18 @@
 // settings: the action's own cost (its conditions, the walk up to the
 // project root for the fast-forward question, "OnFired") is about 2.2 us.
 
+#include "Benchmarks/Support/LooseGameFolder.h"
 #include "Benchmarks/Support/SilentWave.h"
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
-#include "Core/Source/Config/Config.h"
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/Sound/PlaySoundAction.h"
 #include "Core/Source/GameObjects/LogicObject.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Core/Source/Services/Services.h"
-#include "Tests/Support/FileContents.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -47,18 +41,9 @@ std::string PlaySoundBenchWave() { return benchguard::SilentWave(2205); }
 // manager, and a hierarchy whose owner lists one play-sound action.
 struct SPlaySoundBenchScene {
     SPlaySoundBenchScene() {
-        folder =
-            (std::filesystem::temp_directory_path() / ("zarnel-playsound-bench-" + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(folder);
-        ZarnelTest::WriteFileBytes(folder + "/bench.wav", PlaySoundBenchWave());
-        ZarnelTest::WriteFileBytes(folder + "/" + kPlaySoundBenchScript,
-                                   "<Sound><CSample><CSampleFile FileName=\"bench.wav\"/></CSample></Sound>");
-        config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", folder);
-        config->SetString("FileSystem.NoPacks", "1");
-        files = std::make_shared<CFileSystem>(config);
-        files->Initialize(false, false);
-        SetDataServices(config, files);
+        data.Write("bench.wav", PlaySoundBenchWave());
+        data.Write(kPlaySoundBenchScript, "<Sound><CSample><CSampleFile FileName=\"bench.wav\"/></CSample></Sound>");
+        data.Serve();
         sounds = CSoundManager::CreateInstance(root.Link());
         hierarchy = root.CreateHierarchy(false, false);
         HierarchyObjectPtr owner = hierarchy->CreateObject(CLogicObject::GetStaticTypeInfo(), "Owner", nullptr);
@@ -79,15 +64,11 @@ struct SPlaySoundBenchScene {
         hierarchy.reset();
         sounds.reset();
         CSoundManager::DestroyInstance();
-        SetDataServices(nullptr, nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        data.Release();
     }
     bool Ready() const { return sounds && action && ownerObject; }
 
-    std::string folder;
-    std::shared_ptr<CConfig> config;
-    std::shared_ptr<CFileSystem> files;
+    benchguard::CLooseGameFolder data{"zarnel-playsound-bench"};
     CMorl root;
     std::shared_ptr<CSoundManager> sounds;
     std::shared_ptr<CHierarchy> hierarchy;
