@@ -25,19 +25,11 @@ const char kZeroPunishmentWarning[] =
     "One of HO Punishment Definition's value is set to 0, which will result in not working HO punishments. HO "
     "Punishment will be disabled";
 
-// The player's profile with its record as a new player has it, custom
-// difficulty; null when there is no profile.
-std::shared_ptr<zk::IProfile> NewPlayerProfile() {
-    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
-    if (profile) profile->GetDifficultyParameters() = zk::SDifficultyParameters();
-    return profile;
-}
-
 // The game started, the profile's record as a new player's and the dialog
 // shown.
 ::testing::AssertionResult ShownForANewPlayer(DifficultyGame& game) {
     if (!game.Ready()) return ::testing::AssertionFailure() << "the game did not start";
-    if (!NewPlayerProfile()) return ::testing::AssertionFailure() << "no player's profile";
+    if (!DifficultyGame::NewPlayerProfile()) return ::testing::AssertionFailure() << "no player's profile";
     game.Show();
     return ::testing::AssertionSuccess();
 }
@@ -217,7 +209,7 @@ TEST(DifficultyDialogBars, TheProfilesGlimmeringFlagReachesABoxInARadioGroupThro
     auto box = game.Named<zk::CCheckbox>("GlimmerBox");
     ASSERT_TRUE(box && box->GetRadioGroup()) << "the box belongs to a live group";
     ASSERT_TRUE(box->IsChecked()) << "a new player glimmers";
-    std::shared_ptr<zk::IProfile> profile = NewPlayerProfile();
+    std::shared_ptr<zk::IProfile> profile = DifficultyGame::NewPlayerProfile();
     ASSERT_TRUE(profile);
     profile->GetDifficultyParameters().GlimmeringEnabled = false;
     LogCapture log;
