@@ -13,8 +13,8 @@
 // settings: the action's own cost (its conditions, the walk up to the
 // project root for the fast-forward question, "OnFired") is about 2.2 us.
 
-#include "Benchmarks/Support/LooseGameFolder.h"
 #include "Benchmarks/Support/SilentWave.h"
+#include "Benchmarks/Support/SoundBenchWorld.h"
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
 #include "Core/Source/GameObjects/Actions/Sound/PlaySoundAction.h"
@@ -39,13 +39,11 @@ std::string PlaySoundBenchWave() { return benchguard::SilentWave(2205); }
 
 // A game folder with the sound, the engine root over it with a sound
 // manager, and a hierarchy whose owner lists one play-sound action.
-struct SPlaySoundBenchScene {
-    SPlaySoundBenchScene() {
+struct SPlaySoundBenchScene : benchguard::SSoundBenchWorld {
+    SPlaySoundBenchScene() : SSoundBenchWorld("zarnel-playsound-bench") {
         data.Write("bench.wav", PlaySoundBenchWave());
         data.Write(kPlaySoundBenchScript, "<Sound><CSample><CSampleFile FileName=\"bench.wav\"/></CSample></Sound>");
-        data.Serve();
-        sounds = CSoundManager::CreateInstance(root.Link());
-        hierarchy = root.CreateHierarchy(false, false);
+        Start();
         HierarchyObjectPtr owner = hierarchy->CreateObject(CLogicObject::GetStaticTypeInfo(), "Owner", nullptr);
         HierarchyObjectPtr made = hierarchy->CreateObject(CPlaySoundAction::GetStaticTypeInfo(), "OnEnter_Play", owner);
         ownerObject = CHierarchyObject::From(owner);
@@ -57,21 +55,8 @@ struct SPlaySoundBenchScene {
             if (auto property = action->FindProperty("Volume", std::string())) property->SetString("0.5");
         }
     }
-    ~SPlaySoundBenchScene() {
-        action.reset();
-        if (sounds) sounds->ForceEndAllSounds();
-        hierarchy->Finalize();
-        hierarchy.reset();
-        sounds.reset();
-        CSoundManager::DestroyInstance();
-        data.Release();
-    }
     bool Ready() const { return sounds && action && ownerObject; }
 
-    benchguard::CLooseGameFolder data{"zarnel-playsound-bench"};
-    CMorl root;
-    std::shared_ptr<CSoundManager> sounds;
-    std::shared_ptr<CHierarchy> hierarchy;
     CHierarchyObject* ownerObject = nullptr;
     std::shared_ptr<CPlaySoundAction> action;
 };
