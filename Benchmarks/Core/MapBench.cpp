@@ -59,12 +59,11 @@
 #include "Audio/Source/Audio2/AudioDevice.h"
 #include "Benchmarks/Support/BenchGuard.h"
 #include "Benchmarks/Support/BenchObjects.h"
+#include "Benchmarks/Support/LooseGameFolder.h"
 #include "Benchmarks/Support/NullRendererHost.h"
 #include "Benchmarks/Support/SilentWave.h"
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
-#include "Core/Source/Config/Config.h"
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/ShowAction.h"
 #include "Core/Source/GameObjects/ActiveElement.h"
 #include "Core/Source/GameObjects/HintSystem/HintSystem.h"
@@ -84,7 +83,6 @@
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RendererFactory.h"
 #include "Core/Source/Services/Services.h"
-#include "Tests/Support/FileContents.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 
 #include <SDL.h>
@@ -562,9 +560,7 @@ private:
 // started on the sound manager over SDL's audio device on the dummy driver,
 // and the zoom content whose opening they follow.
 struct SMbAmbientWorld {
-    std::string folder;
-    std::shared_ptr<CConfig> config;
-    std::shared_ptr<CFileSystem> files;
+    benchguard::CLooseGameFolder data{"zarnel-ambient-bench"};
     CMorl root;
     bool video = false;
     SDL_Window* window = nullptr;
@@ -575,20 +571,12 @@ struct SMbAmbientWorld {
     std::shared_ptr<CZoomContent> content;
 
     SMbAmbientWorld() {
-        folder =
-            (std::filesystem::temp_directory_path() / ("zarnel-ambient-bench-" + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(folder);
-        ZarnelTest::WriteFileBytes(folder + "/ambient.wav", MbWave());
+        data.Write("ambient.wav", MbWave());
         for (int i = 0; i < kMbAmbients; ++i)
-            ZarnelTest::WriteFileBytes(folder + "/" + MbAmbientScript(i),
-                                       "<Sound Ambient=\"1\" Looped=\"1\"><CSample Looped=\"1\"><CSampleFile "
-                                       "FileName=\"ambient.wav\" Looped=\"1\"/></CSample></Sound>");
-        config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", folder);
-        config->SetString("FileSystem.NoPacks", "1");
-        files = std::make_shared<CFileSystem>(config);
-        files->Initialize(false, false);
-        SetDataServices(config, files);
+            data.Write(MbAmbientScript(i),
+                       "<Sound Ambient=\"1\" Looped=\"1\"><CSample Looped=\"1\"><CSampleFile "
+                       "FileName=\"ambient.wav\" Looped=\"1\"/></CSample></Sound>");
+        data.Serve();
         OpenAudio();
         sounds = CSoundManager::CreateInstance(root.Link());
         MakeLocation();
@@ -609,9 +597,7 @@ struct SMbAmbientWorld {
         device.reset();
         if (window) SDL_DestroyWindow(window);
         if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SetDataServices(nullptr, nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        data.Release();
     }
 
     // SDL's audio device as the engine's start-up opens it, on the dummy
@@ -625,7 +611,7 @@ struct SMbAmbientWorld {
         CMbWindowHost host(window);
         IHost* previous = GetHost();
         SetHost(&host);
-        device = CreateAudioDevice(files, &root, 0);
+        device = CreateAudioDevice(data.files, &root, 0);
         SetHost(previous);
         if (device) SetAudioDevice(device);
     }

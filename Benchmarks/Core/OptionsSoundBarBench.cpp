@@ -9,22 +9,17 @@
 // 3.3 us per change event against 0.001 us for the float, about 16 ns per
 // playing sound.
 
+#include "Benchmarks/Support/BenchObjects.h"
 #include "Benchmarks/Support/SilentWave.h"
+#include "Benchmarks/Support/SoundBenchWorld.h"
 #include "Core/Source/Audio/SoundManager.h"
-#include "Core/Source/Config/Config.h"
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Dialogs/OptionsDialog.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
-#include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/ScrollBar.h"
-#include "Tests/Support/FileContents.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -34,64 +29,30 @@ using namespace zk;
 
 constexpr int kOptionsBarBenchSounds = 200;
 
-template <class T>
-std::shared_ptr<T> OptionsBarBenchMake(CHierarchy& hierarchy, const char* name, const HierarchyObjectPtr& parent) {
-    CHierarchyObject* made = CHierarchyObject::From(hierarchy.CreateObject(T::GetStaticTypeInfo(), name, parent));
-    return made ? rtti_pointer_cast<T>(made->GetSelf()) : nullptr;
-}
-
 // A game folder with one sound script, the engine root over it with a sound
-// manager playing 200 instances, and the options dialog with its sound bar.
-struct SOptionsBarBenchScene {
-    SOptionsBarBenchScene() {
-        folder =
-            (std::filesystem::temp_directory_path() / ("zarnel-optionsbar-bench-" + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(folder);
-        ZarnelTest::WriteFileBytes(folder + "/optionsbar.wav", benchguard::SilentWave(22050));
+// manager playing 200 instances, and the options dialog with its sound bar
+// (let go before the world's teardown).
+struct SOptionsBarBenchScene : benchguard::SSoundBenchWorld {
+    SOptionsBarBenchScene() : SSoundBenchWorld("zarnel-optionsbar-bench") {
+        data.Write("optionsbar.wav", benchguard::SilentWave(22050));
         // One script per sound: the manager caps the plays of one sound.
         for (int i = 0; i < kOptionsBarBenchSounds; ++i)
-            ZarnelTest::WriteFileBytes(folder + "/" + ScriptName(i),
-                                       "<Sound><CSample><CSampleFile FileName=\"optionsbar.wav\"/></CSample></Sound>");
-        config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", folder);
-        config->SetString("FileSystem.NoPacks", "1");
-        files = std::make_shared<CFileSystem>(config);
-        files->Initialize(false, false);
-        SetDataServices(config, files);
-        sounds = CSoundManager::CreateInstance(root.Link());
+            data.Write(ScriptName(i), "<Sound><CSample><CSampleFile FileName=\"optionsbar.wav\"/></CSample></Sound>");
+        Start();
         for (int i = 0; sounds && i < kOptionsBarBenchSounds; ++i) sounds->Play(ScriptName(i), false);
-        hierarchy = root.CreateHierarchy(false, false);
         HierarchyObjectPtr top = hierarchy->CreateObject("CHierarchyRoot", "Bench", {});
-        options = OptionsBarBenchMake<COptionsDialog>(*hierarchy, "Options", top);
+        options = benchguard::MakeObject<COptionsDialog>(*hierarchy, "Options", top);
         if (options) {
-            bar = OptionsBarBenchMake<CScrollBar>(*hierarchy, "SoundBar", options->GetObjectSelf());
+            bar = benchguard::MakeObject<CScrollBar>(*hierarchy, "SoundBar", options->GetObjectSelf());
             options->m_SoundVolumeScrollbar = bar;
             options->OnLoad();
         }
     }
     static std::string ScriptName(int i) { return "optionsbar" + std::to_string(i) + ".snd"; }
-    ~SOptionsBarBenchScene() {
-        bar.reset();
-        options.reset();
-        if (sounds) sounds->ForceEndAllSounds();
-        hierarchy->Finalize();
-        hierarchy.reset();
-        sounds.reset();
-        CSoundManager::DestroyInstance();
-        SetDataServices(nullptr, nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
     bool Ready() const {
         return sounds && options && bar && sounds->GetPlayingCount() == size_t(kOptionsBarBenchSounds);
     }
 
-    std::string folder;
-    std::shared_ptr<CConfig> config;
-    std::shared_ptr<CFileSystem> files;
-    CMorl root;
-    std::shared_ptr<CSoundManager> sounds;
-    std::shared_ptr<CHierarchy> hierarchy;
     std::shared_ptr<COptionsDialog> options;
     std::shared_ptr<CScrollBar> bar;
 };

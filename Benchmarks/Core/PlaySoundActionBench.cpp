@@ -14,23 +14,17 @@
 // project root for the fast-forward question, "OnFired") is about 2.2 us.
 
 #include "Benchmarks/Support/SilentWave.h"
+#include "Benchmarks/Support/SoundBenchWorld.h"
 #include "Core/Source/Audio/SoundInstance.h"
 #include "Core/Source/Audio/SoundManager.h"
-#include "Core/Source/Config/Config.h"
-#include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Actions/Sound/PlaySoundAction.h"
 #include "Core/Source/GameObjects/LogicObject.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/RTTI/Property.h"
-#include "Core/Source/Services/Services.h"
-#include "Tests/Support/FileContents.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -45,22 +39,11 @@ std::string PlaySoundBenchWave() { return benchguard::SilentWave(2205); }
 
 // A game folder with the sound, the engine root over it with a sound
 // manager, and a hierarchy whose owner lists one play-sound action.
-struct SPlaySoundBenchScene {
-    SPlaySoundBenchScene() {
-        folder =
-            (std::filesystem::temp_directory_path() / ("zarnel-playsound-bench-" + std::to_string(getpid()))).string();
-        std::filesystem::create_directories(folder);
-        ZarnelTest::WriteFileBytes(folder + "/bench.wav", PlaySoundBenchWave());
-        ZarnelTest::WriteFileBytes(folder + "/" + kPlaySoundBenchScript,
-                                   "<Sound><CSample><CSampleFile FileName=\"bench.wav\"/></CSample></Sound>");
-        config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-        config->SetString("FileSystem.RootPaths", folder);
-        config->SetString("FileSystem.NoPacks", "1");
-        files = std::make_shared<CFileSystem>(config);
-        files->Initialize(false, false);
-        SetDataServices(config, files);
-        sounds = CSoundManager::CreateInstance(root.Link());
-        hierarchy = root.CreateHierarchy(false, false);
+struct SPlaySoundBenchScene : benchguard::SSoundBenchWorld {
+    SPlaySoundBenchScene() : SSoundBenchWorld("zarnel-playsound-bench") {
+        data.Write("bench.wav", PlaySoundBenchWave());
+        data.Write(kPlaySoundBenchScript, "<Sound><CSample><CSampleFile FileName=\"bench.wav\"/></CSample></Sound>");
+        Start();
         HierarchyObjectPtr owner = hierarchy->CreateObject(CLogicObject::GetStaticTypeInfo(), "Owner", nullptr);
         HierarchyObjectPtr made = hierarchy->CreateObject(CPlaySoundAction::GetStaticTypeInfo(), "OnEnter_Play", owner);
         ownerObject = CHierarchyObject::From(owner);
@@ -72,25 +55,8 @@ struct SPlaySoundBenchScene {
             if (auto property = action->FindProperty("Volume", std::string())) property->SetString("0.5");
         }
     }
-    ~SPlaySoundBenchScene() {
-        action.reset();
-        if (sounds) sounds->ForceEndAllSounds();
-        hierarchy->Finalize();
-        hierarchy.reset();
-        sounds.reset();
-        CSoundManager::DestroyInstance();
-        SetDataServices(nullptr, nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
     bool Ready() const { return sounds && action && ownerObject; }
 
-    std::string folder;
-    std::shared_ptr<CConfig> config;
-    std::shared_ptr<CFileSystem> files;
-    CMorl root;
-    std::shared_ptr<CSoundManager> sounds;
-    std::shared_ptr<CHierarchy> hierarchy;
     CHierarchyObject* ownerObject = nullptr;
     std::shared_ptr<CPlaySoundAction> action;
 };

@@ -34,11 +34,6 @@ constexpr int kStepLimit = 600;
 // Passes in the menu after the dialog closed, for a switch that would come.
 constexpr int kStayPasses = 60;
 
-std::shared_ptr<zk::IProfile> ActiveProfile() {
-    std::shared_ptr<zk::IProfileManager> profiles = zk::GetProfileManager();
-    return profiles ? profiles->GetActiveProfile() : nullptr;
-}
-
 // The project's predefined difficulty of the name; empty when there is none.
 std::shared_ptr<zk::CPredefinedGameDifficulty> Preset(const std::shared_ptr<zk::CProject>& project,
                                                       const std::string& name) {
@@ -67,7 +62,7 @@ struct HardSeen {
 
 class HardScript : public HostTest::DemoStageScript<int> {
 public:
-    enum State { Menu, Asking, ToCourtyard, Courtyard, ToMenu, Menu2, ToCourtyard2, Done };
+    enum State { Menu, Asking, ToCourtyard, Courtyard, ToMenu, Menu2, ToCourtyard2 };
 
     HardScript(Application& application, HardSeen& seen)
         : DemoStageScript(application, kStepLimit, seen.gaveUp, seen.stage, Menu), m_Seen(seen) {
@@ -77,7 +72,7 @@ public:
 private:
     bool HasHard(const std::shared_ptr<zk::CProject>& project) {
         std::shared_ptr<zk::CPredefinedGameDifficulty> hard = Preset(project, "Hard");
-        std::shared_ptr<zk::IProfile> profile = ActiveProfile();
+        std::shared_ptr<zk::IProfile> profile = zk::FindActiveProfile();
         return hard && profile &&
                zk::CPlayGameDifficultyDialog::SameParameters(profile->GetDifficultyParameters(), hard->GetParameters());
     }
@@ -109,7 +104,7 @@ private:
             case Courtyard:
                 if (Passes() < 20) return true;
                 m_Seen.profileHasHard = HasHard(project);
-                if (std::shared_ptr<zk::IProfile> profile = ActiveProfile()) {
+                if (std::shared_ptr<zk::IProfile> profile = zk::FindActiveProfile()) {
                     m_Seen.hintTime = profile->GetDifficultyParameters().HintTime;
                     m_Seen.clicksToPunish = profile->GetDifficultyParameters().HOClicksToPunish;
                 }
@@ -130,12 +125,9 @@ private:
                 if (!HostTest::ArrivedAt(project, "Courtyard")) return true;
                 m_Seen.continuedInCourtyard = true;
                 m_Seen.stillHard = HasHard(project);
-                Enter(Done);
                 Close();
                 return false;
             }
-            case Done:
-                return false;
         }
         return false;
     }
@@ -173,7 +165,7 @@ struct CancelSeen {
 
 class CancelScript : public HostTest::DemoStageScript<int> {
 public:
-    enum State { Menu, Asking, Staying, Menu2, AskingAgain, Done };
+    enum State { Menu, Asking, Staying, Menu2, AskingAgain };
 
     CancelScript(Application& application, CancelSeen& seen)
         : DemoStageScript(application, kStepLimit, seen.gaveUp, seen.stage, Menu), m_Seen(seen) {
@@ -214,10 +206,7 @@ private:
             case AskingAgain:
                 if (!HostTest::SettledTop(project, "CPlayGameDifficultyDialog")) return true;
                 m_Seen.askedOnNextPlay = true;
-                Enter(Done);
                 Close();
-                return false;
-            case Done:
                 return false;
         }
         return false;

@@ -77,7 +77,7 @@ struct Seen {
 
 class OptionsScript : public HostTest::DemoStageScript<int> {
 public:
-    enum State { Windowing, Menu, Opening, Changing, Cancelling, Reopening, ChangingAgain, Accepting, Done };
+    enum State { Windowing, Menu, Opening, Changing, Cancelling, Reopening, ChangingAgain, Accepting };
 
     OptionsScript(Application& application, Seen& seen)
         : DemoStageScript(application, kStepLimit, seen.gaveUp, seen.stage, Windowing), m_Seen(seen) {}
@@ -150,10 +150,7 @@ private:
                 if (Passes() < kSettlePasses) return true;
                 m_Seen.dialogGoneAfterOk = !HostTest::TopDialog(project);
                 m_Seen.kept = ReadSettings();
-                Enter(Done);
                 Close();
-                return false;
-            case Done:
                 return false;
         }
         return false;

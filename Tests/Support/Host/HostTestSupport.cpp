@@ -106,6 +106,22 @@ void WindowedApplication::PushKey(bool down, SDL_Keycode key, SDL_Scancode scanc
     Push(event);
 }
 
+void WindowedApplication::Click(int x, int y, const std::function<void()>& frame) const {
+    PushMouseMove(x, y);
+    frame();
+    for (const bool down : {true, false}) {
+        PushMouseButton(down, x, y);
+        frame();
+    }
+}
+
+void WindowedApplication::TapKey(SDL_Keycode key, SDL_Scancode scancode, const std::function<void()>& frame) const {
+    for (const bool down : {true, false}) {
+        PushKey(down, key, scancode);
+        frame();
+    }
+}
+
 bool WindowedApplication::Pump() const {
     bool quit = false;
     plat::shell::Msg msg;

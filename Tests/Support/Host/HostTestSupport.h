@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -37,6 +38,12 @@ public:
     // The left button pressed or released at a window point (one click).
     void PushMouseButton(bool down, int x, int y) const;
     void PushKey(bool down, SDL_Keycode key, SDL_Scancode scancode) const;
+    // A left click at a window point as a player makes it: the pointer
+    // moved there, the button pressed, then released, `frame` run after
+    // each of the three.
+    void Click(int x, int y, const std::function<void()>& frame) const;
+    // The key pressed, then released, `frame` run after each.
+    void TapKey(SDL_Keycode key, SDL_Scancode scancode, const std::function<void()>& frame) const;
     // Hands every waiting message to the window procedure; true when a
     // quit request was among them.
     bool Pump() const;

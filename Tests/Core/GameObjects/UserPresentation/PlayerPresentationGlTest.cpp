@@ -4,7 +4,6 @@
 // layer's fault plan (its texture is in the managed pool), and is uploaded
 // again after the back end is rebuilt, which releases every texture.
 
-#include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/UserPresentation/PlayerPresentation.h"
 #include "Core/Source/Objects/BaseScene2D.h"
@@ -13,6 +12,7 @@
 #include "NewRenderer/Source/Interfaces/Resources/GfxImageInterface.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
 #include "Tests/Core/GameObjects/UserPresentation/TestPictures.h"
+#include "Tests/Support/Core/FolderFileSystem.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/LogCapture.h"
 #include "Tests/Support/Renderer/EngineRendererScope.h"
@@ -33,15 +33,6 @@ using namespace zk;
 
 constexpr int kSide = 64;
 constexpr const char* kPicture = "player_gl";
-
-std::shared_ptr<CFileSystem> FolderFiles(const std::string& root) {
-    auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-    config->SetString("FileSystem.RootPaths", root);
-    config->SetString("FileSystem.NoPacks", "1");
-    config->SetString("CURRENT_LANGUAGE", "en");
-    auto files = std::make_shared<CFileSystem>(config);
-    return files->Initialize(false, false) ? files : nullptr;
-}
 
 // The scene covers the window; its opaque panel "Picture" fills it, and the
 // presentation "Player" sits beside it.
@@ -78,7 +69,7 @@ void ExpectPictureShown(const std::vector<uint32_t>& pixels) {
 TEST(PlayerPresentationGl, APictureShowsSurvivesADeviceLossAndComesBackAfterARebuild) {
     ZarnelTest::TempFolder folder{"zarnel-player-presentation-gl"};
     ASSERT_TRUE(folder.Made());
-    const std::shared_ptr<CFileSystem> files = FolderFiles(folder.Root());
+    const std::shared_ptr<CFileSystem> files = ZarnelTest::FolderFileSystem(folder.Root());
     ASSERT_TRUE(files);
     auto plan = std::make_shared<plat::gfx9::FaultPlan>();
     plat::gfx9::SetFaultPlan(plan);

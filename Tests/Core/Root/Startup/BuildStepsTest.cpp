@@ -8,7 +8,6 @@
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
 #include "Core/Source/BuildSystem/LoadInfo.h"
 #include "Core/Source/Config/Config.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/MorlLocalizationTestFolder.h"
 #include "Core/Source/MorlStartup.h"
@@ -18,7 +17,7 @@
 #include "Core/Source/Services/Services.h"
 #include "NewRenderer/Source/Interfaces/GfxRendererInterface.h"
 #include "Tests/Core/Root/Startup/GameFolderFixture.h"
-#include "ZarnelKernel/Source/IO/MemoryStream.h"
+#include "Tests/Support/Core/LoadInfoBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,12 +27,6 @@
 
 namespace startuptest {
 namespace {
-
-template <class T>
-std::shared_ptr<T> BuildObjectAs(const zk::HierarchyObjectPtr& object) {
-    zk::CHierarchyObject* raw = zk::CHierarchyObject::From(object);
-    return raw ? zk::rtti_pointer_cast<T>(raw->GetSelf()) : std::shared_ptr<T>();
-}
 
 struct ResourceSetSpec {
     std::string name;
@@ -46,37 +39,14 @@ struct ResourceSetSpec {
 // "loadinfo.morlbin" of a build "release" with those resource sets, made the
 // way the build tools make it; needs a running engine.
 std::string MakeLoadInfoBytes(const std::vector<ResourceSetSpec>& sets) {
-    std::shared_ptr<zk::CHierarchy> hierarchy = zk::CMorl::Morl()->CreateHierarchy(true, false);
-    zk::HierarchyObjectPtr root = hierarchy->CreateObject("CHierarchyRoot", "BuildSystemConfiguration", {});
-    auto group = BuildObjectAs<zk::CBuildSettings_ResSetGroup>(
-        hierarchy->CreateObject("CBuildSettings_ResSetGroup", "release_sets", root));
-    for (const ResourceSetSpec& spec : sets) {
-        auto set = BuildObjectAs<zk::CBuildSettings_ResourcesSet>(
-            hierarchy->CreateObject("CBuildSettings_ResourcesSet", spec.name, group->GetObjectSelf()));
-        set->m_SupportedDevices = spec.devices;
-        set->m_FontsDefinitionsFile = spec.fontScript;
-        set->m_GenSizeFactor = spec.genSizeFactor;
-        set->m_FontUseZarnelTextureFormat = spec.bakedFonts;
-    }
-    std::string bytes;
-    {
-        auto build =
-            BuildObjectAs<zk::CBuildSettings_Build>(hierarchy->CreateObject("CBuildSettings_Build", "release", root));
-        build->SetResourcesSetsGroup(group);
-        zk::CLoadInfo prepared;
-        if (prepared.PrepareFromBuild(build)) {
-            std::shared_ptr<ZK_NS::IStream> stream = ZK_NS::MemoryStream::Create("loadinfo.morlbin");
-            bool saved = false;
-            {
-                std::shared_ptr<ZK_NS::IStreamWriter> writer = ZK_NS::StreamWriter::Create(stream, false);
-                saved = prepared.SaveToStream(writer);
-            }
-            stream->Seek(0, ZK_NS::SeekBegin);
-            if (saved) bytes = ZK_NS::StreamReader::Create(stream, false)->ReadAll();
-        }
-    }
-    hierarchy->Finalize();
-    return bytes;
+    std::vector<std::string> names;
+    for (const ResourceSetSpec& spec : sets) names.push_back(spec.name);
+    return ZarnelTest::MakeLoadInfoBytes(names, [&sets](size_t i, zk::CBuildSettings_ResourcesSet& set) {
+        set.m_SupportedDevices = sets[i].devices;
+        set.m_FontsDefinitionsFile = sets[i].fontScript;
+        set.m_GenSizeFactor = sets[i].genSizeFactor;
+        set.m_FontUseZarnelTextureFormat = sets[i].bakedFonts;
+    });
 }
 
 // The bytes, made once per process by a start-up of their own.
@@ -96,10 +66,7 @@ const std::string& BuildLoadInfo() {
 }
 
 std::shared_ptr<ZK_NS::IStreamReader> LoadInfoReader() {
-    const std::string& bytes = BuildLoadInfo();
-    return ZK_NS::StreamReader::Create(
-        ZK_NS::MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true, "loadinfo.morlbin"),
-        true);
+    return ZarnelTest::LoadInfoReaderOf(BuildLoadInfo());
 }
 
 // A game folder holding the build's load information and both sets' font

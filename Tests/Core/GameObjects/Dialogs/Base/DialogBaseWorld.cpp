@@ -183,22 +183,10 @@ void SdlGame::Step(double step) {
 }
 
 void SdlGame::MouseClick(const zk::vec2& at) {
-    const int x = static_cast<int>(at.x);
-    const int y = static_cast<int>(at.y);
-    host.PushMouseMove(x, y);
-    Step();
-    for (bool down : {true, false}) {
-        host.PushMouseButton(down, x, y);
-        Step();
-    }
+    host.Click(static_cast<int>(at.x), static_cast<int>(at.y), [this] { Step(); });
 }
 
-void SdlGame::Key(int32_t sdlKey) {
-    for (bool down : {true, false}) {
-        host.PushKey(down, sdlKey, SDL_GetScancodeFromKey(sdlKey));
-        Step();
-    }
-}
+void SdlGame::Key(int32_t sdlKey) { host.TapKey(sdlKey, SDL_GetScancodeFromKey(sdlKey), [this] { Step(); }); }
 
 bool SdlGame::SettleDialog(const std::shared_ptr<zk::CDialog>& dialog, int limit) {
     for (int i = 0; i < limit && dialog->IsAnimating(); ++i) Step();

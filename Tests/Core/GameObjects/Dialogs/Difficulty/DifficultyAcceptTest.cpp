@@ -81,9 +81,7 @@ SShown WhatTheGameShows(DifficultyGame& game) {
 
 // Custom defaults in the profile, and the game told so, as a game starts.
 void StartFromDefaults(DifficultyGame& game) {
-    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
-    ASSERT_TRUE(profile);
-    profile->GetDifficultyParameters() = zk::SDifficultyParameters();
+    ASSERT_TRUE(DifficultyGame::NewPlayerProfile());
     auto bar = game.In<zk::CInventory>("Inventory");
     ASSERT_TRUE(bar);
     // Set again on the live bar: what the slot shows must not hang on the

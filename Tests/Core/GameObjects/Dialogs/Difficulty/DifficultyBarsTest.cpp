@@ -25,20 +25,20 @@ const char kZeroPunishmentWarning[] =
     "One of HO Punishment Definition's value is set to 0, which will result in not working HO punishments. HO "
     "Punishment will be disabled";
 
-// The profile's record as a new player has it, custom difficulty.
-void BarsStartCustom() {
-    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
-    ASSERT_TRUE(profile);
-    profile->GetDifficultyParameters() = zk::SDifficultyParameters();
+// The game started, the profile's record as a new player's and the dialog
+// shown.
+::testing::AssertionResult ShownForANewPlayer(DifficultyGame& game) {
+    if (!game.Ready()) return ::testing::AssertionFailure() << "the game did not start";
+    if (!DifficultyGame::NewPlayerProfile()) return ::testing::AssertionFailure() << "no player's profile";
+    game.Show();
+    return ::testing::AssertionSuccess();
 }
 
 std::string TimeCaption(int seconds) { return std::to_string(seconds) + " $(" + kTimeSuffix + ")"; }
 
 TEST(DifficultyDialogBars, TimeBarsTurnPositionsIntoWholeSecondsOfTheirRange) {
     DifficultyGame game;
-    ASSERT_TRUE(game.Ready());
-    BarsStartCustom();
-    game.Show();
+    ASSERT_TRUE(ShownForANewPlayer(game));
     auto dialog = game.Dialog();
     // The profile's 6 s is the bottom of the 6..20 s range.
     EXPECT_FLOAT_EQ(game.Bar("GlimmerBar")->GetValue(), 0.0f);
@@ -71,9 +71,7 @@ TEST(DifficultyDialogBars, TimeBarsTurnPositionsIntoWholeSecondsOfTheirRange) {
 
 TEST(DifficultyDialogBars, LevelBarsShowTheNearestOfTheirLevelNames) {
     DifficultyGame game;
-    ASSERT_TRUE(game.Ready());
-    BarsStartCustom();
-    game.Show();
+    ASSERT_TRUE(ShownForANewPlayer(game));
     auto dialog = game.Dialog();
     using P = zk::SDifficultyParameters;
     const struct {
@@ -101,9 +99,7 @@ TEST(DifficultyDialogBars, LevelBarsShowTheNearestOfTheirLevelNames) {
 
 TEST(DifficultyDialogBars, PunishmentSeverityPicksADefinitionAndAZeroValueSwitchesPunishmentOff) {
     DifficultyGame game;
-    ASSERT_TRUE(game.Ready());
-    BarsStartCustom();
-    game.Show();
+    ASSERT_TRUE(ShownForANewPlayer(game));
     auto dialog = game.Dialog();
     // Four definitions: the bar moves a definition at a time.
     EXPECT_FLOAT_EQ(game.Bar("PunishBar")->GetStep(), 1.0f / 3.0f);
@@ -139,9 +135,7 @@ TEST(DifficultyDialogBars, WithoutPunishmentDefinitionsTheValuesAndLabelStay) {
     SDifficultySetup setup;
     setup.punishmentDefinitions = 0;
     DifficultyGame game(setup);
-    ASSERT_TRUE(game.Ready());
-    BarsStartCustom();
-    game.Show();
+    ASSERT_TRUE(ShownForANewPlayer(game));
     EXPECT_FLOAT_EQ(game.Bar("PunishBar")->GetStep(), 1.0f);
     game.Move("PunishBar", 0.8f);
     const zk::SDifficultyParameters& p = game.Dialog()->GetCurrentParameters();
@@ -156,9 +150,7 @@ TEST(DifficultyDialogBars, WithOneDefinitionEverySeverityPicksIt) {
     SDifficultySetup setup;
     setup.punishmentDefinitions = 1;
     DifficultyGame game(setup);
-    ASSERT_TRUE(game.Ready());
-    BarsStartCustom();
-    game.Show();
+    ASSERT_TRUE(ShownForANewPlayer(game));
     EXPECT_FLOAT_EQ(game.Bar("PunishBar")->GetStep(), 1.0f);
     for (const float severity : {0.0f, 0.5f, 0.9f, 1.0f}) {
         game.Move("PunishBar", severity);
@@ -173,9 +165,7 @@ TEST(DifficultyDialogBars, WithOneDefinitionEverySeverityPicksIt) {
 
 TEST(DifficultyDialogBars, CheckBoxesSetTheirFlagAndSayIt) {
     DifficultyGame game;
-    ASSERT_TRUE(game.Ready());
-    BarsStartCustom();
-    game.Show();
+    ASSERT_TRUE(ShownForANewPlayer(game));
     auto dialog = game.Dialog();
     using P = zk::SDifficultyParameters;
     const struct {
@@ -219,9 +209,8 @@ TEST(DifficultyDialogBars, TheProfilesGlimmeringFlagReachesABoxInARadioGroupThro
     auto box = game.Named<zk::CCheckbox>("GlimmerBox");
     ASSERT_TRUE(box && box->GetRadioGroup()) << "the box belongs to a live group";
     ASSERT_TRUE(box->IsChecked()) << "a new player glimmers";
-    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
+    std::shared_ptr<zk::IProfile> profile = DifficultyGame::NewPlayerProfile();
     ASSERT_TRUE(profile);
-    profile->GetDifficultyParameters() = zk::SDifficultyParameters();
     profile->GetDifficultyParameters().GlimmeringEnabled = false;
     LogCapture log;
     game.Show();
@@ -248,9 +237,7 @@ TEST(DifficultyDialogBadInput, EmptyLevelListsKeepTheValueAndLeaveTheLabels) {
     setup.hoLevels.clear();
     setup.commentLevels.clear();
     DifficultyGame game(setup);
-    ASSERT_TRUE(game.Ready());
-    BarsStartCustom();
-    game.Show();
+    ASSERT_TRUE(ShownForANewPlayer(game));
     for (const char* bar : {"MGLevelBar", "HOLevelBar", "CommentsBar"}) EXPECT_FLOAT_EQ(game.Bar(bar)->GetStep(), 1.0f);
     game.Move("MGLevelBar", 0.6f);
     game.Move("CommentsBar", 1.0f);
@@ -268,9 +255,7 @@ TEST(DifficultyDialogBadInput, ATimeRangeOfZeroStandsStillAtZeroWithOneWarningAn
     setup.minGlimmer = 10.0f;
     setup.maxGlimmer = 10.0f;
     DifficultyGame game(setup);
-    ASSERT_TRUE(game.Ready());
-    BarsStartCustom();
-    game.Show();
+    ASSERT_TRUE(ShownForANewPlayer(game));
     game.Show();
     size_t warnings = 0;
     for (const std::string& line : log.Messages('w')) warnings += line.find(warning) != std::string::npos;
@@ -308,9 +293,7 @@ TEST(DifficultyDialogBadInput, BarsBeyondZeroToOneKeepTheIndicesInTheirLists) {
     SDifficultySetup setup;
     setup.levelBarMax = 10.0f;
     DifficultyGame game(setup);
-    ASSERT_TRUE(game.Ready());
-    BarsStartCustom();
-    game.Show();
+    ASSERT_TRUE(ShownForANewPlayer(game));
     const struct {
         const char* bar;
         const char* label;

@@ -296,6 +296,12 @@ std::shared_ptr<zk::CPredefinedGameDifficulty> DifficultyGame::Preset(const std:
 
 std::shared_ptr<zk::IProfile> DifficultyGame::Profile() { return zk::FindActiveProfile(); }
 
+std::shared_ptr<zk::IProfile> DifficultyGame::NewPlayerProfile() {
+    std::shared_ptr<zk::IProfile> profile = Profile();
+    if (profile) profile->GetDifficultyParameters() = zk::SDifficultyParameters();
+    return profile;
+}
+
 void DifficultyGame::Show() {
     if (std::shared_ptr<zk::CPlayGameDifficultyDialog> dialog = Dialog()) dialog->ShowDialog(Current(), 0.0f);
     Frames(1);

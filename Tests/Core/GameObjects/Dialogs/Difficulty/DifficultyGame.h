@@ -74,6 +74,9 @@ public:
     std::string Caption(const std::string& label) const;
     std::shared_ptr<zk::CPredefinedGameDifficulty> Preset(const std::string& name) const;
     static std::shared_ptr<zk::IProfile> Profile();
+    // The player's profile with its difficulty record as a new player has
+    // it (custom difficulty); null without a profile.
+    static std::shared_ptr<zk::IProfile> NewPlayerProfile();
 
     // Shown in the current map at once, and a frame.
     void Show();

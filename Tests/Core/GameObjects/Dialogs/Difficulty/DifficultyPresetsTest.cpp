@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,10 +46,14 @@ SSelection Selection(DifficultyGame& game) {
             checked("EasyBox"), checked("NormalBox"), shown("ExtraShown")};
 }
 
-void PresetsStartCustom() {
-    std::shared_ptr<zk::IProfile> profile = DifficultyGame::Profile();
-    ASSERT_TRUE(profile);
-    profile->GetDifficultyParameters() = zk::SDifficultyParameters();
+// The started game with a new player's record, seen through a window, and
+// the dialog shown; null when any of it failed.
+std::unique_ptr<DifficultyWindow> ShownThroughAWindow(DifficultyGame& game) {
+    if (!game.Ready() || !DifficultyGame::NewPlayerProfile()) return nullptr;
+    auto window = std::make_unique<DifficultyWindow>(game);
+    if (!window->Ready()) return nullptr;
+    game.Show();
+    return window;
 }
 
 TEST(DifficultyDialogPresets, TheProjectsPresetsAreKeptInsideTheDialogsRanges) {
@@ -70,16 +75,13 @@ TEST(DifficultyDialogPresets, TheProjectsPresetsAreKeptInsideTheDialogsRanges) {
 
 TEST(DifficultyDialogPresets, PressingAChoiceAppliesItsPresetAndTheWidgetsShowTheSelection) {
     DifficultyGame game;
-    ASSERT_TRUE(game.Ready());
-    PresetsStartCustom();
-    DifficultyWindow window(game);
-    ASSERT_TRUE(window.Ready());
-    game.Show();
+    const std::unique_ptr<DifficultyWindow> window = ShownThroughAWindow(game);
+    ASSERT_TRUE(window) << "the game, a new player's record, the window and the dialog";
     auto dialog = game.Dialog();
     EXPECT_FALSE(dialog->GetSelectedPreset());
     EXPECT_EQ(Selection(game), (SSelection{false, false, false, true, false, false, false})) << "custom after the show";
 
-    window.ClickWidget("EasyBox");
+    window->ClickWidget("EasyBox");
     EXPECT_EQ(dialog->GetSelectedPreset(), game.Preset("Easy"));
     EXPECT_EQ(Selection(game), (SSelection{true, false, false, false, true, false, true}));
     EXPECT_FLOAT_EQ(dialog->GetCurrentParameters().GlimmerInterval, 8.0f);
@@ -88,7 +90,7 @@ TEST(DifficultyDialogPresets, PressingAChoiceAppliesItsPresetAndTheWidgetsShowTh
     EXPECT_EQ(dialog->GetCurrentParameters().DifficultyLevel, zk::GuidToString(*game.Preset("Easy")->GetGuid()));
 
     // A plain button is never checked: only its representation shows.
-    window.ClickWidget("HardButton");
+    window->ClickWidget("HardButton");
     EXPECT_EQ(dialog->GetSelectedPreset(), game.Preset("Hard"));
     EXPECT_EQ(Selection(game), (SSelection{false, false, true, false, false, false, false}));
     EXPECT_FALSE(dialog->GetCurrentParameters().HintAndSkipEnabled);
@@ -96,15 +98,15 @@ TEST(DifficultyDialogPresets, PressingAChoiceAppliesItsPresetAndTheWidgetsShowTh
     EXPECT_FLOAT_EQ(game.Bar("HOLevelBar")->GetValue(), 1.0f);
     EXPECT_EQ(game.Caption("HOLevelLabel"), "HO_HARD");
 
-    window.ClickWidget("NormalBox");
+    window->ClickWidget("NormalBox");
     EXPECT_EQ(Selection(game), (SSelection{false, true, false, false, false, true, false}));
     // A choice without a preset leaves the selection and the values.
     const zk::SDifficultyParameters normal = dialog->GetCurrentParameters();
-    window.ClickWidget("EmptyButton");
+    window->ClickWidget("EmptyButton");
     EXPECT_EQ(dialog->GetSelectedPreset(), game.Preset("Normal"));
     EXPECT_TRUE(zk::CPlayGameDifficultyDialog::SameParameters(normal, dialog->GetCurrentParameters()));
     EXPECT_EQ(Selection(game), (SSelection{false, true, false, false, false, true, false}));
-    window.ClickWidget("Custom");
+    window->ClickWidget("Custom");
     EXPECT_FALSE(dialog->GetSelectedPreset());
     EXPECT_EQ(dialog->GetCurrentParameters().DifficultyLevel, "");
     EXPECT_FLOAT_EQ(dialog->GetCurrentParameters().GlimmerInterval, 13.0f) << "custom keeps the values";
@@ -113,17 +115,14 @@ TEST(DifficultyDialogPresets, PressingAChoiceAppliesItsPresetAndTheWidgetsShowTh
 
 TEST(DifficultyDialogPresets, DraggingABarSelectsTheCustomDifficultyAndKeepsTheDraggedValue) {
     DifficultyGame game;
-    ASSERT_TRUE(game.Ready());
-    PresetsStartCustom();
-    DifficultyWindow window(game);
-    ASSERT_TRUE(window.Ready());
-    game.Show();
-    window.ClickWidget("NormalBox");
+    const std::unique_ptr<DifficultyWindow> window = ShownThroughAWindow(game);
+    ASSERT_TRUE(window) << "the game, a new player's record, the window and the dialog";
+    window->ClickWidget("NormalBox");
     auto dialog = game.Dialog();
     ASSERT_EQ(dialog->GetSelectedPreset(), game.Preset("Normal"));
     ASSERT_FLOAT_EQ(game.Bar("GlimmerBar")->GetValue(), 0.5f);
 
-    window.DragBar("GlimmerBar", 0.25f);
+    window->DragBar("GlimmerBar", 0.25f);
     const float value = game.Bar("GlimmerBar")->GetValue();
     EXPECT_NEAR(value, 0.25f, 0.05f) << "the slider followed the pointer";
     EXPECT_FALSE(dialog->GetSelectedPreset());
@@ -136,7 +135,7 @@ TEST(DifficultyDialogPresets, DraggingABarSelectsTheCustomDifficultyAndKeepsTheD
 TEST(DifficultyDialogPresets, APresetNamedInTheProfileResolvesAfterASaveAndALoad) {
     DifficultyGame game;
     ASSERT_TRUE(game.Ready());
-    PresetsStartCustom();
+    ASSERT_TRUE(DifficultyGame::NewPlayerProfile());
     game.Show();
     game.Named<zk::CCheckbox>("NormalBox")->Check();
     game.Accept();
@@ -188,7 +187,7 @@ TEST(DifficultyDialogPresets, TheChoicesAreTheButtonsOfTheListOnly) {
     EXPECT_EQ(names, (std::vector<std::string>{"EasyChoice", "NormalChoice", "HardChoice", "EmptyChoice",
                                                "Predefined Difficulty Buttons_Extra"}));
     // A sender that is no choice's widget changes nothing.
-    PresetsStartCustom();
+    ASSERT_TRUE(DifficultyGame::NewPlayerProfile());
     game.Show();
     const zk::SDifficultyParameters before = dialog->GetCurrentParameters();
     dialog->OnDifficultyButtonClicked(zk::SEventCallInfo{game.Named<zk::CWidget>("EasyShown")});

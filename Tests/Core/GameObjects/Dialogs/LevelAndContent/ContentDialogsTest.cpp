@@ -33,15 +33,22 @@ uint32_t Connections(zk::CRttiClass& object, const char* trigger) {
 
 const std::vector<std::string> kContentTriggers = {"OnSEClick", "OnCEClick", "OnDialogHide", "OnDialogHiden"};
 
+// PLAY clicked in the main menu, then a few frames: the content dialog asks.
+::testing::AssertionResult PlayAsksForTheContent(SdlLevelGame& sdl) {
+    sdl.Click("PlayButton");
+    sdl.Steps(4);
+    const std::string top = sdl.game->TopDialogName();
+    if (top != "Content") return ::testing::AssertionFailure() << "the top dialog is " << top;
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ContentDialogChoice, ThePlayGameActionHearsTheChoiceWhileTheDialogStillShows) {
     for (bool se : {true, false}) {
         SCOPED_TRACE(se ? "SE" : "CE");
         SdlLevelGame sdl;
         ASSERT_TRUE(sdl.Ready());
         LevelContentGame& game = *sdl.game;
-        sdl.Click("PlayButton");
-        sdl.Steps(4);
-        ASSERT_EQ(game.TopDialogName(), "Content");
+        ASSERT_TRUE(PlayAsksForTheContent(sdl));
         auto content = game.Get<zk::CPlayGameContentDialog>("Content");
         TriggerLog heard;
         ASSERT_TRUE(heard.Listen(content, kContentTriggers));
@@ -62,9 +69,7 @@ TEST(ContentDialogChoice, EscapeClosesItWithoutAChoice) {
     SdlLevelGame sdl;
     ASSERT_TRUE(sdl.Ready());
     LevelContentGame& game = *sdl.game;
-    sdl.Click("PlayButton");
-    sdl.Steps(4);
-    ASSERT_EQ(game.TopDialogName(), "Content");
+    ASSERT_TRUE(PlayAsksForTheContent(sdl));
     TriggerLog heard;
     ASSERT_TRUE(heard.Listen(game.Get<zk::CHierarchyObject>("Content"), kContentTriggers));
     sdl.Key(SDLK_RETURN);

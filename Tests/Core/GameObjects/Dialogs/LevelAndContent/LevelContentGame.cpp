@@ -225,21 +225,9 @@ void SdlLevelGame::Click(const std::string& name) {
     std::shared_ptr<zk::CWidget> widget = game->Get<zk::CWidget>(name);
     ASSERT_TRUE(widget) << name;
     const zk::vec2 at = CentreOf(widget);
-    const int x = static_cast<int>(at.x);
-    const int y = static_cast<int>(at.y);
-    host.PushMouseMove(x, y);
-    Step();
-    for (bool down : {true, false}) {
-        host.PushMouseButton(down, x, y);
-        Step();
-    }
+    host.Click(static_cast<int>(at.x), static_cast<int>(at.y), [this] { Step(); });
 }
 
-void SdlLevelGame::Key(int32_t sdlKey) {
-    for (bool down : {true, false}) {
-        host.PushKey(down, sdlKey, SDL_GetScancodeFromKey(sdlKey));
-        Step();
-    }
-}
+void SdlLevelGame::Key(int32_t sdlKey) { host.TapKey(sdlKey, SDL_GetScancodeFromKey(sdlKey), [this] { Step(); }); }
 
 }  // namespace levelcontenttest

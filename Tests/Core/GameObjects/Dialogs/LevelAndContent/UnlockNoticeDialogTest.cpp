@@ -24,12 +24,28 @@ struct SNoticeKind {
 };
 const SNoticeKind kNotices[] = {{"Bonus", false}, {"Extras", true}};
 
-TEST(UnlockNoticeShowing, ShowingRecordsTheNoticeInTheProfileFileOverTheFixedTime) {
+// The body run for each notice in a game of its own over the setup.
+template <class Body>
+void ForEachNotice(const SLevelContentSetup& setup, Body body) {
     for (const SNoticeKind& kind : kNotices) {
         SCOPED_TRACE(kind.dialog);
-        SdlLevelGame sdl;
+        SdlLevelGame sdl(setup);
         ASSERT_TRUE(sdl.Ready());
-        LevelContentGame& game = *sdl.game;
+        body(kind, sdl, *sdl.game);
+    }
+}
+
+// The profile file the game saved records the notice of that kind.
+::testing::AssertionResult NoticeRecorded(LevelContentGame& game, const SNoticeKind& kind) {
+    std::shared_ptr<zk::CProfile> saved = game.SavedProfile();
+    if (!saved) return ::testing::AssertionFailure() << "no saved profile";
+    if (!(kind.extras ? saved->IsExtrasNotifyShown() : saved->IsCEContentNotifyShown()))
+        return ::testing::AssertionFailure() << "the saved profile does not record the " << kind.dialog << " notice";
+    return ::testing::AssertionSuccess();
+}
+
+TEST(UnlockNoticeShowing, ShowingRecordsTheNoticeInTheProfileFileOverTheFixedTime) {
+    ForEachNotice({}, [](const SNoticeKind& kind, SdlLevelGame& sdl, LevelContentGame& game) {
         auto notice = game.Get<zk::CUnlockNoticeDialog>(kind.dialog);
         ASSERT_TRUE(notice);
         // Asked for a whole second; it shows over 0.125 s all the same.
@@ -44,15 +60,11 @@ TEST(UnlockNoticeShowing, ShowingRecordsTheNoticeInTheProfileFileOverTheFixedTim
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->IsExtrasNotifyShown(), kind.extras);
         EXPECT_EQ(saved->IsCEContentNotifyShown(), !kind.extras);
-    }
+    });
 }
 
 TEST(UnlockNoticeShowing, AcceptedItSwitchesToTheLoadingScreenOnceItsCloseHasEnded) {
-    for (const SNoticeKind& kind : kNotices) {
-        SCOPED_TRACE(kind.dialog);
-        SdlLevelGame sdl;
-        ASSERT_TRUE(sdl.Ready());
-        LevelContentGame& game = *sdl.game;
+    ForEachNotice({}, [](const SNoticeKind& kind, SdlLevelGame& sdl, LevelContentGame& game) {
         game.ShowIn(kind.dialog);
         auto notice = game.Get<zk::CUnlockNoticeDialog>(kind.dialog);
         sdl.Click(std::string(kind.dialog) + "OK");
@@ -64,38 +76,26 @@ TEST(UnlockNoticeShowing, AcceptedItSwitchesToTheLoadingScreenOnceItsCloseHasEnd
         for (int i = 0; i < 20 && game.CurrentNodeName() != "BonusLoading"; ++i) sdl.Step();
         EXPECT_EQ(game.CurrentNodeName(), "BonusLoading") << "the project switched to the loading screen";
         EXPECT_FALSE(notice->IsAccepted()) << "scheduled once, then forgotten";
-        std::shared_ptr<zk::CProfile> saved = game.SavedProfile();
-        ASSERT_TRUE(saved);
-        EXPECT_EQ(kind.extras ? saved->IsExtrasNotifyShown() : saved->IsCEContentNotifyShown(), true);
-    }
+        EXPECT_TRUE(NoticeRecorded(game, kind));
+    });
 }
 
 TEST(UnlockNoticeShowing, CancelledItSchedulesNothingAndTheNoticeStaysRecorded) {
-    for (const SNoticeKind& kind : kNotices) {
-        SCOPED_TRACE(kind.dialog);
-        SdlLevelGame sdl;
-        ASSERT_TRUE(sdl.Ready());
-        LevelContentGame& game = *sdl.game;
+    ForEachNotice({}, [](const SNoticeKind& kind, SdlLevelGame& sdl, LevelContentGame& game) {
         game.ShowIn(kind.dialog);
         sdl.Click(std::string(kind.dialog) + "Cancel");
         sdl.Steps(6);
         EXPECT_EQ(game.TopDialogName(), "(none)");
         EXPECT_EQ(game.ScheduledSwitch(), "(none)");
         EXPECT_EQ(game.CurrentNodeName(), "MainMenu");
-        std::shared_ptr<zk::CProfile> saved = game.SavedProfile();
-        ASSERT_TRUE(saved);
-        EXPECT_EQ(kind.extras ? saved->IsExtrasNotifyShown() : saved->IsCEContentNotifyShown(), true);
-    }
+        EXPECT_TRUE(NoticeRecorded(game, kind));
+    });
 }
 
 TEST(UnlockNoticeShowing, WithoutItsLoadingScreenTheAcceptanceLogsTheError) {
-    for (const SNoticeKind& kind : kNotices) {
-        SCOPED_TRACE(kind.dialog);
-        SLevelContentSetup setup;
-        setup.bonusScreenNamed = false;
-        SdlLevelGame sdl(setup);
-        ASSERT_TRUE(sdl.Ready());
-        LevelContentGame& game = *sdl.game;
+    SLevelContentSetup setup;
+    setup.bonusScreenNamed = false;
+    ForEachNotice(setup, [](const SNoticeKind& kind, SdlLevelGame& sdl, LevelContentGame& game) {
         game.ShowIn(kind.dialog);
         LogCapture log;
         sdl.Key(SDLK_RETURN);
@@ -105,7 +105,7 @@ TEST(UnlockNoticeShowing, WithoutItsLoadingScreenTheAcceptanceLogsTheError) {
                   std::vector<std::string>{"BonusChapterUnlockedDialog can't find CutsceneWorkingThread! Aborting..."});
         EXPECT_EQ(game.ScheduledSwitch(), "(none)");
         EXPECT_EQ(game.CurrentNodeName(), "MainMenu");
-    }
+    });
 }
 
 }  // namespace

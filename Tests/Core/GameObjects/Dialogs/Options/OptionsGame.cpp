@@ -185,20 +185,11 @@ void OptionsGame::SdlClick(const std::string& name) {
         return;
     }
     const zk::vec2 at = widget->LocalToGlobal({widget->GetWidth() * 0.5f, widget->GetHeight() * 0.5f}, true);
-    const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
-    host.PushMouseMove(x, y);
-    SdlFrame();
-    for (const bool down : {true, false}) {
-        host.PushMouseButton(down, x, y);
-        SdlFrame();
-    }
+    host.Click(static_cast<int>(at.x), static_cast<int>(at.y), [this] { SdlFrame(); });
 }
 
 void OptionsGame::SdlKey(SDL_Keycode key, SDL_Scancode scancode) {
-    for (const bool down : {true, false}) {
-        host.PushKey(down, key, scancode);
-        SdlFrame();
-    }
+    host.TapKey(key, scancode, [this] { SdlFrame(); });
 }
 
 std::shared_ptr<zk::IProfile> OptionsGame::Profile() { return zk::FindActiveProfile(); }

@@ -9,64 +9,35 @@
 #include "Tests/Core/GameObjects/Dialogs/Options/OptionsGame.h"
 
 #include "Core/Source/BuildSettings/BuildSettings_Build.h"
-#include "Core/Source/BuildSettings/BuildSettings_ResourcesSetBase.h"
 #include "Core/Source/BuildSystem/LoadInfo.h"
 #include "Core/Source/DeviceTypeInfo.h"
 #include "Core/Source/GameObjects/Dialogs/OptionsDialog.h"
-#include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/Morl.h"
 #include "Core/Source/Profile/ProfileManager.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Checkbox.h"
+#include "Tests/Support/Core/LoadInfoBytes.h"
 #include "Tests/Support/FileContents.h"
 #include "Tests/Support/TempFolder.h"
-#include "ZarnelKernel/Source/IO/MemoryStream.h"
 
 #include <gtest/gtest.h>
 
 namespace optionstest {
 namespace {
 
-template <class T>
-std::shared_ptr<T> BuildPart(const zk::HierarchyObjectPtr& object) {
-    zk::CHierarchyObject* raw = zk::CHierarchyObject::From(object);
-    return raw ? zk::rtti_pointer_cast<T>(raw->GetSelf()) : nullptr;
-}
-
 // "loadinfo.morlbin" of a build "release": a set for the running device
 // and, when asked, a set for a high-resolution device type.
 std::string BuildLoadInfoBytes(const std::string& device, bool hdSet) {
-    std::shared_ptr<zk::CHierarchy> hierarchy = zk::CMorl::Morl()->CreateHierarchy(true, false);
-    zk::HierarchyObjectPtr root = hierarchy->CreateObject("CHierarchyRoot", "BuildSystemConfiguration", {});
-    auto group = BuildPart<zk::CBuildSettings_ResSetGroup>(
-        hierarchy->CreateObject("CBuildSettings_ResSetGroup", "release_sets", root));
-    std::vector<std::pair<std::string, std::string>> sets = {{"sd", device}};
-    if (hdSet) sets.insert(sets.begin(), {"hd", "windows_1080p"});
-    for (const auto& [name, supported] : sets) {
-        auto set = BuildPart<zk::CBuildSettings_ResourcesSet>(
-            hierarchy->CreateObject("CBuildSettings_ResourcesSet", name, group->GetObjectSelf()));
-        set->m_SupportedDevices = {supported};
+    std::vector<std::string> names = {"sd"};
+    std::vector<std::string> devices = {device};
+    if (hdSet) {
+        names.insert(names.begin(), "hd");
+        devices.insert(devices.begin(), "windows_1080p");
     }
-    std::string bytes;
-    {
-        auto build =
-            BuildPart<zk::CBuildSettings_Build>(hierarchy->CreateObject("CBuildSettings_Build", "release", root));
-        build->SetResourcesSetsGroup(group);
-        zk::CLoadInfo prepared;
-        if (prepared.PrepareFromBuild(build)) {
-            std::shared_ptr<ZK_NS::IStream> stream = ZK_NS::MemoryStream::Create("loadinfo.morlbin");
-            bool saved = false;
-            {
-                std::shared_ptr<ZK_NS::IStreamWriter> writer = ZK_NS::StreamWriter::Create(stream, false);
-                saved = prepared.SaveToStream(writer);
-            }
-            stream->Seek(0, ZK_NS::SeekBegin);
-            if (saved) bytes = ZK_NS::StreamReader::Create(stream, false)->ReadAll();
-        }
-    }
-    hierarchy->Finalize();
-    return bytes;
+    return ZarnelTest::MakeLoadInfoBytes(names, [&devices](size_t i, zk::CBuildSettings_ResourcesSet& set) {
+        set.m_SupportedDevices = {devices[i]};
+    });
 }
 
 // The build's load information written to its file and read by the engine
@@ -88,7 +59,7 @@ public:
         m_PreviousLoadInfo = zk::GetLoadInfo(false);
         auto loadInfo = std::make_shared<zk::CLoadInfo>();
         zk::SetBuildServices(loadInfo, zk::GetAtlasManager());
-        m_Loaded = !bytes.empty() && loadInfo->LoadFromStream(ReaderOf(bytes));
+        m_Loaded = !bytes.empty() && loadInfo->LoadFromStream(ZarnelTest::LoadInfoReaderOf(bytes));
     }
     ~BuildInForce() {
         if (!m_Set) return;
@@ -101,13 +72,6 @@ public:
     bool Loaded() const { return m_Loaded; }
 
 private:
-    static std::shared_ptr<ZK_NS::IStreamReader> ReaderOf(const std::string& bytes) {
-        return ZK_NS::StreamReader::Create(
-            ZK_NS::MemoryStream::Create(bytes.data(), static_cast<uint32_t>(bytes.size()), false, true,
-                                        "loadinfo.morlbin"),
-            true);
-    }
-
     ZarnelTest::TempFolder m_Folder;
     std::shared_ptr<zk::IDeviceTypeInfo> m_Previous;
     std::shared_ptr<zk::ILoadInfo> m_PreviousLoadInfo;

@@ -5,7 +5,6 @@
 // closes; and the panel the generator feeds shows the scene's sharp edge as
 // a gradient on screen.
 
-#include "Core/Source/Config/Config.h"
 #include "Core/Source/FileSystem/FileSystem.h"
 #include "Core/Source/GameObjects/Visual/BlurGenerator.h"
 #include "Core/Source/Objects/BaseScene2D.h"
@@ -15,6 +14,7 @@
 #include "Core/Source/Widgets/Panel.h"
 #include "NewRenderer/Source/Interfaces/2D/GfxObject2D.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
+#include "Tests/Support/Core/FolderFileSystem.h"
 #include "Tests/Support/Core/HierarchyBuilding.h"
 #include "Tests/Support/Renderer/EngineRendererScope.h"
 #include "Tests/Support/StbReference.h"
@@ -42,21 +42,11 @@ std::vector<uint8_t> WhiteSquarePng() {
     return png;
 }
 
-// The engine's file system over the test folder alone (no packages).
-std::shared_ptr<CFileSystem> FolderFiles(const std::string& root) {
-    auto config = std::make_shared<CConfig>("/nonexistent-zarnel-folder/none");
-    config->SetString("FileSystem.RootPaths", root);
-    config->SetString("FileSystem.NoPacks", "1");
-    config->SetString("CURRENT_LANGUAGE", "en");
-    auto files = std::make_shared<CFileSystem>(config);
-    return files->Initialize(false, false) ? files : nullptr;
-}
-
 TEST(BlurGeneratorGl, TheDialogsBackdropIsTheSceneBlurred) {
     ZarnelTest::TempFolder folder{"zarnel-blur-generator-gl"};
     ASSERT_TRUE(folder.Made());
     folder.Write("white.png", WhiteSquarePng());
-    const std::shared_ptr<CFileSystem> files = FolderFiles(folder.Root());
+    const std::shared_ptr<CFileSystem> files = ZarnelTest::FolderFileSystem(folder.Root());
     ASSERT_TRUE(files);
     SDL_Window* window = SDL_CreateWindow("blur", 0, 0, kBlurSide, kBlurSide, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr);
@@ -200,7 +190,7 @@ TEST(BlurGeneratorGl, TheResultPanelShowsTheSharpEdgeAsAGradient) {
     ZarnelTest::TempFolder folder{"zarnel-blur-generator-panel-gl"};
     ASSERT_TRUE(folder.Made());
     folder.Write("white.png", WhiteSquarePng());
-    const std::shared_ptr<CFileSystem> files = FolderFiles(folder.Root());
+    const std::shared_ptr<CFileSystem> files = ZarnelTest::FolderFileSystem(folder.Root());
     ASSERT_TRUE(files);
     ASSERT_TRUE(ZarnelTest::SaveBuiltScene(folder.Root(), "backdrop", BuildBackdropMap, true));
     for (ZarnelTest::EStoredForm form : {ZarnelTest::EStoredForm::kMapFile, ZarnelTest::EStoredForm::kBinaryTwin}) {
