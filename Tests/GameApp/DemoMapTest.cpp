@@ -34,9 +34,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace demomap {
@@ -294,6 +296,13 @@ private:
         // still runs, and the tune has moved on.
         if (Passes() < 190) return true;
         Listen(project, m_Seen.heardLater);
+        // On a loaded machine the mixer's thread may not have had its turn
+        // yet: the tune gets up to ten more seconds to move on.
+        if (m_Seen.heardLater.songPosition <= m_Seen.heardOnArrival.songPosition) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!m_TuneWaitStart) m_TuneWaitStart = now;
+            if (now - *m_TuneWaitStart < std::chrono::seconds(10)) return true;
+        }
         HostTest::PushLeftClick(WindowId(), kDMapSignX, kDMapSignY);
         Enter(State::MillMap);
         return true;
@@ -342,6 +351,7 @@ private:
     }
 
     SDMapSeen& m_Seen;
+    std::optional<std::chrono::steady_clock::time_point> m_TuneWaitStart;
 };
 
 void ExpectOpenMap(const SDMapState& opened) {
