@@ -9,16 +9,20 @@
 #   carry libFuzzer's coverage instrumentation and serve the tests and the
 #   fuzzers alike, so one compilation covers both. It registers the
 #   thread-sanitizer runs, so CTest's summary stays last. It compiles the
-#   test code at -O0, which halves the compile of the test programs, and
-#   the engine at -O1, where the tests spend their time (some time the
-#   engine's work within a millisecond); it compiles every engine
+#   test code at -O0 without debug information, which more than halves the
+#   compile of the test programs (sanitizer reports still name its
+#   functions), and the engine at -O1 -g1, where the tests spend their time
+#   (some time the engine's work within a millisecond) and whose frames keep
+#   their lines; it compiles every engine
 #   header on its own (ZARNEL_HEADER_CHECK, cmake/HeaderCheck.cmake); its
 #   test programs share precompiled GoogleTest and standard headers
 #   (ZARNEL_TEST_PCH, cmake/ZarnelBuild.cmake). The
 #   benchmarks are not built here: the Release build of scripts/run.sh
 #   compiles them, optimised, as they are meant to run.
 # - build/tsan: g++ with ThreadSanitizer, only the thread-heavy tests and
-#   what they link (the target ZarnelTsanTests).
+#   what they link (the target ZarnelTsanTests); the engine at -Og, which
+#   g++ compiles about a fifth faster than -O1, the test code here too at
+#   -O0 without debug information.
 # Both are unity builds whose batch files name their sources relatively, so
 # a clone in another folder hits the compiler cache, and link the engine's
 # libraries as shared libraries, so that each test program links in moments
@@ -53,8 +57,8 @@ timed() {
 # matter sooner.
 TSAN_DIR="$(realpath -m "${ZARNEL_TSAN_BUILD_DIR:-build/tsan}")"
 timed tsan-configure cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF \
-  -DZARNEL_UNITY_BUILD=ON -DZARNEL_SHARED_LIBS=ON
+  -DCMAKE_CXX_FLAGS_DEBUG="-Og -g1" -DZARNEL_TEST_OPTIMIZATION=-O0 -DZARNEL_TEST_DEBUG_INFO=-g0 \
+  -DZARNEL_TSAN=ON -DZARNEL_BUILD_BENCHMARKS=OFF -DZARNEL_UNITY_BUILD=ON -DZARNEL_SHARED_LIBS=ON
 
 SHARED="${ZARNEL_SHARED_SANITIZER_BUILD:-1}"
 if [ "$SHARED" = 1 ]; then
@@ -81,6 +85,7 @@ timed test-configure cmake -S . -B "$BUILD_DIR" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DZARNEL_TEST_OPTIMIZATION=-O0 \
+  -DZARNEL_TEST_DEBUG_INFO=-g0 \
   -DZARNEL_SANITIZE=ON \
   -DZARNEL_TSAN_BUILD_DIR="$TSAN_DIR" \
   -DZARNEL_BUILD_BENCHMARKS=OFF \
