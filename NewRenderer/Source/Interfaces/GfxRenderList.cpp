@@ -4,49 +4,10 @@
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
-#include "ZarnelKernel/Source/Utilities/CacheHint.h"
 
 #include <algorithm>
 
 namespace zk {
-
-namespace {
-
-// Each drawable is a heap block of its own: a large scene waits on memory for
-// every one in turn. Asking ahead for the lines of its base (state and key)
-// and then, once that line has come, of its most derived part lets the waits
-// overlap. Hints only.
-constexpr size_t kBaseAhead = 16;
-constexpr size_t kDerivedAhead = 8;
-constexpr size_t kHintBytes = 2 * 64;
-
-inline void PrefetchAhead(const std::vector<CGfxObject*>& objects, size_t index) {
-    if (index + kBaseAhead < objects.size()) PrefetchLines(objects[index + kBaseAhead], kHintBytes);
-    if (index + kDerivedAhead < objects.size())
-        PrefetchLines(dynamic_cast<const void*>(objects[index + kDerivedAhead]), kHintBytes);
-}
-
-}  // namespace
-
-void CGfxRenderList::Append(const std::vector<CGfxObject*>& objects, uint32_t minKey, uint32_t maxKey,
-                            uint16_t channelMask, uint32_t channelIndex) {
-    const uint32_t lowest = std::max(minKey, m_MinKey);
-    m_Entries.reserve(m_Entries.size() + objects.size());
-    uint32_t last = m_Entries.empty() ? 0 : m_Entries.back().key;
-    bool inOrder = m_InOrder;
-    for (size_t index = 0; index < objects.size(); ++index) {
-        PrefetchAhead(objects, index);
-        CGfxObject* object = objects[index];
-        if (!object->IsRenderable()) continue;
-        const uint32_t key = object->GetOrderKey();
-        if (key < lowest || key > maxKey) continue;
-        if ((object->GetRenderChannels() & channelMask) == 0) continue;
-        inOrder = inOrder && key >= last;
-        last = key;
-        m_Entries.push_back({object, channelIndex, key});
-    }
-    m_InOrder = inOrder;
-}
 
 void CGfxRenderList::Append(const std::vector<CGfxObject*>& objects, const std::vector<SGfxDrawState>& states,
                             uint32_t minKey, uint32_t maxKey, uint16_t channelMask, uint32_t channelIndex) {

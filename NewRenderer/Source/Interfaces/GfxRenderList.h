@@ -26,11 +26,8 @@ public:
 
     // Takes the renderable drawables whose key lies between the larger of
     // minKey and the list's own minimum and maxKey, and whose channels meet
-    // the mask, in the given order.
-    void Append(const std::vector<CGfxObject*>& objects, uint32_t minKey, uint32_t maxKey, uint16_t channelMask,
-                uint32_t channelIndex);
-    // The same, from a scene's drawables and its kept state of each (one
-    // entry per drawable, null drawables passed over).
+    // the mask, in the given order: from a scene's drawables and its kept
+    // state of each (one entry per drawable, null drawables passed over).
     void Append(const std::vector<CGfxObject*>& objects, const std::vector<SGfxDrawState>& states, uint32_t minKey,
                 uint32_t maxKey, uint16_t channelMask, uint32_t channelIndex);
     // Ascending by key; equal keys in no defined order. A list gathered in
