@@ -1,11 +1,13 @@
 #pragma once
-// Cache hints for the per-frame walks over a child list. Every object, its
-// drawables' list and each drawable is a heap block of its own, so a walk
-// over a large tree waits on memory for each of them in turn. Asking for
-// them some children ahead, in stages (an object's lines, then the 2D part
-// its lines lead to, then its drawables' list, then the first drawable and
-// its common base), lets those waits overlap. Hints only: nothing is read that the walk would
-// not read, and a wrong guess costs a wasted line.
+// Cache hints for the per-frame walks over a child list. Every object is a
+// heap block of its own, so a walk over a large tree waits on memory for
+// each in turn. Asking for an object's lines some children ahead (its table
+// pointer and the stretch of per-frame fields) lets those waits overlap.
+// Its drawables' list and first drawable are asked for only when the walk
+// will read them: when what the object keeps of them is stale, when they
+// have per-frame updates, or, before drawing, when their order numbers are
+// to be written. Hints only: nothing is read that the walk would not read,
+// and a wrong guess costs a wasted line.
 
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
@@ -14,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace zk::walkprefetch {
@@ -22,15 +25,15 @@ constexpr size_t kLineBytes = 64;
 // How far ahead of the visited child each stage looks: a stage reads what
 // the one before it asked for, so each comes a few visits after it.
 constexpr size_t kObjectAhead = 32;
-constexpr size_t kPartAhead = 24;
-constexpr size_t kListAhead = 16;
-constexpr size_t kDrawableAhead = 10;
-constexpr size_t kDrawableBaseAhead = 4;
-// The 2D part's per-frame fields (drawables' list, flight, order, flags)
-// come first in it: some 52 bytes.
-constexpr size_t kPartBytes = 56;
-
-inline void Lines(const void* start, size_t bytes) { PrefetchLines(start, bytes); }
+constexpr size_t kListAhead = 20;
+constexpr size_t kDrawableAhead = 12;
+constexpr size_t kDrawableBaseAhead = 5;
+// The per-frame stretch from CHierarchyObject::GetWalkFields on: the 2D
+// link, the hierarchy, the child list, then a 2D object's flight, order,
+// dirty flags and what it keeps of its drawables.
+constexpr size_t kWalkBytes = sizeof(CHierarchyObject2D*) + sizeof(CHierarchy*) +
+                              sizeof(std::vector<CHierarchyObject*>) + sizeof(std::shared_ptr<void>) +
+                              sizeof(int32_t) + 4 * sizeof(bool) + sizeof(CObject2DGfxList::SWalkState);
 
 // Every line that holds a byte of [start, start + bytes), wherever the start
 // falls in its line.
@@ -40,31 +43,38 @@ inline void Span(const void* start, size_t bytes) {
     for (uintptr_t line = first; line < end; line += kLineBytes) PrefetchLine(reinterpret_cast<const void*>(line));
 }
 
-// Called for each child index before the child is visited. The update walk
-// never reads a drawable's own fields (its update goes through the table of
-// its interface), so only the pre-render walk, which sets the order, asks
-// for the drawable's first line (drawableStart).
-inline void Ahead(const std::vector<CHierarchyObject*>& children, size_t index, bool drawableStart) {
+// Whether the walk will read the object's drawables' list.
+inline bool ReadsDrawables(const CHierarchyObject* child, bool preRender) {
+    const CHierarchyObject2D* part = child->GetObject2DLink();
+    if (!part) return false;
+    // The kept figures first: they lie in the stretch asked for earlier,
+    // the list's own pointers do not.
+    const CObject2DGfxList::SWalkState& kept = part->GetGfxWalkState();
+    if (kept.known && (preRender ? kept.numbered : !kept.updated)) return false;
+    return !part->GetGfx().empty();
+}
+
+// Called for each child index before the child is visited (preRender for
+// the pre-render walk, which writes order numbers; else the update walk,
+// which calls the drawables' updates through their interface).
+inline void Ahead(const std::vector<CHierarchyObject*>& children, size_t index, bool preRender) {
     const size_t count = children.size();
-    if (index + kObjectAhead < count) Lines(children[index + kObjectAhead], sizeof(CHierarchyObject));
-    if (index + kPartAhead < count)
-        if (const CHierarchyObject2D* part = children[index + kPartAhead]->GetObject2DLink())
-            Span(&part->GetGfx(), kPartBytes);
-    if (index + kListAhead < count)
-        if (const CHierarchyObject2D* part = children[index + kListAhead]->GetObject2DLink())
-            if (!part->GetGfx().empty()) PrefetchLine(part->GetGfx().data());
-    if (index + kDrawableAhead < count)
-        if (const CHierarchyObject2D* part = children[index + kDrawableAhead]->GetObject2DLink())
-            if (!part->GetGfx().empty())
-                if (const IGfxObject2D* drawable = part->GetGfx().front().get()) PrefetchLine(drawable);
-    // The drawable's order key and scene place lie in the first line of its
-    // whole object, elsewhere in its block; the cast finds the start from
-    // the line asked for above.
-    if (drawableStart && index + kDrawableBaseAhead < count)
-        if (const CHierarchyObject2D* part = children[index + kDrawableBaseAhead]->GetObject2DLink())
-            if (!part->GetGfx().empty())
-                if (const IGfxObject2D* drawable = part->GetGfx().front().get())
-                    PrefetchLine(dynamic_cast<const void*>(drawable));
+    if (index + kObjectAhead < count) {
+        const CHierarchyObject* child = children[index + kObjectAhead];
+        PrefetchLine(child);
+        Span(child->GetWalkFields(), kWalkBytes);
+    }
+    if (index + kListAhead < count && ReadsDrawables(children[index + kListAhead], preRender))
+        PrefetchLine(children[index + kListAhead]->GetObject2DLink()->GetGfx().data());
+    if (index + kDrawableAhead < count && ReadsDrawables(children[index + kDrawableAhead], preRender))
+        if (const IGfxObject2D* drawable = children[index + kDrawableAhead]->GetObject2DLink()->GetGfx().front().get())
+            PrefetchLine(drawable);
+    // The order key lies in the first line of the drawable's whole object,
+    // elsewhere in its block; the cast finds the start from the line asked
+    // for above.
+    if (preRender && index + kDrawableBaseAhead < count && ReadsDrawables(children[index + kDrawableBaseAhead], true))
+        if (const IGfxObject2D* drawable = children[index + kDrawableBaseAhead]->GetObject2DLink()->GetGfx().front().get())
+            PrefetchLine(dynamic_cast<const void*>(drawable));
 }
 
 }  // namespace zk::walkprefetch

@@ -262,6 +262,8 @@ public:
     const std::vector<CHierarchyObject*>& GetChildren() const { return m_Children; }
     CVisibleObject* GetVisibleObjectLink() const { return m_VisibleObject; }
     CHierarchyObject2D* GetObject2DLink() const { return m_Object2D; }
+    // The first of the fields every frame's walks read (for cache hints).
+    const void* GetWalkFields() const { return &m_Object2D; }
     // Changes whenever any object's child list changes or an object goes:
     // what a walk finds from the tree's shape alone holds until it changes.
     static uint64_t GetTreeRevision();
@@ -315,17 +317,21 @@ protected:
     void UpdateChildren(float timeStep);
 
     std::string m_Name;
-    CHierarchy* m_Hierarchy = nullptr;
     CHierarchyObject* m_Parent = nullptr;
-    std::vector<CHierarchyObject*> m_Children;
     SChildIteration* m_ChildIteration = nullptr;
     // How many children bear each name, made by the first FindChild on a
     // long child list and kept up to date from then on: a name check among
     // thousands of siblings is a look-up, not a comparison with each.
     // Owned; a plain pointer keeps the inline constructor free of its type.
     SChildNameIndex* m_ChildNames = nullptr;
-    CHierarchyObject2D* m_Object2D = nullptr;
     CVisibleObject* m_VisibleObject = nullptr;
+    // What the update and pre-render walks read of every object comes last,
+    // where a 2D object's own per-frame fields follow at once: the walks
+    // touch one stretch of the object besides its table pointer (the 2D
+    // link is there for the walks' cache hints).
+    CHierarchyObject2D* m_Object2D = nullptr;
+    CHierarchy* m_Hierarchy = nullptr;
+    std::vector<CHierarchyObject*> m_Children;
 
     friend class CHierarchy;
 

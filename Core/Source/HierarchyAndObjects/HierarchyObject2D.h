@@ -15,6 +15,7 @@
 // renderer-side scene link and the render attributes are defined in the
 // HierarchyObject2DDrawables*/HierarchyObject2DRender* files.
 
+#include "Core/Source/HierarchyAndObjects/Object2DGfxList.h"
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/HierarchyAndObjects/VisibleObject.h"
 
@@ -34,6 +35,7 @@ class IGfxWideImage2D;
 class IGfxCustom2D;
 class IGfxAnimatedCustom2D;
 class IGfxParticleEmitter2D;
+class IGfxRenderer;
 
 class CHierarchyObject2D : public CVisibleObject {
     ZK_RTTI_CLASS(CHierarchyObject2D)
@@ -242,8 +244,10 @@ public:
     void DisableGfxClipping();
     uint8_t GetRenderLayer() const { return m_RenderLayer; }
     uint16_t GetRenderChannels() const { return m_RenderChannels; }
-    const std::vector<std::shared_ptr<IGfxObject2D>>& GetGfx() const { return m_Gfx; }
+    const std::vector<std::shared_ptr<IGfxObject2D>>& GetGfx() const { return m_Gfx.Items(); }
     std::shared_ptr<IGfxScene2D> GetGfxScene() const { return m_GfxScene.lock(); }
+    // What the per-frame walks keep of the drawables (for cache hints).
+    const CObject2DGfxList::SWalkState& GetGfxWalkState() const { return m_Gfx.Walk(); }
 
     // --- Timed rotation and scaling (HierarchyObject2DModifiers.cpp) ---
     // Animates "Rotation" to the target (radians) over the duration through
@@ -288,16 +292,23 @@ protected:
     void RecenterPivot();
     // The marking of one change mask on this object only.
     void MarkDirty(uint32_t mask);
+    // What the walks keep of the drawables, taken afresh from the list.
+    void LearnGfx();
+    // Hands the drawables their order numbers; a frame that would give them
+    // the numbers they already hold writes nothing.
+    void NumberGfx(IGfxRenderer& renderer);
 
     // What the update and pre-render walks read every frame comes first,
-    // next to the object's own child list, so a frame touches fewer lines.
-    std::vector<std::shared_ptr<IGfxObject2D>> m_Gfx;
+    // right after the object's own child list, so a frame touches fewer
+    // lines: the flight, the order, the dirty flags and what the walks keep
+    // of the drawables (the list's block itself only when that changed).
     std::shared_ptr<CObject2DFlight> m_Flight;
     int32_t m_RenderOrder = 0;
     bool m_TransformationDirty = true;
     bool m_RotationAbsoluteDirty = true;
     bool m_PositionAbsoluteDirty = true;
     bool m_ColorAbsoluteDirty = true;
+    CObject2DGfxList m_Gfx;
     uint16_t m_RenderChannels = kDefaultRenderChannels;
     uint8_t m_RenderLayer = kDefaultRenderLayer;
     vec2 m_Position;
