@@ -262,8 +262,10 @@ public:
     const std::vector<CHierarchyObject*>& GetChildren() const { return m_Children; }
     CVisibleObject* GetVisibleObjectLink() const { return m_VisibleObject; }
     CHierarchyObject2D* GetObject2DLink() const { return m_Object2D; }
-    // The first of the fields every frame's walks read (for cache hints).
-    const void* GetWalkFields() const { return &m_Object2D; }
+    // The line of fields every frame's walks read (for cache hints): these
+    // and, in a 2D object, its own per-frame fields.
+    const void* GetWalkFields() const { return &m_Hierarchy; }
+    static constexpr size_t kWalkFieldBytes = 64;
     // Changes whenever any object's child list changes or an object goes:
     // what a walk finds from the tree's shape alone holds until it changes.
     static uint64_t GetTreeRevision();
@@ -325,11 +327,13 @@ protected:
     // Owned; a plain pointer keeps the inline constructor free of its type.
     SChildNameIndex* m_ChildNames = nullptr;
     CVisibleObject* m_VisibleObject = nullptr;
-    // What the update and pre-render walks read of every object comes last,
-    // where a 2D object's own per-frame fields follow at once: the walks
-    // touch one stretch of the object besides its table pointer (the 2D
-    // link is there for the walks' cache hints).
     CHierarchyObject2D* m_Object2D = nullptr;
+    // What the update and pre-render walks read of every object comes last,
+    // where a 2D object's own per-frame fields follow at once, and starts a
+    // cache line of an object whose block starts one (as blocks of the
+    // objects' arena do): the walks read that line and the one with the
+    // table pointer, nothing else.
+    char m_WalkLineStart[48] = {};
     CHierarchy* m_Hierarchy = nullptr;
     std::vector<CHierarchyObject*> m_Children;
 

@@ -67,7 +67,7 @@ public:
     // Inline, so that the factories of derived classes see a constructor
     // that cannot throw. The visible-object constructor already set
     // "Visible" and its link; every member starts at its default.
-    CHierarchyObject2D() { m_Object2D = this; }
+    CHierarchyObject2D() : m_Gfx(m_GfxWalk) { m_Object2D = this; }
     ~CHierarchyObject2D() override;
 
     // --- Operations added by the class, in their order ---
@@ -246,8 +246,6 @@ public:
     uint16_t GetRenderChannels() const { return m_RenderChannels; }
     const std::vector<std::shared_ptr<IGfxObject2D>>& GetGfx() const { return m_Gfx.Items(); }
     std::shared_ptr<IGfxScene2D> GetGfxScene() const { return m_GfxScene.lock(); }
-    // What the per-frame walks keep of the drawables (for cache hints).
-    const CObject2DGfxList::SWalkState& GetGfxWalkState() const { return m_Gfx.Walk(); }
 
     // --- Timed rotation and scaling (HierarchyObject2DModifiers.cpp) ---
     // Animates "Rotation" to the target (radians) over the duration through
@@ -299,15 +297,17 @@ protected:
     void NumberGfx(IGfxRenderer& renderer);
 
     // What the update and pre-render walks read every frame comes first,
-    // right after the object's own child list, so a frame touches fewer
-    // lines: the flight, the order, the dirty flags and what the walks keep
-    // of the drawables (the list's block itself only when that changed).
-    std::shared_ptr<CObject2DFlight> m_Flight;
+    // right after the object's own child list, so that with it they fill
+    // one cache line: the order, the dirty flags, what the walks keep of the
+    // drawables (the list itself is read only when that changed) and the
+    // flight's pointer.
     int32_t m_RenderOrder = 0;
     bool m_TransformationDirty = true;
     bool m_RotationAbsoluteDirty = true;
     bool m_PositionAbsoluteDirty = true;
     bool m_ColorAbsoluteDirty = true;
+    SObject2DGfxWalk m_GfxWalk;
+    std::shared_ptr<CObject2DFlight> m_Flight;
     CObject2DGfxList m_Gfx;
     uint16_t m_RenderChannels = kDefaultRenderChannels;
     uint8_t m_RenderLayer = kDefaultRenderLayer;

@@ -52,9 +52,9 @@ void CHierarchyObject2D::Update(float timeStep) {
         if (m_Flight && !m_Flight->IsRunning()) m_Flight.reset();
     }
     RefreshDirtyCaches();
-    if (!m_Gfx.Walk().known) LearnGfx();
+    if (!m_GfxWalk.known) LearnGfx();
     // Drawables whose update does nothing are not called, nor read.
-    if (m_Gfx.Walk().updated) {
+    if (m_GfxWalk.updated) {
         // Called without holding each drawable (two atomic operations per
         // drawable per frame): one removed meanwhile stays alive until the
         // scope ends.

@@ -41,18 +41,18 @@ void CHierarchyObject2D::PreRender() {
 }
 
 void CHierarchyObject2D::LearnGfx() {
-    CObject2DGfxList::SWalkState learnt;
+    SObject2DGfxWalk learnt;
     learnt.known = true;
     for (const std::shared_ptr<IGfxObject2D>& gfx : m_Gfx) {
         if (!gfx) continue;
         ++learnt.drawables;
         if (gfx->HasFrameUpdate()) learnt.updated = true;
     }
-    m_Gfx.Walk() = learnt;
+    m_GfxWalk = learnt;
 }
 
 void CHierarchyObject2D::NumberGfx(IGfxRenderer& renderer) {
-    CObject2DGfxList::SWalkState& walk = m_Gfx.Walk();
+    SObject2DGfxWalk& walk = m_GfxWalk;
     if (!walk.known) LearnGfx();
     if (walk.drawables == 0) return;
     // Each drawable takes the next number, in list order. When the list is

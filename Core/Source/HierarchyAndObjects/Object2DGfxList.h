@@ -1,13 +1,13 @@
 #pragma once
-// The drawables of a 2D object, in drawing order, with what the per-frame
+// The drawables of a 2D object, in drawing order, and what the per-frame
 // walks keep of them: how many there are, whether any has a per-frame update
-// and the first order number the pre-render walk gave them. With that kept
-// beside the list, a frame in which nothing changed reads neither the list's
-// block nor the drawables.
+// and the first order number the pre-render walk gave them. Kept in the
+// object's per-frame fields, those figures let a frame in which nothing
+// changed read neither the list's block nor the drawables.
 //
-// Reading is free; every change goes through a member that marks the list
-// changed (Edit hands out the whole list for changes of any other kind), and
-// the next walk takes its figures afresh.
+// Reading the list is free; every change goes through a member that drops
+// the figures (Edit hands out the whole list for changes of any other
+// kind), and the next walk takes them afresh.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,11 +19,31 @@ namespace zk {
 
 class IGfxObject2D;
 
+// What the walks keep of a drawables' list, valid while known is set.
+struct SObject2DGfxWalk {
+    // The first order number the pre-render walk wrote, and the renderer's
+    // count of order changes right after the writes.
+    uint32_t firstNumber = 0;
+    uint32_t orderChanges = 0;
+    // Drawables in the list that are not empty.
+    uint32_t drawables = 0;
+    bool known = false;
+    // Numbers were written and nothing in the list changed since.
+    bool numbered = false;
+    // Some drawable has a per-frame update.
+    bool updated = false;
+};
+
 class CObject2DGfxList {
 public:
     using Entry = std::shared_ptr<IGfxObject2D>;
     using List = std::vector<Entry>;
     using const_iterator = List::const_iterator;
+
+    // The figures live with the owner's other per-frame fields.
+    explicit CObject2DGfxList(SObject2DGfxWalk& walk) : m_Walk(&walk) {}
+    CObject2DGfxList(const CObject2DGfxList&) = delete;
+    CObject2DGfxList& operator=(const CObject2DGfxList&) = delete;
 
     const List& Items() const { return m_Items; }
     const_iterator begin() const { return m_Items.begin(); }
@@ -58,29 +78,10 @@ public:
         return m_Items;
     }
 
-    // What the walks keep, valid while known is set.
-    struct SWalkState {
-        // The first order number the pre-render walk wrote, and the
-        // renderer's count of order changes right after the writes.
-        uint32_t firstNumber = 0;
-        uint32_t orderChanges = 0;
-        // Drawables in the list that are not empty.
-        uint32_t drawables = 0;
-        bool known = false;
-        // Numbers were written and nothing in the list changed since.
-        bool numbered = false;
-        // Some drawable has a per-frame update.
-        bool updated = false;
-    };
-    SWalkState& Walk() { return m_Walk; }
-    const SWalkState& Walk() const { return m_Walk; }
-
 private:
-    void Forget() { m_Walk = SWalkState{}; }
+    void Forget() { *m_Walk = SObject2DGfxWalk{}; }
 
-    // The kept figures first: the walks read them next to the owner's other
-    // per-frame fields, and the list's own pointers only when they change.
-    SWalkState m_Walk;
+    SObject2DGfxWalk* m_Walk;
     List m_Items;
 };
 
