@@ -58,4 +58,8 @@ private:
     std::vector<SChunk> m_Chunks;  // sorted by base
 };
 
+// Whether the reflected classes' blocks come from the shared arena (not in
+// builds whose sanitizers watch the heap).
+bool ReflectedObjectsInArena();
+
 }  // namespace zk

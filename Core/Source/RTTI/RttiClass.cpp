@@ -56,6 +56,8 @@ constexpr bool kObjectsInArena = true;
 
 }  // namespace
 
+bool ReflectedObjectsInArena() { return kObjectsInArena; }
+
 void* AllocateReflectedObject(std::size_t size) {
     return kObjectsInArena ? CObjectArena::Shared().Allocate(size) : ::operator new(size);
 }
