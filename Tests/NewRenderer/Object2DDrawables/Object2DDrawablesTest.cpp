@@ -7,6 +7,7 @@
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/RTTI/ObjectArena.h"
 #include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderList.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
@@ -30,6 +31,12 @@ public:
     void ReverseGfx() {
         std::vector<std::shared_ptr<zk::IGfxObject2D>>& list = m_Gfx.Edit();
         std::reverse(list.begin(), list.end());
+    }
+    // From the first per-frame field to the end of the flight's pointer,
+    // the last one the walks read.
+    size_t WalkFieldsSpan() const {
+        return static_cast<size_t>(reinterpret_cast<const char*>(&m_Flight) + sizeof(void*) -
+                                   static_cast<const char*>(GetWalkFields()));
     }
 };
 ZK_RTTI_IMPLEMENT_NO_FIELDS(CRearrangingObject2D, zk::CHierarchyObject2D, 0)
@@ -300,6 +307,17 @@ TEST_F(DrawablesTest, NumbersHoldOverFramesWhateverElseSetsADrawablesOrder) {
     EXPECT_EQ(drawOrder(), (std::vector<std::string>{"a.2", "first.1", "b.2", "b.1"}));
     PreRenderFrame(map);
     EXPECT_EQ(b_1->GetOrder(), 7u);
+}
+
+TEST_F(DrawablesTest, TheFieldsEveryFrameReadsFillOneLineThatStartsALineInTheArena) {
+    auto object = As<CRearrangingObject2D>(
+        map->CreateObject(CRearrangingObject2D::GetStaticTypeInfo(), "Object", HierarchyObjectPtr(scene)));
+    ASSERT_TRUE(object);
+    EXPECT_LE(object->WalkFieldsSpan(), CHierarchyObject::kWalkFieldBytes);
+    if (ReflectedObjectsInArena()) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(object.get()) % 64, 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(object->GetWalkFields()) % 64, 0u);
+    }
 }
 
 TEST_F(DrawablesTest, ClippingReachesTheObjectsOwnDrawablesOnly) {
