@@ -12,6 +12,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject.h"
 #include "ZarnelKernel/Source/Utilities/CacheHint.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -36,13 +37,24 @@ inline void Object(const CHierarchyObject* child) {
 }
 
 // Called for each child index before the child is visited. The first visit
-// asks for the children up to the distance at once, so that the start of
-// every list (most of a short one) does not wait on each child in turn.
+// asks for the children up to the distance at once, so that the start of a
+// list whose parent was not hinted does not wait on each child in turn. The
+// walk of a child's own children then starts on lines asked for while its
+// elder sibling was walked: two visits ahead the start of the younger
+// sibling's child list, one visit ahead the children it names.
 inline void Ahead(const std::vector<CHierarchyObject*>& children, size_t index) {
     const size_t count = children.size();
     if (index == 0)
         for (size_t first = 0; first < kObjectAhead && first < count; ++first) Object(children[first]);
     if (index + kObjectAhead < count) Object(children[index + kObjectAhead]);
+    if (index + 2 < count) {
+        const std::vector<CHierarchyObject*>& list = children[index + 2]->GetChildren();
+        if (!list.empty()) PrefetchLines(list.data(), std::min(list.size(), kObjectAhead) * sizeof(list[0]));
+    }
+    if (index + 1 < count) {
+        const std::vector<CHierarchyObject*>& list = children[index + 1]->GetChildren();
+        for (size_t first = 0; first < kObjectAhead && first < list.size(); ++first) Object(list[first]);
+    }
 }
 
 }  // namespace zk::walkprefetch
