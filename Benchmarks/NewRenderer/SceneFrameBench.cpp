@@ -17,11 +17,13 @@
 // Each row makes its own hierarchy and scene and tears them down; a row whose
 // scene did not hold the drawables it should fails with an error.
 //
-// Release build, one core of a shared 15-core machine, medians of 5 (the
-// middle of four runs): frame 42 / 66 / 160 ns per object at the three sizes
-// (plain 12 / 15 / 23 ns); loading 2.9 / 46 / 189 ms, unloading 1.3 / 30 /
-// 162 ms. The gathering reads the scene's packed states; what is left is the
-// update and pre-render walks waiting on each object's lines.
+// Release build, one core of a shared 15-core machine busy with other builds,
+// medians of 5 (the middle of three runs): frame 38 / 54 / 53 ns per object
+// at the three sizes (plain 20 / 23 / 50 ns on the same runs); loading
+// 4.2 / 49 / 256 ms, unloading 1.6 / 30 / 185 ms. In a steady frame the
+// walks read two lines of each object (its table pointer's and its per-frame
+// fields', the objects lying in order in the objects' arena) and nothing of
+// its drawables; the gathering reads the scene's packed states.
 
 #include "Benchmarks/NewRenderer/BenchEngine.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"

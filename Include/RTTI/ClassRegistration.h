@@ -70,7 +70,7 @@ constexpr uint16_t ClassSizeOf() {
     ::zk::ClassTypeInfoPtr ClassName::GetClassTypeInfo() const { return s_classTypeInfo; }                             \
     ::zk::CClassTypeInfo* ClassName::GetClassTypeInfoRaw() const { return s_classTypeInfoRaw; }                        \
     void ClassName::operator delete(void* memory) { ::zk::ReleaseReflectedObject(s_classTypeInfoRaw, memory); }        \
-    void* ClassName::operator new(std::size_t size) { return ::operator new(size); }
+    void* ClassName::operator new(std::size_t size) { return ::zk::AllocateReflectedObject(size); }
 
 #define ZK_RTTI_IMPLEMENT(ClassName, BaseName, Flags) \
     ZK_RTTI_IMPLEMENT_EX(ClassName, #ClassName, &::zk::SetBaseClassRoutine<BaseName>, &ClassName::DeclareFields, Flags)

@@ -27,8 +27,12 @@ private:
 // The class-level operator delete of every reflected class: the most derived
 // class's live count goes down (while its type info exists), then the memory
 // is freed. Each class declares the matching operator new as well (the
-// global one, and the placement form its placement constructor uses).
+// allocation below, and the placement form its placement constructor uses).
 void ReleaseReflectedObject(CClassTypeInfo* type, void* memory);
+// The class-level operator new of every reflected class: a block of the
+// objects' arena (ObjectArena.h), or of the global heap in builds whose
+// sanitizers watch the heap.
+void* AllocateReflectedObject(std::size_t size);
 
 }  // namespace zk
 

@@ -216,7 +216,7 @@ void CHierarchyObject::Update(float timeStep) {
     while (record->cursor < record->end) {
         const size_t index = record->cursor++;
         if (!record->snapshotted) {
-            walkprefetch::Ahead(m_Children, index, false);
+            walkprefetch::Ahead(m_Children, index);
             CHierarchyObject* child = m_Children[index];
             // A child of a hierarchy that is walking cannot be freed under
             // its own update: whatever the id map lets go of lives until the
@@ -243,7 +243,7 @@ void CHierarchyObject::Update(float timeStep) {
 
 void CHierarchyObject::PreRender() {
     for (size_t i = 0; i < m_Children.size(); ++i) {
-        walkprefetch::Ahead(m_Children, i, true);
+        walkprefetch::Ahead(m_Children, i);
         m_Children[i]->PreRender();
     }
 }

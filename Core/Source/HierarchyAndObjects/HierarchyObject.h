@@ -262,6 +262,10 @@ public:
     const std::vector<CHierarchyObject*>& GetChildren() const { return m_Children; }
     CVisibleObject* GetVisibleObjectLink() const { return m_VisibleObject; }
     CHierarchyObject2D* GetObject2DLink() const { return m_Object2D; }
+    // The line of fields every frame's walks read (for cache hints): these
+    // and, in a 2D object, its own per-frame fields.
+    const void* GetWalkFields() const { return &m_Hierarchy; }
+    static constexpr size_t kWalkFieldBytes = 64;
     // Changes whenever any object's child list changes or an object goes:
     // what a walk finds from the tree's shape alone holds until it changes.
     static uint64_t GetTreeRevision();
@@ -315,17 +319,23 @@ protected:
     void UpdateChildren(float timeStep);
 
     std::string m_Name;
-    CHierarchy* m_Hierarchy = nullptr;
     CHierarchyObject* m_Parent = nullptr;
-    std::vector<CHierarchyObject*> m_Children;
     SChildIteration* m_ChildIteration = nullptr;
     // How many children bear each name, made by the first FindChild on a
     // long child list and kept up to date from then on: a name check among
     // thousands of siblings is a look-up, not a comparison with each.
     // Owned; a plain pointer keeps the inline constructor free of its type.
     SChildNameIndex* m_ChildNames = nullptr;
-    CHierarchyObject2D* m_Object2D = nullptr;
     CVisibleObject* m_VisibleObject = nullptr;
+    CHierarchyObject2D* m_Object2D = nullptr;
+    // What the update and pre-render walks read of every object comes last,
+    // where a 2D object's own per-frame fields follow at once, and starts a
+    // cache line of an object whose block starts one (as blocks of the
+    // objects' arena do): the walks read that line and the one with the
+    // table pointer, nothing else.
+    char m_WalkLineStart[48] = {};
+    CHierarchy* m_Hierarchy = nullptr;
+    std::vector<CHierarchyObject*> m_Children;
 
     friend class CHierarchy;
 

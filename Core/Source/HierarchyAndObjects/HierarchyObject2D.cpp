@@ -140,9 +140,9 @@ std::shared_ptr<CClassField> CHierarchyObject2D::GetPivotInCenterField() { retur
 std::shared_ptr<CTriggerDef> CHierarchyObject2D::GetOnFlightUpdateTrigger() { return g_onFlightUpdate.lock(); }
 std::shared_ptr<CTriggerDef> CHierarchyObject2D::GetOnFlightFinishedTrigger() { return g_onFlightFinished.lock(); }
 
-// Members go in reverse order: the flight and the scene link, then the
-// drawables (each leaves its renderer-side scene when it dies).
-CHierarchyObject2D::~CHierarchyObject2D() = default;
+// The flight goes first, then the members in reverse order: the scene link,
+// then the drawables (each leaves its renderer-side scene when it dies).
+CHierarchyObject2D::~CHierarchyObject2D() { m_Flight.reset(); }
 
 // --- Setters -------------------------------------------------------------
 

@@ -15,6 +15,7 @@
 // renderer-side scene link and the render attributes are defined in the
 // HierarchyObject2DDrawables*/HierarchyObject2DRender* files.
 
+#include "Core/Source/HierarchyAndObjects/Object2DGfxList.h"
 #include "Core/Source/HierarchyAndObjects/Transform2DMath.h"
 #include "Core/Source/HierarchyAndObjects/VisibleObject.h"
 
@@ -34,6 +35,7 @@ class IGfxWideImage2D;
 class IGfxCustom2D;
 class IGfxAnimatedCustom2D;
 class IGfxParticleEmitter2D;
+class IGfxRenderer;
 
 class CHierarchyObject2D : public CVisibleObject {
     ZK_RTTI_CLASS(CHierarchyObject2D)
@@ -65,7 +67,7 @@ public:
     // Inline, so that the factories of derived classes see a constructor
     // that cannot throw. The visible-object constructor already set
     // "Visible" and its link; every member starts at its default.
-    CHierarchyObject2D() { m_Object2D = this; }
+    CHierarchyObject2D() : m_Gfx(m_GfxWalk) { m_Object2D = this; }
     ~CHierarchyObject2D() override;
 
     // --- Operations added by the class, in their order ---
@@ -242,7 +244,7 @@ public:
     void DisableGfxClipping();
     uint8_t GetRenderLayer() const { return m_RenderLayer; }
     uint16_t GetRenderChannels() const { return m_RenderChannels; }
-    const std::vector<std::shared_ptr<IGfxObject2D>>& GetGfx() const { return m_Gfx; }
+    const std::vector<std::shared_ptr<IGfxObject2D>>& GetGfx() const { return m_Gfx.Items(); }
     std::shared_ptr<IGfxScene2D> GetGfxScene() const { return m_GfxScene.lock(); }
 
     // --- Timed rotation and scaling (HierarchyObject2DModifiers.cpp) ---
@@ -288,16 +290,25 @@ protected:
     void RecenterPivot();
     // The marking of one change mask on this object only.
     void MarkDirty(uint32_t mask);
+    // What the walks keep of the drawables, taken afresh from the list.
+    void LearnGfx();
+    // Hands the drawables their order numbers; a frame that would give them
+    // the numbers they already hold writes nothing.
+    void NumberGfx(IGfxRenderer& renderer);
 
     // What the update and pre-render walks read every frame comes first,
-    // next to the object's own child list, so a frame touches fewer lines.
-    std::vector<std::shared_ptr<IGfxObject2D>> m_Gfx;
-    std::shared_ptr<CObject2DFlight> m_Flight;
+    // right after the object's own child list, so that with it they fill
+    // one cache line: the order, the dirty flags, what the walks keep of the
+    // drawables (the list itself is read only when that changed) and the
+    // flight's pointer.
     int32_t m_RenderOrder = 0;
     bool m_TransformationDirty = true;
     bool m_RotationAbsoluteDirty = true;
     bool m_PositionAbsoluteDirty = true;
     bool m_ColorAbsoluteDirty = true;
+    SObject2DGfxWalk m_GfxWalk;
+    std::shared_ptr<CObject2DFlight> m_Flight;
+    CObject2DGfxList m_Gfx;
     uint16_t m_RenderChannels = kDefaultRenderChannels;
     uint8_t m_RenderLayer = kDefaultRenderLayer;
     vec2 m_Position;

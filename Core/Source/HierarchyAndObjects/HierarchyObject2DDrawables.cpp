@@ -29,7 +29,7 @@ bool ResourcesLoaded(const CHierarchy* hierarchy) { return hierarchy && hierarch
 
 // Empties an object's drawable list; drawables whose owner is updating them
 // stay alive until that update ends.
-void ClearGfxKeepingUpdated(const void* owner, std::vector<std::shared_ptr<IGfxObject2D>>& list) {
+void ClearGfxKeepingUpdated(const void* owner, CObject2DGfxList& list) {
     for (const std::shared_ptr<IGfxObject2D>& gfx : list) CGfxUpdateScope::KeepRemoved(owner, gfx);
     list.clear();
 }
@@ -60,7 +60,7 @@ std::shared_ptr<T> MakeGfx(const CHierarchyObject& object, std::shared_ptr<T> (I
 
 // What every creator does once the drawable has its owner: render
 // attributes, the list, the renderer-side scene and the resources.
-void AttachNewGfx(const std::shared_ptr<IGfxObject2D>& gfx, std::vector<std::shared_ptr<IGfxObject2D>>& list,
+void AttachNewGfx(const std::shared_ptr<IGfxObject2D>& gfx, CObject2DGfxList& list,
                   uint8_t layer, uint16_t channels, const std::shared_ptr<CBaseScene2D>& scene, bool load) {
     gfx->SetRenderGroup(layer);
     gfx->SetRenderChannels(channels);

@@ -52,7 +52,9 @@ void CHierarchyObject2D::Update(float timeStep) {
         if (m_Flight && !m_Flight->IsRunning()) m_Flight.reset();
     }
     RefreshDirtyCaches();
-    if (!m_Gfx.empty()) {
+    if (!m_GfxWalk.known) LearnGfx();
+    // Drawables whose update does nothing are not called, nor read.
+    if (m_GfxWalk.updated) {
         // Called without holding each drawable (two atomic operations per
         // drawable per frame): one removed meanwhile stays alive until the
         // scope ends.

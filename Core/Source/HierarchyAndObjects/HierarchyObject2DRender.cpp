@@ -34,11 +34,46 @@ void CHierarchyObject2D::PreRender() {
     if (renderer) {
         const int32_t order = renderer->NextOrderNumber();
         if (order != m_RenderOrder) m_RenderOrder = order;
-        for (const std::shared_ptr<IGfxObject2D>& gfx : m_Gfx)
-            if (gfx) gfx->SetOrder(static_cast<uint32_t>(renderer->NextOrderNumber()));
+        NumberGfx(*renderer);
     }
     RefreshDirtyCaches();
     CHierarchyObject::PreRender();
+}
+
+void CHierarchyObject2D::LearnGfx() {
+    SObject2DGfxWalk learnt;
+    learnt.known = true;
+    for (const std::shared_ptr<IGfxObject2D>& gfx : m_Gfx) {
+        if (!gfx) continue;
+        ++learnt.drawables;
+        if (gfx->HasFrameUpdate()) learnt.updated = true;
+    }
+    m_GfxWalk = learnt;
+}
+
+void CHierarchyObject2D::NumberGfx(IGfxRenderer& renderer) {
+    SObject2DGfxWalk& walk = m_GfxWalk;
+    if (!walk.known) LearnGfx();
+    if (walk.drawables == 0) return;
+    // Each drawable takes the next number, in list order. When the list is
+    // the one numbered last time, the first number is the same and no
+    // drawable's number changed since, every drawable already holds the
+    // number it would get: the numbers are taken and nothing is written.
+    const uint32_t first = static_cast<uint32_t>(renderer.NextOrderNumber());
+    if (walk.numbered && walk.firstNumber == first &&
+        walk.orderChanges == static_cast<uint32_t>(renderer.GetOrderChangeCount())) {
+        for (uint32_t i = 1; i < walk.drawables; ++i) renderer.NextOrderNumber();
+        return;
+    }
+    bool firstTaken = false;
+    for (const std::shared_ptr<IGfxObject2D>& gfx : m_Gfx) {
+        if (!gfx) continue;
+        gfx->SetOrder(firstTaken ? static_cast<uint32_t>(renderer.NextOrderNumber()) : first);
+        firstTaken = true;
+    }
+    walk.numbered = true;
+    walk.firstNumber = first;
+    walk.orderChanges = static_cast<uint32_t>(renderer.GetOrderChangeCount());
 }
 
 void CHierarchyObject2D::SetRenderOrder(int32_t order) {

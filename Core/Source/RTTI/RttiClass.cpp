@@ -2,6 +2,7 @@
 
 #include "Core/Source/FunctionInfo/CallHold.h"
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/ObjectArena.h"
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Include/RTTI/ClassRegistration.h"
@@ -38,9 +39,35 @@ CTypeRegistration::~CTypeRegistration() {
 bool NoBaseClassRoutine(const ClassTypeInfoPtr&) { return true; }
 bool DeclareNoFields(const ClassTypeInfoPtr&) { return true; }
 
+namespace {
+
+// Sanitizers that watch the heap must see each object's own block.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kObjectsInArena = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kObjectsInArena = false;
+#else
+constexpr bool kObjectsInArena = true;
+#endif
+#else
+constexpr bool kObjectsInArena = true;
+#endif
+
+}  // namespace
+
+bool ReflectedObjectsInArena() { return kObjectsInArena; }
+
+void* AllocateReflectedObject(std::size_t size) {
+    return kObjectsInArena ? CObjectArena::Shared().Allocate(size) : ::operator new(size);
+}
+
 void ReleaseReflectedObject(CClassTypeInfo* type, void* memory) {
     if (type) type->DecInstanceCount();
-    ::operator delete(memory);
+    if (kObjectsInArena)
+        CObjectArena::Shared().Release(memory);
+    else
+        ::operator delete(memory);
 }
 
 CRttiClass::~CRttiClass() = default;

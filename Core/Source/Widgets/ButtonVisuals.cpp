@@ -103,7 +103,7 @@ void CButton::RebuildVisuals() {
 
 void CButton::UpdateImage(std::shared_ptr<IGfxImage2D>& image, const std::string& textureName) {
     if (!UpdateStateImage(image, textureName, m_AlphaBlendMode, ImageTint())) return;
-    if (m_CaptionText) MoveToEnd(m_Gfx, m_CaptionText);
+    if (m_CaptionText) MoveToEnd(m_Gfx.Edit(), m_CaptionText);
     RefreshStateImage();
 }
 

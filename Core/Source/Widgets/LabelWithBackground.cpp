@@ -65,7 +65,8 @@ color CLabelWithBackground::BackgroundColor() {
 
 void CLabelWithBackground::MoveLastGfxToFront() {
     if (m_Gfx.size() < 2) return;
-    std::rotate(m_Gfx.begin(), m_Gfx.end() - 1, m_Gfx.end());
+    std::vector<std::shared_ptr<IGfxObject2D>>& list = m_Gfx.Edit();
+    std::rotate(list.begin(), list.end() - 1, list.end());
     RefreshGfx(false);
 }
 

@@ -150,10 +150,14 @@ void CProgressBar::LayoutBar() {
 void CProgressBar::ArrangeDrawOrder() {
     // The pre-render walk numbers drawables in list order every frame, so
     // the list keeps the bar between the background and the foreground.
-    auto bar = std::find(m_Gfx.begin(), m_Gfx.end(), m_BarImage);
-    auto foreground = std::find(m_Gfx.begin(), m_Gfx.end(), m_ForegroundImage);
+    const auto bar = std::find(m_Gfx.begin(), m_Gfx.end(), m_BarImage);
+    const auto foreground = std::find(m_Gfx.begin(), m_Gfx.end(), m_ForegroundImage);
     if (!m_BarImage || !m_ForegroundImage || bar == m_Gfx.end() || foreground == m_Gfx.end()) return;
-    if (bar > foreground) std::rotate(foreground, bar, bar + 1);
+    if (bar <= foreground) return;
+    const auto from = foreground - m_Gfx.begin();
+    const auto to = bar - m_Gfx.begin();
+    std::vector<std::shared_ptr<IGfxObject2D>>& list = m_Gfx.Edit();
+    std::rotate(list.begin() + from, list.begin() + to, list.begin() + to + 1);
 }
 
 void CProgressBar::RefreshGfx(bool force) {

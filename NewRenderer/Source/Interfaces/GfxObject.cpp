@@ -4,11 +4,16 @@
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "NewRenderer/Source/LowLevel/Renderer.h"
 
+#include <atomic>
 #include <set>
 #include <vector>
 
 namespace zk {
 namespace {
+
+// Every change of a drawable's order number, so that the pre-render walk can
+// tell that numbers it wrote in an earlier frame are still in place.
+std::atomic<uint64_t> g_OrderChanges{0};
 
 // Ordered by address; main thread only, like everything that draws.
 std::set<CGfxObject*>& Registry() {
@@ -94,7 +99,11 @@ bool CGfxObject::SetAbsoluteTransform(const matrix4& transform) {
 uint32_t CGfxObject::GetOrder() const { return m_KeyWord & kOrderMask; }
 
 bool CGfxObject::SetOrder(uint32_t order) {
-    m_KeyWord = (m_KeyWord & ~kOrderMask) | (order & kOrderMask);
+    const uint32_t word = (m_KeyWord & ~kOrderMask) | (order & kOrderMask);
+    if (word != m_KeyWord) {
+        m_KeyWord = word;
+        g_OrderChanges.fetch_add(1, std::memory_order_relaxed);
+    }
     RefreshSceneEntry();
     return true;
 }
@@ -173,5 +182,7 @@ void CGfxObject::NotifyImageChanged(const std::shared_ptr<IGfxImage>& image) {
 }
 
 size_t CGfxObject::GetLiveCount() { return Registry().size(); }
+
+uint64_t CGfxObject::GetOrderChangeCount() { return g_OrderChanges.load(std::memory_order_relaxed); }
 
 }  // namespace zk

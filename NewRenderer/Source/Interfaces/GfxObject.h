@@ -70,7 +70,8 @@ public:
     bool SetTransform(const matrix4& transform) override;
     bool SetAbsoluteTransform(const matrix4& transform) override;
     uint32_t GetOrder() const override;
-    bool SetOrder(uint32_t order) override;
+    // Final: every change of a number is counted here (GetOrderChangeCount).
+    bool SetOrder(uint32_t order) final;
     uint32_t GetRenderGroup() const override;
     bool SetRenderGroup(uint32_t group) override;
     bool SetRenderChannels(uint16_t channels) override;
@@ -118,6 +119,8 @@ public:
     static void RebuildAllBuffers();
     static void NotifyImageChanged(const std::shared_ptr<IGfxImage>& image);
     static size_t GetLiveCount();
+    // Changes of any drawable's order number so far (IGfxRenderer's count).
+    static uint64_t GetOrderChangeCount();
 
 protected:
     // Brings the kept answer of IsRenderable (and the listing scene's copy) up

@@ -99,6 +99,7 @@ public:
     bool AdvanceOrderWatermark(uint32_t group, uint32_t order) override;
     int NextOrderNumber() override;
     void SetOrderNumber(int number) override;
+    uint64_t GetOrderChangeCount() const override;
     // Targets register for the current frame through here.
     void QueueTarget(const std::shared_ptr<CGfxRenderTarget>& target);
 

@@ -4,6 +4,7 @@
 
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"
 
+#include "NewRenderer/Source/Interfaces/GfxObject.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderTarget.h"
 
 namespace zk {
@@ -40,6 +41,8 @@ bool CGfxRenderer::AdvanceOrderWatermark(uint32_t group, uint32_t order) {
 int CGfxRenderer::NextOrderNumber() { return m_Passes.NextOrderNumber(); }
 
 void CGfxRenderer::SetOrderNumber(int number) { m_Passes.SetOrderNumber(number); }
+
+uint64_t CGfxRenderer::GetOrderChangeCount() const { return CGfxObject::GetOrderChangeCount(); }
 
 bool CGfxRenderer::EnableIntermediateTexture(bool enable, bool fit, const vec2i& size) {
     return m_Intermediate.Enable(enable, fit, size);

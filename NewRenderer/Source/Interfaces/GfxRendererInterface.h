@@ -158,6 +158,11 @@ public:
     virtual bool SetReadAlpha(bool keepAlpha) = 0;
     virtual int NextOrderNumber() = 0;
     virtual void SetOrderNumber(int number) = 0;
+    // How many times any drawable's order number changed (SetOrder with a
+    // number other than the one held). A caller that finds the count where it
+    // was right after it numbered drawables knows they all still hold the
+    // numbers it gave them.
+    virtual uint64_t GetOrderChangeCount() const = 0;
     virtual bool DisableRenderer() = 0;
     virtual bool EnableRenderer() = 0;
     virtual bool RequestAutoReset() = 0;

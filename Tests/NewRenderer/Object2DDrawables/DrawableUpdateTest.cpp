@@ -83,5 +83,39 @@ TEST(DrawableUpdates, DrawablesRemovedByAnUpdateLiveUntilTheOwnersUpdateEnds) {
     }
 }
 
+TEST(DrawableUpdates, OnlyKindsWithAnUpdateAreUpdatedAndALaterOneIsUpdatedAtOnce) {
+    CEngineRenderer engine;
+    ASSERT_TRUE(engine.IsCreated());
+    std::shared_ptr<CHierarchy> hierarchy = ZarnelTest::MakeHierarchy("Updates");
+    auto owner = rtti_pointer_cast<CHierarchyObject2D>(
+        std::static_pointer_cast<CRttiClass>(hierarchy->CreateObject("CHierarchyObject2D", "Owner", nullptr)));
+    ASSERT_TRUE(owner);
+    // Kinds whose update does nothing say so; the others are updated.
+    EXPECT_FALSE(owner->CreateCustom2D()->HasFrameUpdate());
+    EXPECT_FALSE(owner->CreateText2D()->HasFrameUpdate());
+    EXPECT_FALSE(owner->CreateWideImage2D()->HasFrameUpdate());
+    EXPECT_FALSE(owner->CreateParticleEmitter2D()->HasFrameUpdate());
+    EXPECT_TRUE(owner->CreateAnimatedCustom2D()->HasFrameUpdate());
+    owner->Update(0.016f);
+    owner->Update(0.016f);
+
+    // A drawable with an update, added after the owner's updates learnt
+    // there was none, is updated from the next update on.
+    std::shared_ptr<IGfxObject2D> image = owner->AddImage2D();
+    auto* probe = dynamic_cast<CProbeImage2D*>(image.get());
+    ASSERT_TRUE(probe);
+    ASSERT_TRUE(image->HasFrameUpdate());
+    owner->Update(0.016f);
+    EXPECT_EQ(probe->updates, 1);
+    owner->Update(0.016f);
+    EXPECT_EQ(probe->updates, 2);
+
+    // Taken off the owner, it is updated no more.
+    owner->RemoveGfx(image);
+    owner->Update(0.016f);
+    EXPECT_EQ(probe->updates, 2);
+    hierarchy->Finalize();
+}
+
 }  // namespace
 }  // namespace drawtest

@@ -7,6 +7,8 @@
 #include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/HierarchyAndObjects/Hierarchy.h"
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
+#include "Core/Source/RTTI/ObjectArena.h"
+#include "Include/RTTI/ClassRegistration.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderList.h"
 #include "NewRenderer/Source/Interfaces/GfxScene.h"
 #include "Tests/NewRenderer/Object2DDrawables/DrawableProbes.h"
@@ -20,6 +22,25 @@
 #include <map>
 
 namespace drawtest {
+
+// A 2D object that rearranges its own drawables, as widgets do.
+class CRearrangingObject2D : public zk::CHierarchyObject2D {
+    ZK_RTTI_CLASS(CRearrangingObject2D)
+
+public:
+    void ReverseGfx() {
+        std::vector<std::shared_ptr<zk::IGfxObject2D>>& list = m_Gfx.Edit();
+        std::reverse(list.begin(), list.end());
+    }
+    // From the first per-frame field to the end of the flight's pointer,
+    // the last one the walks read.
+    size_t WalkFieldsSpan() const {
+        return static_cast<size_t>(reinterpret_cast<const char*>(&m_Flight) + sizeof(void*) -
+                                   static_cast<const char*>(GetWalkFields()));
+    }
+};
+ZK_RTTI_IMPLEMENT_NO_FIELDS(CRearrangingObject2D, zk::CHierarchyObject2D, 0)
+
 namespace {
 
 using namespace zk;
@@ -206,6 +227,97 @@ TEST_F(DrawablesTest, PreRenderNumbersDrawablesInTreeOrderAndTheListSortsByLayer
     EXPECT_EQ(drawOrder(), (std::vector<std::string>{"b.1", "b.2", "a.1", "a.2", "a1.1"}));
     a1->SetRenderLayer(3);
     EXPECT_EQ(drawOrder(), (std::vector<std::string>{"b.1", "b.2", "a1.1", "a.1", "a.2"}));
+}
+
+TEST_F(DrawablesTest, NumbersHoldOverFramesWhateverElseSetsADrawablesOrder) {
+    Object2DPtr a = Object("A", nullptr);
+    auto b = As<CRearrangingObject2D>(
+        map->CreateObject(CRearrangingObject2D::GetStaticTypeInfo(), "B", HierarchyObjectPtr(scene)));
+    ASSERT_TRUE(b);
+    std::map<IGfxObject*, std::string> names;
+    auto add = [&](GfxPtr gfx, const std::string& name) {
+        names[gfx.get()] = name;
+        return gfx;
+    };
+    GfxPtr a_1 = add(a->CreateCustom2D(), "a.1");
+    GfxPtr b_1 = add(b->CreateCustom2D(), "b.1");
+    GfxPtr b_2 = add(b->CreateText2D(), "b.2");
+    map->LoadResources();
+    auto drawOrder = [&] {
+        CGfxRenderList list;
+        dynamic_cast<CGfxScene2D&>(*gfxScene).GatherObjects(list);
+        list.Sort();
+        std::vector<std::string> order;
+        for (const CGfxRenderList::Entry& entry : list.GetEntries())
+            order.push_back(names[dynamic_cast<IGfxObject*>(entry.object)]);
+        return order;
+    };
+    auto orders = [&] {
+        return std::vector<uint32_t>{a_1->GetOrder(), b_1->GetOrder(), b_2->GetOrder()};
+    };
+    const std::vector<uint32_t> numbered{2u, 4u, 5u};
+    for (int frame = 0; frame < 3; ++frame) {
+        PreRenderFrame(map);
+        EXPECT_EQ(orders(), numbered) << "frame " << frame;
+    }
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"a.1", "b.1", "b.2"}));
+
+    // An order set apart from the walk draws until the next frame's walk
+    // gives the drawable its number again.
+    b_2->SetOrder(1);
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"b.2", "a.1", "b.1"}));
+    PreRenderFrame(map);
+    EXPECT_EQ(orders(), numbered);
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"a.1", "b.1", "b.2"}));
+    // So does one set to the number the drawable holds, and one set during
+    // the walk's frame by the object's own order.
+    a_1->SetOrder(2);
+    b->SetRenderOrder(40);
+    EXPECT_EQ(b_1->GetOrder(), 6u);
+    EXPECT_EQ(b_2->GetOrder(), 7u);
+    PreRenderFrame(map);
+    EXPECT_EQ(orders(), numbered);
+
+    // A list the object rearranges is numbered in its new order.
+    b->ReverseGfx();
+    PreRenderFrame(map);
+    EXPECT_EQ(b_2->GetOrder(), 4u);
+    EXPECT_EQ(b_1->GetOrder(), 5u);
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"a.1", "b.2", "b.1"}));
+
+    // A drawable that takes the place of a removed one takes its number.
+    a->RemoveGfx(a_1);
+    a_1.reset();
+    GfxPtr a_2 = add(a->CreateCustom2D(), "a.2");
+    a_2->LoadResources();
+    PreRenderFrame(map);
+    EXPECT_EQ(a_2->GetOrder(), 2u);
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"a.2", "b.2", "b.1"}));
+
+    // An object made earlier in the tree moves every later number on.
+    Object2DPtr first = Object("First", nullptr);
+    ASSERT_TRUE(map->MoveObject(first, a, false));
+    GfxPtr first_1 = add(first->CreateCustom2D(), "first.1");
+    first_1->LoadResources();
+    PreRenderFrame(map);
+    EXPECT_EQ(a_2->GetOrder(), 2u);
+    EXPECT_EQ(first_1->GetOrder(), 4u);
+    EXPECT_EQ(b_2->GetOrder(), 6u);
+    EXPECT_EQ(b_1->GetOrder(), 7u);
+    EXPECT_EQ(drawOrder(), (std::vector<std::string>{"a.2", "first.1", "b.2", "b.1"}));
+    PreRenderFrame(map);
+    EXPECT_EQ(b_1->GetOrder(), 7u);
+}
+
+TEST_F(DrawablesTest, TheFieldsEveryFrameReadsFillOneLineThatStartsALineInTheArena) {
+    auto object = As<CRearrangingObject2D>(
+        map->CreateObject(CRearrangingObject2D::GetStaticTypeInfo(), "Object", HierarchyObjectPtr(scene)));
+    ASSERT_TRUE(object);
+    EXPECT_LE(object->WalkFieldsSpan(), CHierarchyObject::kWalkFieldBytes);
+    if (ReflectedObjectsInArena()) {
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(object.get()) % 64, 0u);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(object->GetWalkFields()) % 64, 0u);
+    }
 }
 
 TEST_F(DrawablesTest, ClippingReachesTheObjectsOwnDrawablesOnly) {

@@ -14,6 +14,9 @@ namespace zk {
 
 class CGfxChart2D : public CGfxObject2D, public virtual IGfxChart2D {
 public:
+    // Nothing changes from frame to frame: owners need not call Update.
+    void Update(float elapsedSeconds) final { CGfxObject2D::Update(elapsedSeconds); }
+    bool HasFrameUpdate() const final { return false; }
     static constexpr int kVertexType = 5;  // position and diffuse colour
     static constexpr uint32_t kBandColor = 0x99FFFFFF;
 

@@ -18,6 +18,9 @@ class CGfxImage;
 
 class CGfxCustom2D : public CGfxObject2D, public virtual IGfxCustom2D {
 public:
+    // Nothing changes from frame to frame: owners need not call Update.
+    void Update(float elapsedSeconds) final { CGfxObject2D::Update(elapsedSeconds); }
+    bool HasFrameUpdate() const final { return false; }
     static constexpr int kVertexType = 0x25;  // position, colour, two coordinate sets
     static constexpr int kStageOpModulateValue = 0;
 

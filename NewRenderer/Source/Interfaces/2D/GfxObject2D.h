@@ -26,6 +26,9 @@ public:
     virtual int GetAlphaMode() const = 0;
     virtual bool SetAlphaMode(int mode) = 0;
     virtual void Update(float elapsedSeconds) = 0;
+    // Whether Update does anything: owners pass over the update of a drawable
+    // that answers false. The answer stays the same for the drawable's life.
+    virtual bool HasFrameUpdate() const = 0;
     virtual bool IsClipped() const = 0;
     virtual bool SetClipped(bool clipped) = 0;
     // Corners in world space, cyclic from the top-left; the clipper uses the
@@ -45,6 +48,9 @@ public:
     int GetAlphaMode() const override { return m_AlphaMode; }
     bool SetAlphaMode(int mode) override;
     void Update(float elapsedSeconds) override;
+    // A kind whose Update does nothing answers false and makes Update final,
+    // so that no kind derived from it can add an update that goes unrun.
+    bool HasFrameUpdate() const override { return true; }
     bool IsClipped() const override { return m_Clipped; }
     bool SetClipped(bool clipped) override;
     bool SetClipQuad(const vec2 corners[4], int edgeCount) override;

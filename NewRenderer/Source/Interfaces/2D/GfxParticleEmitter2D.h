@@ -17,6 +17,9 @@ class CGfxImage;
 
 class CGfxParticleEmitter2D : public CGfxObject2D, public virtual IGfxParticleEmitter2D {
 public:
+    // Nothing changes from frame to frame: owners need not call Update.
+    void Update(float elapsedSeconds) final { CGfxObject2D::Update(elapsedSeconds); }
+    bool HasFrameUpdate() const final { return false; }
     static constexpr int kVertexType = 0x15;
     static int CapacityFor(size_t particles) { return int(particles / 30) * 30 + 30; }
 

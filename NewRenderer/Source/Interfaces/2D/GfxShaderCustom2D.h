@@ -21,6 +21,9 @@ class IShaderVarsSet;
 
 class CGfxShaderCustom2D : public CGfxObject2D, public virtual IGfxShaderCustom2D {
 public:
+    // Nothing changes from frame to frame: owners need not call Update.
+    void Update(float elapsedSeconds) final { CGfxObject2D::Update(elapsedSeconds); }
+    bool HasFrameUpdate() const final { return false; }
     static constexpr int kVertexType = 0x25;
     static constexpr uint32_t kStride = 32;
     static constexpr int kSlots = 4;

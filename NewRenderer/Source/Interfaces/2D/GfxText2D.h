@@ -17,6 +17,9 @@ class CGfxFont;
 
 class CGfxText2D : public CGfxObject2D, public virtual IGfxText2D {
 public:
+    // Nothing changes from frame to frame: owners need not call Update.
+    void Update(float elapsedSeconds) final { CGfxObject2D::Update(elapsedSeconds); }
+    bool HasFrameUpdate() const final { return false; }
     static constexpr int kVertexType = 21;
     static constexpr int kQuadStep = 20;
 

@@ -16,6 +16,9 @@ class CGfxImage;
 
 class CGfxWideImage2D : public CGfxObject2D, public virtual IGfxWideImage2D {
 public:
+    // Nothing changes from frame to frame: owners need not call Update.
+    void Update(float elapsedSeconds) final { CGfxObject2D::Update(elapsedSeconds); }
+    bool HasFrameUpdate() const final { return false; }
     static constexpr int kVertexType = 0x15;
 
     struct SRect {

@@ -4,6 +4,7 @@
 // registration at exit.
 
 #include "Core/Source/RTTI/ClassField.h"
+#include "Core/Source/RTTI/ObjectArena.h"
 #include "Core/Source/RTTI/RttiSystem.h"
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/RTTI/Registry/KitRegFixtures.h"
@@ -74,7 +75,8 @@ TEST(KitRegFactory, TheObjectAndItsSharedCountsAreTwoAllocations) {
         if (allocations < 0 || counted < allocations) allocations = counted;
     }
     ASSERT_TRUE(object);
-    EXPECT_EQ(allocations, 2);
+    // The object's block is the arena's where the arena serves objects.
+    EXPECT_EQ(allocations, zk::ReflectedObjectsInArena() ? 1 : 2);
     // Only the caller's use keeps it: a weak reference left behind does not.
     const std::weak_ptr<CRttiClass> watcher = object;
     const int32_t live = CKitRegLoaded::GetStaticTypeInfo()->GetLiveCount();
