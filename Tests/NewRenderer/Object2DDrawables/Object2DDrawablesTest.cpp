@@ -96,6 +96,17 @@ protected:
         hierarchy->PreRender();
     }
 
+    // The names of the scene's drawables in the order a frame draws them.
+    std::vector<std::string> DrawOrder(std::map<IGfxObject*, std::string>& names) {
+        CGfxRenderList list;
+        dynamic_cast<CGfxScene2D&>(*gfxScene).GatherObjects(list);
+        list.Sort();
+        std::vector<std::string> order;
+        for (const CGfxRenderList::Entry& entry : list.GetEntries())
+            order.push_back(names[dynamic_cast<IGfxObject*>(entry.object)]);
+        return order;
+    }
+
     CEngineRenderer engine;
     std::shared_ptr<IGfxRenderer> renderer;
     std::vector<std::shared_ptr<CHierarchy>> hierarchies;
@@ -206,15 +217,7 @@ TEST_F(DrawablesTest, PreRenderNumbersDrawablesInTreeOrderAndTheListSortsByLayer
     EXPECT_EQ(b_1->GetOrder(), 7u);
     EXPECT_EQ(b_2->GetOrder(), 8u);
 
-    auto drawOrder = [&] {
-        CGfxRenderList list;
-        dynamic_cast<CGfxScene2D&>(*gfxScene).GatherObjects(list);
-        list.Sort();
-        std::vector<std::string> order;
-        for (const CGfxRenderList::Entry& entry : list.GetEntries())
-            order.push_back(names[dynamic_cast<IGfxObject*>(entry.object)]);
-        return order;
-    };
+    auto drawOrder = [&] { return DrawOrder(names); };
     EXPECT_EQ(drawOrder(), (std::vector<std::string>{"a.1", "a.2", "a1.1", "b.1", "b.2"}));
 
     // A lower layer draws first whatever its place in the tree; the tree
@@ -243,15 +246,7 @@ TEST_F(DrawablesTest, NumbersHoldOverFramesWhateverElseSetsADrawablesOrder) {
     GfxPtr b_1 = add(b->CreateCustom2D(), "b.1");
     GfxPtr b_2 = add(b->CreateText2D(), "b.2");
     map->LoadResources();
-    auto drawOrder = [&] {
-        CGfxRenderList list;
-        dynamic_cast<CGfxScene2D&>(*gfxScene).GatherObjects(list);
-        list.Sort();
-        std::vector<std::string> order;
-        for (const CGfxRenderList::Entry& entry : list.GetEntries())
-            order.push_back(names[dynamic_cast<IGfxObject*>(entry.object)]);
-        return order;
-    };
+    auto drawOrder = [&] { return DrawOrder(names); };
     auto orders = [&] {
         return std::vector<uint32_t>{a_1->GetOrder(), b_1->GetOrder(), b_2->GetOrder()};
     };
