@@ -7,6 +7,7 @@
 #include "Tests/Core/CoreTestSupport.h"
 #include "Tests/Core/TestLibrary/TestClasses.h"
 #include "Tests/Support/FileContents.h"
+#include "ZarnelKernel/Source/File/Generic/File.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
 #include <gtest/gtest.h>
