@@ -26,6 +26,9 @@
 namespace zk {
 namespace {
 
+// Above this many children a destroyed parent lets go of its list at once.
+constexpr size_t kBulkDestroyChildren = 64;
+
 // The root's editor dispatcher when an editor listens.
 CEditorModeDispatcher* Dispatcher(IMorl* root) {
     if (!root || !root->GetEditorModeDispatcher()->HasListeners()) return nullptr;
@@ -262,6 +265,7 @@ void CHierarchy::DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyO
         if (std::shared_ptr<CWidgetsInputManager> manager = input->GetWidgetsInputManager())
             if (std::shared_ptr<CWidget> widget = CWidget::Cast(object)) manager->ReleaseWidget(widget);
     if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectRemoved(object);
+    if (target->m_Children.size() > kBulkDestroyChildren) DestroyChildrenInBulk(target);
     while (!target->m_Children.empty()) {
         PrefetchForDestroy(target->m_Children);
         HierarchyObjectPtr child = target->m_Children.front()->GetObjectSelf();
@@ -278,6 +282,29 @@ void CHierarchy::DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyO
     const MORL_GUID guid = *target->GetGuid();
     DropObject(guid, true);
     if (unregister) UnregisterObject(target->GetSelf());
+}
+
+void CHierarchy::DestroyChildrenInBulk(CHierarchyObject* target) {
+    // Each child taken from the front of the list would move all the others:
+    // quadratic for a folder of thousands. The parent is going, so its list
+    // goes whole first; the children are held weakly, so one that another's
+    // destruction took with it is passed over, and they go in their order.
+    std::vector<std::weak_ptr<IHierarchyObject>> children;
+    children.reserve(target->m_Children.size());
+    for (CHierarchyObject* child : target->m_Children) children.push_back(child->GetObjectSelf());
+    {
+        ScopedLock lock(GetChildListLock());
+        target->DetachChildIteration();
+        CHierarchyObject::BumpTreeRevision();
+        target->m_Children.clear();
+        target->DropChildNameIndex();
+    }
+    for (const std::weak_ptr<IHierarchyObject>& held : children) {
+        HierarchyObjectPtr child = held.lock();
+        // Not ours to destroy (or already dying): its detaching is done.
+        if (!child || m_Objects.count(*child->GetGuid()) == 0) continue;
+        DestroyHeldObject(child, CHierarchyObject::From(child), true, true);
+    }
 }
 
 void CHierarchy::DoRemoveChild(const HierarchyObjectPtr& parent, const HierarchyObjectPtr& object) {

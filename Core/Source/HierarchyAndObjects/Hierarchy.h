@@ -357,6 +357,9 @@ public:
     void DoDestroyObject(const HierarchyObjectPtr& object, bool unregister, bool detached);
     // The same for an object already known to be live and held here.
     void DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyObject* target, bool unregister, bool detached);
+    // Destroys the children of a long child list in their order after
+    // taking the whole list from their parent at once.
+    void DestroyChildrenInBulk(CHierarchyObject* target);
     // Children are destroyed from the front: while the first goes, the
     // table entries of the next ones start loading (the caller holds the
     // structure lock).

@@ -218,6 +218,33 @@ TEST_F(HierarchyTest, DestroyDuringUpdateWaitsForTheEndDeepestFirst) {
     EXPECT_FLOAT_EQ(map->GetLastTimeStep(), 0.5f);
 }
 
+// A parent of many children lets go of its list at once and still destroys
+// them one by one in their order, each with its own children first.
+TEST_F(HierarchyTest, ALongChildListIsDestroyedInItsOrder) {
+    ScopedEditor editor;
+    HierarchyObjectPtr room = Lamp("Room", nullptr);
+    std::vector<std::string> expected{"destroying Room"};
+    std::vector<std::weak_ptr<IHierarchyObject>> lamps;
+    for (int i = 0; i < 150; ++i) {
+        const std::string name = "L" + std::to_string(i);
+        lamps.push_back(Lamp(name, room));
+        expected.push_back("destroying " + name);
+        if (i == 70) {
+            Lamp("Shade", lamps.back().lock());
+            expected.push_back("destroying Shade");
+        }
+    }
+    HierarchyObjectPtr door = Lamp("Door", nullptr);
+    editor->events.clear();
+    map->DestroyObject(room);
+    EXPECT_EQ(editor->events, expected);
+    EXPECT_EQ(room->GetChildCount(), 0u);
+    EXPECT_FALSE(room->IsInitialized());
+    for (const auto& lamp : lamps) EXPECT_TRUE(lamp.expired());
+    EXPECT_EQ(ChildNames(map->GetRoot()), std::vector<std::string>{"Door"});
+    EXPECT_EQ(map->GetObjectCount(), 2u);  // root, Door
+}
+
 TEST_F(HierarchyTest, ClearThenGetRootMakesANewRoot) {
     HierarchyObjectPtr oldRoot = map->GetRoot();
     HierarchyObjectPtr lamp = Lamp("Lamp", nullptr);
