@@ -292,13 +292,7 @@ void CHierarchy::DestroyChildrenInBulk(CHierarchyObject* target) {
     std::vector<std::weak_ptr<IHierarchyObject>> children;
     children.reserve(target->m_Children.size());
     for (CHierarchyObject* child : target->m_Children) children.push_back(child->GetObjectSelf());
-    {
-        ScopedLock lock(GetChildListLock());
-        target->DetachChildIteration();
-        CHierarchyObject::BumpTreeRevision();
-        target->m_Children.clear();
-        target->DropChildNameIndex();
-    }
+    target->ClearChildList();
     for (const std::weak_ptr<IHierarchyObject>& held : children) {
         HierarchyObjectPtr child = held.lock();
         // Not ours to destroy (or already dying): its detaching is done.

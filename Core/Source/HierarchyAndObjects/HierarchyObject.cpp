@@ -187,6 +187,14 @@ void CHierarchyObject::RemChild(uint32_t index) {
     m_Children.erase(m_Children.begin() + index);
 }
 
+void CHierarchyObject::ClearChildList() {
+    ScopedLock lock(GetChildListLock());
+    DetachChildIteration();
+    BumpTreeRevision();
+    m_Children.clear();
+    DropChildNameIndex();
+}
+
 void CHierarchyObject::RemChild(const HierarchyObjectPtr& child) {
     ScopedLock lock(GetChildListLock());
     const int32_t index = GetChildIndex(child);
@@ -271,13 +279,7 @@ void CHierarchyObject::Uninitialize() {
     if (m_Hierarchy) {
         for (CHierarchyObject* child : children) m_Hierarchy->DestroyObject(child->m_Guid);
     }
-    {
-        ScopedLock lock(GetChildListLock());
-        DetachChildIteration();
-        BumpTreeRevision();
-        m_Children.clear();
-        DropChildNameIndex();
-    }
+    ClearChildList();
     m_Parent = nullptr;
     m_Hierarchy = nullptr;
     SetObjectFlag(kObjectInitialized, false);

@@ -313,6 +313,9 @@ protected:
     void ChangeName(const std::string& name);
     // Takes the snapshot of a running child walk before the list changes.
     void DetachChildIteration();
+    // Empties the child list at once (a running walk keeps its snapshot);
+    // the children keep their parent link.
+    void ClearChildList();
     static void BumpTreeRevision();
     // The walk over the children that Update does when there are any; apart,
     // so that a leaf's update is a test and a return.
