@@ -2,6 +2,7 @@
 
 #include "Core/Source/Config/Config.h"
 #include "Core/Source/Curves/CatmullRomSpline.h"
+#include "Core/Source/FileSystem/DiskPaths.h"
 #include "Core/Source/FileSystem/IFileSystem.h"
 #include "Core/Source/Services/ServiceTable.h"
 #include "ZarnelKernel/Source/IO/MemoryStream.h"
@@ -13,23 +14,6 @@
 namespace zk {
 
 namespace {
-
-bool EqualsNoCaseAscii(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
-std::string ToLowerAsciiCopy(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
 
 // Where a pack is written: the game folder it was read from, or, for a new
 // pack, the game's first search folder. (The data folder beside the editing

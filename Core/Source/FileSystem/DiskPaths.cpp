@@ -53,8 +53,16 @@ std::string ToUpperAsciiCopy(std::string text) {
     return text;
 }
 
+// Letter by letter: called per name in lookups, so it copies nothing.
 bool EqualsNoCaseAscii(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && ToLowerAsciiCopy(a) == ToLowerAsciiCopy(b);
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
 }
 
 }  // namespace zk

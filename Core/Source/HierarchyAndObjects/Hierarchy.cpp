@@ -29,12 +29,6 @@ namespace {
 // Above this many children a destroyed parent lets go of its list at once.
 constexpr size_t kBulkDestroyChildren = 64;
 
-// The root's editor dispatcher when an editor listens.
-CEditorModeDispatcher* Dispatcher(IMorl* root) {
-    if (!root || !root->GetEditorModeDispatcher()->HasListeners()) return nullptr;
-    return root->GetEditorModeDispatcher();
-}
-
 bool IsRootObject(const CHierarchyObject* object) {
     return object && CHierarchyRoot::s_classTypeInfoRaw && object->IsKindOf(CHierarchyRoot::s_classTypeInfoRaw);
 }
@@ -107,7 +101,7 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const std::string& className, cons
     if (!classInfo) {
         LogError(__FILE__, __LINE__, "zk::CHierarchy::DoCreateObject", 0, "Failed to find class: %s",
                  className.c_str());
-        if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore()))
+        if (CEditorModeDispatcher* dispatcher = CEditorModeDispatcher::OfListenedRoot(GetCore()))
             dispatcher->ShowMessage(1, "Missing class",
                                     "Class: " + className + "doesn't exist." + "Object: " + name +
                                         " would be deleted from map.\n" + "Probably you have old program build.");
@@ -133,7 +127,7 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
                  "Object with guid %s already exists in hierarchy %s. Skipping", text.c_str(), m_Name.c_str());
         if (!m_DuplicateGuidReported) {
             m_DuplicateGuidReported = true;
-            if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore()))
+            if (CEditorModeDispatcher* dispatcher = CEditorModeDispatcher::OfListenedRoot(GetCore()))
                 dispatcher->ShowMessage(2, "Duplicated GUID",
                                         "Hierarchy " + m_Name + " contains objects with duplicated GUIDs.\n" +
                                             "Duplicated objects will be omitted during load.\n" +
@@ -161,7 +155,8 @@ HierarchyObjectPtr CHierarchy::DoCreateObject(const ClassTypeInfoPtr& classInfo,
         object->OnLoadResources();
     }
     DoAddChild(parent, owned);
-    if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectAdded(owned);
+    if (CEditorModeDispatcher* dispatcher = CEditorModeDispatcher::OfListenedRoot(GetCore()))
+        dispatcher->OnObjectAdded(owned);
     m_Location->MarkObjectListStale();
     return owned;
 }
@@ -264,7 +259,8 @@ void CHierarchy::DestroyHeldObject(const HierarchyObjectPtr& object, CHierarchyO
     if (std::shared_ptr<IInput> input = GetInput())
         if (std::shared_ptr<CWidgetsInputManager> manager = input->GetWidgetsInputManager())
             if (std::shared_ptr<CWidget> widget = CWidget::Cast(object)) manager->ReleaseWidget(widget);
-    if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectRemoved(object);
+    if (CEditorModeDispatcher* dispatcher = CEditorModeDispatcher::OfListenedRoot(GetCore()))
+        dispatcher->OnObjectRemoved(object);
     if (target->m_Children.size() > kBulkDestroyChildren) DestroyChildrenInBulk(target);
     while (!target->m_Children.empty()) {
         PrefetchForDestroy(target->m_Children);

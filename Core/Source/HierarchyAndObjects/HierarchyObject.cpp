@@ -31,16 +31,6 @@ bool CHierarchyObject::DeclareFields(const ClassTypeInfoPtr& type) {
     return true;
 }
 
-namespace {
-
-// The root's editor dispatcher when an editor listens.
-CEditorModeDispatcher* Dispatcher(IMorl* root) {
-    if (!root || !root->GetEditorModeDispatcher()->HasListeners()) return nullptr;
-    return root->GetEditorModeDispatcher();
-}
-
-}  // namespace
-
 CHierarchyObject* CHierarchyObject::From(IHierarchyObject* object) {
     if (!object || !s_classTypeInfoRaw || !object->IsKindOf(s_classTypeInfoRaw)) return nullptr;
     return static_cast<CHierarchyObject*>(object);
@@ -67,7 +57,8 @@ bool CHierarchyObject::Rename(const std::string& name) {
         ScopedLock lock(GetChildListLock());
         ChangeName(name);
     }
-    if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectRenamed(GetObjectSelf());
+    if (CEditorModeDispatcher* dispatcher = CEditorModeDispatcher::OfListenedRoot(GetCore()))
+        dispatcher->OnObjectRenamed(GetObjectSelf());
     return true;
 }
 
@@ -125,13 +116,15 @@ HierarchyObjectPtr CHierarchyObject::FindAncestor(const ClassTypeInfoPtr& classI
 
 bool CHierarchyObject::MoveUp() {
     if (!m_Parent || !m_Parent->MoveChildUp(GetObjectSelf())) return false;
-    if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectMovedUp(GetObjectSelf());
+    if (CEditorModeDispatcher* dispatcher = CEditorModeDispatcher::OfListenedRoot(GetCore()))
+        dispatcher->OnObjectMovedUp(GetObjectSelf());
     return true;
 }
 
 bool CHierarchyObject::MoveDown() {
     if (!m_Parent || !m_Parent->MoveChildDown(GetObjectSelf())) return false;
-    if (CEditorModeDispatcher* dispatcher = Dispatcher(GetCore())) dispatcher->OnObjectMovedDown(GetObjectSelf());
+    if (CEditorModeDispatcher* dispatcher = CEditorModeDispatcher::OfListenedRoot(GetCore()))
+        dispatcher->OnObjectMovedDown(GetObjectSelf());
     return true;
 }
 
@@ -295,7 +288,7 @@ void CHierarchyObject::SetParent(const HierarchyObjectPtr& parent) {
     m_Parent = From(parent);
     // An object not yet in a hierarchy reaches the root through its parent.
     IMorl* core = GetCore() ? GetCore() : (m_Parent ? m_Parent->GetCore() : nullptr);
-    if (CEditorModeDispatcher* dispatcher = Dispatcher(core)) {
+    if (CEditorModeDispatcher* dispatcher = CEditorModeDispatcher::OfListenedRoot(core)) {
         std::shared_ptr<CHierarchy> hierarchy = m_Parent ? m_Parent->GetOwnerHierarchy() : nullptr;
         dispatcher->OnParentChanged(GetObjectSelf(), parent, hierarchy);
     }

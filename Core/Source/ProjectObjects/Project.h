@@ -272,6 +272,8 @@ public:
     std::shared_ptr<CHierarchy> GetStructureHierarchy() const { return structureHierarchy; }
     std::shared_ptr<CHierarchyBinder> GetHierarchyBinder() const { return hierarchyBinder; }
     std::shared_ptr<CProject_Hierarchy> GetCurrentNode() const;
+    // Whether the current node lies inside a game content.
+    bool IsInGameContent() const;
     std::shared_ptr<CProject_Hierarchy> GetMainMenuNode() const;
     const std::map<MORL_GUID, SProjectHierarchyEntry>& GetNodeHierarchies() const;
     bool AreSavesDisabled() const { return savesDisabled; }

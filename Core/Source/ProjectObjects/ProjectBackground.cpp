@@ -25,11 +25,6 @@ MuteKey BackgroundMuteKey(const CProject& project) { return reinterpret_cast<Mut
 
 constexpr float kForegroundUnmuteFade = 0.5f;
 
-bool InGameContent(const CProject& project) {
-    std::shared_ptr<CProject_Hierarchy> node = project.GetCurrentNode();
-    return node && CProject::IsGameContentNode(node.get());
-}
-
 }  // namespace
 
 void CProjectBackground::OnApplicationFocus(bool focused) {
@@ -107,7 +102,7 @@ bool CProjectBackground::SaveProgressOnEnter(int extraModes) {
     std::shared_ptr<CProject_GameContent> content = m_Project.GetGameContent();
     const int64_t playTime = content ? static_cast<int64_t>(content->GetPlayTime()) : 0;
     bool saved = false;
-    if (InGameContent(m_Project)) {
+    if (m_Project.IsInGameContent()) {
         // The recorded time belongs to the content saved last; a content
         // switched to since has no recent save.
         const bool sameContent = content && m_PlayTimeSaveContent.lock() == content;
@@ -128,7 +123,7 @@ bool CProjectBackground::SaveProgressOnEnter(int extraModes) {
 }
 
 void CProjectBackground::SaveProgress() {
-    if (InGameContent(m_Project)) {
+    if (m_Project.IsInGameContent()) {
         m_Project.FastForwardBeforeSaveGame(0);
         m_Project.SaveCurrentGame(false);
     }

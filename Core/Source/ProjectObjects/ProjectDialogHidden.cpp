@@ -6,24 +6,16 @@
 #include "Core/Source/Input/Input.h"
 #include "Core/Source/Input/WidgetsInputManager.h"
 #include "Core/Source/ProjectObjects/Project.h"
-#include "Core/Source/ProjectObjects/ProjectNodes.h"
+#include "Core/Source/ProjectObjects/ProjectInGameMenu.h"
 #include "Core/Source/Services/Services.h"
 
 namespace zk {
 
-namespace {
-
-// The layer a dialog's cursor request sits on.
-constexpr int kDialogCursorLayer = 17;
-
-}  // namespace
-
 void CProject::OnDialogHidden(bool lastDialog) {
     if (!lastDialog) return;
-    std::shared_ptr<CProject_Hierarchy> node = GetCurrentNode();
-    if (node && IsGameContentNode(node.get())) {
+    if (IsInGameContent()) {
         if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->ClearAllFilters();
-        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->RemoveCursor(kDialogCursorLayer);
+        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->RemoveCursor(CProjectInGameMenu::kDialogCursorLayer);
         if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance()) sounds->PauseAll(false);
     }
     FireTrigger("OnHideDialog");

@@ -23,7 +23,6 @@ namespace zk {
 namespace {
 
 constexpr float kDialogFadeTime = 0.125f;
-constexpr int kDialogCursorLayer = 17;
 
 std::shared_ptr<CDialog> AsDialog(const HierarchyObjectPtr& object) {
     CHierarchyObject* held = CHierarchyObject::From(object);
@@ -32,11 +31,6 @@ std::shared_ptr<CDialog> AsDialog(const HierarchyObjectPtr& object) {
 
 std::shared_ptr<CHierarchy> CurrentMap(CProject& project) {
     return std::dynamic_pointer_cast<CHierarchy>(project.GetCurrentHierarchy());
-}
-
-bool InGameContent(const CProject& project) {
-    std::shared_ptr<CProject_Hierarchy> node = project.GetCurrentNode();
-    return node && CProject::IsGameContentNode(node.get());
 }
 
 // While a dialog is up only widgets take pointer input (set, not added, so a
@@ -100,7 +94,7 @@ void CProjectInGameMenu::ShowBadScreenSizeDialog() {
 void CProjectInGameMenu::OnDialogShown(bool firstDialog) {
     m_Project.RefreshSwitchers();
     if (!firstDialog) return;
-    if (InGameContent(m_Project)) {
+    if (m_Project.IsInGameContent()) {
         if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->SetLayerCursor(kDialogCursorLayer, "Default");
         m_Project.FireTrigger("OnOpenDialog");
         if (m_Project.GetCurrentHierarchy())
@@ -114,7 +108,7 @@ void CProjectInGameMenu::OnDialogShown(bool firstDialog) {
     }
     // The game's sounds hold while a dialog is over a game content, and only
     // widgets take pointer input while any dialog is up.
-    if (InGameContent(m_Project))
+    if (m_Project.IsInGameContent())
         if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance()) sounds->PauseAll(true);
     RestrictInputToDialogs();
 }
@@ -122,7 +116,7 @@ void CProjectInGameMenu::OnDialogShown(bool firstDialog) {
 bool CProjectInGameMenu::Update(float step) {
     std::shared_ptr<CHierarchy> current = CurrentMap(m_Project);
     if (!current) return false;
-    const bool holdsGame = InGameContent(m_Project);
+    const bool holdsGame = m_Project.IsInGameContent();
     // The binder gives the map a zero step while the game is held (Step
     // freezes it before the map's update), so held dialogs animate through
     // this call; otherwise the map updates them, once a frame.

@@ -15,6 +15,10 @@ class IHierarchyObject;
 
 class CProjectInGameMenu {
 public:
+    // The cursor layer of the dialogs over the game: set when the first one
+    // opens, removed when the last one closes (CProject::OnDialogHidden).
+    static constexpr int kDialogCursorLayer = 17;
+
     explicit CProjectInGameMenu(CProject& project) : m_Project(project) {}
 
     bool Show(bool noFade);

@@ -393,6 +393,8 @@ bool CProject::IsSwitchToOtherContent(CProject_Hierarchy* current, CProject_Hier
 
 std::shared_ptr<CProject_Hierarchy> CProject::GetCurrentNode() const { return m_MapSwitching->GetCurrentNode(); }
 
+bool CProject::IsInGameContent() const { return InContent(m_MapSwitching->GetCurrentNode()); }
+
 bool CProject::IsInMainMenu() { return m_MapSwitching->IsInMainMenu(); }
 
 bool CProject::IsGameLoaded() const { return m_MapSwitching->IsGameLoaded(); }

@@ -5,6 +5,7 @@
 // nobody; messages always go out. Main thread only.
 
 #include "Core/Source/Services/EditorModeListener.h"
+#include "Core/Source/Services/RootEditorMode.h"
 
 #include <vector>
 
@@ -12,6 +13,13 @@ namespace zk {
 
 class CEditorModeDispatcher : public IEditorModeListner {
 public:
+    // The root's dispatcher while an editor listens, else null: notices
+    // nobody hears are not even built.
+    static CEditorModeDispatcher* OfListenedRoot(IRootEditorMode* root) {
+        if (!root || !root->GetEditorModeDispatcher()->HasListeners()) return nullptr;
+        return root->GetEditorModeDispatcher();
+    }
+
     // Adds the listener once (a second add of the same one changes nothing).
     void AddListener(const std::shared_ptr<IEditorModeListner>& listener);
     void RemoveListener(const std::shared_ptr<IEditorModeListner>& listener);

@@ -7,7 +7,7 @@
 namespace zk {
 namespace {
 
-const color kWhite{};
+const color kDefaultSeriesColor{};
 constexpr int32_t kIndexLimit = 0x10000;  // 16-bit indices
 
 }  // namespace
@@ -20,7 +20,7 @@ CGfxChart2D::~CGfxChart2D() {
 bool CGfxChart2D::InitSeries(uint32_t seriesCount, uint32_t rowCount) {
     m_SeriesCount = static_cast<int>(seriesCount);
     m_RowCount = static_cast<int>(rowCount);
-    m_SeriesColors.assign(seriesCount, kWhite);
+    m_SeriesColors.assign(seriesCount, kDefaultSeriesColor);
     m_Values.assign(static_cast<size_t>(seriesCount) * rowCount, 0);
     m_Head = 0;
     m_Vertices.MarkDirty();
@@ -57,7 +57,7 @@ bool CGfxChart2D::SetStacked(bool stacked) {
 }
 
 const color& CGfxChart2D::GetSeriesColor(uint32_t series) const {
-    return series < m_SeriesColors.size() ? m_SeriesColors[series] : kWhite;
+    return series < m_SeriesColors.size() ? m_SeriesColors[series] : kDefaultSeriesColor;
 }
 
 bool CGfxChart2D::SetSeriesColor(uint32_t series, const color& seriesColor) {

@@ -24,7 +24,7 @@ constexpr uint32_t kFrameChartOrder = 65000;
 constexpr uint32_t kDebugLineOrder = 100;
 constexpr uint32_t kDebugFlagStatistics = 1;
 constexpr uint32_t kDebugFlagFrameChart = 2;
-const color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const color kOverlayWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
 const char* PrintedTypeName(int type) {
     switch (type) {
@@ -153,7 +153,7 @@ void CGfxDebugOverlay::UpdateFrameChart() {
     chart.End();
     char text[48];
     std::snprintf(text, sizeof text, "Avg Fps %d", int(sum / slots));
-    DrawTextCentered({width - 400.0f, 480.0f}, text, kWhite, 1.0f);
+    DrawTextCentered({width - 400.0f, 480.0f}, text, kOverlayWhite, 1.0f);
 }
 
 void CGfxDebugOverlay::Layout() {
@@ -263,7 +263,7 @@ void CGfxDebugOverlay::DrawStatistics() {
     const int width = target ? target->GetWidth() : 0;
     for (const SStatisticsLine& line :
          FormatStatistics(width, lowLevel->GetBackEndType(), lowLevel->GetFrameStatistics()))
-        DrawTextAt(line.text, kWhite, uint16_t(line.x), uint16_t(line.y), 1.0f);
+        DrawTextAt(line.text, kOverlayWhite, uint16_t(line.x), uint16_t(line.y), 1.0f);
 }
 
 void CGfxDebugOverlay::UpdateOverdrawLegend() {
@@ -289,7 +289,7 @@ void CGfxDebugOverlay::UpdateOverdrawLegend() {
             grey *= 0.87f;
         }
         legend.End();
-        legend.SetColor(kWhite);
+        legend.SetColor(kOverlayWhite);
         if (const std::shared_ptr<CGfxScene2D>& mainScene = m_Renderer.GetMainScene2D())
             mainScene->AddObject(std::static_pointer_cast<IGfxObject>(m_OverdrawLegend));
     }

@@ -5,6 +5,7 @@
 #include "NewRenderer/Source/Interfaces/GfxRendererSetup.h"
 #include "NewRenderer/Source/LowLevel/FileSystem/GfxFileSystem.h"
 #include "NewRenderer/Source/LowLevel/Helpers/FontData.h"
+#include "NewRenderer/Source/LowLevel/TextureFiles/TextureFileBytes.h"
 #include "ZarnelKernel/Source/IO/Stream.h"
 
 #include <algorithm>
@@ -37,10 +38,8 @@ bool CountFits(IStreamReader& reader, uint32_t count, uint32_t bytesEach) {
     return uint64_t(count) * bytesEach <= left;
 }
 
-int16_t Le16(const uint8_t* bytes) { return int16_t(uint16_t(bytes[0] | bytes[1] << 8)); }
-uint32_t Le32(const uint8_t* bytes) {
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
-}
+// Metrics and glyph offsets are signed.
+int16_t SignedLe16(const uint8_t* bytes) { return int16_t(texturefile::Le16(bytes)); }
 
 // Names of the file system are bare names in any letter case.
 std::string_view NamePart(std::string_view path) {
@@ -149,10 +148,10 @@ bool CFontInfo::Load(IStreamReader* reader) {
         if (!ReadValue(*reader, recordSize) || recordSize != kGlyphRecordSize) return false;
         uint8_t record[kGlyphRecordSize];
         if (reader->Read(record, kGlyphRecordSize) != kGlyphRecordSize) return false;
-        glyph.codePoint = Le32(record);
+        glyph.codePoint = texturefile::Le32(record);
         int16_t* fields[] = {&glyph.width, &glyph.height, &glyph.top, &glyph.left, &glyph.advance, &glyph.x, &glyph.y};
-        for (int f = 0; f < 7; ++f) *fields[f] = Le16(record + 4 + 2 * f);
-        glyph.page = uint16_t(Le16(record + 18));
+        for (int f = 0; f < 7; ++f) *fields[f] = SignedLe16(record + 4 + 2 * f);
+        glyph.page = texturefile::Le16(record + 18);
         std::memcpy(glyph.uv, record + 20, sizeof glyph.uv);
         TrackTopAndBottom(glyph);
         source.owner = this;
@@ -173,8 +172,9 @@ bool CFontInfo::LoadHeaderless(IStreamReader& reader, uint32_t glyphCount) {
     const char* nameStart = reinterpret_cast<const char*>(header);
     const std::string pageName(nameStart, strnlen(nameStart, 256));
     m_BytesPerPixel = 4, m_Outline = 0.0f, m_Scale = 1.0f, m_Gamma = 1.0f, m_Mono = 0;
-    m_Size = float(Le32(header + 256));
-    m_Ascender = Le16(header + 260), m_Descender = Le16(header + 262), m_LineHeight = Le16(header + 264);
+    m_Size = float(texturefile::Le32(header + 256));
+    m_Ascender = SignedLe16(header + 260), m_Descender = SignedLe16(header + 262),
+    m_LineHeight = SignedLe16(header + 264);
     m_MaxTop = 0, m_MinBottom = 1024;
     m_Name.clear();
     m_Glyphs.resize(glyphCount);
@@ -184,10 +184,10 @@ bool CFontInfo::LoadHeaderless(IStreamReader& reader, uint32_t glyphCount) {
         SGlyphMetric& glyph = m_Glyphs[i];
         uint8_t record[4 + kHeaderlessGlyphSize];
         if (reader.Read(record, sizeof record) != sizeof record) return false;
-        glyph.codePoint = Le32(record);
+        glyph.codePoint = texturefile::Le32(record);
         int16_t* fields[] = {&glyph.width, &glyph.height, &glyph.top, &glyph.left, &glyph.advance, &glyph.x, &glyph.y};
-        for (int f = 0; f < 7; ++f) *fields[f] = Le16(record + 6 + 2 * f);
-        glyph.page = uint16_t(Le16(record + 20));
+        for (int f = 0; f < 7; ++f) *fields[f] = SignedLe16(record + 6 + 2 * f);
+        glyph.page = texturefile::Le16(record + 20);
         float corners[4];
         std::memcpy(corners, record + 24, sizeof corners);
         const float uv[8] = {corners[0], corners[1], corners[2], corners[1],

@@ -1,5 +1,5 @@
 #pragma once
-// Little- and big-endian fields of texture file headers.
+// Little- and big-endian fields of texture and baked font file headers.
 
 #include <cstdint>
 
