@@ -99,12 +99,6 @@ if(ZARNEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
-  # After the -O1 optimisations clang selects instructions the fast way, as
-  # at -O0: about a tenth less compile of the engine in this build, whose
-  # tests then ran about 3% slower.
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    add_compile_options("SHELL:-mllvm -fast-isel")
-  endif()
 endif()
 
 # The call-stack text finds a frame's source file and line through libdw,
@@ -335,8 +329,6 @@ function(zarnel_use_test_pch target)
     separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}}")
     get_directory_property(options COMPILE_OPTIONS)
     list(REMOVE_ITEM options -Werror)
-    # Code generation options (SHELL:-mllvm ...) do not shape the file.
-    list(FILTER options EXCLUDE REGEX "^SHELL:")
     list(APPEND flags ${options} ${CMAKE_CXX20_STANDARD_COMPILE_OPTION} -D_REENTRANT)
     if(CMAKE_POSITION_INDEPENDENT_CODE)
       list(APPEND flags -fPIE)
