@@ -131,7 +131,7 @@ class HpPathKinds : public ::testing::TestWithParam<HpKindCase> {};
 
 TEST_P(HpPathKinds, TheSwitchersKindGivesTheRecordsKind) {
     const HpKindCase& kindCase = GetParam();
-    HpGame game({HpKindPlaces(kindCase.way)});
+    HpGame game(HpLayout{HpKindPlaces(kindCase.way)});
     ASSERT_TRUE(game.Ready());
     auto switcher = game.Get<zk::CHierarchyObject>("Start", kindCase.way.name);
     ASSERT_TRUE(switcher);

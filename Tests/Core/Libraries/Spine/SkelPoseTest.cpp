@@ -227,7 +227,7 @@ TEST_F(SkelPoseTest, TwoBoneIkOnA345Triangle) {
     for (const SIkTwoCase& c : cases) {
         CSkeletonData data;
         data.m_Bones.push_back({.m_Name = "upper", .m_Length = 3.0f});
-        data.m_Bones.push_back({.m_Name = "lower", .m_Parent = 0, .m_X = 3.0f, .m_Length = 4.0f});
+        data.m_Bones.push_back({.m_Name = "lower", .m_Parent = 0, .m_Length = 4.0f, .m_X = 3.0f});
         data.m_Bones.push_back({.m_Name = "target", .m_X = c.m_TargetX, .m_Y = c.m_TargetY});
         data.m_IkConstraints.push_back(
             {.m_Name = "reach", .m_Bones = {0, 1}, .m_Target = 2, .m_Mix = c.m_Mix, .m_BendDirection = c.m_Bend});

@@ -147,7 +147,7 @@ TEST(MActGenerator, LaysTheEntriesOutInRowsAndColumnsUnderTheirChapterTitles) {
 }
 
 TEST(MActGenerator, BuildsItsObjectsWithTheirNamesAndSetUp) {
-    MActGeneratorGame game({kMActTwoChapters});
+    MActGeneratorGame game(MActGeneratorOptions{kMActTwoChapters});
     ASSERT_TRUE(game.Enter("Tools"));
     auto generator = game.Generator();
     ASSERT_TRUE(generator);
@@ -314,7 +314,7 @@ TEST(MActGenerator, ClickingAnEntryFastForwardsUntilThatLocationIsVisitedAndLate
 }
 
 TEST(MActGenerator, InAToolHierarchyActivatingDoesNothingAndOutsideAProjectOnlyTheContainersAreMade) {
-    MActGeneratorGame game({kMActTwoChapters});
+    MActGeneratorGame game(MActGeneratorOptions{kMActTwoChapters});
     ASSERT_TRUE(game.project);
     for (bool tool : {true, false}) {
         SCOPED_TRACE(tool ? "tool" : "loose");
