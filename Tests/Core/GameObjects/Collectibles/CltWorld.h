@@ -16,6 +16,8 @@
 
 #include "ZarnelKernel/Source/Utilities/MathTypes.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -14,6 +14,8 @@
 #include "Tests/Support/GameFiles.h"
 #include "Tests/Support/Renderer/NullRenderer.h"
 
+#include <gtest/gtest.h>
+
 namespace cutscenetest {
 
 const char* const kCutsceneEvents[6] = {"OnStepForward", "OnSkip",        "OnFinished",
