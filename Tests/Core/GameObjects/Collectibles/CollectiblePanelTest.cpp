@@ -8,6 +8,7 @@
 
 #include "Tests/Core/GameObjects/Collectibles/CltWorld.h"
 
+#include "Core/Source/GameObjects/Achievements/AchievementContainer.h"
 #include "Core/Source/GameObjects/Achievements/EventAchievement.h"
 #include "Core/Source/GameObjects/Collectibles/Collectible.h"
 #include "Core/Source/GameObjects/Collectibles/CollectibleGroupPanel.h"
@@ -16,6 +17,7 @@
 #include "Core/Source/RTTI/Property.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Core/Source/Widgets/Label.h"
+#include "Tests/Support/Game/MapParts.h"
 
 #include <gtest/gtest.h>
 
