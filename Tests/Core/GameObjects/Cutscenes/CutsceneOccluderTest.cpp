@@ -8,6 +8,7 @@
 #include "Core/Source/GameObjects/Actions/Scene/InvokeCutsceneAction.h"
 #include "Core/Source/GameObjects/Cutscenes/CutsceneElement.h"
 #include "Core/Source/GameObjects/Cutscenes/CutsceneInvoker.h"
+#include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Services/Services.h"
 #include "Core/Source/Widgets/Panel.h"
 #include "NewRenderer/Source/Interfaces/GfxRenderer.h"

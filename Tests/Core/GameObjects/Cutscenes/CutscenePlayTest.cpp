@@ -18,6 +18,7 @@
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/Objects/ZoomingRectangle.h"
 #include "Core/Source/ProjectObjects/Project.h"
+#include "Tests/Support/Game/MapParts.h"
 
 #include <gtest/gtest.h>
 

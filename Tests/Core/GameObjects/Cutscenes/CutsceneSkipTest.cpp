@@ -12,6 +12,7 @@
 #include "Core/Source/Objects/Scenario.h"
 #include "Core/Source/RTTI/Trigger.h"
 #include "Tests/Support/Game/AchievementEar.h"
+#include "Tests/Support/Game/MapParts.h"
 #include "Tests/Support/Game/ReporterScope.h"
 #include "ZarnelKernel/Source/Platform/Host.h"
 

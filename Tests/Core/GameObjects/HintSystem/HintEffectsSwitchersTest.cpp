@@ -15,6 +15,7 @@
 #include "Core/Source/HierarchyAndObjects/HierarchyObject2D.h"
 #include "Core/Source/Input/NewInput.h"
 #include "Core/Source/Minigames/Core/BaseMinigame.h"
+#include "Core/Source/Objects/BaseScene2D.h"
 #include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/Objects/MultiFlight.h"
 #include "Core/Source/Objects/Scenario.h"

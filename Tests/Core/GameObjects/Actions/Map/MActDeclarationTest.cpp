@@ -4,8 +4,10 @@
 // defaults, and every class through the registry round trip.
 
 #include "Core/Source/GameObjects/Actions/Map/MapActions.h"
+#include "Core/Source/GameObjects/Map/GameMap.h"
 #include "Core/Source/GameObjects/Map/HierarchySwitchController.h"
 #include "Core/Source/GameObjects/Map/LocationsTestMapGenerator.h"
+#include "Core/Source/Objects/HierarchySwitcher.h"
 #include "Core/Source/RTTI/ClassField.h"
 #include "Core/Source/RTTI/ClassTypeInfo.h"
 #include "Core/Source/RTTI/RttiSystem.h"
