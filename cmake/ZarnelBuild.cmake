@@ -26,7 +26,8 @@ option(ZARNEL_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitiz
 
 # Unity builds compile several sources of a target as one translation unit,
 # which cuts the compile time of a cold build (CI) about threefold; batches of
-# 32 sources take 11-15% less compile CPU than batches of 16. File-local
+# 32 sources took a tenth less compile CPU in a cold test build than batches
+# of 16 (most test programs fit one batch either way). File-local
 # names must then be unique within a target; a source that cannot share a
 # batch sets SKIP_UNITY_BUILD_INCLUSION. The batches are made by
 # zarnel_unity_batches() at the end of the configuration.

@@ -3,6 +3,7 @@
 
 #include "Core/Source/Audio/MusicManager.h"
 #include "Core/Source/Config/Config.h"
+#include "Core/Source/FileSystem/DiskPaths.h"
 #include "Core/Source/FunctionInfo/FunctionDef.h"
 #include "Core/Source/GameObjects/Comment.h"
 #include "Core/Source/GameObjects/Dialogs/Dialog.h"
@@ -186,14 +187,7 @@ int CProject::GetGameTime() const {
 std::shared_ptr<IHierarchy> CProject::GetCurrentHierarchy() { return currentHierarchy; }
 
 bool CProject::IsCheatProfileName(const std::string& name) const {
-    if (name.size() != m_CheatProfileName.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        char a = name[i], b = m_CheatProfileName[i];
-        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
-        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
-        if (a != b) return false;
-    }
-    return true;
+    return EqualsNoCaseAscii(name, m_CheatProfileName);
 }
 
 void CProject::HideTopDialog() {
