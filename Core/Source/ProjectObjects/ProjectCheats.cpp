@@ -68,8 +68,7 @@ bool CProject::JumpToCheatLocation(const std::string& cheat) {
     // The contents are searched once their loading has been taken over.
     FinishContentLoading(false);
     std::shared_ptr<CProject_Hierarchy> candidate = m_Loading->FindNodeWithCheat(cheat);
-    std::shared_ptr<CProject_Hierarchy> current = GetCurrentNode();
-    if (current && IsGameContentNode(current.get())) {
+    if (IsInGameContent()) {
         if (currentGameContent)
             if (std::shared_ptr<CProject_Hierarchy> node = currentGameContent->ExecuteCheats(cheat)) candidate = node;
     } else {

@@ -15,7 +15,8 @@ void CProject::OnDialogHidden(bool lastDialog) {
     if (!lastDialog) return;
     if (IsInGameContent()) {
         if (IActiveWidgetsFilter* filter = GetInputWidgetsFilter()) filter->ClearAllFilters();
-        if (std::shared_ptr<ICursor> cursor = GetCursor()) cursor->RemoveCursor(CProjectInGameMenu::kDialogCursorLayer);
+        if (std::shared_ptr<ICursor> cursor = GetCursor())
+            cursor->RemoveCursor(CProjectInGameMenu::kDialogCursorLayer);
         if (std::shared_ptr<CSoundManager> sounds = CSoundManager::GetInstance()) sounds->PauseAll(false);
     }
     FireTrigger("OnHideDialog");
