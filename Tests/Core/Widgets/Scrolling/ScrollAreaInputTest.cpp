@@ -24,6 +24,15 @@ namespace {
 
 void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// Waits for the clock's next millisecond and returns it, so that what follows
+// has the whole millisecond to run in before the clock ticks again.
+uint32_t StartOfNextMillisecond() {
+    const uint32_t now = GetTickTime();
+    uint32_t next = now;
+    while (next == now) next = GetTickTime();
+    return next;
+}
+
 class SWAreaInput : public SWAreaWorld {
 protected:
     // The pointer as touch or mouse.
@@ -72,7 +81,7 @@ bool SWAreaInput::FlingOnce(bool touch) {
     EXPECT_EQ(log.Messages('e').back(), StringFormat("VELOCITY: %f", double(area->GetDragVelocity())));
     SleepMs(5);
     y -= 40.0f;
-    const uint32_t released = GetTickTime();
+    const uint32_t released = StartOfNextMillisecond();
     if (touch) {
         Pointer(touch, PointerMoved, y);
         Pointer(touch, PointerEnded, y);
@@ -100,7 +109,7 @@ TEST_F(SWAreaInput, ADragMovesTheContentAndAFastReleaseFlingsItAsAt950) {
     }
     SCOPED_TRACE("mouse");
     bool timed = false;
-    for (int attempt = 0; attempt < 20 && !timed; ++attempt) timed = FlingOnce(false);
+    for (int attempt = 0; attempt < 50 && !timed; ++attempt) timed = FlingOnce(false);
     EXPECT_TRUE(timed) << "no mouse release within one millisecond";
 }
 
@@ -166,7 +175,7 @@ TEST_F(SWAreaInput, TwoSamplesInOneMillisecondKeepThePreviousVelocity) {
     bool shown = false;
     for (int attempt = 0; attempt < 50 && !shown; ++attempt) {
         SleepMs(3);
-        const uint32_t before = GetTickTime();
+        const uint32_t before = StartOfNextMillisecond();
         y -= 10.0f;
         Pointer(true, PointerMoved, y);
         const uint32_t first = GetTickTime();
@@ -176,7 +185,7 @@ TEST_F(SWAreaInput, TwoSamplesInOneMillisecondKeepThePreviousVelocity) {
         SleepMs(4);
         // Two frames of one sample each (the input state passes one move
         // per pointer and frame).
-        const uint32_t start = GetTickTime();
+        const uint32_t start = StartOfNextMillisecond();
         Pointer(true, PointerMoved, y - 5.0f);
         Pointer(true, PointerMoved, y - 10.0f);
         if (GetTickTime() != start) {
