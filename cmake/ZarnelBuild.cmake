@@ -102,6 +102,48 @@ if(ZARNEL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Two optimisation levels for the engine in the sanitizer build
+# (scripts/test.sh). The tests spend nearly all their engine time below the
+# game floor: the kernel, the platform and audio layers, reflection, data,
+# the scene layer, the renderer and the host, which the fuzzers read through
+# as well. Those keep the build type's level. The game floor and what stands
+# on it (the feature wings, their actions, the minigame library) compile at
+# ZARNEL_COLD_ENGINE_OPTIMIZATION: at -O0 they took 9.7 CPU-minutes instead
+# of 23.5 at -O1, for 5 more CPU-minutes of tests, and a new wing
+# starts cold. The core's layers below the floor, and its console (whose
+# screenshot and wallpaper writers walk every pixel), stay hot
+# (ZARNEL_HOT_ENGINE_LIBRARIES).
+set(ZARNEL_COLD_ENGINE_OPTIMIZATION "" CACHE STRING
+  "Optimisation option of the game floor and the targets on it (such as -O0); empty: the build type's")
+set(ZARNEL_HOT_ENGINE_LIBRARIES
+  CoreReflection_lib CoreData_lib CoreScene_lib CoreBuild_lib CoreRoot_lib CoreSpine_lib CoreConsole_lib)
+
+# zarnel_cold_engine_optimization(<folder>...)
+# Gives ZARNEL_COLD_ENGINE_OPTIMIZATION to every compiled target defined in
+# the folders and their subfolders that ZARNEL_HOT_ENGINE_LIBRARIES does not
+# name. The option follows the build type's flags, so it is the one that
+# counts.
+function(zarnel_cold_engine_optimization)
+  if(NOT ZARNEL_COLD_ENGINE_OPTIMIZATION)
+    return()
+  endif()
+  foreach(folder IN LISTS ARGN)
+    get_filename_component(folder "${folder}" ABSOLUTE)
+    get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$" AND
+         NOT target IN_LIST ZARNEL_HOT_ENGINE_LIBRARIES)
+        target_compile_options(${target} PRIVATE ${ZARNEL_COLD_ENGINE_OPTIMIZATION})
+      endif()
+    endforeach()
+    get_property(subfolders DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    if(subfolders)
+      zarnel_cold_engine_optimization(${subfolders})
+    endif()
+  endforeach()
+endfunction()
+
 # The call-stack text finds a frame's source file and line through libdw,
 # which looks the address up in .debug_aranges first; g++ writes that section
 # with any debug information, clang only when asked (no effect without -g).

@@ -11,9 +11,11 @@
 #   thread-sanitizer runs, so CTest's summary stays last. It compiles the
 #   test code at -O0 without debug information, which more than halves the
 #   compile of the test programs (sanitizer reports still name its
-#   functions), and the engine at -O1 -g1, where the tests spend their time
-#   (some time the engine's work within a millisecond) and whose frames keep
-#   their lines; it compiles every engine
+#   functions), and the engine below the game floor at -O1 -g1, where the
+#   tests spend their time (some time the engine's work within a
+#   millisecond) and whose frames keep their lines; the game floor and the
+#   feature wings on it at -O0 -g1 (ZARNEL_COLD_ENGINE_OPTIMIZATION), a third
+#   of their compile at -O1; it compiles every engine
 #   header on its own (ZARNEL_HEADER_CHECK, cmake/HeaderCheck.cmake); its
 #   test programs share precompiled GoogleTest and standard headers
 #   (ZARNEL_TEST_PCH, cmake/ZarnelBuild.cmake). The
@@ -84,6 +86,7 @@ timed test-configure cmake -S . -B "$BUILD_DIR" -G Ninja \
   "${COMPILER_ARGS[@]}" \
   -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+  -DZARNEL_COLD_ENGINE_OPTIMIZATION=-O0 \
   -DZARNEL_TEST_OPTIMIZATION=-O0 \
   -DZARNEL_TEST_DEBUG_INFO=-g0 \
   -DZARNEL_SANITIZE=ON \
