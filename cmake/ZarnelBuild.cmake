@@ -325,8 +325,18 @@ function(zarnel_add_test name)
   if(ARG_ENV)
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR /usr/bin/env ${ARG_ENV})
   endif()
+  # The cases are listed as the program is linked, so the listing runs in
+  # the build's parallel jobs rather than one program after another when
+  # CTest starts (two minutes of a cold CI run). A ThreadSanitizer folder
+  # lists them only if CTest is run in it: the main build runs its programs
+  # whole.
+  if(ZARNEL_TSAN)
+    set(discovery PRE_TEST)
+  else()
+    set(discovery POST_BUILD)
+  endif()
   gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_MODE ${discovery}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 300 LABELS case)
   # The whole program once more in one process, its tests in a random order
