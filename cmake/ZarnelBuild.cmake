@@ -112,7 +112,8 @@ endif()
 # of 23.5 at -O1, for 5 more CPU-minutes of tests, and a new wing
 # starts cold. The core's layers below the floor, and its console (whose
 # screenshot and wallpaper writers walk every pixel), stay hot
-# (ZARNEL_HOT_ENGINE_LIBRARIES).
+# (ZARNEL_HOT_ENGINE_LIBRARIES). The scene layer at -O0 saved 3.2
+# CPU-minutes of compile and cost 4.4 more of tests, so it is hot.
 set(ZARNEL_COLD_ENGINE_OPTIMIZATION "" CACHE STRING
   "Optimisation option of the game floor and the targets on it (such as -O0); empty: the build type's")
 set(ZARNEL_HOT_ENGINE_LIBRARIES
